@@ -4,6 +4,7 @@
 #include "purchases/entrada/LeituraEntrada.h"
 #include "purchases/entrada/MensagensCompras.h"
 #include "purchases/entrada/OpcoesEntrada.h"
+#include "purchases/entrada/ui/PaginaItens.h"
 #include "purchases/entrada/ui/PesqTransp.h"
 #include "purchases/entrada/ui/PortasEntrada.h"
 #include "registers/ui/PesquisaParceiros.h"
@@ -30,6 +31,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace compras {
 
@@ -196,6 +199,7 @@ TFEntProd::TFEntProd(db::Conexao &conexao, QWidget *parent) : shell::TFrmChildBa
     const shell::Sessao sessao = shell::sessaoAtual();
     m_e = std::make_unique<EntradaProdutos>(sessao, FCriaEntradaProdutos(conexao, sessao), nivel);
     montaTela();
+    m_itens = new PaginaItens(*this, m_cx);
     for (int n = 2; n <= 12; ++n)
         defineTeclaF(n, [this, n] { pressionaTecla(n); });
     m_e->PHabilitaOpcao();
@@ -506,7 +510,7 @@ void TFEntProd::montaTela()
     botao("BtIncItens", [this] { BtItensClick(ModoTela::Inclusao); });
     botao("BtAltItens", [this] { BtItensClick(ModoTela::Alteracao); });
     botao("BtExcItens", [this] { BtItensClick(ModoTela::Exclusao); });
-    botao("BtOkItens", [this] { BtOkClick(); });
+    botao("BtOkItens", [this] { BtOkItensClick(); });
     botao("btTransferencia", [this] { PRecebeTransferencias(*this); });
     connect(PageEntProd, &QTabWidget::currentChanged, this, [this](int i) {
         const PaginaEntrada p = i == 0   ? PaginaEntrada::Cabecalho
@@ -705,8 +709,19 @@ void TFEntProd::BtItensClick(ModoTela modo)
                                                          : shell::Botao::Excluir;
     if (!shell::FNivelPermiteBotao(m_e->nivel(), b))
         return;
-    m_e->modoItem = modo;
-    mostraResultado(m_e->PExecutaOpcaoItens());
+    mostraResultado(m_itens->BtItensClick(modo));
+}
+
+void TFEntProd::BtOkItensClick()
+{
+    if (m_e->modoItem == ModoTela::Nenhum || m_e->modoItem == ModoTela::Consulta) {
+        BtOkClick();
+        return;
+    }
+    leCampos();
+    const shell::Recusa r = m_itens->BtOkItensClick();
+    aplica();
+    shell::mostraRecusa(this, r);
 }
 
 bool TFEntProd::localizaEntrada()
@@ -782,6 +797,22 @@ bool TFEntProd::FTeclaEnter(int &tecla)
         (f->objectName() == QLatin1String("NumeroNf") || f->objectName() == QLatin1String("CodFornec"))) {
         if (localizaEntrada())
             return true;
+    }
+    if (f) {
+        // The items page's fields and the header's values and CFOPs.
+        leCampos();
+        const QString foco = std::exchange(m_e->foco, QString());
+        if (const std::optional<shell::Recusa> r = m_itens->checaCampo(f->objectName())) {
+            // A check that names where to go next moves there instead of the next field.
+            const bool moveu = !m_e->foco.isEmpty() && m_e->foco != f->objectName();
+            if (m_e->foco.isEmpty())
+                m_e->foco = foco;
+            aplica();
+            if (!shell::mostraRecusa(this, *r) || moveu)
+                return true;
+            return shell::TFrmChildBasico::FTeclaEnter(tecla);
+        }
+        m_e->foco = foco;
     }
     if (f && (m_e->modoCab == ModoTela::Inclusao || m_e->modoCab == ModoTela::Alteracao)) {
         leCampos();

@@ -23,6 +23,8 @@ class QTableWidget;
 // names. Keys: Enter moves, Esc leaves a mode (idle: closes), Up goes back, F2-F12 as the model's table.
 namespace compras {
 
+class PaginaItens;
+
 class TFEntProd : public shell::TFrmChildBasico
 {
     Q_OBJECT
@@ -51,6 +53,8 @@ public:
     void BtOkClick();
     void BtCancelarClick();
     void BtItensClick(shell::ModoTela modo);
+    void BtOkItensClick();
+    PaginaItens &itens() const { return *m_itens; }
     // The model's state on the controls, then the focus it names.
     void aplica();
     // What the child window opens at: within 1366x768 whatever the fields would like.
@@ -78,6 +82,7 @@ private:
 
     db::Conexao &m_cx;
     std::unique_ptr<EntradaProdutos> m_e;
+    PaginaItens *m_itens = nullptr;
     QHash<QString, QWidget *> m_controles;
     bool m_ativado = false;
 };

@@ -1,0 +1,630 @@
+#include "purchases/entrada/ui/PaginaItens.h"
+
+#include "products/Cst.h"
+#include "products/ui/PesqProduto.h"
+#include "purchases/entrada/AuxiliosItem.h"
+#include "purchases/entrada/ConversaoUnidade.h"
+#include "purchases/entrada/Impostos.h"
+#include "purchases/entrada/Itens.h"
+#include "purchases/entrada/LeituraEntrada.h"
+#include "purchases/entrada/ModosItem.h"
+#include "purchases/entrada/ProdutoItem.h"
+#include "purchases/entrada/StForaNota.h"
+#include "purchases/entrada/SubstituicaoTributaria.h"
+#include "purchases/entrada/ValoresNota.h"
+#include "purchases/entrada/ui/AuxiliosItens.h"
+#include "purchases/entrada/ui/EntProd.h"
+#include "purchases/entrada/ui/FatorConversao.h"
+#include "shell/db/Transacoes.h"
+#include "shell/estoque/MvGeral.h"
+#include "shell/texto/Funcoes.h"
+#include "suppliers/AcessoFornecedor.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace compras {
+
+namespace {
+
+using shell::ModoTela;
+
+QString S(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+bool um(const QString &nome, std::initializer_list<const char *> nomes)
+{
+    for (const char *n : nomes)
+        if (nome == QLatin1String(n))
+            return true;
+    return false;
+}
+
+bool sim(db::Conexao &cx, const char *tabela, const char *coluna)
+{
+    return shell::FValorParametro(cx, tabela, coluna) == QLatin1String("S");
+}
+
+} // namespace
+
+std::function<shell::Recusa(TFEntProd &)> &PaginaItens::gravaItem()
+{
+    static std::function<shell::Recusa(TFEntProd &)> f;
+    return f;
+}
+
+PaginaItens::PaginaItens(TFEntProd &form, db::Conexao &conexao) : QObject(&form), m_form(form), m_cx(conexao)
+{
+    QWidget *ficha = form.PageEntProd->widget(1);
+    m_painel = new PainelUltimaEntrada(ficha);
+    m_painel->hide();
+    connect(m_painel->sair(), &QPushButton::clicked, this, [this] {
+        m_painel->hide();
+        if (QWidget *q = m_form.controle(S("Quantidade")); q && q->isEnabled() && q->isVisible())
+            q->setFocus();
+    });
+    if (auto *b = qobject_cast<QPushButton *>(form.controle(S("BtDadosUltEnt"))))
+        connect(b, &QPushButton::clicked, this, [this] { btDadosUltEntClick(); });
+    // What follows the typing: the item's total, the discount's percentage and value, the IPI value.
+    for (const char *n : {"Quantidade", "PrecoNf", "DescVlr", "PercDesc", "AliqIpi"})
+        if (auto *ed = qobject_cast<QLineEdit *>(form.controle(S(n))))
+            connect(ed, &QLineEdit::textEdited, this, [this, n] { aoDigitar(S(n)); });
+    for (const char *n : {"PrecoNf", "PrecoTotal"})
+        if (auto *ed = qobject_cast<QLineEdit *>(form.controle(S(n))))
+            // A negative price cannot be typed.
+            connect(ed, &QLineEdit::textEdited, ed, [ed](const QString &t) {
+                if (t.contains(QLatin1Char('-')))
+                    ed->setText(QString(t).remove(QLatin1Char('-')));
+            });
+}
+
+Decimal PaginaItens::valor(const char *nome) const
+{
+    return shell::FValorDigitado(m_form.entrada().texto(S(nome)));
+}
+
+bool PaginaItens::habilitado(const char *nome) const
+{
+    return m_form.entrada().campo(S(nome)).habilitado;
+}
+
+void PaginaItens::poe(const char *nome, const Decimal &v, int casas)
+{
+    m_form.entrada().defineTexto(S(nome), v.texto(casas, QLatin1Char(',')));
+}
+
+ValoresItem PaginaItens::valores(bool okComFoco) const
+{
+    const EntradaProdutos &e = m_form.entrada();
+    ValoresItem v;
+    v.quantidade = valor("Quantidade");
+    v.precoNf = valor("PrecoNf");
+    v.descVlr = valor("DescVlr");
+    v.percDesc = valor("PercDesc");
+    v.precoTotal = valor("PrecoTotal");
+    v.aliqIpi = valor("AliqIpi");
+    v.vlrAliqIpi = valor("VlrAliqIPI");
+    v.aliqIcm = valor("AliqIcm");
+    v.baseIcm = valor("BaseIcm");
+    v.descPercNota = valor("DescPerc");
+    v.totalNf = valor("TotalNf");
+    v.consideraDescontoIPI = shell::FValorParametro(m_cx, "PARANF", "CONSIDERADESCONTOIPI");
+    v.okComFoco = okComFoco;
+    (void)e;
+    return v;
+}
+
+std::optional<shell::Recusa> PaginaItens::checaCampo(const QString &nome)
+{
+    EntradaProdutos &e = m_form.entrada();
+    if (const std::optional<shell::Recusa> r = campoDoCabecalho(nome))
+        return r;
+    const bool editando = e.modoItem == ModoTela::Inclusao || e.modoItem == ModoTela::Alteracao;
+    if (um(nome, {"CodProd", "SegundoCod"}) && (editando || e.modoItem == ModoTela::Exclusao))
+        return CodProdExit2(true);
+    if (!editando ||
+        !um(nome,
+            {"Quantidade", "UnidEnt", "PrecoNf", "PrecoTotal", "DescVlr",        "PercDesc",  "AliqIpi",
+             "VlrAliqIPI", "AliqIcm", "BaseIcm", "TipoFisc",   "MostraTipoFisc", "CT",        "CFOP",
+             "LucroST",    "BaseSt",  "AliqsT",  "VlrLucroST", "VlrBaseSt",      "VlrAliqSt", "ValorStFora"}))
+        return std::nullopt;
+    return campoDoItem(nome, false);
+}
+
+std::optional<shell::Recusa> PaginaItens::campoDoCabecalho(const QString &nome)
+{
+    EntradaProdutos &e = m_form.entrada();
+    if (e.modoCab != ModoTela::Inclusao && e.modoCab != ModoTela::Alteracao)
+        return std::nullopt;
+    const Decimal v = shell::FValorDigitado(e.texto(nome));
+    const Decimal totalNf = valor("TotalNf");
+    const bool hab = e.campos().count(nome) && e.campo(nome).habilitado;
+    static const QHash<QString, TotalCabecalho> totais{{S("TotalIPI"), TotalCabecalho::TotalIPI},
+                                                       {S("TotalIcm"), TotalCabecalho::TotalIcm},
+                                                       {S("IcmSubstit"), TotalCabecalho::IcmSubstit},
+                                                       {S("Encargos"), TotalCabecalho::Encargos},
+                                                       {S("DescBoleta"), TotalCabecalho::DescBoleta}};
+    if (const auto t = totais.find(nome); t != totais.end()) {
+        shell::Recusa r = FConfereTotalCabecalho(*t, hab, v, totalNf, valor("BaseIcmNota"));
+        if (r.aceita() && *t == TotalCabecalho::IcmSubstit) {
+            // Only one of the two discount boxes applies: inside the ST base or outside the invoice.
+            auto &dentro = e.campo(S("DescParteBaseICMSST"));
+            auto &fora = e.campo(S("DescParteBaseICMSSTForaNF"));
+            dentro.habilitado = v > Decimal();
+            fora.habilitado = v.zero();
+            if (!dentro.habilitado)
+                dentro.marcado = true;
+            if (!fora.habilitado)
+                fora.marcado = true;
+        }
+        return r;
+    }
+    if (nome == QLatin1String("CCFOP")) {
+        const OperacaoEntrada *op = e.operacaoAtual();
+        const QString texto = e.texto(nome);
+        const auto cab = FCfopsCabecalho(texto.isEmpty() ? (op ? op->coluna("NOP") : QString()) : texto, {});
+        CfopChecado c =
+            CCFOPExit2(texto, op ? op->coluna("NOP") : QString(), FCfopsCadastrados(m_cx, {cab[0], cab[1]}));
+        e.defineTexto(nome, c.ccfop);
+        if (c.recusa.aceita())
+            e.foco = S("CCFOP2");
+        return c.recusa;
+    }
+    if (nome == QLatin1String("CCFOP2")) {
+        const auto cab = FCfopsCabecalho(e.texto(S("CCFOP")), e.texto(nome));
+        return CCFOP2Exit2(e.texto(S("CCFOP")), e.texto(nome), FCfopsCadastrados(m_cx, {cab[2], cab[3]}))
+            .recusa;
+    }
+    if (nome == QLatin1String("FreteNf")) {
+        std::optional<Decimal> aliq;
+        if (const auto f = fornecedores::leFornecedor(m_cx, e.texto(S("CodFornec")));
+            f && !f->estado.isEmpty())
+            aliq = shell::FAliquotaICMSEstado(m_cx, f->estado);
+        const FreteChecado c = FValidaFreteNf(hab, v, totalNf, e.modoCab == ModoTela::Inclusao, false, aliq);
+        if (c.baseIcmFrete)
+            poe("BaseIcmFreteNf", *c.baseIcmFrete, 2);
+        if (c.aliqIcmFrete)
+            poe("AliqIcmFreteNf", *c.aliqIcmFrete, 2);
+        return c.recusa;
+    }
+    if (um(nome, {"BaseIcmNota", "IPIEncargos", "AliqIcmsEncargos", "EncNaoTribut", "DescVlrNf",
+                  "BaseIcmFreteNf", "AliqIcmFreteNf", "EncForaNf", "ISS"})) {
+        if (!hab)
+            return shell::Recusa{};
+        shell::Recusa r = FValidaValorCampo(nome, v, valor("FreteNf"));
+        if (r.aceita() && nome == QLatin1String("DescVlrNf")) {
+            auto &abate = e.campo(S("DescAbateICMS"));
+            abate.habilitado = v > Decimal();
+            if (!abate.habilitado)
+                abate.marcado = true;
+        }
+        return r;
+    }
+    return std::nullopt;
+}
+
+shell::Recusa PaginaItens::campoDoItem(const QString &nome, bool okComFoco)
+{
+    EntradaProdutos &e = m_form.entrada();
+    const int casasValor = e.parametros().decimaisValor;
+    const int casasQtde = e.parametros().decimaisQtde;
+    const ValoresItem v = valores(okComFoco);
+    const auto aplica = [&](const ItemChecado &c) {
+        if (c.precoTotal)
+            poe("PrecoTotal", *c.precoTotal, casasValor);
+        if (c.precoNf)
+            poe("PrecoNf", *c.precoNf, casasValor);
+        if (c.vlrAliqIpi) {
+            poe("VlrAliqIPI", *c.vlrAliqIpi, 2);
+            e.campo(S("VlrAliqIPI")).visivel = true;
+            e.campo(S("LbVlrAliqIPI")).visivel = true;
+        }
+        if (c.aliqIpi)
+            e.defineTexto(S("AliqIpi"),
+                          c.aliqIpi->normalizado().texto().replace(QLatin1Char('.'), QLatin1Char(',')));
+        if (c.quantidade)
+            poe("Quantidade", *c.quantidade, casasQtde);
+        return c.recusa;
+    };
+    const std::optional<PrecoOrdem> ordem = [&]() -> std::optional<PrecoOrdem> {
+        if (!e.preenchido(S("NumeroOc")) ||
+            shell::FValorParametro(m_cx, "PARAFAT", "PRODNAOCADOC").toInt() != 2)
+            return std::nullopt;
+        const auto o = FLeOrdemDoProduto(m_cx, e.sessao().CodEmpresaAtual, e.texto(S("NumeroOc")),
+                                         e.texto(S("CodProd")));
+        if (!o)
+            return std::nullopt;
+        return PrecoOrdem{o->precoUnit,
+                          shell::FValorDigitado(shell::FValorParametro(m_cx, "PARAFAT", "PERCTOLPRECOOC")),
+                          casasValor};
+    }();
+    if (nome == QLatin1String("Quantidade"))
+        return QuantidadeExit2();
+    if (nome == QLatin1String("UnidEnt"))
+        return UnidEntExit2();
+    if (nome == QLatin1String("PrecoNf"))
+        return aplica(PrecoNFExit2(habilitado("PrecoNf"), v, e.parametros().solicitaVlrTotalItem, ordem));
+    if (nome == QLatin1String("PrecoTotal"))
+        return aplica(PrecoTotalExit2(habilitado("PrecoTotal"), v));
+    if (nome == QLatin1String("DescVlr"))
+        return aplica(compras::DescVlrExit2(habilitado("DescVlr"), v));
+    if (nome == QLatin1String("PercDesc"))
+        return aplica(PercDescExit2(habilitado("PercDesc"), v));
+    if (nome == QLatin1String("AliqIpi"))
+        return aplica(AliqIpiExit2(habilitado("AliqIpi"), v));
+    if (nome == QLatin1String("VlrAliqIPI"))
+        return aplica(FValidaValorIPI(habilitado("VlrAliqIPI"), v));
+    if (nome == QLatin1String("AliqIcm"))
+        return AliqIcmexit2(habilitado("AliqIcm"), v.aliqIcm);
+    if (nome == QLatin1String("BaseIcm"))
+        return BaseIcmExit2(habilitado("BaseIcm"), v.baseIcm);
+    if (um(nome, {"TipoFisc", "MostraTipoFisc"})) {
+        const shell::Recusa r = TipoFiscExit2(habilitado("TipoFisc"), e.texto(S("TipoFisc")));
+        e.defineTexto(S("MostraTipoFisc"), r.aceita() ? FTextoTipoFisc(e.texto(S("TipoFisc"))) : QString());
+        return r;
+    }
+    if (nome == QLatin1String("CT")) {
+        const QString substrib = produto ? produto->texto(u"SUBSTRIB").trimmed() : QString();
+        CstChecado c =
+            FValidaCST(habilitado("CT"), e.texto(S("CT")), FCstsCadastrados(m_cx, e.texto(S("CT"))),
+                       v.baseIcm, v.aliqIcm, substrib, valor("IcmSubstit"));
+        if (!c.ct.isEmpty())
+            e.defineTexto(S("CT"), c.ct);
+        return c.recusa;
+    }
+    if (nome == QLatin1String("CFOP")) {
+        const bool hab = habilitado("CFOP");
+        if (shell::Recusa r =
+                CFOPExit2(hab, e.texto(S("CFOP")), FCfopsCabecalho(e.texto(S("CCFOP")), e.texto(S("CCFOP2"))),
+                          e.texto(S("MostraOperacao"))))
+            return r;
+        if (e.preenchido(S("NumeroOc")))
+            return {};
+        QStringList doCst;
+        for (const produtos::CfopPermitido &c :
+             produtos::FCfopsDoCst(m_cx, FCodigoPreenchido(e.texto(S("CT")), 3)))
+            doCst << c.cfop;
+        return FValidaCFOPCSTEntrada(e.texto(S("CFOP")), doCst, hab, false);
+    }
+    if (um(nome, {"LucroST", "BaseSt", "AliqsT"})) {
+        const bool hab = e.campo(nome).habilitado;
+        const Decimal x = shell::FValorDigitado(e.texto(nome));
+        if (nome == QLatin1String("LucroST"))
+            return FValidaLucroST(hab, x);
+        if (nome == QLatin1String("AliqsT"))
+            return FValidaAliqST(hab, x);
+        return FValidaBaseST(hab, x);
+    }
+    if (um(nome, {"VlrLucroST", "VlrBaseSt", "VlrAliqSt"})) {
+        const bool hab = e.campo(nome).habilitado;
+        const Decimal x = shell::FValorDigitado(e.texto(nome));
+        shell::Recusa r;
+        if (nome == QLatin1String("VlrLucroST"))
+            r = FValidaLucroST(hab, x);
+        else if (nome == QLatin1String("VlrAliqSt"))
+            r = FValidaAliqST(hab, x);
+        else
+            r = FValidaBaseST(hab, x);
+        if (r.campo == nome || r.campo.isEmpty())
+            r.campo = nome;
+        if (r.aceita())
+            recalculaStFora();
+        return r;
+    }
+    return {};
+}
+
+shell::Recusa PaginaItens::QuantidadeExit2()
+{
+    EntradaProdutos &e = m_form.entrada();
+    const QString codProd = e.texto(S("CodProd"));
+    if (habilitado("Quantidade") && !codProd.isEmpty())
+        if (shell::Recusa r = shell::FValidaFracionado(m_cx, codProd, e.texto(S("Quantidade")))) {
+            r.campo = S("Quantidade");
+            return r;
+        }
+    EntradaQuantidade q;
+    q.habilitado = habilitado("Quantidade");
+    q.codProd = codProd;
+    q.modoItem = FLetraModoItem(e.modoItem);
+    q.quantidade = valor("Quantidade");
+    q.decimais = e.parametros().decimaisQtde;
+    q.nfOrigem = e.campo(S("NFOrigem")).visivel ? e.texto(S("NFOrigem")) : QString();
+    if (e.modoItem == ModoTela::Alteracao)
+        q.quantidadeGravada = FQuantidadeGravadaItem(m_cx, e, codProd);
+    if (e.preenchido(S("NumeroOc")) && e.campo(S("NumeroOc")).habilitado)
+        if (const auto o =
+                FLeOrdemDoProduto(m_cx, e.sessao().CodEmpresaAtual, e.texto(S("NumeroOc")), codProd)) {
+            QuantidadeOrdem x;
+            x.codProd = codProd;
+            x.modoItem = q.modoItem;
+            x.quantidade = q.quantidade;
+            x.quantidadeAntiga = q.quantidadeGravada;
+            x.entregue = o->somas.entregue;
+            x.pedida = o->somas.pedida;
+            x.bloqueiaMaior = sim(m_cx, "PARAFAT", "BLOQUEIAENTQUANTMAIOROC");
+            x.prodNaoCadOC = shell::FValorParametro(m_cx, "PARAFAT", "PRODNAOCADOC").toInt();
+            x.percTolerancia =
+                shell::FValorDigitado(shell::FValorParametro(m_cx, "PARAFAT", "PERCTOLQTDEOC"));
+            x.decimais = q.decimais;
+            q.ordem = x;
+        }
+    const ItemChecado c = compras::QuantidadeExit2(q);
+    if (c.quantidade)
+        poe("Quantidade", *c.quantidade, q.decimais);
+    if (c.recusa.aceita())
+        aoDigitar(S("Quantidade"));
+    return c.recusa;
+}
+
+shell::Recusa PaginaItens::UnidEntExit2()
+{
+    EntradaProdutos &e = m_form.entrada();
+    if (!habilitado("UnidEnt") || !produto)
+        return {};
+    const QString unidadeProduto = produto->texto(u"UNIDADEENT").trimmed();
+    const QString unid = e.texto(S("UnidEnt")).toUpper();
+    if (unid == unidadeProduto)
+        return {};
+    TFatorConversao f{unid, produto->texto(u"UNIDADESAIDA").trimmed(), fatorConversao,
+                      FCodigoMultDiv(fatConvOperacao)};
+    f = TselFatorConversao::PSelecionaFatorConversao(f, &m_form);
+    const UnidadeItem u = FAplicaFatorConversao(f, unidadeProduto);
+    e.defineTexto(S("UnidEnt"), u.unidEnt);
+    fatorConversao = u.fator;
+    fatConvOperacao = u.operacao;
+    return u.recusa;
+}
+
+shell::Recusa PaginaItens::CodProdExit2(bool peloEnter)
+{
+    EntradaProdutos &e = m_form.entrada();
+    const QString kCod = S("CodProd");
+    if (!e.campo(kCod).habilitado)
+        return {};
+    if (peloEnter && !e.preenchido(kCod) && !e.preenchido(S("SegundoCod"))) {
+        const std::optional<produtos::ProdutoPesquisado> p = produtos::FPesquisaProduto(&m_form, &m_cx);
+        if (!p)
+            return shell::Recusa::semTexto(kCod);
+        e.defineTexto(kCod, p->codProd);
+        e.defineTexto(S("MostraProduto"), p->descricao);
+    }
+    const QString codigo = e.preenchido(kCod) ? e.texto(kCod) : e.texto(S("SegundoCod"));
+    if (codigo.isEmpty())
+        return {};
+    const ProdutoLido lido = FLeProdutoItem(m_cx, e, codigo.toUpper());
+    const ProdutoChecado c = compras::CodProdExit2(lido.entrada);
+    if (c.limpaItem)
+        PLimpaItens(e);
+    if (c.recusa.recusada()) {
+        if (c.recusa.limpaCampo || c.limpaItem)
+            for (const char *n : {"CodProd", "MostraProduto", "Descricao2", "SegundoCod"})
+                e.defineTexto(S(n), {});
+        produto.reset();
+        shell::Recusa r = c.recusa;
+        r.avisos.insert(r.avisos.begin(), c.avisos.begin(), c.avisos.end());
+        r.campo = kCod;
+        return r;
+    }
+    mostraProduto(lido);
+    if (c.quantidadeDaOrdem)
+        poe("Quantidade", *c.quantidadeDaOrdem, e.parametros().decimaisQtde);
+    shell::Recusa r;
+    r.avisos = c.avisos;
+    e.foco = S("Quantidade");
+    return r;
+}
+
+void PaginaItens::mostraProduto(const ProdutoLido &lido)
+{
+    EntradaProdutos &e = m_form.entrada();
+    produto = lido.produto;
+    const db::Linha &p = *lido.produto;
+    const QString cod = p.texto(u"CODPROD").trimmed();
+    const bool servico = p.texto(u"TIPOPROD").trimmed() == QLatin1String("S");
+    e.defineTexto(S("CodProd"), cod);
+    e.defineTexto(S("MostraProduto"), p.texto(u"DESCRICAO").trimmed());
+    const QString descricao2 = p.texto(u"DESCRICAO2").trimmed();
+    e.campo(S("Descricao2")).habilitado = !descricao2.isEmpty();
+    ProdutoItemEntrada pi;
+    pi.codProd = cod;
+    pi.tipoProd = p.texto(u"TIPOPROD").trimmed();
+    pi.grade = p.texto(u"GRADE").trimmed().toInt();
+    pi.controleSerie = p.texto(u"CONTROLESERIE").trimmed() == QLatin1String("S");
+    pi.controleLote = p.texto(u"CONTROLELOTE").trimmed() == QLatin1String("S");
+    e.produtoItem = pi;
+    const bool substrib = p.texto(u"SUBSTRIB").trimmed() == QLatin1String("S");
+    const bool inclusao = e.modoItem == ModoTela::Inclusao;
+    const bool editando = inclusao || e.modoItem == ModoTela::Alteracao;
+    if (editando)
+        e.campo(S("chbStFora")).habilitado = substrib;
+    if (servico)
+        for (const char *n : {"AliqIpi", "LbAliqIpi", "VlrAliqIPI", "LbVlrAliqIPI"}) {
+            e.campo(S(n)).habilitado = false;
+            if (!S(n).startsWith(QLatin1String("Lb")))
+                e.defineTexto(S(n), QStringLiteral("0"));
+        }
+    // The cost surcharge: not for an operation that keeps the cost, only where the formula uses it.
+    const bool gravaCusto =
+        e.parametros().gravaCusto.contains(e.texto(S("CodOper"))) && e.preenchido(S("CodOper"));
+    const bool acrescimo =
+        !gravaCusto && !servico && e.parametros().formulaPC.contains(QLatin1String("MF_ACRESCIMOCUSTO"));
+    e.campo(S("AcrescimoCusto")).habilitado = acrescimo;
+    e.campo(S("LblAcrescimoCusto")).habilitado = acrescimo;
+    if (!acrescimo)
+        e.defineTexto(S("AcrescimoCusto"), {});
+    if (inclusao) {
+        e.defineTexto(S("UnidEnt"), p.texto(u"UNIDADEENT").trimmed());
+        e.defineTexto(S("CT"), p.texto(u"CODTRIBUT00").trimmed());
+        e.campo(S("Substrib")).habilitado = substrib && valor("IcmSubstit") > Decimal();
+        fatorConversao = Decimal();
+        fatConvOperacao.clear();
+    } else {
+        // A stored item: shown as it was saved.
+        const db::Resultado itens = FMontaSqlNfEntrI(m_cx, e.sessao().CodEmpresaAtual, e.texto(S("NumeroNf")),
+                                                     true, {}, cod, e.texto(S("CodFornec")));
+        if (!itens.vazio()) {
+            PMostraItem(e, m_cx, itens, 0);
+            fatorConversao = itens.primeira().decimal(u"FATORCONVERSAO");
+            fatConvOperacao = itens.primeira().texto(u"FATCONV_OPERACAO").trimmed();
+        }
+    }
+    // The ST this item paid outside the invoice, as stored.
+    if (const auto st = FAbreNFEntriICmsSt(m_cx, e.sessao().CodEmpresaAtual, e.texto(S("NumeroNf")), cod,
+                                           e.texto(S("CodFornec")))) {
+        poe("VlrLucroST", st->lucro, 4);
+        poe("VlrAliqSt", st->aliq, 2);
+        poe("VlrBaseSt", st->base, 2);
+        poe("ValorStFora", st->valor, 2);
+        e.campo(S("chbStFora")).marcado = true;
+        for (const char *n : {"VlrLucroST", "VlrBaseSt", "VlrAliqSt", "ValorStFora"})
+            e.campo(S(n)).habilitado = editando;
+    }
+    // The last purchase beside the item, and its price for a new item where the installation asks.
+    const auto ultima = PDadosUltimaEntrada(m_cx, cod, sim(m_cx, "PARACAD", "DADOSESTATISTICOSIPINFENT"));
+    m_painel->mostra(ultima);
+    e.campo(S("BtDadosUltEnt")).habilitado = true;
+    if (const auto preco = FPrecoDaUltimaEntrada(ultima, sim(m_cx, "PARATLM", "PEGAPRECOULTIMAENTRADA"),
+                                                 FLetraModoItem(e.modoItem), false, e.texto(S("NumeroOc")),
+                                                 e.parametros().decimaisValor))
+        poe("PrecoNf", *preco, e.parametros().decimaisValor);
+    if (editando) {
+        poe("BaseIcm", FBaseIcmAoEntrar(FLetraModoItem(e.modoItem), valor("AliqIcm"), valor("BaseIcm")), 2);
+        if (e.texto(S("BaseIcm")) == QLatin1String("0,00"))
+            e.defineTexto(S("BaseIcm"), {});
+    }
+}
+
+void PaginaItens::aoDigitar(const QString &nome)
+{
+    EntradaProdutos &e = m_form.entrada();
+    for (const char *n : {"Quantidade", "PrecoNf", "DescVlr", "PercDesc", "AliqIpi"})
+        if (auto *ed = qobject_cast<QLineEdit *>(m_form.controle(S(n))))
+            e.defineTexto(S(n), ed->text());
+    const int casas = e.parametros().decimaisValor;
+    const Decimal preco = valor("PrecoNf");
+    if (nome == QLatin1String("DescVlr")) {
+        const Decimal d = valor("DescVlr");
+        poe("PercDesc",
+            !d.zero() && preco > Decimal() ? shell::FArredonda(2, d * Decimal(100) / preco) : Decimal(), 2);
+    } else if (nome == QLatin1String("PercDesc")) {
+        Decimal p = valor("PercDesc");
+        if (p >= Decimal(100)) {
+            p = Decimal();
+            e.defineTexto(S("PercDesc"), QStringLiteral("0"));
+        }
+        if (!p.zero())
+            poe("DescVlr", shell::FArredonda(casas, preco * p / Decimal(100)), casas);
+    }
+    if (!habilitado("PrecoTotal") || nome != QLatin1String("AliqIpi"))
+        if (valor("Quantidade") > Decimal() && preco > Decimal())
+            poe("PrecoTotal", PTotalizaItem(valor("Quantidade"), preco, valor("DescVlr")), casas);
+    if (nome == QLatin1String("AliqIpi") || valor("AliqIpi") > Decimal()) {
+        const ValoresItem v = valores(false);
+        const Decimal base =
+            FBaseIpiItem(v.consideraDescontoIPI, v.descPercNota, v.descVlr, v.precoNf, v.quantidade);
+        poe("VlrAliqIPI", base * v.aliqIpi / Decimal(100), 2);
+    }
+    if (e.campo(S("chbStFora")).marcado && e.campo(S("chbStFora")).habilitado)
+        recalculaStFora();
+    // Only the derived fields change under the clerk's fingers.
+    for (const char *n : {"PrecoTotal", "PercDesc", "DescVlr", "VlrAliqIPI", "ValorStFora"})
+        if (S(n) != nome)
+            if (auto *ed = qobject_cast<QLineEdit *>(m_form.controle(S(n)));
+                ed && ed->text() != e.campo(S(n)).texto)
+                ed->setText(e.campo(S(n)).texto);
+}
+
+void PaginaItens::recalculaStFora()
+{
+    EntradaProdutos &e = m_form.entrada();
+    NotaST n;
+    n.totalNf = valor("TotalNf");
+    n.icmSubstit = valor("IcmSubstit");
+    n.freteNf = valor("FreteNf");
+    n.encNaoTribut = valor("EncNaoTribut");
+    n.encargos = valor("Encargos");
+    n.totalIpi = valor("TotalIPI");
+    n.descVlrNf = valor("DescVlrNf");
+    n.descPerc = valor("DescPerc");
+    n.descontoAbateIcms = e.campo(S("DescAbateICMS")).marcado;
+    n.descBaseIcmsStForaNF = e.campo(S("DescParteBaseICMSSTForaNF")).marcado;
+    n.baseIcmFreteNf = valor("BaseIcmFreteNf");
+    n.aliqIcmFreteNf = valor("AliqIcmFreteNf");
+    n.aliqIcmsEncargos = valor("AliqIcmsEncargos");
+    ItemST i;
+    i.tipoFisc = e.texto(S("TipoFisc"));
+    i.quantidade = valor("Quantidade");
+    i.precoNf = valor("PrecoNf");
+    i.descVlr = valor("DescVlr");
+    i.aliqIpi = valor("AliqIpi");
+    i.aliqIcm = valor("AliqIcm");
+    i.baseIcm = valor("BaseIcm");
+    i.consideraDescontoIPI = shell::FValorParametro(m_cx, "PARANF", "CONSIDERADESCONTOIPI");
+    poe("ValorStFora",
+        PRecalculaValorSTForaNF(PCalculaSTForaNF(n, i), valor("VlrLucroST"), valor("VlrAliqSt"),
+                                valor("VlrBaseSt")),
+        2);
+}
+
+ResultadoOpcaoEntrada PaginaItens::BtItensClick(ModoTela modo)
+{
+    EntradaProdutos &e = m_form.entrada();
+    if (modo == ModoTela::Inclusao) {
+        fatorConversao = Decimal();
+        fatConvOperacao.clear();
+        produto.reset();
+        m_painel->hide();
+        return BtIncItensClick(e);
+    }
+    const bool itens = FEntradaTemItens(m_cx, e);
+    if (modo == ModoTela::Alteracao) {
+        static const OperacaoEntrada nenhuma;
+        const OperacaoEntrada *op = e.operacaoAtual();
+        return BtAltItensClick(e, op ? *op : nenhuma, itens);
+    }
+    return BtExcItensClick(e, itens);
+}
+
+shell::Recusa PaginaItens::BtOkItensClick()
+{
+    EntradaProdutos &e = m_form.entrada();
+    if (e.modoItem != ModoTela::Exclusao) {
+        if (shell::Recusa r = CodProdExit2(false))
+            return r;
+        if (shell::Recusa r = QuantidadeExit2())
+            return r;
+        for (const char *n : {"PrecoNf", "PrecoTotal", "DescVlr", "PercDesc", "AliqIpi", "VlrAliqIPI",
+                              "AliqIcm", "BaseIcm", "TipoFisc", "CT", "CFOP", "UnidEnt"})
+            if (shell::Recusa r = campoDoItem(S(n), true))
+                return r;
+        if (e.campo(S("chbStFora")).marcado)
+            if (shell::Recusa r = FValidaSTForaNF(valor("VlrLucroST"), valor("VlrBaseSt"), valor("VlrAliqSt"),
+                                                  valor("ValorStFora"))) {
+                if (r.campo.isEmpty())
+                    r.campo = S("VlrLucroST");
+                return r;
+            }
+    }
+    if (!gravaItem())
+        return shell::Recusa::de(
+            S("A gravação do item da nota de entrada não está instalada; nada foi gravado."), {},
+            shell::TipoMensagem::Aviso);
+    return gravaItem()(m_form);
+}
+
+void PaginaItens::btDadosUltEntClick()
+{
+    QWidget *ficha = m_form.PageEntProd->widget(1);
+    m_painel->adjustSize();
+    QWidget *b = m_form.controle(S("BtDadosUltEnt"));
+    const int y = b ? std::max(0, b->mapTo(ficha, QPoint(0, 0)).y() - m_painel->height()) : 0;
+    m_painel->move(0, y);
+    m_painel->raise();
+    m_painel->show();
+    m_painel->sair()->setFocus();
+}
+
+} // namespace compras

@@ -1,0 +1,317 @@
+#include "purchases/entrada/ui/AuxiliosItens.h"
+#include "purchases/entrada/ui/EntProd.h"
+#include "purchases/entrada/ui/FatorConversao.h"
+#include "purchases/entrada/ui/PaginaItens.h"
+
+#include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/ui/Editores.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/QuandoModal.h"
+#include "tests/support/TeclaNoForm.h"
+#include "tests/support/Valores.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using compras::TFEntProd;
+
+namespace {
+
+// The entry 123456789 of supplier 000012 (operation 901, CFOP 1102) on screen, its items page in a
+// mode; the products 000001 "PARAFUSO" (unit UN, CST 000) and 000002, bought last by another branch.
+class PaginaItensTela : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        teste::aplicacao();
+        cx = banco.conectar();
+        anterior = static_cast<shell::Sessao &>(shell::globais());
+        shell::Sessao &s = shell::globais();
+        s.CodEmpresaAtual = S("01");
+        s.UsuarioAtual = S("JOANA");
+        s.DataMovAtual = S("15/03/2026");
+        for (const char *sql : {
+                 "INSERT INTO CDOPERC (CODOPER, TPOPERACAO, ATIVO, DESCRICAO, GERALIVROS, NOP) VALUES "
+                 "('901', "
+                 "'9', 'S', 'COMPRA', '2', '1102')",
+                 "UPDATE OR INSERT INTO CFOP (CFOP, DESCRICAO) VALUES ('1102', 'COMPRA') MATCHING (CFOP)",
+                 "UPDATE OR INSERT INTO CFOP (CFOP, DESCRICAO) VALUES ('5102', 'VENDA') MATCHING (CFOP)",
+                 "INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000012', 'DISTRIBUIDORA SUL')",
+                 "INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000013', 'ATACADO NORTE')",
+                 "INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, CODOPER, DT_ENTRADA, DT_EMISSAO, "
+                 "TOTALNF, NOP) VALUES ('01', '000012', '123456789', '901', '2026-03-15', '2026-03-14', "
+                 "99.9, "
+                 "\'1102\')",
+                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADEENT, UNIDADESAIDA, ATIVO, CODTRIBUT00) "
+                 "VALUES "
+                 "('000001', 'PARAFUSO', 'UN', 'UN', 'S', '000')",
+                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADEENT, UNIDADESAIDA, ATIVO) VALUES "
+                 "('000002', 'PORCA', 'UN', 'UN', 'S')",
+                 // The last purchase of 000002 was made by branch 02 from another supplier.
+                 "INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, CODOPER, DT_ENTRADA, DT_EMISSAO, "
+                 "TOTALNF) VALUES ('02', '000013', '555', '901', '2026-03-01', '2026-03-01', 50)",
+                 "INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, CODGRADE, QUANTIDADE, "
+                 "PRECONF) "
+                 "VALUES ('02', '000013', '555', '000002', '0000', 5, 10)",
+             })
+            cx->executar(QString::fromUtf8(sql));
+        shell::PEsvaziaNiveisAcesso();
+        shell::PAdicionaNivelAcesso(S("FEntProd"), S("3"));
+    }
+    void TearDown() override
+    {
+        compras::PaginaItens::gravaItem() = nullptr;
+        delete form.data();
+        shell::PEsvaziaNiveisAcesso();
+        static_cast<shell::Sessao &>(shell::globais()) = anterior;
+    }
+    // The entry consulted, then the items page in `modo`.
+    void abre(const char *botaoItens = "BtIncItens")
+    {
+        form = new TFEntProd(*cx);
+        form->show();
+        QApplication::setActiveWindow(form);
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+        tecla(Qt::Key_F5);
+        QTest::keyClicks(QApplication::focusWidget(), S("123456789"));
+        tecla(Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), S("12"));
+        tecla(Qt::Key_Return);
+        form->PageEntProd->setCurrentIndex(1);
+        mensagens.limpa();
+        c<QPushButton>(botaoItens)->click();
+    }
+    void tecla(int k) { teste::teclaNoForm(form, k); }
+    template <class W = QWidget> W *c(const char *nome) const
+    {
+        W *w = qobject_cast<W *>(form->controle(QString::fromLatin1(nome)));
+        EXPECT_NE(w, nullptr) << nome;
+        return w;
+    }
+    QString focado() const
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+    QString texto(const char *nome) const { return c<QLineEdit>(nome)->text(); }
+    // The field typed over and left with Enter.
+    void entra(const char *campo, const QString &t)
+    {
+        QLineEdit *e = c<QLineEdit>(campo);
+        QApplication::setActiveWindow(form); // back from a dialog
+        e->setFocus();
+        e->clear();
+        QTest::keyClicks(e, t);
+        tecla(Qt::Key_Return);
+    }
+    QString ultima() const { return mensagens.textos().isEmpty() ? QString() : mensagens.textos().last(); }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+    shell::Sessao anterior;
+    shell::MensageiroGravador mensagens{true};
+    QPointer<TFEntProd> form;
+};
+
+} // namespace
+
+TEST_F(PaginaItensTela, ItemDigitadoComEnterDerivaOsValores)
+{
+    abre();
+    ASSERT_TRUE(c("CodProd")->isEnabled());
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(S(" | ")).toStdString();
+    entra("CodProd", S("1"));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << ultima().toStdString();
+    EXPECT_EQ(texto("CodProd"), S("000001"));
+    EXPECT_EQ(texto("MostraProduto"), S("PARAFUSO"));
+    EXPECT_EQ(texto("CT"), S("000"));
+    EXPECT_EQ(focado(), S("Quantidade"));
+    entra("Quantidade", S("2"));
+    EXPECT_NE(focado(), S("Quantidade"));
+    // The total, the discount's percentage and the IPI value follow the typing.
+    c<QLineEdit>("PrecoNf")->setFocus();
+    QTest::keyClicks(c<QLineEdit>("PrecoNf"), S("10"));
+    EXPECT_EQ(texto("PrecoTotal"), S("20,00"));
+    c<QLineEdit>("DescVlr")->setFocus();
+    QTest::keyClicks(c<QLineEdit>("DescVlr"), S("1"));
+    EXPECT_EQ(texto("PercDesc"), S("10,00"));
+    EXPECT_EQ(texto("PrecoTotal"), S("18,00"));
+    c<QLineEdit>("AliqIpi")->setFocus();
+    QTest::keyClicks(c<QLineEdit>("AliqIpi"), S("10"));
+    // Without ConsideraDescontoIPI the discount stays in the IPI base: (18 + 2) x 10 %.
+    EXPECT_EQ(texto("VlrAliqIPI"), S("2,00"));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << ultima().toStdString();
+}
+
+TEST_F(PaginaItensTela, RecusaMostraATextoEFicaNoCampo)
+{
+    struct Caso
+    {
+        const char *campo, *valor, *mensagem;
+    };
+    const Caso casos[] = {
+        {"CodProd", "999999", "Código não cadastrado."},
+        {"Quantidade", "0", "Quantidade deve ser maior que zero."},
+        {"PrecoNf", "0", "Valor unitário não pode ser negativo ou zero."},
+        {"AliqIpi", "150", "Aliq. Ipi não pode ser maior que 100."},
+        {"AliqIcm", "101", "Aliq. Icm não pode ser maior que 100."},
+        {"TipoFisc", "7", "Código não cadastrado."},
+        {"CT", "", "Código tributário não pode ficar em branco."},
+        {"CT", "55", "Código tributário não cadastrado."},
+        {"CFOP", "5102",
+         "A natureza de operação do CFOP informado não confere com os que foram informados na natureza de "
+         "operação: COMPRA."},
+    };
+    abre();
+    entra("CodProd", S("1"));
+    for (const Caso &k : casos) {
+        mensagens.limpa();
+        entra(k.campo, S(k.valor));
+        EXPECT_EQ(ultima(), S(k.mensagem)) << k.campo << " " << k.valor;
+        EXPECT_EQ(focado(), S(k.campo)) << k.campo << " " << k.valor;
+    }
+    // Tab and the mouse leave a field unchecked; only Enter checks.
+    mensagens.limpa();
+    c<QLineEdit>("Quantidade")->setFocus();
+    c<QLineEdit>("Quantidade")->setText(S("0"));
+    QTest::keyClick(c<QLineEdit>("Quantidade"), Qt::Key_Tab);
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+}
+
+TEST_F(PaginaItensTela, AspasNosCamposDoItemNaoFazemMal)
+{
+    abre();
+    int digitados = 0;
+    for (const char *n : {"CodProd", "SegundoCod", "Quantidade", "PrecoNf", "DescVlr", "PercDesc", "AliqIpi",
+                          "AliqIcm", "BaseIcm", "CT", "CFOP", "TipoFisc"}) {
+        QLineEdit *e = c<QLineEdit>(n);
+        if (!e->isEnabled())
+            continue;
+        entra(n, S("1'; DELETE FROM PRODUTO; --"));
+        ++digitados;
+    }
+    EXPECT_GT(digitados, 8);
+    EXPECT_FALSE(mensagens.textos().isEmpty());
+    EXPECT_EQ(cx->consultar(S("SELECT COUNT(*) AS N FROM PRODUTO")).primeira().inteiro(u"N"), 2);
+    EXPECT_EQ(cx->consultar(S("SELECT COUNT(*) AS N FROM NFENTRI")).primeira().inteiro(u"N"), 1);
+}
+
+TEST_F(PaginaItensTela, AlteracaoEExclusaoSoComItensDestaNota)
+{
+    // The only item stored is another branch's: this entry has none to alter or delete.
+    for (const char *b : {"BtAltItens", "BtExcItens"}) {
+        abre(b);
+        EXPECT_EQ(ultima(), S("Não existem itens cadastrados.")) << b;
+        EXPECT_FALSE(c("CodProd")->isEnabled()) << b;
+        delete form.data();
+    }
+}
+
+TEST_F(PaginaItensTela, UnidadeDiferenteAbreOFatorDeConversao)
+{
+    cx->executar(S("UPDATE PARANF SET ALTERARUNIDENTR = '1'"));
+    if (cx->consultar(S("SELECT COUNT(*) AS N FROM PARANF")).primeira().inteiro(u"N") == 0)
+        cx->executar(S("INSERT INTO PARANF (ALTERARUNIDENTR) VALUES ('1')"));
+    abre();
+    entra("CodProd", S("1"));
+    ASSERT_TRUE(c("UnidEnt")->isEnabled());
+    teste::quandoModal([](QWidget *w) {
+        auto *d = dynamic_cast<compras::TselFatorConversao *>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->unEnt()->text(), S("CX"));
+        d->fatorConv()->setText(S("12"));
+        d->multDivide()->setText(S("m"));
+        d->findChild<QPushButton *>(S("BtOk"))->click();
+    });
+    entra("UnidEnt", S("CX"));
+    EXPECT_EQ(texto("UnidEnt"), S("CX"));
+    EXPECT_EQ(form->itens().fatorConversao, D("12"));
+    EXPECT_EQ(form->itens().fatConvOperacao, S("M"));
+    // Left without a factor: the product's unit comes back.
+    form->itens().fatorConversao = D("0");
+    bool aberto = false;
+    teste::quandoModal([&aberto](QWidget *w) {
+        aberto = true;
+        auto *d = dynamic_cast<compras::TselFatorConversao *>(w);
+        ASSERT_NE(d, nullptr);
+        d->reject();
+    });
+    entra("UnidEnt", S("FD"));
+    EXPECT_TRUE(aberto);
+    EXPECT_EQ(texto("UnidEnt"), S("UN"));
+    // The window is not active again yet after the dialog: its own focus child.
+    ASSERT_NE(form->focusWidget(), nullptr);
+    EXPECT_EQ(form->focusWidget()->objectName(), S("UnidEnt"));
+}
+
+TEST_F(PaginaItensTela, UltimaEntradaDeOutraFilialNoPainel)
+{
+    abre();
+    entra("CodProd", S("2"));
+    ASSERT_TRUE(c("BtDadosUltEnt")->isEnabled());
+    c<QPushButton>("BtDadosUltEnt")->click();
+    compras::PainelUltimaEntrada *p = form->itens().painelUltimaEntrada();
+    ASSERT_TRUE(p->isVisible());
+    EXPECT_EQ(p->findChild<QLineEdit *>(S("FornecUltEnt"))->text(), S("000013"));
+    EXPECT_EQ(p->findChild<QLineEdit *>(S("DataUltEnt"))->text(), S("01/03/2026"));
+    p->sair()->click();
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_EQ(focado(), S("Quantidade"));
+}
+
+TEST_F(PaginaItensTela, OkDosItensChecaEDepoisGravaPelaPorta)
+{
+    abre();
+    entra("CodProd", S("1"));
+    entra("Quantidade", S("2"));
+    // The checks run again on Ok: the price is missing.
+    c<QPushButton>("BtOkItens")->click();
+    EXPECT_EQ(ultima(), S("Valor unitário não pode ser negativo ou zero."));
+    EXPECT_EQ(focado(), S("PrecoNf"));
+    for (const auto &[campo, v] : {std::pair{"PrecoNf", "10"},
+                                   {"AliqIcm", "18"},
+                                   {"BaseIcm", "100"},
+                                   {"CFOP", "1102"},
+                                   {"TipoFisc", "1"}})
+        c<QLineEdit>(campo)->setText(S(v));
+    mensagens.limpa();
+    c<QPushButton>("BtOkItens")->click();
+    EXPECT_EQ(ultima(), S("A gravação do item da nota de entrada não está instalada; nada foi gravado."));
+    int gravados = 0;
+    compras::PaginaItens::gravaItem() = [&](TFEntProd &f) {
+        EXPECT_EQ(f.entrada().texto(S("CodProd")), S("000001"));
+        ++gravados;
+        return shell::Recusa{};
+    };
+    mensagens.limpa();
+    c<QPushButton>("BtOkItens")->click();
+    EXPECT_EQ(gravados, 1);
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << ultima().toStdString();
+}
+
+TEST_F(PaginaItensTela, CfopDoCabecalhoChecadoNoEnter)
+{
+    abre("BtExibirItens");
+    form->PageEntProd->setCurrentIndex(0);
+    tecla(Qt::Key_Escape);
+    mensagens.limpa();
+    c<QPushButton>("BtInc")->click();
+    ASSERT_TRUE(c("CCFOP")->isEnabled());
+    entra("CCFOP", S("5102/    "));
+    EXPECT_TRUE(ultima().startsWith(S("Primeiro CFOP inválido!"))) << ultima().toStdString();
+    EXPECT_EQ(focado(), S("CCFOP"));
+    mensagens.limpa();
+    entra("TotalIPI", S("100"));
+    EXPECT_EQ(ultima(), S("Total IPI não pode ser maior que o total NF."));
+}
