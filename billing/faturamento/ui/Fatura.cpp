@@ -1,6 +1,5 @@
 #include "billing/faturamento/ui/Fatura.h"
 #include "billing/faturamento/ui/PagamentosTela.h"
-#include "orders/Pedidos.h"
 
 #include "billing/faturamento/CargaAbertura.h"
 #include "billing/faturamento/ConclusaoFatura.h"
@@ -1124,10 +1123,12 @@ bool TFFatura::FTeclaEsc(int &tecla)
 
 void TFFatura::marcaFaturado()
 {
-    const estoque::PedidoEntrada p = m_dig.entrada()->PedidoC();
-    const db::Resultado r =
-        pedidos::FLe(m_cx, pedidos::Tabela::Cabecalho, {p.codEmpresa, p.tipoPedido, p.codPedido});
-    const bool faturado = !r.vazio() && r.primeira().texto(u"FATURADO").trimmed().toUpper() == u"S";
+    // The entry reads the order again, so that what it refuses for an invoiced order ("&Alteração",
+    // "&Exclusão") sees the run's FATURADO, not the row it held before.
+    DigitacaoPedido &e = *m_dig.entrada();
+    e.FAbrePedidoC(e.PedidoC().codPedido);
+    const bool faturado = e.pedidoFaturado();
+    e.cab.faturado = faturado;
     QLabel *l = m_dig.lblFaturado;
     l->setVisible(true);
     l->setText(faturado ? QStringLiteral("Faturado") : QStringLiteral("Não Faturado"));

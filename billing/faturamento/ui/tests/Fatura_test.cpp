@@ -40,6 +40,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -776,6 +777,17 @@ TEST_F(TelaFatura, OkInvoicesTheOrderOrSaysWhyItWasCancelled)
               QStringList{S("S")});
     EXPECT_TRUE(guarda.isNull() || !guarda->isVisible());
     TFFatura::executaFaturamento() = antes;
+
+    // The entry holds the order as the run left it: "Faturado", and Alt+A refuses its alteration.
+    EXPECT_EQ(dig->lblFaturado->text(), S("Faturado"));
+    mensagens.limpa();
+    QApplication::setActiveWindow(dig);
+    QSignalSpy alteracao(dig->BtAlt, &QPushButton::clicked);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dig.data(), Qt::Key_A,
+                    Qt::AltModifier);
+    ASSERT_TRUE(alteracao.wait(2000));
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Não é permitida a alteração de um pedido faturado!")});
+    EXPECT_NE(dig->entrada()->opcaoCab, shell::ModoTela::Alteracao);
 }
 
 // The program's OK checks the credit limit before the transaction: over it with "P" the clerk is told,
