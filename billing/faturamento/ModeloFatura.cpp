@@ -3,6 +3,7 @@
 #include "billing/digitacao/KitsEntrada.h"
 #include "billing/faturamento/CargaAbertura.h"
 #include "billing/faturamento/ColunasLidas.h"
+#include "billing/faturamento/ImportacaoFatura.h"
 #include "billing/faturamento/ReceberFatura.h"
 #include "billing/parcelas/ObservacoesNota.h"
 #include "billing/regras/EstoqueEntrada.h"
@@ -180,6 +181,23 @@ ContextoTotais ModeloFatura::contextoTotais() const
     c.aliquotaFrete.maiorAliquotaItens = maior;
     if (!m_itens.empty())
         c.aliquotaFrete.itemAtual = AliquotaFrete{m_itens.front().aliqIcm, m_itens.front().baseIcm};
+    ImportacaoTotais &imp = c.importacao;
+    imp.ativa =
+        m_operacao.fatura.tpOperacao == QLatin1String("A") && m_operacao.nop.startsWith(QLatin1Char('3'));
+    if (imp.ativa) {
+        imp.rateiaDespesas = !m_par.calcBaseIcmsImportacao &&
+                             !m_sessao.variante(QStringLiteral("VarianteImportacaoSemRateioDespesas"));
+        imp.ipiImport = IPIImport;
+        imp.impostoImport = ImpostoImport;
+        imp.totalPedido = TotalPedidoNF;
+        EntradaDeclaracaoNota di;
+        di.emiteNFe = EmiteNFe;
+        di.info = InfoImportacao;
+        std::vector<QString> produtos;
+        for (const ItemFatura &i : m_itens)
+            produtos.push_back(i.codProd);
+        imp.impostoII = FImpostoImportacaoDaNota(di, produtos);
+    }
     return c;
 }
 
@@ -430,6 +448,9 @@ ResultadoAbertura ModeloFatura::FormCreate(const LiberaQuantidades &libera, cons
         const bool importacao = tp == QLatin1String("A") && m_operacao.nop.startsWith(QLatin1Char('3'));
         habilita.importacao = importacao;
         IPIImport = importacao ? Decimal(8) : Decimal(0);
+        // The first totals were taken before the import's IPI rate and declaration were known.
+        if (importacao)
+            recalcula();
         habilita.btItensImportacao = InfoImportacao.has_value();
         if (m_cupom)
             PTextoIcmsCupom(textos.DadosAdic, *m_cupom, m_itensCupom);

@@ -143,6 +143,33 @@ void PCalculaBaseIcmsImportacao(TotaisNota &t, const ContextoTotais &c)
     }
 }
 
+// An import's value as its invoices will total it (their TOTALNF, which the receivables follow): with
+// the expenses shared out, the goods at their price, each expense's share, and the IPI, the one typed
+// over the duty when it applies; then the duty the NF-e declares.
+void PCalculaValorImportacao(TotaisNota &t, const ContextoTotais &c)
+{
+    const ImportacaoTotais &imp = c.importacao;
+    if (!imp.ativa)
+        return;
+    if (imp.rateiaDespesas) {
+        const int dec = c.parametros.decimaisValorNF;
+        Decimal itens;
+        for (const ItemFatura &i : c.itens)
+            itens += i.quantidade * i.precoUnit;
+        const Decimal razao = imp.totalPedido.zero() ? Decimal() : itens / imp.totalPedido;
+        Decimal ipi = t.ValorIpi;
+        if (imp.ipiImport > Decimal(0) &&
+            (!FNotaImportacao(c.cfopCabec, c.cfopCabec2) || c.parametros.codigoBaseIcmsImportacao == -2)) {
+            const Decimal frete = t.TipoFrete == TipoFreteNota::Autonomo ? Decimal(0) : t.Frete;
+            ipi = imp.ipiImport / kCem * (imp.impostoImport + itens + frete + t.Seguro);
+        }
+        t.ValorNotaFiscal = ipi + shell::FArredonda(dec, t.Frete * razao) +
+                            shell::FArredonda(dec, t.OutrasDespesas * razao) +
+                            shell::FArredonda(dec, t.Seguro * razao) + itens;
+    }
+    t.ValorNotaFiscal += imp.impostoII;
+}
+
 ResultadoTotais PCalculaTotaisNF(TotaisNota &t, const ContextoTotais &c, OrigemCalculo origem)
 {
     ResultadoTotais r;
@@ -243,6 +270,7 @@ ResultadoTotais PCalculaTotaisNF(TotaisNota &t, const ContextoTotais &c, OrigemC
     if (op.icmsBaseReduzida && vendaOuRevenda(op.tpOperacao))
         t.ValorNotaFiscal -= t.ValorIcmsDispensado;
     PCalculaBaseIcmsImportacao(t, c);
+    PCalculaValorImportacao(t, c);
     if (c.retemInss) {
         t.ValorInssRetido = FCalculaInssRetido(t.PercInss, t.ValorNotaFiscal);
         t.ValorNotaFiscal -= t.ValorInssRetido;

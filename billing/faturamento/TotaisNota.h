@@ -92,6 +92,19 @@ struct FreteAutonomo
 FreteAutonomo FLinhaFreteAutonomo(const Decimal &frete, const Decimal &aliquota);
 
 // What the recomputation reads beside the fields.
+// An import (operation "A" whose CFOP starts with "3"): what its invoices add to the value as they are
+// written.
+struct ImportacaoTotais
+{
+    bool ativa = false;
+    // The freight, insurance and other expenses shared out by the items' value (CalcBaseICMSImportacao
+    // not 1 and no installation variant): the invoice is the goods at their price plus those and the IPI.
+    bool rateiaDespesas = false;
+    Decimal ipiImport{}, impostoImport{}; // "IPI Import (%):", "Imposto Import.:"
+    Decimal totalPedido{};                // the order's goods as the expenses' shares divide them
+    Decimal impostoII{};                  // the duty the NF-e declares (vII), 0 when no NF-e or declaration
+};
+
 struct ContextoTotais
 {
     const OperacaoFatura &operacao;
@@ -103,6 +116,7 @@ struct ContextoTotais
     bool criandoFatura = false, retemInss = false, emiteNFe = false, imprimir = true;
     std::optional<Decimal> aliquotaEstadoCliente{}, aliquotaEstadoFilial{};
     EntradaAliquotaFrete aliquotaFrete{};
+    ImportacaoTotais importacao{};
 };
 
 // The invoice value of the order's goods, the one the form shows and the receivables, the cash and

@@ -625,12 +625,22 @@ TEST_F(Faturamento, TypedImportIpiOverTheDutyAndTheItems)
     exec("UPDATE CDOPERC SET TPOPERACAO = 'A', NOP = '3102' WHERE CODOPER = '001'");
     auto f = fatura();
     f->recalcula();
+    // The rate the opening proposes is in the value the form shows: 40 of items, 5 of other expenses,
+    // 3 of insurance and 8 % of IPI over 43.
+    EXPECT_EQ(f->IPIImport, D("8"));
+    EXPECT_EQ(f->totais.ValorNotaFiscal, D("51.44"));
     f->IPIImport = D("10");
     f->ImpostoImport = D("100");
     f->totais.Frete = D("20");
+    f->recalcula();
+    const Decimal valorForm = f->totais.ValorNotaFiscal;
     const ResultadoFaturamento r = fatura(*f);
     ASSERT_TRUE(r.gravado) << r.recusa.texto.toStdString();
-    const db::Linha nota = cx->consultar(S("SELECT ENCFORANF, BASEIPI, TOTALIPI FROM NFSAIDC")).primeira();
+    const db::Linha nota =
+        cx->consultar(S("SELECT ENCFORANF, BASEIPI, TOTALIPI, TOTALNF FROM NFSAIDC")).primeira();
+    // The form showed what the invoice totals: 40 of items, 20 of freight, 5 + 3 and 16.3 of IPI.
+    EXPECT_EQ(valorForm, nota.decimal(u"TOTALNF"));
+    EXPECT_EQ(valorForm, D("84.3"));
     EXPECT_EQ(nota.decimal(u"ENCFORANF"), D("100"));
     // 100 + 40 of items + 20 + 3
     EXPECT_EQ(nota.decimal(u"BASEIPI"), D("163"));
@@ -680,9 +690,16 @@ TEST_F(Faturamento, ImpostoDeImportacaoNoValorDaNota)
             di.FAdicionaProduto(p);
         }
         f->InfoImportacao = di;
+        f->recalcula();
+        const Decimal valorForm = f->totais.ValorNotaFiscal;
         const ResultadoFaturamento r = fatura(*f);
         ASSERT_TRUE(r.gravado) << r.recusa.texto.toStdString();
         ASSERT_EQ(r.estado.notas.size(), c.ii.size());
+        // One invoice: the form showed what it totals (the duty, the import's IPI).
+        if (c.ii.size() == 1) {
+            EXPECT_EQ(valorForm,
+                      cx->consultar(S("SELECT TOTALNF FROM NFSAIDC")).primeira().decimal(u"TOTALNF"));
+        }
         for (qsizetype k = 0; k < c.ii.size(); ++k) {
             const QString numNf = r.estado.notas[k];
             SCOPED_TRACE(numNf.toStdString());
