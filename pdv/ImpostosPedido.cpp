@@ -22,10 +22,8 @@ ContextoImpostos FCarregaContextoImpostos(db::Conexao &conexao, const QString &c
     for (int i = 0; i < 4; ++i)
         x.regioes[static_cast<std::size_t>(i)] = shell::FValorParametro(
             conexao, QStringLiteral("PARAFAT"), QStringLiteral("REGIAO%1").arg(i, 2, 10, QLatin1Char('0')));
-    x.icmsPorRegiao =
-        shell::FValorParametro(conexao, QStringLiteral("PARACAD"), QStringLiteral("ICMSPORREGIAO"))
-            .trimmed()
-            .toUpper() != u"N";
+    // As the product form and the order entry read it: only "S" uses the regional sets.
+    x.icmsPorRegiao = shell::FParametroSim(conexao, "PARACAD", "ICMSPORREGIAO");
     x.simplesNacional = FRegimeSimplesNacional(conexao, codEmpresa);
     return x;
 }

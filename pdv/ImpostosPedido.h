@@ -21,7 +21,7 @@ struct ContextoImpostos
     QString tpOperacao; // CDOPERC.TPOPERACAO of the order's operation
     std::optional<ClienteImposto> cliente;
     std::array<QString, 4> regioes; // PARAFAT.REGIAO00..03
-    bool icmsPorRegiao = true;      // PARACAD.ICMSPORREGIAO not "N"
+    bool icmsPorRegiao = true;      // PARACAD.ICMSPORREGIAO "S"
     bool simplesNacional = false;   // FRegimeSimplesNacional of the branch
 };
 

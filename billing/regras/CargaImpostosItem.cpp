@@ -56,8 +56,9 @@ ParametrosImpostos FParametrosImpostos(db::Conexao &conexao)
         p.regioes[static_cast<std::size_t>(i)] =
             shell::FValorParametro(conexao, QStringLiteral("PARAFAT"), QStringLiteral("REGIAO0%1").arg(i));
     p.tribUnicaRegiao00 = shell::FParametroSim(conexao, "PARAFAT", "TRIBUNICAREGIAO00");
-    p.icmsPorRegiao =
-        shell::FValorParametro(conexao, "PARACAD", "ICMSPORREGIAO").trimmed() != QLatin1String("N");
+    // The regional sets are used only when the product form lets them be typed ("S"): a blank setting,
+    // as a new database has, is one set for all, or a client of region 03 would take an empty set.
+    p.icmsPorRegiao = shell::FParametroSim(conexao, "PARACAD", "ICMSPORREGIAO");
     p.icmsPadrao = Decimal::deTexto(shell::FValorParametro(conexao, "PARACAD", "ICMSPADRAO").trimmed())
                        .value_or(Decimal());
     return p;

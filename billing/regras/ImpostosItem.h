@@ -47,7 +47,7 @@ struct OperacaoImpostos
 struct ParametrosImpostos
 {
     std::array<QString, 4> regioes; // PARAFAT.REGIAO00..03
-    bool icmsPorRegiao = true;      // PARACAD.ICMSPORREGIAO not "N"
+    bool icmsPorRegiao = true;      // PARACAD.ICMSPORREGIAO "S"
     Decimal icmsPadrao;             // PARACAD.ICMSPADRAO, of non-registered product lines
     bool tribUnicaRegiao00 = false; // PARAFAT.TRIBUNICAREGIAO00 "S"
 };

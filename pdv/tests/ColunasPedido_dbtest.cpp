@@ -13,7 +13,8 @@ using namespace pdv;
 namespace {
 
 // Product 000010 with its four regional tax sets and the "Diversos" set, product 000011 with none;
-// operation 001 (type 2) and 003 (type 1); client 00000007 of SP, a company; SP in region 01.
+// operation 001 (type 2) and 003 (type 1); client 00000007 of SP, a company; SP in region 01; ICMS by
+// region.
 class ColunasPedidoTest : public teste::GravacaoPedidosPdv
 {
 protected:
@@ -36,6 +37,7 @@ protected:
         parametro("PARAFAT", "REGIAO00", "RJ");
         parametro("PARAFAT", "REGIAO01", "SP MG");
         parametro("PARAFAT", "ACEITARPRODUTOSREPETIDOS", "S");
+        parametro("PARACAD", "ICMSPORREGIAO", "S");
     }
 
     static PedidoBalcao novo(const char *numero = "500", const char *oper = "001")

@@ -93,8 +93,18 @@ TEST_F(CargaImpostosTest, ConjuntoDoBancoPorCliente)
         EXPECT_EQ(i.valorIpi, D("2"));
         EXPECT_EQ(i.aliqIpi, D("10"));
     }
-    parametro("PARACAD", "ICMSPORREGIAO", "N");
-    EXPECT_EQ(carrega("00000002").aliqIcm, D("7"));
+    // Only "S" uses the regions: "N", and the blank of a new database (whose product form then types set
+    // 00 alone), give set 00 to every client, the natural person too.
+    for (const char *valor : {"N", ""}) {
+        SCOPED_TRACE(valor);
+        parametro("PARACAD", "ICMSPORREGIAO", valor);
+        for (const char *cliente : {"00000001", "00000002"}) {
+            const ImpostosItem i = carrega(cliente);
+            EXPECT_EQ(i.aliqIcm, D("7"));
+            EXPECT_EQ(i.baseIcm, D("100"));
+            EXPECT_EQ(i.ct, S("000"));
+        }
+    }
     const ImpostosItem linha = carrega("00000002", "P00001");
     EXPECT_EQ(linha.aliqIcm, D("18"));
     EXPECT_EQ(linha.baseIcm, D("100"));
