@@ -2,6 +2,7 @@
 #include "app/Forms.h"
 #include "app/RecalculoOcioso.h"
 #include "dbupdate/AtualizadorBanco.h"
+#include "dbupdate/BancoNovo.h"
 #include "shell/inicio/InicioSistema.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/ui/Aplicacao.h"
@@ -49,6 +50,7 @@ int main(int argc, char *argv[])
             .linhasFalhas();
     };
     ambiente.temPassosPendentes = atualizacao.temPendencias;
+    ambiente.iniciaBancoNovo = dbupdate::PValoresBancoNovo;
 
     app::registraAreas();
     shell::TMenuPrin menuPrin(ambiente);

@@ -1,4 +1,5 @@
 #include "dbupdate/AtualizadorBanco.h"
+#include "dbupdate/BancoNovo.h"
 #include "shell/inicio/InicioSistema.h"
 #include "tests/support/DescricaoEsquema.h"
 
@@ -38,6 +39,23 @@ void fazCopia(const QString &pasta, int faltam, const QString &copia, const QStr
         ASSERT_EQ(shell::copiaArquivo(p.banco, pronto), QString());
     else
         db::Conexao::copiarBanco(p, copia);
+}
+
+// The receivables' document types of the parameters ("NF|PD|NS", blank when a row is missing), then the
+// TIPODOC rows.
+QStringList tiposDocumento(db::Conexao &c)
+{
+    const auto valor = [&](const char *sql) {
+        const db::Resultado r = c.consultar(QString::fromLatin1(sql));
+        return r.vazio() ? QString() : r.primeira().texto(u"V").trimmed();
+    };
+    QStringList l{valor("SELECT TIPODOCTONF AS V FROM PARAFAT") + QLatin1Char('|') +
+                  valor("SELECT TIPODOCTOPED AS V FROM PARAFAT") + QLatin1Char('|') +
+                  valor("SELECT TIPODOCTONFS AS V FROM PARANF")};
+    for (const db::Linha &t :
+         c.consultar(QStringLiteral("SELECT TIPODOCTO, DESCTIPO FROM TIPODOC ORDER BY 1")))
+        l << t.texto(u"TIPODOCTO").trimmed() + QLatin1Char('|') + t.texto(u"DESCTIPO").trimmed();
+    return l;
 }
 
 // The ready file of the build with its on-disk format said one major version older in its header
@@ -96,7 +114,7 @@ class PrimeiroInicio : public ::testing::TestWithParam<Caso>
 // The first start on a new database copies the shipped ready database, or restores the shipped
 // backup where there is none or the engine cannot open it, and runs only the steps it does not
 // hold; a damaged or missing backup leaves the steps to build it all. Either way the schema is the
-// repository's and every step is recorded.
+// repository's, every step is recorded, and the new database has the receivables' document types.
 TEST_P(PrimeiroInicio, CopiaDoEsquemaOuPassosDaoOMesmoBanco)
 {
     const Caso &caso = GetParam();
@@ -152,7 +170,7 @@ TEST_P(PrimeiroInicio, CopiaDoEsquemaOuPassosDaoOMesmoBanco)
             rodados = r.executados;
             return r.linhasFalhas();
         },
-        copia, pronto));
+        copia, pronto, dbupdate::PValoresBancoNovo));
     EXPECT_FALSE(QFile::exists(shell::arquivoBancoEmConstrucao(p.banco)));
     const std::vector<dbupdate::Passo> &todos = dbupdate::passosDoSistema();
     const int esperados = caso.passosRodados < 0 ? int(todos.size()) : caso.passosRodados;
@@ -171,6 +189,9 @@ TEST_P(PrimeiroInicio, CopiaDoEsquemaOuPassosDaoOMesmoBanco)
                   .primeira()
                   .inteiro(u"N"),
               std::int64_t(todos.size()));
+    EXPECT_EQ(tiposDocumento(c),
+              QStringList({QStringLiteral("NF|PD|NS"), QStringLiteral("NF|NOTA FISCAL"),
+                           QStringLiteral("NS|NOTA FISCAL DE SERVIÇO"), QStringLiteral("PD|PEDIDO")}));
     // The copy writes as asked, whatever the ready file had.
     EXPECT_EQ(c.consultar(QStringLiteral("SELECT MON$FORCED_WRITES AS F FROM MON$DATABASE"))
                   .primeira()
@@ -194,5 +215,28 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"banco pronto danificado, sem copia", Copia::Ausente, -1, Pronto::Danificado,
                            "ProntoDanificado"}),
     [](const ::testing::TestParamInfo<Caso> &i) { return std::string(i.param.id); });
+
+// A database that exists is never made again: the start leaves an older one's blank document types
+// blank (the invoicing names them before writing), and a type typed on it stays.
+TEST(BancoNovo, BancoExistenteNaoRecebeOsValoresDeUmNovo)
+{
+    QTemporaryDir pasta;
+    db::Conexao::Parametros p;
+    p.banco = pasta.filePath(QStringLiteral("Corvane.gdb"));
+    p.escritaForcada = false;
+    ASSERT_EQ(shell::copiaArquivo(QStringLiteral(CORVANE_BANCO_PRONTO), p.banco), QString());
+    bool chamado = false;
+    EXPECT_FALSE(shell::criaBancoAusente(
+        p, [](db::Conexao &) { return QStringList(); }, {}, {}, [&](db::Conexao &) { chamado = true; }));
+    EXPECT_FALSE(chamado);
+    db::Conexao c;
+    c.conectar(p);
+    EXPECT_EQ(tiposDocumento(c), QStringList{QStringLiteral("||")});
+    // What a new database's defaults fill is only what is blank.
+    if (c.executar(QStringLiteral("UPDATE PARAFAT SET TIPODOCTONF = 'DP'")) == 0)
+        c.executar(QStringLiteral("INSERT INTO PARAFAT (TIPODOCTONF) VALUES ('DP')"));
+    dbupdate::PValoresBancoNovo(c);
+    EXPECT_EQ(tiposDocumento(c).value(0), QStringLiteral("DP|PD|NS"));
+}
 
 } // namespace

@@ -201,7 +201,7 @@ QString arquivoBancoEmConstrucao(const QString &arquivo)
 
 bool criaBancoAusente(const db::Conexao::Parametros &parametros,
                       const std::function<QStringList(db::Conexao &)> &atualiza, const QString &copiaEsquema,
-                      const QString &bancoPronto)
+                      const QString &bancoPronto, const std::function<void(db::Conexao &)> &iniciaBancoNovo)
 {
     if (parametros.banco.trimmed().isEmpty() || !db::Conexao::ehLocal(parametros.banco))
         return false;
@@ -253,10 +253,13 @@ bool criaBancoAusente(const db::Conexao::Parametros &parametros,
             throw ErroNegocio(QStringLiteral("O banco de dados novo %1 não pôde ser restrito ao seu dono: %2")
                                   .arg(temporario, erro));
         QStringList falhas;
-        if (atualiza) {
+        if (atualiza || iniciaBancoNovo) {
             db::Conexao c;
             c.conectar(p);
-            falhas = atualiza(c);
+            if (atualiza)
+                falhas = atualiza(c);
+            if (falhas.isEmpty() && iniciaBancoNovo)
+                iniciaBancoNovo(c);
             c.desconectar();
         }
         if (!falhas.isEmpty())
@@ -497,7 +500,7 @@ void DadosMenuPrin::PConfiguraConexoesDbx()
                 restauraCopiaDeAtualizacao(m_parametrosBde);
                 if (m_parametrosBde.banco == m_ambiente.bancoPadrao)
                     criaBancoAusente(m_parametrosBde, m_ambiente.atualizaBanco, m_ambiente.copiaEsquema,
-                                     m_ambiente.bancoPronto);
+                                     m_ambiente.bancoPronto, m_ambiente.iniciaBancoNovo);
                 m_cnCorvane->conectar(m_parametrosBde);
             }
             m_cnCorvaneLocal->desconectar();

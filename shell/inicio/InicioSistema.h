@@ -34,6 +34,8 @@ struct AmbienteInicio
     std::function<QStringList(db::Conexao &)> atualizaBanco;
     // Whether the database on the connection has steps to run; none: the file is not copied first.
     std::function<bool(db::Conexao &)> temPassosPendentes;
+    // What a database the start creates gets once its steps ran (criaBancoAusente's `iniciaBancoNovo`).
+    std::function<void(db::Conexao &)> iniciaBancoNovo;
     // Shows a message of the start when it arises (the ui's box): the start runs before the main
     // window exists and a warning must come before a long update, not after it. Unset: the
     // messages are only kept (DadosMenuPrin::avisos()).
@@ -50,10 +52,12 @@ struct AmbienteInicio
 // steps it does not hold; a missing or unreadable backup leaves every step to `atualiza`.
 // With `bancoPronto` (a new database made by the steps at build time) the new database is that
 // file's copy, and `atualiza` runs the steps it does not hold; one the engine cannot open (an older
-// format) leaves the backup to make it.
+// format) leaves the backup to make it. `iniciaBancoNovo` then writes what a new database starts with
+// (its failure fails the creation); it never runs on a database that already existed.
 bool criaBancoAusente(const db::Conexao::Parametros &parametros,
                       const std::function<QStringList(db::Conexao &)> &atualiza,
-                      const QString &copiaEsquema = {}, const QString &bancoPronto = {});
+                      const QString &copiaEsquema = {}, const QString &bancoPronto = {},
+                      const std::function<void(db::Conexao &)> &iniciaBancoNovo = {});
 QString arquivoBancoEmConstrucao(const QString &arquivo);
 // The file beside a local database whose lock the creation and the copy before an update hold
 // (one at a time, not reentrant: `atualiza` must not call these functions on the same database).
