@@ -743,6 +743,15 @@ bool TFRegAnaComb::FConfereProduto()
     return true;
 }
 
+bool TFRegAnaComb::FConfereNotaProduto()
+{
+    const NotaDoItem nota = FNotaDoItem(NFProd->text());
+    if (!shell::mostraRecusa(this, nota))
+        return false;
+    NFProd->setText(nota.numero);
+    return true;
+}
+
 bool TFRegAnaComb::FConfereFornecedor()
 {
     if (!CnCorvane())
@@ -793,6 +802,7 @@ bool TFRegAnaComb::FTeclaEnter(int &tecla)
     QWidget *foco = QApplication::focusWidget();
     const std::pair<QLineEdit *, bool (TFRegAnaComb::*)()> codigos[] = {
         {CodProd, &TFRegAnaComb::FConfereProduto},
+        {NFProd, &TFRegAnaComb::FConfereNotaProduto},
         {CodFornec, &TFRegAnaComb::FConfereFornecedor},
         {CodTrans, &TFRegAnaComb::FConfereTransportadora}};
     for (const auto &[campo, confere] : codigos)

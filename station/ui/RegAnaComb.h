@@ -89,6 +89,8 @@ private:
     // The codes left with Enter: a blank one opens its search, a typed one is padded and must be
     // registered; true when the focus may move on.
     bool FConfereProduto();
+    // The supplier's invoice left with Enter: a number, padded to 8; blank or not a number refused.
+    bool FConfereNotaProduto();
     bool FConfereFornecedor();
     bool FConfereTransportadora();
     void voltaAoCampo(QLineEdit *campo);

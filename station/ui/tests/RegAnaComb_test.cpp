@@ -156,7 +156,7 @@ TEST_F(RegAnaCombFormTest, IncluiConsultaPesquisaAlteraEExclui)
 namespace {
 
 // The item's codes from the keyboard: a blank product, supplier or carrier opens its search; typed
-// codes are padded and named, unknown ones refused and cleared.
+// codes are padded and named, unknown ones refused and cleared; the invoice is a number, padded.
 TEST_F(RegAnaCombFormTest, CodigosDoItemComSuasPesquisas)
 {
     for (const char *sql : {
@@ -209,6 +209,9 @@ TEST_F(RegAnaCombFormTest, CodigosDoItemComSuasPesquisas)
     } casos[] = {
         {form->CodProd, "1", "000001", S("GASOLINA COMUM"), nullptr},
         {form->CodProd, "77", "", {}, "Produto não Cadastrado!"},
+        {form->NFProd, "123", "00000123", S("00000123"), nullptr},
+        {form->NFProd, "12A", "", {}, "O número da nota deve ser números!!"},
+        {form->NFProd, "", "", {}, "Número da Nota Fiscal deve ser preenchido! "},
         {form->CodFornec, "12", "000012", S("DISTRIBUIDORA SUL"), nullptr},
         {form->CodFornec, "99", "", {}, "Não existe fornecedor com o código informado!"},
         {form->CodTrans, "3", "0003", S("TRANSPORTES RAPIDO"), nullptr},
@@ -223,7 +226,8 @@ TEST_F(RegAnaCombFormTest, CodigosDoItemComSuasPesquisas)
         EXPECT_EQ(mensagens.textos(), c.recusa ? QStringList{S(c.recusa)} : QStringList{}) << c.digitado;
         EXPECT_EQ(QApplication::focusWidget() == c.campo, c.recusa != nullptr) << c.digitado;
         if (!c.recusa) {
-            const QString mostrado = c.campo == form->CodProd     ? form->MostraProd->text()
+            const QString mostrado = c.campo == form->NFProd      ? form->NFProd->text()
+                                     : c.campo == form->CodProd   ? form->MostraProd->text()
                                      : c.campo == form->CodFornec ? form->MostraFornec->text()
                                                                   : form->MostraTrans->text();
             EXPECT_EQ(mostrado, c.nome) << c.digitado;
