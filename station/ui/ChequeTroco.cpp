@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,31 @@ QString empresa()
 {
     return shell::sessaoAtual().CodEmpresaAtual;
 }
+
+// The masked date as typed: blank when only the mask's separators are left.
+bool dataEmBranco(const QLineEdit *e)
+{
+    QString t = e->text();
+    t.remove(u'/');
+    return t.trimmed().isEmpty();
+}
+
+// A blank registration date gets today's on entering it, as the clerk registers the sheets the
+// day they arrive.
+class DataDeHoje : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        auto *e = qobject_cast<QLineEdit *>(objeto);
+        if (evento->type() == QEvent::FocusIn && e && e->isEnabled() && dataEmBranco(e))
+            e->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        return false;
+    }
+};
 
 } // namespace
 
@@ -64,6 +90,7 @@ TFChequeTroco::TFChequeTroco(QWidget *parent) : TFrmModos(parent)
     DtCadastro->setInputMask(QStringLiteral("99/99/9999;_"));
     DtCadastro->setFixedWidth(DtCadastro->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) +
                               16);
+    DtCadastro->installEventFilter(new DataDeHoje(DtCadastro));
     grade->addWidget(new QLabel(QStringLiteral("Data:"), molde.corpo), 4, 0);
     grade->addWidget(DtCadastro, 4, 1);
     LbEmitido = new QLabel(QStringLiteral("Emitido"), molde.corpo);
@@ -339,11 +366,10 @@ void TFChequeTroco::BtOkClick()
         NumCheque->setFocus();
         return;
     }
-    if (DtCadastro->text() == QLatin1String("  /  /    ") || !c.cadastro.isValid()) {
+    if (dataEmBranco(DtCadastro) || !c.cadastro.isValid()) {
         mostraMensagem(TipoMensagem::Aviso, QStringLiteral("Atenção"),
-                       DtCadastro->text() == QLatin1String("  /  /    ")
-                           ? QStringLiteral("A data não pode ficar em branco")
-                           : QStringLiteral("Data do Cadastro inválida.  "));
+                       dataEmBranco(DtCadastro) ? QStringLiteral("A data não pode ficar em branco")
+                                                : QStringLiteral("Data do Cadastro inválida.  "));
         DtCadastro->setFocus();
         return;
     }
@@ -469,7 +495,7 @@ bool TFChequeTroco::FTeclaEnter(int &tecla)
             lista->showPopup();
             return true;
         }
-    if (foco == DtCadastro && DtCadastro->isEnabled() && DtCadastro->text() == QLatin1String("  /  /    ")) {
+    if (foco == DtCadastro && DtCadastro->isEnabled() && dataEmBranco(DtCadastro)) {
         DtCadastro->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         return true;
     }

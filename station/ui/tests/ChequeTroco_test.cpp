@@ -78,6 +78,23 @@ TEST_F(ChequeTrocoFormTest, TresFolhasPerguntandoSoONumero)
                      S("102|N|0000000042          ")}));
 }
 
+// The masked date left blank: entering it gives today's date; emptied again, Ok refuses it as blank
+// (the blank mask used to pass for a date typed wrong).
+TEST_F(ChequeTrocoFormTest, DataEmBrancoHojeAoEntrarERecusadaNoOk)
+{
+    tecla(Qt::Key_F2);
+    digita(form->CodBanco, "1");
+    digita(form->CodAgencia, "12");
+    digita(form->CodConta, "12345");
+    form->NumCheque->setText(S("100"));
+    form->DtCadastro->setFocus();
+    EXPECT_EQ(form->DtCadastro->text(), QDate::currentDate().toString(S("dd/MM/yyyy")));
+    form->DtCadastro->clear();
+    form->BtOk->click();
+    EXPECT_EQ(mensagens.textos(), QStringList{S("A data não pode ficar em branco")});
+    EXPECT_EQ(teste::linhasTexto(*conexao, S("SELECT COUNT(*) FROM CHEQUETROCO")), QStringList{S("1")});
+}
+
 TEST_F(ChequeTrocoFormTest, EmitidoNaoSeAlteraEPesquisaDaVolta)
 {
     tecla(Qt::Key_F3);
