@@ -86,8 +86,8 @@ TEST_F(ChequeTrocoFormTest, DataEmBrancoHojeAoEntrarERecusadaNoOk)
     digita(form->CodBanco, "1");
     digita(form->CodAgencia, "12");
     digita(form->CodConta, "12345");
-    form->NumCheque->setText(S("100"));
-    form->DtCadastro->setFocus();
+    digita(form->NumCheque, "100");
+    ASSERT_EQ(QApplication::focusWidget(), form->DtCadastro);
     EXPECT_EQ(form->DtCadastro->text(), QDate::currentDate().toString(S("dd/MM/yyyy")));
     form->DtCadastro->clear();
     form->BtOk->click();
@@ -104,13 +104,14 @@ TEST_F(ChequeTrocoFormTest, EmitidoNaoSeAlteraEPesquisaDaVolta)
     digita(form->NumCheque, "200");
     EXPECT_EQ(mensagens.textos(),
               QStringList{S("O cheque não pode ser alterado ou excluido porque ele já foi emitido!")});
-    EXPECT_EQ(form->modo(), shell::ModoTela::Nenhum);
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Nenhum);
 
     conexao->executar(
         S("INSERT INTO CHEQUETROCO (CODEMPRESA, CODBANCO, CODAGENCIA, CONTA, NUMCHEQUE, DTCADASTRO, "
           "EMITIDO) VALUES ('01', '0001', '00012', '12345', '300', '2026-03-02', 'N')"));
     form->BtPesq->click();
     ASSERT_EQ(form->GridCheque->rowCount(), 2);
+    form->GridCheque->setCurrentCell(1, 0);
     Q_EMIT form->GridCheque->cellDoubleClicked(1, 0);
     EXPECT_EQ(form->NumCheque->text(), S("300"));
     EXPECT_EQ(form->MostraBanco->currentText(), S("BANCO DO BRASIL")) << "the chosen cheque's bank named";
@@ -130,7 +131,8 @@ QStringList itens(const QComboBox *lista)
 {
     QStringList l;
     for (int i = 0; i < lista->count(); ++i)
-        l << lista->itemText(i);
+        if (!lista->itemText(i).isEmpty()) // the blank row of no choice
+            l << lista->itemText(i);
     return l;
 }
 
@@ -153,7 +155,7 @@ TEST_F(ChequeTrocoFormTest, ListasSeguemBancoEAgencia)
     tecla(Qt::Key_F2);
     ASSERT_TRUE(form->MostraBanco->isEnabled());
     EXPECT_EQ(itens(form->MostraBanco), (QStringList{S("BANCO DO BRASIL"), S("CAIXA")}));
-    EXPECT_EQ(form->MostraBanco->currentIndex(), -1);
+    EXPECT_TRUE(form->MostraBanco->currentText().isEmpty());
 
     digita(form->CodBanco, "1");
     EXPECT_EQ(form->MostraBanco->currentText(), S("BANCO DO BRASIL"));
@@ -169,13 +171,13 @@ TEST_F(ChequeTrocoFormTest, ListasSeguemBancoEAgencia)
     EXPECT_EQ(itens(form->MostraAgencia), QStringList{S("SUL")});
     EXPECT_TRUE(form->CodAgencia->text().isEmpty());
     EXPECT_TRUE(form->CodConta->text().isEmpty());
-    Q_EMIT form->MostraAgencia->activated(0);
+    Q_EMIT form->MostraAgencia->activated(form->MostraAgencia->findText(S("SUL")));
     EXPECT_EQ(form->CodAgencia->text(), S("00077"));
     EXPECT_TRUE(itens(form->MostraConta).isEmpty()) << "the branch has no account there";
 
     Q_EMIT form->MostraBanco->activated(form->MostraBanco->findText(S("BANCO DO BRASIL")));
     Q_EMIT form->MostraAgencia->activated(form->MostraAgencia->findText(S("NORTE")));
-    Q_EMIT form->MostraConta->activated(0);
+    Q_EMIT form->MostraConta->activated(form->MostraConta->findText(S("777")));
     EXPECT_EQ(form->CodConta->text(), S("777"));
     EXPECT_EQ(form->MostraConta->currentText(), S("777"));
     EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
