@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -165,12 +166,6 @@ TFChequeTroco::TFChequeTroco(QWidget *parent) : shell::TFrmCadastroBasico(&descr
     LbEmitido->setProperty("Tag", 99);
     shell::PPoeAoLado(DtCadastro, LbEmitido);
     LbEmitido->hide();
-
-    // Saved, the next sheet of the same account: only its number is asked.
-    connect(this, &shell::TFrmCadastroBasico::registroGravado, this, [this] {
-        if (m_repete && Modo() == ModoTela::Inclusao && NumCheque->isEnabled())
-            NumCheque->setFocus();
-    });
 }
 
 void TFChequeTroco::escolheNaLista(QComboBox *lista, QLineEdit *campo)
@@ -250,7 +245,20 @@ bool TFChequeTroco::recusaChave()
     }
     r.limpaCampo = false;
     shell::mostraRecusa(this, r);
+    // The number is what was wrong: the machine puts the focus back on it.
+    m_focaNumero = true;
     return true;
+}
+
+void TFChequeTroco::focaChave()
+{
+    QLineEdit *alvo = std::exchange(m_focaNumero, false) && NumCheque->isEnabled() ? NumCheque : CodBanco;
+    alvo->setFocus();
+    // Asked while the focus is leaving the key (a refused key): put back once that ends.
+    QTimer::singleShot(0, alvo, [alvo] {
+        if (alvo->isEnabled() && alvo->isVisible() && !alvo->hasFocus())
+            alvo->setFocus();
+    });
 }
 
 bool TFChequeTroco::recusaModo(Botao b)
@@ -343,6 +351,8 @@ void TFChequeTroco::PLimpaCampos(QObject *componente)
         return;
     }
     if (m_repete) {
+        // Saved, the next sheet of the same account: only its number is asked.
+        m_focaNumero = true;
         CodBanco->setText(m_repete->banco);
         CodAgencia->setText(m_repete->agencia);
         CodConta->setText(m_repete->conta);

@@ -67,12 +67,15 @@ private:
     ChequeTroco doForm() const;
     void mostra(const ChequeTroco &c);
     void escolheNaLista(QComboBox *lista, QLineEdit *campo);
+    // The key's first part, or the number after a refusal of it or for the next sheet.
+    void focaChave() override;
 
     std::optional<ChequeTroco> m_lido, m_mostrado;
     std::vector<ChequeTroco> m_encontrados;
     int m_indice = -1;
     // The sheet saved by Ok, whose bank, agency, account and date the next inclusion keeps.
     std::optional<ChequeTroco> m_repete;
+    bool m_focaNumero = false;
 };
 
 } // namespace posto

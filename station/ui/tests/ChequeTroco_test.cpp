@@ -61,11 +61,21 @@ TEST_F(ChequeTrocoFormTest, TresFolhasPerguntandoSoONumero)
     digita(form->NumCheque, "555");
     EXPECT_EQ(mensagens.textos(),
               QStringList{S("Já existe um cheque pré-datado cadastrado com esses dados.")});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), form->NumCheque) << "refused: the number typed again";
     mensagens.limpa();
     form->DtCadastro->setText(S("15/03/2026"));
+    // Typed and saved by the keyboard, as the clerk does: the Enter that saved checks no empty number
+    // after it, and the number keeps the focus for the next sheet.
     for (const char *n : {"100", "101", "102"}) {
-        form->NumCheque->setText(S(n));
-        form->BtOk->click();
+        ASSERT_EQ(QApplication::focusWidget(), form->NumCheque) << n;
+        form->NumCheque->clear();
+        QTest::keyClicks(form->NumCheque, S(n));
+        tecla(Qt::Key_Return); // the key checked: on to the date, kept from the sheet before
+        ASSERT_EQ(QApplication::focusWidget(), form->DtCadastro) << n;
+        form->BtOk->setFocus();
+        tecla(Qt::Key_Return);
+        QCoreApplication::processEvents();
         EXPECT_EQ(form->CodConta->text(), S("12345")) << "kept for the next sheet";
         EXPECT_TRUE(form->NumCheque->text().isEmpty());
         EXPECT_EQ(QApplication::focusWidget(), form->NumCheque);
