@@ -6,6 +6,7 @@
 #include "purchases/entrada/LeituraEntrada.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Transacoes.h"
+#include "suppliers/AcessoFornecedor.h"
 
 namespace compras {
 
@@ -31,6 +32,7 @@ ProdutoLido FLeProdutoItem(db::Conexao &conexao, const EntradaProdutos &e, const
         return r;
     const db::Linha &p = achados.primeira();
     r.produto = p;
+    r.achados = achados;
     ProdutoDoItem d;
     d.codProd = p.texto(u"CODPROD").trimmed();
     d.ativo = p.texto(u"ATIVO").trimmed();
@@ -55,6 +57,40 @@ ProdutoLido FLeProdutoItem(db::Conexao &conexao, const EntradaProdutos &e, const
     if (x.comOrdem)
         if (const auto o = FLeOrdemDoProduto(conexao, empresa, oc, d.codProd))
             x.ordem = o->somas;
+    return r;
+}
+
+std::vector<ProdutoReferencia> FProdutosReferencia(db::Conexao &conexao, const QString &codEmpresa,
+                                                   const db::Resultado &achados)
+{
+    std::vector<ProdutoReferencia> r;
+    for (const db::Linha &l : achados) {
+        ProdutoReferencia p;
+        p.referencia = l.texto(u"REFERENCIA").trimmed();
+        if (const auto f = fornecedores::leFornecedor(conexao, l.texto(u"PRINCIPALFORNEC").trimmed()))
+            p.campoLivreFornecedor = f->campoLivre1;
+        p.descricao = l.texto(u"DESCRICAO").trimmed();
+        p.unidadeSaida = l.texto(u"UNIDADESAIDA").trimmed();
+        p.preco = l.decimal(u"PRECO");
+        p.campoLivre1 = l.texto(u"CAMPOLIVRE1").trimmed();
+        const QString fabricante = l.texto(u"CODFABRIC").trimmed();
+        if (!fabricante.isEmpty()) {
+            const db::Resultado f = conexao.consultar(
+                QStringLiteral("SELECT DESCRICAO FROM CADFABR WHERE CODFABRIC = :PCODFABRIC"),
+                {{QStringLiteral("PCODFABRIC"), fabricante}});
+            if (!f.vazio())
+                p.fabricante = f.primeira().texto(u"DESCRICAO").trimmed();
+        }
+        p.refFabricante = l.texto(u"REFFABRICANTE").trimmed();
+        p.codProd = l.texto(u"CODPROD").trimmed();
+        const db::Resultado c = FLocalizaCompProd(conexao, p.codProd, codEmpresa, GRADE_PADRAO, false);
+        if (!c.vazio())
+            p.estoque = c.primeira().decimal(u"ESTOQUE");
+        p.codLocal = l.texto(u"CODLOCAL").trimmed();
+        p.ativo = l.texto(u"ATIVO").trimmed();
+        p.bloqueado = l.texto(u"PRODBLOQUEADO").trimmed();
+        r.push_back(p);
+    }
     return r;
 }
 

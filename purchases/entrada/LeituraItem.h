@@ -1,5 +1,6 @@
 #pragma once
 
+#include "purchases/entrada/AuxiliosItem.h"
 #include "purchases/entrada/EntradaProdutos.h"
 #include "purchases/entrada/Impostos.h"
 #include "purchases/entrada/ProdutoItem.h"
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 // What the item checks read of the database for the item on screen: the product found by the
 // configured keys and what CodProdExit2 asks of it, the purchase order's rows of the product, the
@@ -21,9 +23,15 @@ struct ProdutoLido
 {
     EntradaProdutoItem entrada;         // CodProdExit2's argument
     std::optional<db::Linha> produto{}; // the product's row, when found
+    db::Resultado achados{};            // every product the key found (several share a reference)
 };
 // The typed code (product code, reference or manufacturer's reference) of the item in the model's mode.
 ProdutoLido FLeProdutoItem(db::Conexao &conexao, const EntradaProdutos &e, const QString &codigo);
+
+// The products a shared reference found, as the choice grid lists them (the principal supplier's free
+// field, the manufacturer's name, the branch's stock of the working grade).
+std::vector<ProdutoReferencia> FProdutosReferencia(db::Conexao &conexao, const QString &codEmpresa,
+                                                   const db::Resultado &achados);
 
 // The order's rows of the product (sums); none when the order does not list it.
 struct LinhasOrdem

@@ -910,6 +910,12 @@ shell::Recusa TFEntProd::checaCampo(const QString &nome)
 
 bool TFEntProd::FTeclaEsc(int &tecla)
 {
+    leCampos();
+    if (const std::optional<shell::Recusa> r = m_itens->FTeclaEscItens()) {
+        aplica();
+        shell::mostraRecusa(this, *r);
+        return true;
+    }
     if (m_e->listaEntradasVisivel) {
         PVoltaDaPesquisa(*m_e);
         aplica();

@@ -7,9 +7,11 @@
 #include "purchases/entrada/Impostos.h"
 #include "purchases/entrada/Itens.h"
 #include "purchases/entrada/LeituraEntrada.h"
+#include "purchases/entrada/LiberacaoTotais.h"
 #include "purchases/entrada/ModosItem.h"
 #include "purchases/entrada/ProdutoItem.h"
 #include "purchases/entrada/StForaNota.h"
+#include "purchases/entrada/SubsTribItem.h"
 #include "purchases/entrada/SubstituicaoTributaria.h"
 #include "purchases/entrada/ValoresNota.h"
 #include "purchases/entrada/ui/AuxiliosItens.h"
@@ -17,9 +19,15 @@
 #include "purchases/entrada/ui/FatorConversao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/estoque/MvGeral.h"
+#include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/ui/MostraRecusa.h"
 #include "suppliers/AcessoFornecedor.h"
 
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -49,6 +57,12 @@ bool sim(db::Conexao &cx, const char *tabela, const char *coluna)
 
 } // namespace
 
+std::function<shell::Recusa(TFEntProd &)> &PaginaItens::finalizaEntrada()
+{
+    static std::function<shell::Recusa(TFEntProd &)> f;
+    return f;
+}
+
 std::function<shell::Recusa(TFEntProd &)> &PaginaItens::gravaItem()
 {
     static std::function<shell::Recusa(TFEntProd &)> f;
@@ -71,6 +85,51 @@ PaginaItens::PaginaItens(TFEntProd &form, db::Conexao &conexao) : QObject(&form)
     for (const char *n : {"Quantidade", "PrecoNf", "DescVlr", "PercDesc", "AliqIpi"})
         if (auto *ed = qobject_cast<QLineEdit *>(form.controle(S(n))))
             connect(ed, &QLineEdit::textEdited, this, [this, n] { aoDigitar(S(n)); });
+    m_grade = new GradeProdutosReferencia(ficha);
+    m_grade->hide();
+    m_grade->aoEscolher = [this](const QString &codigo) {
+        EntradaProdutos &e = m_form.entrada();
+        e.defineTexto(S("CodProd"), codigo);
+        const shell::Recusa r = CodProdExit2(false);
+        m_form.aplica();
+        shell::mostraRecusa(&m_form, r);
+    };
+    m_grade->aoDesistir = [this] {
+        if (QWidget *c = m_form.controle(S("CodProd")))
+            c->setFocus();
+    };
+    for (const char *n : {"Substrib", "ConsValorItem"})
+        if (auto *cb = qobject_cast<QCheckBox *>(form.controle(S(n))))
+            connect(cb, &QCheckBox::clicked, this, [this] {
+                const shell::Recusa r = SubstribClick();
+                m_form.aplica();
+                shell::mostraRecusa(&m_form, r);
+            });
+    if (auto *cb = qobject_cast<QCheckBox *>(form.controle(S("chbStFora"))))
+        connect(cb, &QCheckBox::clicked, this, [this] {
+            chbStForaClick();
+            m_form.aplica();
+        });
+    if (auto *b = qobject_cast<QPushButton *>(form.controle(S("BtFinalizaNf"))))
+        connect(b, &QPushButton::clicked, this, [this] {
+            const shell::Recusa r = BtFinalizaNfClick();
+            m_form.aplica();
+            shell::mostraRecusa(&m_form, r);
+        });
+    // The item's ST value and the ST outside the invoice follow their typed fields.
+    for (const char *n : {"LucroST", "BaseSt", "AliqsT", "TipoFisc", "VlrLucroST", "VlrBaseSt", "VlrAliqSt",
+                          "AliqIcm", "BaseIcm"})
+        if (auto *ed = qobject_cast<QLineEdit *>(form.controle(S(n))))
+            connect(ed, &QLineEdit::textEdited, this, [this, n] {
+                leTela();
+                calculaValorST();
+                EntradaProdutos &e = m_form.entrada();
+                if (e.campo(S("chbStFora")).marcado && e.campo(S("chbStFora")).habilitado)
+                    recalculaStFora();
+                for (const char *d : {"ValorST", "ValorStFora"})
+                    if (auto *x = qobject_cast<QLineEdit *>(m_form.controle(S(d))); x && S(d) != S(n))
+                        x->setText(e.campo(S(d)).texto);
+            });
     for (const char *n : {"PrecoNf", "PrecoTotal"})
         if (auto *ed = qobject_cast<QLineEdit *>(form.controle(S(n))))
             // A negative price cannot be typed.
@@ -136,6 +195,15 @@ std::optional<shell::Recusa> PaginaItens::checaCampo(const QString &nome)
 std::optional<shell::Recusa> PaginaItens::campoDoCabecalho(const QString &nome)
 {
     EntradaProdutos &e = m_form.entrada();
+    // The header CFOPs' first digit against the supplier's state, once both states are known.
+    const auto cfopsDoEstado = [&]() -> shell::Recusa {
+        const auto f = fornecedores::leFornecedor(m_cx, e.texto(S("CodFornec")));
+        const auto filial = FEstadoFilialEntrada(m_cx, e.sessao().CodEmpresaAtual);
+        if (!f || f->estado.isEmpty() || !filial || filial->isEmpty())
+            return {};
+        return FConfereCFOPsEstado(FCfopsCabecalho(e.texto(S("CCFOP")), e.texto(S("CCFOP2"))),
+                                   f->estado.trimmed() != *filial);
+    };
     if (e.modoCab != ModoTela::Inclusao && e.modoCab != ModoTela::Alteracao)
         return std::nullopt;
     const Decimal v = shell::FValorDigitado(e.texto(nome));
@@ -168,14 +236,20 @@ std::optional<shell::Recusa> PaginaItens::campoDoCabecalho(const QString &nome)
         CfopChecado c =
             CCFOPExit2(texto, op ? op->coluna("NOP") : QString(), FCfopsCadastrados(m_cx, {cab[0], cab[1]}));
         e.defineTexto(nome, c.ccfop);
-        if (c.recusa.aceita())
-            e.foco = S("CCFOP2");
-        return c.recusa;
+        if (c.recusa)
+            return c.recusa;
+        if (shell::Recusa r = cfopsDoEstado())
+            return r;
+        e.foco = S("CCFOP2");
+        return {};
     }
     if (nome == QLatin1String("CCFOP2")) {
         const auto cab = FCfopsCabecalho(e.texto(S("CCFOP")), e.texto(nome));
-        return CCFOP2Exit2(e.texto(S("CCFOP")), e.texto(nome), FCfopsCadastrados(m_cx, {cab[2], cab[3]}))
-            .recusa;
+        const Cfop2Checado c =
+            CCFOP2Exit2(e.texto(S("CCFOP")), e.texto(nome), FCfopsCadastrados(m_cx, {cab[2], cab[3]}));
+        if (c.recusa || c.vazio)
+            return c.recusa;
+        return cfopsDoEstado();
     }
     if (nome == QLatin1String("FreteNf")) {
         std::optional<Decimal> aliq;
@@ -260,6 +334,13 @@ shell::Recusa PaginaItens::campoDoItem(const QString &nome, bool okComFoco)
         return AliqIcmexit2(habilitado("AliqIcm"), v.aliqIcm);
     if (nome == QLatin1String("BaseIcm"))
         return BaseIcmExit2(habilitado("BaseIcm"), v.baseIcm);
+    if (nome == QLatin1String("MostraTipoFisc") && e.preenchido(nome)) {
+        const TipoFiscChecado t = MostraTipoFiscChange(e.texto(nome));
+        e.defineTexto(S("TipoFisc"), t.codigo);
+        if (t.recusa)
+            e.defineTexto(nome, {});
+        return t.recusa;
+    }
     if (um(nome, {"TipoFisc", "MostraTipoFisc"})) {
         const shell::Recusa r = TipoFiscExit2(habilitado("TipoFisc"), e.texto(S("TipoFisc")));
         e.defineTexto(S("MostraTipoFisc"), r.aceita() ? FTextoTipoFisc(e.texto(S("TipoFisc"))) : QString());
@@ -291,11 +372,13 @@ shell::Recusa PaginaItens::campoDoItem(const QString &nome, bool okComFoco)
     if (um(nome, {"LucroST", "BaseSt", "AliqsT"})) {
         const bool hab = e.campo(nome).habilitado;
         const Decimal x = shell::FValorDigitado(e.texto(nome));
-        if (nome == QLatin1String("LucroST"))
-            return FValidaLucroST(hab, x);
-        if (nome == QLatin1String("AliqsT"))
-            return FValidaAliqST(hab, x);
-        return FValidaBaseST(hab, x);
+        const bool ativo = hab && e.campo(S("Substrib")).marcado;
+        const shell::Recusa r = nome == QLatin1String("LucroST")  ? FValidaLucroST(ativo, x)
+                                : nome == QLatin1String("AliqsT") ? FValidaAliqST(ativo, x)
+                                                                  : FValidaBaseST(ativo, x);
+        if (r.aceita())
+            calculaValorST();
+        return r;
     }
     if (um(nome, {"VlrLucroST", "VlrBaseSt", "VlrAliqSt"})) {
         const bool hab = e.campo(nome).habilitado;
@@ -395,6 +478,22 @@ shell::Recusa PaginaItens::CodProdExit2(bool peloEnter)
     if (codigo.isEmpty())
         return {};
     const ProdutoLido lido = FLeProdutoItem(m_cx, e, codigo.toUpper());
+    // Several products share the reference: the clerk picks one in the grid (the active, unblocked ones).
+    if (peloEnter && lido.achados.quantidade() > 1 && sim(m_cx, "PARAPESQ", "GRIDREFREP")) {
+        const std::vector<ProdutoReferencia> linhas =
+            FLinhasGridProdRef(FProdutosReferencia(m_cx, e.sessao().CodEmpresaAtual, lido.achados));
+        if (!linhas.empty()) {
+            m_grade->preenche(
+                FCabecalhoGridProdRef(shell::FValorParametro(m_cx, "PARACAD", "CAMPOLIVREFORN1"),
+                                      shell::FValorParametro(m_cx, "PARACAD", "CAMPOLIVREPROD1")),
+                linhas);
+            m_grade->setGeometry(m_grade->parentWidget()->rect());
+            m_grade->raise();
+            m_grade->show();
+            m_grade->setFocus();
+            return shell::Recusa::semTexto({});
+        }
+    }
     const ProdutoChecado c = compras::CodProdExit2(lido.entrada);
     if (c.limpaItem)
         PLimpaItens(e);
@@ -567,6 +666,168 @@ void PaginaItens::recalculaStFora()
         PRecalculaValorSTForaNF(PCalculaSTForaNF(n, i), valor("VlrLucroST"), valor("VlrAliqSt"),
                                 valor("VlrBaseSt")),
         2);
+}
+
+void PaginaItens::leTela()
+{
+    EntradaProdutos &e = m_form.entrada();
+    for (const auto &[nome, c] : e.campos()) {
+        QWidget *w = m_form.controle(nome);
+        if (auto *ed = qobject_cast<QLineEdit *>(w); ed && !ed->isReadOnly())
+            e.defineTexto(nome, ed->text());
+        else if (auto *cb = qobject_cast<QCheckBox *>(w))
+            e.campo(nome).marcado = cb->isChecked();
+    }
+}
+
+bool PaginaItens::descontoNaBaseST() const
+{
+    return m_form.entrada().registroEntrada.value(S("DESCBASEICMSST")) == QLatin1String("S");
+}
+
+void PaginaItens::calculaValorST()
+{
+    EntradaProdutos &e = m_form.entrada();
+    if (const auto v = PCalculaValorST(e, FNotaSTDaTela(e), descontoNaBaseST(), FProdutoST(m_cx, produto),
+                                       shell::FValorParametro(m_cx, "PARANF", "CONSIDERADESCONTOIPI")))
+        poe("ValorST", *v, 2);
+}
+
+shell::Recusa PaginaItens::SubstribClick()
+{
+    leTela();
+    EntradaProdutos &e = m_form.entrada();
+    return PAtualizaCamposST(e, FNotaSTDaTela(e), descontoNaBaseST(), FProdutoST(m_cx, produto),
+                             FEstadoFilialEntrada(m_cx, e.sessao().CodEmpresaAtual),
+                             shell::FValorParametro(m_cx, "PARANF", "CONSIDERADESCONTOIPI"));
+}
+
+void PaginaItens::chbStForaClick()
+{
+    leTela();
+    EntradaProdutos &e = m_form.entrada();
+    const bool marcado = e.campo(S("chbStFora")).marcado;
+    const char *campos[] = {"VlrLucroST", "VlrBaseSt", "VlrAliqSt", "ValorStFora"};
+    for (const char *n : campos)
+        e.campo(S(n)).habilitado = marcado;
+    if (!marcado) {
+        for (const char *n : campos)
+            e.defineTexto(S(n), QStringLiteral("0"));
+        return;
+    }
+    // Nothing typed yet: the region's values of the product for the branch's state.
+    bool zerados = true;
+    for (const char *n : campos)
+        zerados = zerados && valor(n).zero();
+    if (zerados) {
+        const ValoresST v =
+            PValoresPadraoSTForaNF(FEstadoFilialEntrada(m_cx, e.sessao().CodEmpresaAtual),
+                                   FProdutoST(m_cx, produto).regioes, e.parametros().aliqIcmInterna);
+        poe("VlrLucroST", v.lucro, 4);
+        poe("VlrBaseSt", v.base, 2);
+        poe("VlrAliqSt", v.aliq, 2);
+    }
+    recalculaStFora();
+    e.foco = S("VlrLucroST");
+}
+
+std::vector<std::pair<QString, QString>> PaginaItens::cfopsDosItens() const
+{
+    const EntradaProdutos &e = m_form.entrada();
+    std::vector<std::pair<QString, QString>> itens;
+    for (const db::Linha &l : FMontaSqlNfEntrI(m_cx, e.sessao().CodEmpresaAtual, e.texto(S("NumeroNf")), true,
+                                               {}, {}, e.texto(S("CodFornec"))))
+        itens.push_back({l.texto(u"CODPROD").trimmed(), l.texto(u"CFOP").trimmed()});
+    return itens;
+}
+
+std::optional<shell::Recusa> PaginaItens::FTeclaEscItens()
+{
+    EntradaProdutos &e = m_form.entrada();
+    if (m_grade->isVisible()) {
+        m_grade->hide();
+        e.foco = S("CodProd");
+        return shell::Recusa{};
+    }
+    if (m_painel->isVisible()) {
+        m_painel->sair()->click();
+        return shell::Recusa{};
+    }
+    if (e.pagina != PaginaEntrada::Itens || !e.preenchido(S("NumeroNf")))
+        return std::nullopt;
+    shell::Recusa r =
+        FVerificaCFOPItens(FCfopsCabecalho(e.texto(S("CCFOP")), e.texto(S("CCFOP2"))), cfopsDosItens());
+    if (r.aceita())
+        return std::nullopt;
+    if (e.campo(S("BtOkItens")).habilitado)
+        r.campo = S("BtOkItens");
+    return r;
+}
+
+shell::Recusa PaginaItens::liberaTotais()
+{
+    EntradaProdutos &e = m_form.entrada();
+    if (!shell::confirma(QStringLiteral("Alerta"), kPerguntaLiberacaoTotais))
+        return shell::Recusa::semTexto({});
+    QDialog d(&m_form);
+    d.setObjectName(S("FLiberacaoTotais"));
+    d.setWindowTitle(QStringLiteral("Informe a Senha de Liberação"));
+    auto *f = new QFormLayout(&d);
+    auto *usuario = new QLineEdit(&d);
+    usuario->setObjectName(S("EdUsuario"));
+    auto *senha = new QLineEdit(&d);
+    senha->setObjectName(S("EdSenha"));
+    senha->setEchoMode(QLineEdit::Password);
+    f->addRow(QStringLiteral("Usuário:"), usuario);
+    f->addRow(QStringLiteral("Senha:"), senha);
+    auto *botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    botoes->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Cancelar"));
+    f->addRow(botoes);
+    connect(botoes, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    connect(botoes, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    if (d.exec() != QDialog::Accepted)
+        return shell::Recusa::semTexto({});
+    // The release and the row naming who gave it go together.
+    m_cx.iniciarTransacao();
+    try {
+        shell::Recusa r =
+            FLiberaTotaisEntrada(m_cx, e.sessao(), usuario->text().trimmed().toUpper(), senha->text(),
+                                 e.texto(S("NumeroNf")), e.texto(S("CodFornec")));
+        if (r) {
+            m_cx.desfazerTransacao();
+            if (r.titulo.isEmpty())
+                r.titulo = QStringLiteral("Senha Incorreta");
+            return r;
+        }
+        m_cx.confirmarTransacao();
+        return {};
+    } catch (...) {
+        m_cx.desfazerTransacao();
+        throw;
+    }
+}
+
+shell::Recusa PaginaItens::BtFinalizaNfClick()
+{
+    leTela();
+    EntradaProdutos &e = m_form.entrada();
+    if (shell::Recusa r =
+            FVerificaCFOPItens(FCfopsCabecalho(e.texto(S("CCFOP")), e.texto(S("CCFOP2"))), cfopsDosItens()))
+        return r;
+    const Totais t =
+        FValidaTotais(shell::FValorDigitado(shell::FValorParametro(m_cx, "PARACAD", "TOLDIFNFENTRADA")),
+                      shell::FValorParametro(m_cx, "PARACAD", "DIFNFENTRADAPROD"),
+                      {valor("DifItens"), valor("DifIcm"), valor("DifIpi"), valor("DifSubst")});
+    if (t.recusa)
+        return t.recusa;
+    shell::mostraAvisos(t.avisos);
+    if (t.pedeLiberacao)
+        if (shell::Recusa r = liberaTotais())
+            return r;
+    if (!finalizaEntrada())
+        return shell::Recusa::de(
+            S("A finalização da nota de entrada não está instalada; a nota não foi finalizada."));
+    return finalizaEntrada()(m_form);
 }
 
 ResultadoOpcaoEntrada PaginaItens::BtItensClick(ModoTela modo)

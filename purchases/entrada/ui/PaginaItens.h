@@ -11,11 +11,14 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace compras {
 
 class TFEntProd;
 class PainelUltimaEntrada;
+class GradeProdutosReferencia;
 
 // The items page of "Entrada de Produtos" bound to the item checks: a field left with Enter runs its
 // check (a refusal is shown and the field keeps the focus), the values it derives are put back, the
@@ -27,6 +30,10 @@ class PaginaItens : public QObject
 public:
     PaginaItens(TFEntProd &form, db::Conexao &conexao);
 
+    // The finalisation ("&Finaliza NF", after the stored items' CFOPs and the totals passed and a
+    // difference was released), installed by the issue that finalises entries; unset, it says the
+    // entry was not finalised.
+    static std::function<shell::Recusa(TFEntProd &)> &finalizaEntrada();
     // The item confirmation's write ("&Ok" of the items, after every item check passed), installed by
     // the issue that saves items; unset, "&Ok" says nothing was saved.
     static std::function<shell::Recusa(TFEntProd &)> &gravaItem();
@@ -39,6 +46,17 @@ public:
     // "&Ok" of the items: the item checks in their order, then the write.
     shell::Recusa BtOkItensClick();
     void btDadosUltEntClick();
+    // "&Finaliza NF": the stored items' CFOPs against the header, the typed totals against the calculated
+    // ones (a difference alerts, refuses or asks a manager's release by PARACAD.DifNFEntradaProd), then
+    // the finalisation.
+    shell::Recusa BtFinalizaNfClick();
+    // Esc on the items page: refused (the items' Ok focused) while a stored item's CFOP is none of the
+    // header's; nullopt lets the form's Esc go on.
+    std::optional<shell::Recusa> FTeclaEscItens();
+    // "Substituição Tributária" or "Considera Preço na NF" clicked; "ST Fora NF" clicked.
+    shell::Recusa SubstribClick();
+    void chbStForaClick();
+    GradeProdutosReferencia *gradeReferencia() const { return m_grade; }
 
     PainelUltimaEntrada *painelUltimaEntrada() const { return m_painel; }
     // The item's conversion to the stock unit (NFENTRI.FatorConversao, FatConv_Operacao).
@@ -57,6 +75,11 @@ private:
     void poe(const char *nome, const Decimal &v, int casas);
     void aoDigitar(const QString &nome);
     void recalculaStFora();
+    void calculaValorST();
+    void leTela();
+    bool descontoNaBaseST() const;
+    std::vector<std::pair<QString, QString>> cfopsDosItens() const;
+    shell::Recusa liberaTotais();
     void mostraProduto(const ProdutoLido &lido);
     Decimal valor(const char *nome) const;
     bool habilitado(const char *nome) const;
@@ -64,6 +87,7 @@ private:
     TFEntProd &m_form;
     db::Conexao &m_cx;
     PainelUltimaEntrada *m_painel = nullptr;
+    GradeProdutosReferencia *m_grade = nullptr;
 };
 
 } // namespace compras
