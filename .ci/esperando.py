@@ -44,12 +44,8 @@ ESPERANDO = {
     "shell/db/StoredProcBdeDbExpress.cpp": "no issue yet: the procedure wrapper (the writers call their procedures)",
     "station/DadosPosto.cpp": "no issue yet: the station data context (pdv does not depend on station)",
     "stock/DmSerie.cpp": "no issue yet: the serial data the web integration reads",
-    # the purchase entry's items: what the item page does not reach yet, and what the item's save calls
-    "purchases/entrada/LiberacaoTotais.cpp": "128",
-    **_rotinas("purchases/entrada/AuxiliosItem.h", "FCabecalhoGridProdRef FLinhasGridProdRef", "128"),
-    **_rotinas("purchases/entrada/SubstituicaoTributaria.h", "FAliqInternaST PValoresPadraoSTForaNF", "128"),
-    **_rotinas("purchases/entrada/ValoresNota.h", "MostraTipoFiscChange FConfereCFOPsEstado", "128"),
-    **_rotinas("purchases/entrada/Impostos.h", "FVerificaCFOPItens FValidaTotais", "128"),
+    # the purchase entry's items: what the item's save and deletion call
+    "purchases/entrada/RemocaoEntrada.cpp": "129",
     **_rotinas("purchases/entrada/AuxiliosItem.h", "PEstatisticaProd", "129"),
     **_rotinas("products/UltimasEntradas.h", "FLeUltimasEntradas", "129"),
     **_rotinas("purchases/entrada/ConversaoUnidade.h", "PConverteUnidadeItem", "129"),

@@ -33,6 +33,7 @@ ProdutoLido FLeProdutoItem(db::Conexao &conexao, const EntradaProdutos &e, const
     const db::Linha &p = achados.primeira();
     r.produto = p;
     r.achados = achados;
+    r.chave = chave;
     ProdutoDoItem d;
     d.codProd = p.texto(u"CODPROD").trimmed();
     d.ativo = p.texto(u"ATIVO").trimmed();
@@ -53,7 +54,7 @@ ProdutoLido FLeProdutoItem(db::Conexao &conexao, const EntradaProdutos &e, const
                                      d.codProd, e.texto(QStringLiteral("CodFornec")))
                         .vazio();
     const QString oc = e.texto(QStringLiteral("NumeroOc"));
-    x.comOrdem = !oc.isEmpty() && e.campo(QStringLiteral("NumeroOc")).habilitado;
+    x.comOrdem = !oc.isEmpty();
     if (x.comOrdem)
         if (const auto o = FLeOrdemDoProduto(conexao, empresa, oc, d.codProd))
             x.ordem = o->somas;
@@ -98,16 +99,20 @@ std::optional<LinhasOrdem> FLeOrdemDoProduto(db::Conexao &conexao, const QString
                                              const QString &numeroOc, const QString &codProd)
 {
     const db::Resultado r = conexao.consultar(
-        QStringLiteral("SELECT QUANTIDADE, QUANTENTREGUE, PRECOUNIT FROM OCITENS WHERE NUMEROOC = :PNUMEROOC "
-                       "AND CODEMPRESA = :PCODEMPRESA AND CODITEM = :PCODITEM ORDER BY CODGRADE"),
+        QStringLiteral(
+            "SELECT QUANTIDADE, QUANTENTREGUE, PRECOUNIT, ALIQIPI, ALIQICMS FROM OCITENS WHERE NUMEROOC = "
+            ":PNUMEROOC "
+            "AND CODEMPRESA = :PCODEMPRESA AND CODITEM = :PCODITEM ORDER BY CODGRADE"),
         {{QStringLiteral("PNUMEROOC"), numeroOc.trimmed()},
          {QStringLiteral("PCODEMPRESA"), FCodigoPreenchido(codEmpresa, 2)},
          {QStringLiteral("PCODITEM"), FCodigoPreenchido(codProd, 6)}});
     if (r.vazio())
         return std::nullopt;
     LinhasOrdem o;
-    o.precoUnit = r.primeira().decimal(u"PRECOUNIT");
     for (const db::Linha &l : r) {
+        o.precoUnit = l.decimal(u"PRECOUNIT");
+        o.aliqIpi = l.decimal(u"ALIQIPI");
+        o.aliqIcms = l.decimal(u"ALIQICMS");
         o.somas.pedida += l.decimal(u"QUANTIDADE");
         o.somas.entregue += l.decimal(u"QUANTENTREGUE");
     }

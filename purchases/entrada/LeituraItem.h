@@ -24,6 +24,7 @@ struct ProdutoLido
     EntradaProdutoItem entrada;         // CodProdExit2's argument
     std::optional<db::Linha> produto{}; // the product's row, when found
     db::Resultado achados{};            // every product the key found (several share a reference)
+    QString chave{};                    // the configured key that found it
 };
 // The typed code (product code, reference or manufacturer's reference) of the item in the model's mode.
 ProdutoLido FLeProdutoItem(db::Conexao &conexao, const EntradaProdutos &e, const QString &codigo);
@@ -37,7 +38,7 @@ std::vector<ProdutoReferencia> FProdutosReferencia(db::Conexao &conexao, const Q
 struct LinhasOrdem
 {
     OrdemDoProduto somas;
-    Decimal precoUnit; // of its first row
+    Decimal precoUnit, aliqIpi, aliqIcms; // of its last row
 };
 std::optional<LinhasOrdem> FLeOrdemDoProduto(db::Conexao &conexao, const QString &codEmpresa,
                                              const QString &numeroOc, const QString &codProd);

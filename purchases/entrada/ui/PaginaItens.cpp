@@ -1,6 +1,7 @@
 #include "purchases/entrada/ui/PaginaItens.h"
 
 #include "products/Cst.h"
+#include "products/LocalizaPorChave.h"
 #include "products/ui/PesqProduto.h"
 #include "purchases/entrada/AuxiliosItem.h"
 #include "purchases/entrada/ConversaoUnidade.h"
@@ -508,11 +509,55 @@ shell::Recusa PaginaItens::CodProdExit2(bool peloEnter)
         return r;
     }
     mostraProduto(lido);
-    if (c.quantidadeDaOrdem)
-        poe("Quantidade", *c.quantidadeDaOrdem, e.parametros().decimaisQtde);
     shell::Recusa r;
     r.avisos = c.avisos;
     e.foco = S("Quantidade");
+    if (c.quantidadeDaOrdem && peloEnter) {
+        // The item pre-filled from the purchase order's rows of the product.
+        const int casas = e.parametros().decimaisValor;
+        poe("Quantidade", *c.quantidadeDaOrdem, e.parametros().decimaisQtde);
+        if (const auto o = FLeOrdemDoProduto(m_cx, e.sessao().CodEmpresaAtual, e.texto(S("NumeroOc")),
+                                             e.texto(S("CodProd")))) {
+            poe("PrecoNf", shell::FArredonda(casas, o->precoUnit), casas);
+            poe("PrecoTotal",
+                PTotalizaItem(*c.quantidadeDaOrdem, shell::FArredonda(casas, o->precoUnit), valor("DescVlr")),
+                casas);
+            poe("AliqIpi", shell::FArredonda(6, o->aliqIpi), 2);
+            poe("AliqIcm", shell::FArredonda(2, o->aliqIcms), 2);
+            poe("BaseIcm", o->aliqIcms > Decimal() ? produto->decimal(u"BASEICMSREG00") : Decimal(), 2);
+        }
+        if (e.parametros().bloqueiaAlteracaoQtItemNf) {
+            e.campo(S("Quantidade")).habilitado = false;
+            e.foco = S("PrecoNf");
+        }
+    }
+    if (e.modoItem == ModoTela::Alteracao) {
+        // The stored item opened for alteration: its product stays, the values open.
+        e.PCamposEnabled(ParteCampos::Item);
+        for (const char *n :
+             {"CodProd", "MostraProduto", "Descricao2", "SegundoCod", "BtIncluiProduto", "BtPesqOcItens"})
+            e.campo(S(n)).habilitado = false;
+        if (e.produtoItem && ((e.parametros().controleSerie && e.produtoItem->controleSerie) ||
+                              (e.parametros().controleLote && e.produtoItem->controleLote)))
+            e.campo(S("UnidEnt")).habilitado = false;
+    }
+    if (e.modoItem == ModoTela::Exclusao)
+        e.foco = S("BtOkItens");
+    // Batches: only an operation that moves stock can take them.
+    if (e.produtoItem && e.parametros().controleLote && e.produtoItem->controleLote &&
+        (e.modoItem == ModoTela::Inclusao || e.modoItem == ModoTela::Alteracao)) {
+        const OperacaoEntrada *op = e.operacaoAtual();
+        if (op && op->sim("ATUALEST"))
+            e.campo(S("btLote")).habilitado = true;
+        else
+            r.avisos.push_back(
+                {shell::TipoMensagem::Aviso,
+                 S("Atenção! O produto informado controla lote, porém não será possível entrar com os dados "
+                   "de "
+                   "lote no sistema,\rpois o tipo de operação utilizado no cabeçalho da nota não está "
+                   "configuradopara atualizar estoque.           \rUtilize um tipo de operação que atualize "
+                   "estoque para informar/gravar os dados do(s) lote(s) dos produtos.")});
+    }
     return r;
 }
 
@@ -534,6 +579,28 @@ void PaginaItens::mostraProduto(const ProdutoLido &lido)
     pi.controleSerie = p.texto(u"CONTROLESERIE").trimmed() == QLatin1String("S");
     pi.controleLote = p.texto(u"CONTROLELOTE").trimmed() == QLatin1String("S");
     e.produtoItem = pi;
+    // The second code shown by the key that found the product.
+    const produtos::ChavesPesquisa chaves = produtos::FChavesPesquisa(m_cx);
+    const QString referencia = p.texto(u"REFERENCIA").trimmed();
+    const QString refFabricante = p.texto(u"REFFABRICANTE").trimmed();
+    if (lido.chave == QLatin1String(produtos::ChaveReferenciaFabricante))
+        e.defineTexto(S("SegundoCod"), refFabricante);
+    else if (lido.chave == QLatin1String(produtos::ChaveCodigoProduto) &&
+             chaves.Chave1.trimmed() != QLatin1String(produtos::ChaveReferencia) &&
+             (chaves.Chave1.trimmed() != QLatin1String(produtos::ChaveCodigoProduto) ||
+              chaves.Chave2.trimmed() != QLatin1String(produtos::ChaveReferencia)))
+        e.defineTexto(S("SegundoCod"), refFabricante);
+    else
+        e.defineTexto(S("SegundoCod"), referencia);
+    e.defineTexto(S("Descricao2"), descricao2);
+    // The grade: a special one moves everything in "0000".
+    e.GradeEspecial = pi.grade == 2;
+    e.campo(S("lbGradeEspecial")).visivel = e.GradeEspecial;
+    e.campo(S("btGrade")).habilitado = pi.grade >= 1 && !e.GradeEspecial;
+    const OperacaoEntrada *op = e.operacaoAtual();
+    const bool serie = e.parametros().controleSerie && pi.controleSerie && op && op->sim("ATUALEST");
+    e.campo(S("BtSerie")).habilitado = serie;
+    e.campo(S("BtTrocaSer")).habilitado = serie;
     const bool substrib = p.texto(u"SUBSTRIB").trimmed() == QLatin1String("S");
     const bool inclusao = e.modoItem == ModoTela::Inclusao;
     const bool editando = inclusao || e.modoItem == ModoTela::Alteracao;

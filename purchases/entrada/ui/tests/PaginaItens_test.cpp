@@ -1,3 +1,4 @@
+#include "purchases/entrada/MensagensCompras.h"
 #include "purchases/entrada/ui/AuxiliosItens.h"
 #include "purchases/entrada/ui/EntProd.h"
 #include "purchases/entrada/ui/FatorConversao.h"
@@ -6,6 +7,7 @@
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
@@ -15,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -72,6 +75,7 @@ protected:
     void TearDown() override
     {
         compras::PaginaItens::gravaItem() = nullptr;
+        compras::PaginaItens::finalizaEntrada() = nullptr;
         delete form.data();
         shell::PEsvaziaNiveisAcesso();
         static_cast<shell::Sessao &>(shell::globais()) = anterior;
@@ -314,4 +318,157 @@ TEST_F(PaginaItensTela, CfopDoCabecalhoChecadoNoEnter)
     mensagens.limpa();
     entra("TotalIPI", S("100"));
     EXPECT_EQ(ultima(), S("Total IPI não pode ser maior que o total NF."));
+}
+
+TEST_F(PaginaItensTela, SubstituicaoTributariaDoItemEForaDaNota)
+{
+    cx->executar(S("UPDATE NFENTRC SET ICMSUBSTIT = 10 WHERE NUMERONF = '123456789'"));
+    cx->executar(
+        S("UPDATE PRODUTO SET SUBSTRIB = 'S', LUCROSUBSTRIB = 40, ALIQICMSREG00 = 18, BASEICMSREG00 = 100 "
+          "WHERE CODPROD = '000001'"));
+    cx->executar(S("UPDATE PARAFAT SET TIPOCONTROLESUBST = '1'"));
+    cx->executar(
+        S("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, ESTADO) VALUES ('01', 'MG') MATCHING (CODEMPRESA)"));
+    abre();
+    entra("CodProd", S("1"));
+    for (const auto &[campo, v] : {std::pair{"Quantidade", "10"},
+                                   {"PrecoNf", "10"},
+                                   {"AliqIcm", "18"},
+                                   {"BaseIcm", "100"},
+                                   {"TipoFisc", "1"}})
+        c<QLineEdit>(campo)->setText(S(v));
+    // Ticked: the product's margin, base 100 and the internal rate, the three fields open, the value
+    // computed.
+    ASSERT_TRUE(c("Substrib")->isEnabled());
+    c<QCheckBox>("Substrib")->click();
+    EXPECT_EQ(texto("LucroST"), S("40,0000"));
+    EXPECT_EQ(texto("BaseSt"), S("100,00"));
+    EXPECT_EQ(texto("AliqsT"), S("18,00"));
+    EXPECT_NE(texto("ValorST"), S("0,00"));
+    EXPECT_TRUE(c("AliqsT")->isEnabled());
+    EXPECT_FALSE(c("ValorST")->isEnabled());
+    entra("AliqsT", S("30,01"));
+    EXPECT_EQ(ultima(),
+              S("O percentual de alíquota da subst. tributária deve ser maior que zero e menor que trinta."));
+    EXPECT_EQ(focado(), S("AliqsT"));
+    c<QCheckBox>("Substrib")->click();
+    EXPECT_EQ(texto("LucroST"), S("0"));
+    EXPECT_FALSE(c("LucroST")->isEnabled());
+
+    // Outside the invoice: a branch in MG takes region 00; 10 x 10.00 with own ICMS 18 owes 7.20.
+    ASSERT_TRUE(c("chbStFora")->isEnabled());
+    c<QCheckBox>("chbStFora")->click();
+    EXPECT_EQ(texto("VlrLucroST"), S("40,0000"));
+    EXPECT_EQ(texto("VlrBaseSt"), S("100,00"));
+    EXPECT_EQ(texto("VlrAliqSt"), S("18,00"));
+    EXPECT_EQ(texto("ValorStFora"), S("7,20"));
+    // The price follows into the value.
+    c<QLineEdit>("PrecoNf")->setFocus();
+    c<QLineEdit>("PrecoNf")->selectAll();
+    QTest::keyClicks(c<QLineEdit>("PrecoNf"), S("20"));
+    EXPECT_EQ(texto("ValorStFora"), S("14,40"));
+    c<QCheckBox>("chbStFora")->click();
+    EXPECT_EQ(texto("ValorStFora"), S("0"));
+    EXPECT_FALSE(c("VlrLucroST")->isEnabled());
+}
+
+TEST_F(PaginaItensTela, ReferenciaCompartilhadaAbreAGrade)
+{
+    cx->executar(S("UPDATE PARAPESQ SET GRIDREFREP = 'S'"));
+    for (const char *sql : {"UPDATE PRODUTO SET REFERENCIA = 'R1' WHERE CODPROD IN ('000001', '000002')",
+                            "INSERT INTO PRODUTO (CODPROD, DESCRICAO, REFERENCIA, ATIVO) VALUES ('000003', "
+                            "'ARRUELA', 'R1', 'N')"})
+        cx->executar(QString::fromUtf8(sql));
+    abre();
+    entra("CodProd", S("R1"));
+    compras::GradeProdutosReferencia *g = form->itens().gradeReferencia();
+    ASSERT_TRUE(g->isVisible());
+    EXPECT_EQ(g->rowCount(), 2); // the inactive one is not offered
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << ultima().toStdString();
+    g->setCurrentCell(1, 0);
+    QTest::keyClick(g, Qt::Key_Return);
+    EXPECT_FALSE(g->isVisible());
+    EXPECT_EQ(texto("CodProd"), S("000002"));
+    EXPECT_EQ(texto("MostraProduto"), S("PORCA"));
+    // Esc leaves the grid for the product field.
+    entra("CodProd", S("R1"));
+    ASSERT_TRUE(g->isVisible());
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(g->isVisible());
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(PaginaItensTela, FinalizaChecaCfopsETotais)
+{
+    cx->executar(
+        S("INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, CODGRADE, QUANTIDADE, PRECONF, "
+          "CFOP) VALUES ('01', '000012', '123456789', '000001', '0000', 1, 10, '5102')"));
+    abre();
+    // Esc, then Finaliza NF: a stored item's CFOP is none of the header's.
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(ultima(), QString::fromUtf8(compras::kMsgCfopItensCabecalho) + S("000001; "));
+    EXPECT_EQ(focado(), S("BtOkItens"));
+    mensagens.limpa();
+    c<QPushButton>("BtFinalizaNf")->click();
+    EXPECT_EQ(ultima(), QString::fromUtf8(compras::kMsgCfopItensCabecalho) + S("000001; "));
+    cx->executar(S("UPDATE NFENTRI SET CFOP = '1102'"));
+
+    cx->executar(S("UPDATE PARACAD SET TOLDIFNFENTRADA = 0.01, DIFNFENTRADAPROD = '3'"));
+    c<QLineEdit>("DifItens")->setText(S("0,02"));
+    mensagens.limpa();
+    c<QPushButton>("BtFinalizaNf")->click();
+    EXPECT_EQ(ultima(), S("Existe uma diferença entre o total da nf informado e o calculado."));
+    // Reaction 2: a manager's release; a user who is none is refused and nothing is finalised.
+    cx->executar(S("UPDATE PARACAD SET DIFNFENTRADAPROD = '2'"));
+    teste::quandoModal([](QWidget *w) {
+        ASSERT_EQ(w->objectName(), S("FLiberacaoTotais"));
+        w->findChild<QLineEdit *>(S("EdUsuario"))->setText(S("NINGUEM"));
+        w->findChild<QLineEdit *>(S("EdSenha"))->setText(S("x"));
+        static_cast<QDialog *>(w)->accept();
+    });
+    int finalizadas = 0;
+    compras::PaginaItens::finalizaEntrada() = [&](TFEntProd &) {
+        ++finalizadas;
+        return shell::Recusa{};
+    };
+    mensagens.limpa();
+    c<QPushButton>("BtFinalizaNf")->click();
+    EXPECT_EQ(finalizadas, 0);
+    EXPECT_EQ(ultima(), S("Usuário não cadastrado!"));
+    EXPECT_EQ(cx->consultar(S("SELECT COUNT(*) AS N FROM MOVLOG")).primeira().inteiro(u"N"), 0);
+    // Within the tolerance the entry goes on to the finalisation.
+    c<QLineEdit>("DifItens")->setText(S("0,01"));
+    mensagens.limpa();
+    c<QPushButton>("BtFinalizaNf")->click();
+    EXPECT_EQ(finalizadas, 1);
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << ultima().toStdString();
+}
+
+TEST_F(PaginaItensTela, ItemDaOrdemDeCompraPreenchido)
+{
+    for (const char *sql :
+         {"UPDATE NFENTRC SET NUMEROOC = '000077' WHERE NUMERONF = '123456789'",
+          "INSERT INTO OCCABEC (NUMEROOC, CODFORNEC) VALUES ('000077', '000012')",
+          "INSERT INTO OCITENS (NUMEROOC, CODEMPRESA, CODITEM, CODGRADE, QUANTIDADE, QUANTENTREGUE, "
+          "PRECOUNIT, ALIQIPI, ALIQICMS) VALUES ('000077', '01', '000001', '0000', 10, 4, 12.5, 5, 12)",
+          "UPDATE PRODUTO SET BASEICMSREG00 = 100 WHERE CODPROD = '000001'"})
+        cx->executar(QString::fromUtf8(sql));
+    abre();
+    ASSERT_EQ(texto("NumeroOc"), S("000077"));
+    entra("CodProd", S("1"));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << ultima().toStdString();
+    // What is still to be delivered, at the order's price and rates.
+    EXPECT_EQ(shell::FValorDigitado(texto("Quantidade")), D("6"));
+    EXPECT_EQ(texto("PrecoNf"), S("12,50"));
+    EXPECT_EQ(texto("PrecoTotal"), S("75,00"));
+    EXPECT_EQ(texto("AliqIcm"), S("12,00"));
+    EXPECT_EQ(texto("BaseIcm"), S("100,00"));
+    // A product the order does not list is only warned of (PRODNAOCADOC is not 2).
+    mensagens.limpa();
+    c<QPushButton>("BtCancelarItens")->click();
+    c<QPushButton>("BtIncItens")->click();
+    mensagens.limpa();
+    entra("CodProd", S("2"));
+    EXPECT_EQ(ultima(), S("Este produto não foi encontrado na lista de produtos da OC."));
+    EXPECT_EQ(texto("CodProd"), S("000002"));
 }
