@@ -7,6 +7,7 @@
 #include "deliveries/Registros.h"
 #include "prescriptions/Registros.h"
 #include "products/Classificacao.h"
+#include "purchases/entrada/ModelosNF.h"
 #include "registers/Cadastros.h"
 #include "security/DescricaoUsuarios.h"
 #include "station/Registros.h"
@@ -29,6 +30,7 @@ void registraAreas()
     entregas::registraCadastros();
     receitas::registraCadastros();
     faturamento::registraCadastros();
+    compras::registraCadastros();
 }
 
 } // namespace app

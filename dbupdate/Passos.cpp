@@ -60,6 +60,7 @@ const std::vector<Passo> &passosDoSistema()
                            passosEmissaoNFe,
                            passosDocumentoNFSe,
                            passosEntradaProdutos,
+                           passosDadosFiscaisEntrada,
                            passosEstatisticas})
             for (Passo &p : lista())
                 v.push_back(std::move(p));

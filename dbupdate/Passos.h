@@ -95,6 +95,8 @@ std::vector<Passo> passosEmissaoNFe();
 std::vector<Passo> passosDocumentoNFSe();
 // The purchase entry's header, items and ST outside the invoice, and what it reads of purchase orders.
 std::vector<Passo> passosEntradaProdutos();
+// The invoice models an entry carries and the complement of utility invoices with its code tables.
+std::vector<Passo> passosDadosFiscaisEntrada();
 // What the index statistics' recompute records.
 std::vector<Passo> passosEstatisticas();
 

@@ -1,6 +1,7 @@
 #include "purchases/entrada/Cabecalho.h"
 
 #include "purchases/entrada/MensagensCompras.h"
+#include "purchases/entrada/ModelosNF.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Transacoes.h"
@@ -485,7 +486,7 @@ shell::Recusa CentroCustoExit2(db::Conexao &conexao, EntradaProdutos &e)
     return {};
 }
 
-shell::Recusa ModeloNFExit2(EntradaProdutos &e)
+shell::Recusa ModeloNFExit2(db::Conexao &conexao, EntradaProdutos &e)
 {
     const QString campo = QStringLiteral("ModeloNF");
     if (!e.campo(campo).habilitado)
@@ -493,6 +494,8 @@ shell::Recusa ModeloNFExit2(EntradaProdutos &e)
     if (!e.preenchido(campo))
         return recusaCabecalho(e, tr(kMsgModeloNFEmBranco), campo);
     e.defineTexto(campo, shell::FZerosEsquerdaNFe(e.texto(campo), 2));
+    if (!FModeloNFCadastrado(conexao, e.texto(campo)))
+        return recusaCabecalho(e, tr(kMsgModeloNFNaoCadastrado), campo, true);
     return {};
 }
 
@@ -688,7 +691,7 @@ shell::Recusa FValidaCabecalho(db::Conexao &conexao, EntradaProdutos &e, const Q
         [&] { return PlacaVeiculoExit2(e, placaObrigatoria); },
         [&] { return CodEmpresaExit2(conexao, e); },
         [&] { return TipoDoctoExit2(conexao, e); },
-        [&] { return ModeloNFExit2(e); },
+        [&] { return ModeloNFExit2(conexao, e); },
         [&] { return FValidaConhecimento(e, vencBranco); },
     };
     for (const auto &passo : cadeia)

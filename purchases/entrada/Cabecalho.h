@@ -88,8 +88,8 @@ shell::Recusa TipoDoctoExit2(db::Conexao &conexao, EntradaProdutos &e);
 // registered in CENTROCUSTO.
 shell::Recusa CentroCustoExit2(db::Conexao &conexao, EntradaProdutos &e);
 
-// The invoice model: blank refused, padded to 2.
-shell::Recusa ModeloNFExit2(EntradaProdutos &e);
+// The invoice model: blank refused, padded to 2, registered in MODELOSNF (else cleared).
+shell::Recusa ModeloNFExit2(db::Conexao &conexao, EntradaProdutos &e);
 
 // The purchase order of the entry (NumeroOc padded to 6): registered, open, with products for the
 // branch, confirmed where PARACMP.CONFERENCIAOC is 1 (the number kept in Alteração, cleared in Inclusão).

@@ -116,6 +116,7 @@ inline constexpr const char *kMsgFornecedorSemCliente =
 inline constexpr const char *kMsgFornecedorEmBranco = "Fornecedor não pode ficar em branco.";
 inline constexpr const char *kMsgPrazoNaoEncontrado = "Prazo não encontrado.";
 inline constexpr const char *kMsgModeloNFEmBranco = "Modelo de NF não pode ficar em branco.";
+inline constexpr const char *kMsgModeloNFNaoCadastrado = "Modelo de NF não cadastrado.";
 inline constexpr const char *kMsgOcSemNumeroNf =
     "Para importar uma ordem de compra é necessário informar o número da nota fiscal.";
 inline constexpr const char *kMsgOcObrigatoria =

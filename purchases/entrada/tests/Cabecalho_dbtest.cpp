@@ -37,6 +37,7 @@ protected:
         fornecedor("000014", "11222333000182", "J", "ISENTO", "RJ", "S", "");
         fornecedor("000015", "52998224725", "F", "", "SP", "S", "");
         exec(S("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('030', '30 DIAS')"));
+        exec(S("INSERT INTO MODELOSNF (MODELO, DESCRICAO) VALUES ('01', 'NOTA FISCAL')"));
         oc("000042", "01", "10", "0");
         oc("000043", "01", "10", "0");
         exec(S("UPDATE OCCABEC SET FECHADO = 'S' WHERE NUMEROOC = '000043'"));
@@ -307,11 +308,24 @@ TEST_F(CabecalhoBanco, PrazoEModelo)
     e->defineTexto(S("CodPrazo"), S("31"));
     EXPECT_EQ(compras::CodPrazoExit2(*cx, *e).texto, msg(compras::kMsgPrazoNaoEncontrado));
 
-    e->defineTexto(S("ModeloNF"), S("1"));
-    ASSERT_TRUE(compras::ModeloNFExit2(*e).aceita());
-    EXPECT_EQ(e->texto(S("ModeloNF")), S("01"));
-    e->defineTexto(S("ModeloNF"), S(" "));
-    EXPECT_EQ(compras::ModeloNFExit2(*e).texto, msg(compras::kMsgModeloNFEmBranco));
+    // The model: padded, then looked up in its register.
+    const struct
+    {
+        const char *digitado, *mensagem, *fica;
+        bool limpa;
+    } modelos[] = {
+        {"1", "", "01", false},
+        {" ", compras::kMsgModeloNFEmBranco, "", false},
+        {"55", compras::kMsgModeloNFNaoCadastrado, "55", true},
+        {"1B", compras::kMsgModeloNFNaoCadastrado, "1B", true},
+    };
+    for (const auto &m : modelos) {
+        e->defineTexto(S("ModeloNF"), S(m.digitado));
+        const shell::Recusa r = compras::ModeloNFExit2(*cx, *e);
+        EXPECT_EQ(r.texto, *m.mensagem ? msg(m.mensagem) : QString()) << m.digitado;
+        EXPECT_EQ(e->texto(S("ModeloNF")), S(m.fica)) << m.digitado;
+        EXPECT_EQ(r.limpaCampo, m.limpa) << m.digitado;
+    }
 }
 
 // The header check stops at the first failing check of its chain; a header that passes every check
@@ -379,6 +393,8 @@ TEST_F(CabecalhoBanco, ValidaCabecalhoParaNoPrimeiroErro)
          msg(compras::kMsgValorNotaZero), S("TotalNf")},
         {"model", [](EntradaProdutos &x) { x.defineTexto(S("ModeloNF"), S("")); },
          msg(compras::kMsgModeloNFEmBranco), S("ModeloNF")},
+        {"model not registered", [](EntradaProdutos &x) { x.defineTexto(S("ModeloNF"), S("55")); },
+         msg(compras::kMsgModeloNFNaoCadastrado), S("ModeloNF")},
     };
     for (const Caso &c : casos) {
         auto [r, x] = valida(c.ajusta);

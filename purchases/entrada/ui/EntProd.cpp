@@ -4,6 +4,7 @@
 #include "purchases/entrada/LeituraEntrada.h"
 #include "purchases/entrada/MensagensCompras.h"
 #include "purchases/entrada/OpcoesEntrada.h"
+#include "purchases/entrada/ui/CadModeloNF.h"
 #include "purchases/entrada/ui/PaginaItens.h"
 #include "purchases/entrada/ui/PesqTransp.h"
 #include "purchases/entrada/ui/PortasEntrada.h"
@@ -512,6 +513,8 @@ void TFEntProd::montaTela()
     botao("BtExcItens", [this] { BtItensClick(ModoTela::Exclusao); });
     botao("BtOkItens", [this] { BtOkItensClick(); });
     botao("btTransferencia", [this] { PRecebeTransferencias(*this); });
+    botao("BtIncModelos", [this] { TCadModeloNF::PMostraDe(this, m_cx); });
+    m_controles.value(QStringLiteral("BtIncModelos"))->setToolTip(QStringLiteral("Pesquisar Modelos NF"));
     connect(PageEntProd, &QTabWidget::currentChanged, this, [this](int i) {
         const PaginaEntrada p = i == 0   ? PaginaEntrada::Cabecalho
                                 : i == 1 ? PaginaEntrada::Itens
@@ -893,7 +896,7 @@ shell::Recusa TFEntProd::checaCampo(const QString &nome)
     if (eh({"AliqIcmConhec"}))
         return FValidaAliqIcmConhec(e);
     if (eh({"ModeloNF"}))
-        return ModeloNFExit2(e);
+        return ModeloNFExit2(m_cx, e);
     if (eh({"PlacaVeiculo"}))
         return PlacaVeiculoExit2(e, shell::FValorParametro(m_cx, "PARANF", "OBRIGAINFORMARPLACA") ==
                                         QLatin1String("S"));
