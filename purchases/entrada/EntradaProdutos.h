@@ -1,5 +1,6 @@
 #pragma once
 
+#include "purchases/entrada/ComplementoNF.h"
 #include "shell/cadastro/Modos.h"
 #include "shell/db/Conexao.h"
 #include "shell/db/Resultado.h"
@@ -237,6 +238,8 @@ public:
     ValoresLidosEntrada lidos;
     QString codClienteFornecedor; // the supplier as a client (returns)
     QString dicaProjeto;          // "Identificação: " + the project's name
+    // The utility invoice's complement: typed on "&Ok" or read with the entry shown (ComplementoNF.h).
+    std::optional<TCompDadosNF> complementoNF;
     // The item's grades "grade#quantity" (ListaGrades), its batches (ListaLotes), the batch work table
     // (MvLotesTmp) and its serials.
     QStringList ListaGrades;

@@ -117,6 +117,19 @@ inline constexpr const char *kMsgFornecedorEmBranco = "Fornecedor não pode fica
 inline constexpr const char *kMsgPrazoNaoEncontrado = "Prazo não encontrado.";
 inline constexpr const char *kMsgModeloNFEmBranco = "Modelo de NF não pode ficar em branco.";
 inline constexpr const char *kMsgModeloNFNaoCadastrado = "Modelo de NF não cadastrado.";
+// The complement of utility invoices.
+inline constexpr const char *kMsgCodigoSpedNaoCadastrado = "Código não cadastrado.";
+inline constexpr const char *kMsgAliquotaComplMenorZero = "Alíquota do icms não pode ser menor que 0.";
+inline constexpr const char *kMsgAliquotaComplAte100 = "Alíquota do icms deve ser menor ou igual a 100.";
+inline constexpr const char *kMsgAliquotaComplMenor100 = "Alíquota do icms deve ser menor que 100.";
+inline constexpr const char *kMsgClasseEnergiaEmBranco =
+    "Classe de consumo de energia não pode ficar em branco.";
+inline constexpr const char *kMsgTipoLigacaoEmBranco = "Código do tipo de ligação não pode ficar em branco.";
+inline constexpr const char *kMsgGrupoTensaoEmBranco = "Código do grupo de tensão não pode ficar em branco.";
+inline constexpr const char *kMsgTipoAssinanteEmBranco =
+    "Código do tipo de assinante não pode ficar em branco.";
+inline constexpr const char *kMsgClasseGasEmBranco = "Classe de consumo de gás não pode ficar em branco.";
+inline constexpr const char *kMsgClasseAguaEmBranco = "Classe de consumo de água não pode ficar em branco.";
 inline constexpr const char *kMsgOcSemNumeroNf =
     "Para importar uma ordem de compra é necessário informar o número da nota fiscal.";
 inline constexpr const char *kMsgOcObrigatoria =

@@ -5,6 +5,7 @@
 #include "purchases/entrada/MensagensCompras.h"
 #include "purchases/entrada/OpcoesEntrada.h"
 #include "purchases/entrada/ui/CadModeloNF.h"
+#include "purchases/entrada/ui/CompDadosNF.h"
 #include "purchases/entrada/ui/PaginaItens.h"
 #include "purchases/entrada/ui/PesqTransp.h"
 #include "purchases/entrada/ui/PortasEntrada.h"
@@ -683,6 +684,9 @@ void TFEntProd::BtOkClick()
         aplica();
         if (!shell::mostraRecusa(this, r))
             return;
+        // The utility invoice's complement, before the save; cancelled, nothing is saved.
+        if (m_e->modoItem == ModoTela::Nenhum && !FComplementaDadosNF(this, m_cx, *m_e))
+            return;
     }
     // The save belongs to the writer the program installs; without it nothing typed is taken as saved.
     if (!gravaCabecalho()) {
@@ -747,7 +751,9 @@ bool TFEntProd::localizaEntrada()
                                               QStringLiteral("NumeroNf")));
         return true;
     }
-    if (const shell::Recusa recusa = PMOstraDados(*m_e, m_cx, r.primeira())) {
+    const shell::Recusa recusa = PMOstraDados(*m_e, m_cx, r.primeira());
+    PCarregaComplementoNF(m_cx, *m_e);
+    if (recusa) {
         aplica();
         shell::mostraRecusa(this, recusa);
         BtCancelarClick();
@@ -773,6 +779,7 @@ void TFEntProd::escolheDaLista(int linha)
     m_e->paginaItensVisivel = true;
     PVoltaDaPesquisa(*m_e);
     PMOstraDados(*m_e, m_cx, l);
+    PCarregaComplementoNF(m_cx, *m_e);
     m_e->PVoltaCons();
     aplica();
 }
