@@ -236,6 +236,9 @@ TABELAS_PERMITIDAS = {
         "to receive joins them to their operation and stored XML in one statement; purchases sits beside billing "
         "in the Map and cannot call its face",
     ("purchases/entrada/Transferencias.cpp", "CDOPERC"): _RELATORIO_CADASTROS + " (the transfer invoices' operation)",
+    ("purchases/entrada/ChecagensCabecalho.cpp", "PEDIDOC"): "whether a billed return order of the branch names "
+        "the entry's invoice for its supplier's client: the orders face reads an order by its key, and this "
+        "looks the order up by the invoice it returns",
     ("purchases/entrada/OpcoesEntrada.cpp", "FORNECE"):
         _RELATORIO_NOMES + " (the purchase entries listed by supplier name and number)",
     ("bench/Pesquisa_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,

@@ -1,5 +1,6 @@
 #include "purchases/entrada/Cabecalho.h"
 
+#include "purchases/entrada/ChecagensCabecalho.h"
 #include "purchases/entrada/MensagensCompras.h"
 #include "purchases/entrada/ModelosNF.h"
 #include "registers/AcessoCadastros.h"
@@ -673,10 +674,12 @@ shell::Recusa FValidaCabecalho(db::Conexao &conexao, EntradaProdutos &e, const Q
     const bool vencBranco =
         shell::FValorParametro(conexao, "PARANF", "PERMITEVENCTOFRETEEMBRANCO") == QLatin1String("S");
     const std::function<shell::Recusa()> cadeia[] = {
+        [&] { return FValidaDocumentoOrigem(e); },
         [&] { return CodOperExit2(e, ocObrigatoria, true); },
         [&] { return NumeroNfExit2(e); },
         [&] { return FValidaNumeroOC(conexao, e); },
         [&] { return CodFornecExit2(conexao, e, true); },
+        [&] { return FConfereCabecalhoGravado(conexao, e); },
         [&] { return CodEmpresaExit2(conexao, e); },
         [&] { return Dt_EmissaoExit2(e, hoje); },
         [&] { return Dt_EntradaExit2(e, hoje); },
@@ -685,24 +688,49 @@ shell::Recusa FValidaCabecalho(db::Conexao &conexao, EntradaProdutos &e, const Q
         [&] { return FValidaValoresFrete(e); },
         [&] { return CodTransptExit2(conexao, e); },
         [&] { return VencFreteConhExit2(e, vencBranco, hoje); },
+        [&] { return TotalNfConhecExit2(e); },
+        [&] { return FreteConhecExit2(e); },
         [&] { return FValidaAliqIcmConhec(e); },
+        [&] { return SitFreteConhecExit2(e); },
+        [&] { return NumeroConhecExit2(conexao, e); },
+        [&] { return NOPConhExit2(conexao, e); },
+        [&] { return FPodeExcluirSeriesNF(conexao, e); },
         [&] { return CentroCustoExit2(conexao, e); },
         [&] { return Dt_ConhecFreteExit2(e, hoje); },
         [&] { return PlacaVeiculoExit2(e, placaObrigatoria); },
         [&] { return CodEmpresaExit2(conexao, e); },
         [&] { return TipoDoctoExit2(conexao, e); },
         [&] { return ModeloNFExit2(conexao, e); },
+        [&] { return FValidaSTCabecalho(conexao, e); },
+        [&] { return FValidaPeriodoCaixa(conexao, e); },
         [&] { return FValidaConhecimento(e, vencBranco); },
+        [&] { return FValidaLotesBaixados(conexao, e); },
     };
-    for (const auto &passo : cadeia)
-        if (shell::Recusa r = passo())
+    // A check's warnings ride on the answer, accepted or refused.
+    std::vector<shell::Aviso> avisos;
+    for (const auto &passo : cadeia) {
+        shell::Recusa r = passo();
+        avisos.insert(avisos.end(), r.avisos.begin(), r.avisos.end());
+        if (r) {
+            r.avisos = std::move(avisos);
             return r;
+        }
+    }
     if (!e.preenchido(QStringLiteral("HistPagar")))
         e.defineTexto(QStringLiteral("HistPagar"),
                       FTextoHistoricoPagar(e.texto(QStringLiteral("NumeroNf")),
                                            e.texto(QStringLiteral("Dt_Emissao")),
                                            e.texto(QStringLiteral("MostraFornec"))));
-    return {};
+    shell::Recusa aceita;
+    aceita.avisos = std::move(avisos);
+    return aceita;
+}
+
+shell::Recusa FValidaExclusaoEntrada(db::Conexao &conexao, EntradaProdutos &e)
+{
+    if (shell::Recusa r = FPodeExcluirSeriesNF(conexao, e))
+        return r;
+    return FValidaLotesBaixados(conexao, e);
 }
 
 } // namespace compras

@@ -109,8 +109,12 @@ shell::Recusa Dt_ConhecFreteExit2(EntradaProdutos &e, const QDate &hoje);
 // operation with books and a bill freight needs a carrier.
 shell::Recusa FValidaConhecimento(EntradaProdutos &e, bool vencimentoEmBranco);
 
-// The header check before saving: the checks in their fixed order, the first refusal ends it. Builds a
-// blank payables history and makes a blank freight type "C".
+// The header check before saving: the checks in their fixed order (with those of ChecagensCabecalho.h: the
+// stored header, the freight bill's fields, the ST, the cash period), the first refusal ends it; the
+// warnings of the checks passed ride on the answer. Builds a blank payables history and makes a blank
+// freight type "C".
 shell::Recusa FValidaCabecalho(db::Conexao &conexao, EntradaProdutos &e, const QDate &hoje);
+// What "&Ok" of Exclusão checks before the deletion: serials moved on, batches consumed.
+shell::Recusa FValidaExclusaoEntrada(db::Conexao &conexao, EntradaProdutos &e);
 
 } // namespace compras

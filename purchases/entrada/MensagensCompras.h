@@ -117,6 +117,42 @@ inline constexpr const char *kMsgFornecedorEmBranco = "Fornecedor não pode fica
 inline constexpr const char *kMsgPrazoNaoEncontrado = "Prazo não encontrado.";
 inline constexpr const char *kMsgModeloNFEmBranco = "Modelo de NF não pode ficar em branco.";
 inline constexpr const char *kMsgModeloNFNaoCadastrado = "Modelo de NF não cadastrado.";
+// The header's checks of what is stored.
+inline constexpr const char *kMsgCabecalhoJaCadastrado = "Cabeçalho já cadastrado.";
+inline constexpr const char *kMsgNotaLiquidada =
+    "NF não pode ser alterada/excluída, pois seu documento foi total ou parcialmente liquidado.Estorne as "
+    "liquidações referentes ao documento desta NF e tente novamente.";
+inline constexpr const char *kMsgDocOrigemEmBranco = "Documento de origem não pode ficar em branco.";
+inline constexpr const char *kMsgForaPeriodoCaixa = "Esta operação de entrada gera caixa, mas, a data de "
+                                                    "entrada está \rfora do período de lançamentos definido "
+                                                    "no sistema de caixa!\rCaso necessário, mude a data em: "
+                                                    "\"Caixa -> Movimento -> Período de lançamentos\".";
+inline constexpr const char *kMsgSTCabecalhoRateio =
+    "Não é permitido informar valores de ICMS ST no cabeçalho desta nota, pois o sistema está configurado "
+    "para "
+    "calcular a substituição tributária na entrada por rateio (Parâmetros locais > Notas Fiscais) e a nota "
+    "em "
+    "questão possui itens cuja substituição tributária já foi informada fora da nota.\r\rA substituição "
+    "tributária dos itens fora da nota deverá ser retirada (aba Itens) para que valores de ICMS ST possam "
+    "ser "
+    "informados no cabeçalho da nota.";
+inline constexpr const char *kMsgSeriesMovimentadas =
+    "Atenção!\rEsta N.F. não poderá ser excluída pois possuem "
+    "movimentos de venda ou nºs de série desativados.";
+// Followed by ", " and each product's code.
+inline constexpr const char *kMsgLotesBaixados =
+    "- Esta nota não pode ser excluída pois \r  os produtos abaixo já estão com seus lotes baixados \r";
+inline constexpr const char *kMsgFreteDivergeParcelas =
+    "Valor do frete diverge do valor das parcelas do frete favor verificar.";
+inline constexpr const char *kMsgSitTribEmBranco = "Situação tributária não pode fica em branco.";
+inline constexpr const char *kMsgSitTribInvalida = "Situação tributária inválida.";
+// Followed by the invoices, one a line.
+inline constexpr const char *kMsgNfsDoConhecimento =
+    "As seguintes NF's já foram informadas para este conhecimento:\r\r";
+inline constexpr const char *kMsgCfopConhecEmBranco =
+    "O campo \"CFOP Conhecimento\" não pode ficar em branco.";
+inline constexpr const char *kMsgCfopConhecInvalido =
+    "CFOP do conhecimento inválido: deve começar com 1, 2 ou 3 e estar cadastrado.";
 // The complement of utility invoices.
 inline constexpr const char *kMsgCodigoSpedNaoCadastrado = "Código não cadastrado.";
 inline constexpr const char *kMsgAliquotaComplMenorZero = "Alíquota do icms não pode ser menor que 0.";

@@ -1,11 +1,13 @@
 #include "EntProd.h"
 
 #include "purchases/entrada/Cabecalho.h"
+#include "purchases/entrada/ChecagensCabecalho.h"
 #include "purchases/entrada/LeituraEntrada.h"
 #include "purchases/entrada/MensagensCompras.h"
 #include "purchases/entrada/OpcoesEntrada.h"
 #include "purchases/entrada/ui/CadModeloNF.h"
 #include "purchases/entrada/ui/CompDadosNF.h"
+#include "purchases/entrada/ui/LiberacaoEntrada.h"
 #include "purchases/entrada/ui/PaginaItens.h"
 #include "purchases/entrada/ui/PesqTransp.h"
 #include "purchases/entrada/ui/PortasEntrada.h"
@@ -687,6 +689,14 @@ void TFEntProd::BtOkClick()
         // The utility invoice's complement, before the save; cancelled, nothing is saved.
         if (m_e->modoItem == ModoTela::Nenhum && !FComplementaDadosNF(this, m_cx, *m_e))
             return;
+        if (m_e->modoCab == ModoTela::Alteracao && m_e->modoItem == ModoTela::Nenhum &&
+            !FSenhaAlteraNf(this, m_cx, *m_e))
+            return;
+    } else if (m_e->modoCab == ModoTela::Exclusao && m_e->modoItem == ModoTela::Nenhum) {
+        const shell::Recusa r = FValidaExclusaoEntrada(m_cx, *m_e);
+        aplica();
+        if (!shell::mostraRecusa(this, r))
+            return;
     }
     // The save belongs to the writer the program installs; without it nothing typed is taken as saved.
     if (!gravaCabecalho()) {
@@ -904,6 +914,16 @@ shell::Recusa TFEntProd::checaCampo(const QString &nome)
         return FValidaAliqIcmConhec(e);
     if (eh({"ModeloNF"}))
         return ModeloNFExit2(m_cx, e);
+    if (eh({"NOPConh"}))
+        return NOPConhExit2(m_cx, e);
+    if (eh({"SitFreteConhec", "MostraSitFrete"}))
+        return SitFreteConhecExit2(e);
+    if (eh({"NumeroConhec"}))
+        return NumeroConhecExit2(m_cx, e);
+    if (eh({"FreteConhec"}))
+        return FreteConhecExit2(e);
+    if (eh({"TotalNfConhec"}))
+        return TotalNfConhecExit2(e);
     if (eh({"PlacaVeiculo"}))
         return PlacaVeiculoExit2(e, shell::FValorParametro(m_cx, "PARANF", "OBRIGAINFORMARPLACA") ==
                                         QLatin1String("S"));
