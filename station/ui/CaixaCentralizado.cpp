@@ -59,6 +59,7 @@ TFConfigCxaCentr::TFConfigCxaCentr(db::Conexao &conexao, QWidget *pai)
     DataMov = new QLineEdit(m_dia.toString(QStringLiteral("dd/MM/yyyy")), dia);
     DataMov->setObjectName(QStringLiteral("DataMov"));
     DataMov->setEnabled(false);
+    DataMov->setFixedWidth(DataMov->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
     form->addRow(QStringLiteral("Data do Movimento"), DataMov);
     const std::optional<ValoresDiaCaixa> lidos = FLeValoresDia(conexao, m_empresa, m_dia);
     const ValoresDiaCaixa v = lidos.value_or(ValoresDiaCaixa{});
@@ -203,7 +204,8 @@ TFCaixaCentr::TFCaixaCentr(QWidget *parent) : shell::TFrmChildBasico(parent)
     QFont fixa = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     MemoCxCentralizado->setFont(fixa);
     const QFontMetrics fm(fixa);
-    MemoCxCentralizado->setMinimumSize(fm.horizontalAdvance(QString(62, u'0')) + 30, fm.height() * 28);
+    // Most of the day's statement in sight at 1366x768, the rest a short scroll away.
+    MemoCxCentralizado->setMinimumSize(fm.horizontalAdvance(QString(62, u'0')) + 30, fm.height() * 36);
     raiz->addWidget(MemoCxCentralizado, 1);
     auto *barra = new QHBoxLayout;
     const struct

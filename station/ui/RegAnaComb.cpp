@@ -170,8 +170,10 @@ TFRegAnaComb::TFRegAnaComb(QWidget *parent) : TFrmModos(parent)
     GridAnaComb->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridAnaComb->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridAnaComb->setSelectionMode(QAbstractItemView::SingleSelection);
-    GridAnaComb->horizontalHeader()->setStretchLastSection(true);
-    GridAnaComb->setColumnWidth(1, 220);
+    // Each title whole (bold over the current row), the product's name taking the rest.
+    for (int c = 0; c < 6; ++c)
+        GridAnaComb->horizontalHeader()->setSectionResizeMode(c, c == 1 ? QHeaderView::Stretch
+                                                                        : QHeaderView::ResizeToContents);
     PaginasItem->addWidget(GridAnaComb);
     EditorItem = new QWidget(PaginasItem);
     EditorItem->setObjectName(QStringLiteral("EditorItem"));
