@@ -535,15 +535,10 @@ _ANTES_DA_UNIDADE = "asked by the order entry's check before its unit of work st
 _ABA_ENCERRAMENTO = "the closing tab's own check, asked while the clerk types, before F12 writes anything"
 _NAO_PERGUNTA = "no question: a lookup or predicate over values the caller already holds"
 PERGUNTAS_PERMITIDAS = {
-    ("billing/regras/EstoqueEntrada.h", "confere"):
-        "no question: checks the typed release password against the release service",
     ("billing/regras/EstoqueEntrada.h", "kit"): _NAO_PERGUNTA,
     ("billing/faturamento/TextosNota.h", "texto"): _NAO_PERGUNTA,
-    ("billing/digitacao/CabecalhoEntrada.h", "pergunta"):
-        "the return question of the header's OK, asked before its unit of work writes the header",
     ("billing/digitacao/ImportaOrcamentoNF.h", "autorizaQuantidade"):
         "the quote import's release of a quantity, asked over the items before the import's unit of work",
-    ("billing/digitacao/ImportaPdvNF.h", "pergunta"): _ANTES_DA_UNIDADE,
     ("billing/digitacao/KitsEntrada.h", "SenhaKit"):
         "the kit stock check's release; no transaction reaches the check (its callers are its tests)",
     ("billing/digitacao/LotesEntrada.h", "SenhaLote"):

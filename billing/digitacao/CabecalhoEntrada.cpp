@@ -906,8 +906,9 @@ void PGravaCamposPedidoC(DigitacaoPedido &e)
     }
 }
 
-ResultadoGravacao BtOkCabClick(DigitacaoPedido &e, const std::function<bool(const QString &)> &pergunta)
+ResultadoGravacao BtOkCabClick(DigitacaoPedido &e, const shell::Respostas &respostas)
 {
+    respostas.recomeca();
     ResultadoGravacao g;
     auto falha = [&](const ResultadoCampo &r) {
         static_cast<shell::Recusa &>(g) = r;
@@ -987,7 +988,15 @@ ResultadoGravacao BtOkCabClick(DigitacaoPedido &e, const std::function<bool(cons
     if (e.cab.devolucaoVisivel && e.cab.tipoPedidoDevol.habilitado &&
         (e.cab.tipoPedidoDevol.vazio() || e.cab.codPedidoDevol.vazio()) && !e.DevolucaoConferida &&
         e.opcaoCab == ModoTela::Inclusao) {
-        if (pergunta && pergunta(kMsgPerguntaDevolucao)) {
+        bool informa = false;
+        try {
+            informa = respostas.pergunta(kMsgPerguntaDevolucao);
+        } catch (const shell::ErroPergunta &) {
+            // Asked by the form, which runs the save again with the answer; the warnings come then.
+            static_cast<shell::Recusa &>(g) = shell::Recusa::perguntando(kMsgPerguntaDevolucao);
+            return g;
+        }
+        if (informa) {
             g.silenciosa = true;
             g.campo = e.cab.tipoPedidoDevol.vazio() ? QStringLiteral("TipoPedidoDevol")
                                                     : QStringLiteral("CodPedidoDevol");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "billing/digitacao/DigitacaoPedido.h"
+#include "shell/nucleo/Respostas.h"
 
 #include <functional>
 
@@ -61,9 +62,11 @@ struct ResultadoGravacao : shell::Recusa
     AposGravar depois = AposGravar::Nada;
 };
 
-// "&OK": the checks in order, the save of the header in one transaction, the state after it.
-// `pergunta` asks the Yes/No question of the returned order that was not given.
-ResultadoGravacao BtOkCabClick(DigitacaoPedido &e, const std::function<bool(const QString &)> &pergunta);
+// "&OK": the checks in order, the save of the header in one transaction, the state after it. A new
+// order of a return whose returned order was not given refuses with the question whether to give it
+// (Recusa::perguntando) until `respostas` holds the clerk's answer: Yes goes back to the field, No
+// saves without it.
+ResultadoGravacao BtOkCabClick(DigitacaoPedido &e, const shell::Respostas &respostas = {});
 
 // The header row (append in "I", edit in "A") with its complement, audit and integration rows,
 // inside the caller's transaction, under the number in the order field.

@@ -377,10 +377,12 @@ void gravaPdv(DigitacaoPedido &e, const db::Linha &pdv, const QString &empresaPd
 
 } // namespace
 
-ResultadoImportacao FImportaPDV(DigitacaoPedido &e, const std::function<bool(const QString &)> &pergunta,
+ResultadoImportacao FImportaPDV(DigitacaoPedido &e, const shell::Respostas &respostas,
                                 const PassosImportacao &passos)
 {
+    respostas.recomeca();
     const QString empresaPdv = e.CodEmpresaImpPDV(), numeroPdv = e.CodPedidoImpPDV();
+    const QString tipoPdv = e.TipoPedidoImpPDV();
     e.defineImportacaoPDV({}, {}, {}); // consumed once, whatever comes of it
     if (numeroPdv.trimmed().isEmpty())
         return {};
@@ -426,11 +428,22 @@ ResultadoImportacao FImportaPDV(DigitacaoPedido &e, const std::function<bool(con
             return falha({});
     }
     PAvisaVendedorEPrazo(e, fonte, avisos);
-    if (!pdv.decimal(u"VLRACRESCIMO").zero() &&
-        !(pergunta &&
-          pergunta(S("O PDV informado possui acréscimo. Este acréscimo NÃO será importado.\rDeseja importar "
-                     "o PDV mesmo assim?"))))
-        return falha({});
+    if (!pdv.decimal(u"VLRACRESCIMO").zero()) {
+        const QString pergunta =
+            S("O PDV informado possui acréscimo. Este acréscimo NÃO será importado.\rDeseja "
+              "importar o PDV mesmo assim?");
+        try {
+            if (!respostas.pergunta(pergunta))
+                return falha({});
+        } catch (const shell::ErroPergunta &) {
+            // Nothing was written: the form asks, and the run with the answer finds the counter order
+            // still pending (the warnings come then).
+            e.defineImportacaoPDV(empresaPdv, numeroPdv, tipoPdv);
+            ResultadoImportacao r;
+            static_cast<shell::Recusa &>(r) = shell::Recusa::perguntando(pergunta);
+            return r;
+        }
+    }
     const Decimal dv = pdv.decimal(u"DESCONTOVLR"), dp = pdv.decimal(u"DESCONTOPERC");
     if (dv < Decimal() || dp < Decimal())
         PAvisaDescontoNegativo(fonte, avisos);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "billing/digitacao/ImportaOrcamentoNF.h"
+#include "shell/nucleo/Respostas.h"
 
 #include <functional>
 
@@ -18,8 +19,9 @@ bool FPDVUsouCredito(db::Conexao &conexao, const QString &codEmpresa, const QStr
 bool FPDVFormaNaoSuportada(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido);
 bool FPDVReceberComOutraForma(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido);
 
-// The pending counter order. `pergunta` asks the Yes/No question of its surcharge.
-ResultadoImportacao FImportaPDV(DigitacaoPedido &e, const std::function<bool(const QString &)> &pergunta,
+// The pending counter order. One with a surcharge refuses with the question whether to import it
+// without (Recusa::perguntando), the counter order left pending, until `respostas` holds the answer.
+ResultadoImportacao FImportaPDV(DigitacaoPedido &e, const shell::Respostas &respostas = {},
                                 const PassosImportacao &passos = {});
 // The pending coupon ("PPPP|CCCCCC").
 ResultadoImportacao FImportaECF(DigitacaoPedido &e, const PassosImportacao &passos = {});

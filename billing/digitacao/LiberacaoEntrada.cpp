@@ -1,16 +1,12 @@
 #include "billing/digitacao/LiberacaoEntrada.h"
 
-#include "billing/regras/EstoqueEntrada.h"
 #include "security/SenhaLiberacao.h"
 
 namespace faturamento {
 
-bool FSenhaAutorizEntrada(db::Conexao &conexao, const std::function<std::optional<QString>()> &pergunta,
-                          const std::function<void(const QString &)> &informa)
+bool FSenhaAutorizEntrada(db::Conexao &conexao, const QString &senha)
 {
-    return FSenhaAutoriz(
-        pergunta, [&](const QString &senha) { return seguranca::FConfereSenhaLiberacao(conexao, senha); },
-        informa);
+    return seguranca::FConfereSenhaLiberacao(conexao, senha);
 }
 
 } // namespace faturamento

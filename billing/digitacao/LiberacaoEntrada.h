@@ -2,9 +2,6 @@
 
 #include <QString>
 
-#include <functional>
-#include <optional>
-
 namespace db {
 class Conexao;
 }
@@ -13,9 +10,8 @@ class Conexao;
 // release password, checked by the security service (none configured releases nothing).
 namespace faturamento {
 
-// FSenhaAutoriz over the security service: `pergunta` asks the text (nullopt when cancelled), a
-// wrong one is told through `informa` ("Senha de liberação incorreta!") and asked again.
-bool FSenhaAutorizEntrada(db::Conexao &conexao, const std::function<std::optional<QString>()> &pergunta,
-                          const std::function<void(const QString &)> &informa);
+// Whether `senha`, typed by the clerk at the release prompt the form shows, is the release password.
+// The text is only compared, never kept nor logged.
+bool FSenhaAutorizEntrada(db::Conexao &conexao, const QString &senha);
 
 } // namespace faturamento

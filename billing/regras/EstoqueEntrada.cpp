@@ -5,20 +5,6 @@
 
 namespace faturamento {
 
-bool FSenhaAutoriz(const std::function<std::optional<QString>()> &pergunta,
-                   const std::function<bool(const QString &)> &confere,
-                   const std::function<void(const QString &)> &informa)
-{
-    for (;;) {
-        const std::optional<QString> texto = pergunta();
-        if (!texto)
-            return false;
-        if (confere(*texto))
-            return true;
-        informa(kMsgSenhaLiberacaoIncorreta);
-    }
-}
-
 void ProdutosAutorizados::PLogaQuantProd(const QString &codProd, const Decimal &quantidade,
                                          const QString &codGrade)
 {

@@ -17,12 +17,6 @@ namespace faturamento {
 
 inline const QString kMsgSenhaLiberacaoIncorreta = QStringLiteral("Senha de liberação incorreta!");
 
-// FSenhaAutoriz: asks ("Informe a Senha de Liberação", "Senha:") until the release service accepts
-// the text or the prompt is cancelled (nullopt); a wrong text is told and asked again.
-bool FSenhaAutoriz(const std::function<std::optional<QString>()> &pergunta,
-                   const std::function<bool(const QString &)> &confere,
-                   const std::function<void(const QString &)> &informa);
-
 struct QuantidadeProduto
 {
     QString codProd, codGrade;

@@ -2,6 +2,7 @@
 #include "billing/digitacao/tests/support/BancoEntrada.h"
 
 #include "tests/support/LinhasTexto.h"
+#include "tests/support/Respondendo.h"
 
 #include <functional>
 
@@ -373,6 +374,42 @@ TEST_F(CabecalhoEntrada, GravaInclusaoComAuditoriaComplementoEIntegracao)
     EXPECT_EQ(g.depois, faturamento::AposGravar::Itens);
     EXPECT_TRUE(e->PedidoSelecionado);
     EXPECT_EQ(e->opcaoCab, ModoTela::Nenhum);
+}
+
+// A new return order without its returned order: "&OK" asks whether to give it before writing anything;
+// Yes goes back to the field, No saves the order without it.
+TEST_F(CabecalhoEntrada, DevolucaoSemPedidoDevolvidoPergunta)
+{
+    const QString pergunta = S("Tipo de pedido de devolução ou o código do pedido de devolução não foram "
+                               "informados.\rDeseja informá-los?");
+    for (const bool sim : {true, false}) {
+        SCOPED_TRACE(sim);
+        SetUp();
+        daOperacao("001", "DEVVENDA", S("S"));
+        auto e = inclusao("00000022");
+        const shell::Recusa semResposta = BtOkCabClick(*e);
+        EXPECT_TRUE(semResposta.perguntaSimNao);
+        EXPECT_EQ(semResposta.texto, pergunta);
+        EXPECT_TRUE(teste::linhasTexto(*cx, S("SELECT CODPEDIDO FROM PEDIDOC")).isEmpty());
+        shell::Respostas respostas;
+        QStringList perguntas;
+        const auto g = teste::respondendo(
+            respostas,
+            [&](const QString &q) {
+                perguntas << q;
+                return sim;
+            },
+            [&] { return BtOkCabClick(*e, respostas); });
+        EXPECT_EQ(perguntas, QStringList{pergunta});
+        EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODPEDIDO FROM PEDIDOC")),
+                  sim ? QStringList{} : QStringList{S("00000022")});
+        if (sim) {
+            EXPECT_TRUE(g.silenciosa);
+            EXPECT_EQ(g.campo, S("TipoPedidoDevol"));
+        } else {
+            EXPECT_TRUE(g.aceita()) << g.texto.toStdString();
+        }
+    }
 }
 
 // Automatic numbering, and a blank number under a setting left empty: the generator's next number,

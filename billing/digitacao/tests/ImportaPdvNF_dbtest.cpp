@@ -6,6 +6,7 @@
 
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/LinhasTexto.h"
+#include "tests/support/Respondendo.h"
 
 #include <functional>
 
@@ -194,21 +195,31 @@ TEST_F(ImportaPdvNF, AnErrorInsideRollsEverythingBack)
 TEST_F(ImportaPdvNF, SurchargeAsked)
 {
     exec("UPDATE PEDIDOC SET VLRACRESCIMO = 3 WHERE CODPEDIDO = '00000500'");
+    const QString pergunta = S("O PDV informado possui acréscimo. Este acréscimo NÃO será importado.\rDeseja "
+                               "importar o PDV mesmo assim?");
     for (const bool sim : {false, true}) {
         SCOPED_TRACE(sim);
         QStringList perguntas;
         auto e = abre();
-        const ResultadoImportacao r = faturamento::FImportaPDV(*e, [&](const QString &q) {
-            perguntas << q;
-            return sim;
-        });
+        const QStringList antes = escrito();
+        shell::Respostas respostas;
+        const ResultadoImportacao r = teste::respondendo(
+            respostas,
+            [&](const QString &q) {
+                // The question stops the import before anything is written, the counter order still
+                // pending for the run with the answer.
+                EXPECT_EQ(escrito(), antes);
+                EXPECT_EQ(e->CodPedidoImpPDV(), S("00000500"));
+                perguntas << q;
+                return sim;
+            },
+            [&] { return faturamento::FImportaPDV(*e, respostas); });
         EXPECT_EQ(r.importado, sim);
-        EXPECT_EQ(
-            perguntas,
-            QStringList{S("O PDV informado possui acréscimo. Este acréscimo NÃO será importado.\rDeseja "
-                          "importar o PDV mesmo assim?")});
+        EXPECT_EQ(perguntas, QStringList{pergunta});
         // Asked once: the next activation has nothing pending.
-        EXPECT_FALSE(faturamento::FImportaPDV(*e, [&](const QString &) { return true; }).importado);
+        shell::Respostas jaRespondidas;
+        jaRespondidas.responde(pergunta, true);
+        EXPECT_FALSE(faturamento::FImportaPDV(*e, jaRespondidas).importado);
     }
 }
 

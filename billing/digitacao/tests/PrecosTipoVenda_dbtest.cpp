@@ -105,35 +105,17 @@ TEST_F(PrecosTipoVenda, SenhaDeLiberacaoPeloServicoDeSeguranca)
 {
     const struct
     {
-        const char *nome, *configurada;
-        std::vector<const char *> digitadas; // nullptr: the prompt cancelled
+        const char *nome, *configurada, *digitada;
         bool liberada;
-        int avisos;
     } casos[] = {
-        {"sem senha configurada, texto vazio", "", {"", nullptr}, false, 1},
-        {"sem senha configurada, um texto qualquer", "", {"123", nullptr}, false, 1},
-        {"errada e depois certa", "LIB9", {"LIB8", "LIB9"}, true, 1},
-        {"certa", "LIB9", {"LIB9"}, true, 0},
-        {"cancelada", "LIB9", {nullptr}, false, 0},
+        {"sem senha configurada, texto vazio", "", "", false},
+        {"sem senha configurada, um texto qualquer", "", "123", false},
+        {"errada", "LIB9", "LIB8", false},
+        {"certa", "LIB9", "LIB9", true},
     };
     for (const auto &c : casos) {
         seguranca::PDefineSenhaLiberacao(*cx, S(c.configurada));
-        std::size_t i = 0;
-        QStringList avisos;
-        const bool r = faturamento::FSenhaAutorizEntrada(
-            *cx,
-            [&]() -> std::optional<QString> {
-                if (i >= c.digitadas.size() || !c.digitadas[i]) {
-                    ++i;
-                    return std::nullopt;
-                }
-                return S(c.digitadas[i++]);
-            },
-            [&](const QString &t) { avisos << t; });
-        EXPECT_EQ(r, c.liberada) << c.nome;
-        EXPECT_EQ(avisos.size(), c.avisos) << c.nome;
-        for (const QString &a : avisos)
-            EXPECT_EQ(a, S("Senha de liberação incorreta!")) << c.nome;
+        EXPECT_EQ(faturamento::FSenhaAutorizEntrada(*cx, S(c.digitada)), c.liberada) << c.nome;
     }
 }
 

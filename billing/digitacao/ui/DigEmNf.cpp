@@ -62,6 +62,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <memory>
+#include <set>
+#include <tuple>
+#include <utility>
+
 namespace faturamento {
 
 using shell::ModoTela;
@@ -1095,16 +1100,33 @@ void TFDigEmNf::PImportacoesPendentes()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ResultadoImportacao r;
     try {
-        r = pdv ? FImportaPDV(
-                      *m_e,
-                      [](const QString &q) {
-                          QApplication::restoreOverrideCursor();
-                          const bool sim = shell::confirma(QStringLiteral("Confirmação"), q);
-                          QApplication::setOverrideCursor(Qt::WaitCursor);
-                          return sim;
-                      },
-                      passos)
-                : FImportaECF(*m_e, passos);
+        if (pdv) {
+            // The surcharge's question is asked here and the import runs again with the answer; a quantity
+            // released in the first run is not asked again.
+            auto liberadas = std::make_shared<std::set<std::tuple<QString, QString, QString>>>();
+            passos.autorizaQuantidade = [liberadas, autoriza = passos.autorizaQuantidade](
+                                            const QString &codProd, const QString &grade, const Decimal &q) {
+                const auto chave = std::make_tuple(codProd, grade, q.texto());
+                if (liberadas->count(chave))
+                    return true;
+                const bool liberada = autoriza && autoriza(codProd, grade, q);
+                if (liberada)
+                    liberadas->insert(chave);
+                return liberada;
+            };
+            shell::Respostas respostas;
+            bool primeira = true;
+            r = shell::respondendo(respostas, [&] {
+                if (!std::exchange(primeira, false))
+                    QApplication::setOverrideCursor(Qt::WaitCursor);
+                const ResultadoImportacao i = FImportaPDV(*m_e, respostas, passos);
+                if (i.perguntaSimNao)
+                    QApplication::restoreOverrideCursor();
+                return i;
+            });
+        } else {
+            r = FImportaECF(*m_e, passos);
+        }
     } catch (...) {
         QApplication::restoreOverrideCursor();
         m_e->PLimpaImportacoesPendentes();
@@ -1264,9 +1286,10 @@ void TFDigEmNf::PImprimePedidoPeloNfVarPed(const QString &codPedido)
 void TFDigEmNf::BtOkCabClick()
 {
     leCampos();
-    const ResultadoGravacao g = faturamento::BtOkCabClick(*m_e, [](const QString &pergunta) {
-        return shell::confirma(QStringLiteral("Confirmação"), pergunta);
-    });
+    // The returned order's question is asked here, and the save runs again with the answer.
+    shell::Respostas respostas;
+    const ResultadoGravacao g =
+        shell::respondendo(respostas, [&] { return faturamento::BtOkCabClick(*m_e, respostas); });
     ResultadoCampo r;
     static_cast<shell::Recusa &>(r) = g;
     if (!mostraResultado(r))

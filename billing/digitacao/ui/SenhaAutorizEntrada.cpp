@@ -1,6 +1,7 @@
 #include "billing/digitacao/ui/SenhaAutorizEntrada.h"
 
 #include "billing/digitacao/LiberacaoEntrada.h"
+#include "billing/regras/EstoqueEntrada.h"
 #include "security/ui/SenhaLib.h"
 #include "shell/nucleo/Mensagens.h"
 
@@ -11,11 +12,16 @@ std::function<bool()> senhaAutorizEntrada(QWidget *pai, db::Conexao &conexao)
     return [pai, &conexao] {
         seguranca::TFSenhaLib dialogo(pai);
         dialogo.setWindowTitle(QStringLiteral("Informe a Senha de Liberação"));
-        return FSenhaAutorizEntrada(
-            conexao, [&] { return dialogo.FDigitaSenha(); },
-            [](const QString &texto) {
-                shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"), texto);
-            });
+        // Asked until the text is the release password or the prompt is cancelled.
+        for (;;) {
+            const std::optional<QString> texto = dialogo.FDigitaSenha();
+            if (!texto)
+                return false;
+            if (FSenhaAutorizEntrada(conexao, *texto))
+                return true;
+            shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
+                                  kMsgSenhaLiberacaoIncorreta);
+        }
     };
 }
 

@@ -11,24 +11,6 @@
 
 using namespace faturamento;
 
-TEST(EstoqueEntrada, SenhaPerguntadaAteCertaOuCancelada)
-{
-    std::deque<std::optional<QString>> respostas{S("ERRADA"), S("OUTRA"), S("CERTA")};
-    QStringList informados;
-    const auto pergunta = [&respostas]() -> std::optional<QString> {
-        const auto r = respostas.front();
-        respostas.pop_front();
-        return r;
-    };
-    const auto confere = [](const QString &s) { return s == u"CERTA"; };
-    const auto informa = [&informados](const QString &t) { informados << t; };
-    EXPECT_TRUE(FSenhaAutoriz(pergunta, confere, informa));
-    EXPECT_EQ(informados,
-              (QStringList{S("Senha de liberação incorreta!"), S("Senha de liberação incorreta!")}));
-    respostas = {S("ERRADA"), std::nullopt};
-    EXPECT_FALSE(FSenhaAutoriz(pergunta, confere, informa));
-}
-
 // A released quantity covers that quantity only; a kit never needs one.
 TEST(EstoqueEntrada, QuantidadeLiberadaSoAMesma)
 {

@@ -1,6 +1,9 @@
 #include "billing/digitacao/tests/support/BancoEntrada.h"
 #include "billing/digitacao/ui/DialogosEntrada.h"
 #include "billing/digitacao/ui/MedProd.h"
+#include "billing/digitacao/ui/SenhaAutorizEntrada.h"
+#include "security/SenhaLiberacao.h"
+#include "security/ui/SenhaLib.h"
 
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
@@ -197,6 +200,50 @@ TEST_F(TelaDialogosEntrada, MedidasEmMetroQuadrado)
         QTest::keyClicks(campo, S(valor));
     }
     EXPECT_EQ(d.Status->text(), S("Quantidade: 900,000 M2"));
+}
+
+// The entry's release prompt asks until the text is the release password or the prompt is cancelled,
+// each wrong text told; none configured releases nothing.
+TEST_F(TelaDialogosEntrada, SenhaDeLiberacaoPerguntadaAteCertaOuCancelada)
+{
+    const struct
+    {
+        const char *nome, *configurada;
+        std::vector<const char *> digitadas; // nullptr: Cancelar
+        bool liberada;
+        int avisos;
+    } casos[] = {
+        {"errada e depois certa", "LIB9", {"LIB8", "OUTRA", "LIB9"}, true, 2},
+        {"certa", "LIB9", {"LIB9"}, true, 0},
+        {"errada e cancelada", "LIB9", {"LIB8", nullptr}, false, 1},
+        {"sem senha configurada", "", {"", nullptr}, false, 1},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        seguranca::PDefineSenhaLiberacao(*cx, S(c.configurada));
+        std::size_t i = 0;
+        std::function<void()> digita = [&] {
+            teste::quandoModal([&](QWidget *w) {
+                auto *d = qobject_cast<seguranca::TFSenhaLib *>(w);
+                ASSERT_NE(d, nullptr);
+                EXPECT_EQ(d->windowTitle(), S("Informe a Senha de Liberação"));
+                const char *texto = i < c.digitadas.size() ? c.digitadas[i] : nullptr;
+                ++i;
+                if (!texto) {
+                    d->btCancReceber->click();
+                    return;
+                }
+                if (i < c.digitadas.size())
+                    digita();
+                d->EdtSenha->setText(S(texto));
+                d->btOkReceber->click();
+            });
+        };
+        digita();
+        EXPECT_EQ(faturamento::senhaAutorizEntrada(nullptr, *cx)(), c.liberada);
+        EXPECT_EQ(i, c.digitadas.size());
+        EXPECT_EQ(textos(), QStringList(c.avisos, S("Senha de liberação incorreta!")));
+    }
 }
 
 } // namespace

@@ -262,6 +262,37 @@ TEST_F(TelaDigEmNf, InclusaoPeloTecladoGravaEVaiAosItens)
     EXPECT_EQ(form->Status0->text(), S("Itens"));
 }
 
+// A new return order without its returned order: "&OK" asks, No saves it without one, Yes goes back to
+// the returned-order type with nothing saved.
+TEST_F(TelaDigEmNf, OkPerguntaPeloPedidoDevolvido)
+{
+    daOperacao("001", "DEVVENDA", S("S"));
+    for (const bool informa : {false, true}) {
+        SCOPED_TRACE(informa);
+        exec("DELETE FROM PEDIDOC");
+        abre();
+        tecla(Qt::Key_F2);
+        digitaEm(form->CodOper, S("1"));
+        ASSERT_TRUE(form->TipoPedidoDevol->isVisible());
+        form->CodPedido->setText(S("77"));
+        digitaEm(form->CodCliente, S("7"));
+        form->CodPrazo->setText(S("1"));
+        form->CodVendedor->setText(S("1"));
+        semMensagens();
+        mensagens.resposta = informa;
+        form->BtOkCab->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(mensagens.textos(), QStringList{S("Tipo de pedido de devolução ou o código do pedido de "
+                                                    "devolução não foram informados.\rDeseja informá-los?")});
+        mensagens.limpa();
+        EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODPEDIDO FROM PEDIDOC")),
+                  informa ? QStringList{} : QStringList{S("00000077")});
+        if (informa) {
+            EXPECT_TRUE(form->TipoPedidoDevol->hasFocus());
+        }
+    }
+}
+
 TEST_F(TelaDigEmNf, ExclusaoPerguntaEApaga)
 {
     pedido("00000012");
@@ -431,6 +462,46 @@ TEST_F(TelaDigEmNf, ImportaPdvPeloBotao)
               QStringList{S("00000042|00000500|55")});
     EXPECT_EQ(form->GridPedidoI->rowCount(), 1);
     EXPECT_TRUE(form->entrada()->CodPedidoImpPDV().isEmpty());
+}
+
+// A counter order with a surcharge: the entry asks whether to import it without; No leaves it, Yes
+// imports it.
+TEST_F(TelaDigEmNf, ImportaPdvComAcrescimoPergunta)
+{
+    parametro("PARATLM", "DISPENSACHECAGEMESTOQUEIMPPDV", "S");
+    exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, PRECO) VALUES ('000010', 'CANETA', 'UN', "
+         "10)");
+    exec(
+        "INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, CODVENDEDOR, CODPRAZO, "
+        "DATAPEDIDO, FATURADO, VLRACRESCIMO) VALUES ('01', '55', '00000500', '00000007', '001', '0001', "
+        "'001', '2026-03-10', 'S', 3)");
+    exec("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, QUANTIDADE, "
+         "PRECOUNIT, DESCONTOVLR) VALUES ('01', '55', '00000500', '00000007', '000010', '0000', 2, 10, 0)");
+    for (const bool sim : {false, true}) {
+        SCOPED_TRACE(sim);
+        abre();
+        tecla(Qt::Key_F2);
+        digitaEm(form->CodOper, S("1"));
+        form->CodPedido->setText(S("00000042"));
+        form->BtImpPDV->click();
+        QPointer<estoque::TFImpPDV> d = qobject_cast<estoque::TFImpPDV *>(form->dialogoImportacao());
+        ASSERT_NE(d, nullptr);
+        d->TipoPedido->setText(S("55"));
+        d->CodPedido->setText(S("500"));
+        mensagens.resposta = sim;
+        d->BtOk->click();
+        QDeadlineTimer prazo(10000);
+        while (!prazo.hasExpired() && (d || mensagens.mensagens().empty()))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_EQ(mensagens.textos(), QStringList{S("O PDV informado possui acréscimo. Este acréscimo NÃO "
+                                                    "será importado.\rDeseja importar o PDV mesmo assim?")});
+        mensagens.limpa();
+        EXPECT_EQ(
+            teste::linhasTexto(*cx, S("SELECT CODPEDIDOIMPORTADO FROM PEDIDOC WHERE TIPOPEDIDO = '51'")),
+            sim ? QStringList{S("00000500")} : QStringList{});
+        EXPECT_EQ(form->GridPedidoI->rowCount(), sim ? 1 : 0);
+        EXPECT_TRUE(form->entrada()->CodPedidoImpPDV().isEmpty());
+    }
 }
 
 // "&Pesquisa": a period out of order keeps the dialog; blank dates search every day; the order picked
