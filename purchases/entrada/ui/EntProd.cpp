@@ -454,16 +454,18 @@ void TFEntProd::montaTela()
         gi->addWidget(gb, 0, 0, 2, 1);
     }
     {
-        auto [gb, g] = grupo(S("Totais dos Itens"));
+        auto [gb, g] = grupo(S("DADOS DO FECHAMENTO"));
         g->addWidget(new QLabel(S("Informado")), 0, 1);
         g->addWidget(new QLabel(S("Calculado")), 0, 2);
         g->addWidget(new QLabel(S("Diferença")), 0, 3);
         const std::initializer_list<std::pair<const char *, const char *>> t{
-            {"Itens", ""}, {"ICMS", "Icm"}, {"IPI", "Ipi"}, {"S.T.", "Subst"}};
+            {"Itens", ""}, {"ICMS", "Icm"}, {"IPI", "Ipi"}, {"ICMS Subs. Trib.", "Subst"}};
         int l = 1;
         for (const auto &[leg, meio] : t) {
             const QString m = QString::fromLatin1(meio);
-            g->addWidget(new QLabel(S(leg)), l, 0);
+            auto *rotulo = new QLabel(S(leg));
+            rotulo->setObjectName(QStringLiteral("LbTotal") + (m.isEmpty() ? QStringLiteral("Itens") : m));
+            g->addWidget(rotulo, l, 0);
             g->addWidget(cria(QStringLiteral("Total") + m + QStringLiteral("Itens")), l, 1);
             g->addWidget(cria(QStringLiteral("Total") + (m.isEmpty() ? QStringLiteral("Itens") : m) +
                               QStringLiteral("Calculado")),
@@ -608,7 +610,7 @@ void TFEntProd::aplica()
     BarraStatus->setText(m_e->status);
     if (!m_e->listaEntradasVisivel && !m_e->foco.isEmpty())
         if (QWidget *f = m_controles.value(m_e->foco); f && f->isEnabled() && f->isVisible())
-            f->setFocus();
+            f->setFocus(Qt::TabFocusReason); // as Enter arrives: what is typed replaces the text
 }
 
 void TFEntProd::mostraResultado(const ResultadoOpcaoEntrada &r)
@@ -825,8 +827,9 @@ bool TFEntProd::FTeclaEnter(int &tecla)
         if (const std::optional<shell::Recusa> r = m_itens->checaCampo(f->objectName())) {
             // A check that names where to go next moves there instead of the next field.
             const bool moveu = !m_e->foco.isEmpty() && m_e->foco != f->objectName();
+            // Otherwise Enter goes on from the field left, not from where an earlier step had been.
             if (m_e->foco.isEmpty())
-                m_e->foco = foco;
+                m_e->foco = f->objectName();
             aplica();
             if (!shell::mostraRecusa(this, *r) || moveu)
                 return true;

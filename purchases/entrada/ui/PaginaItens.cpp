@@ -18,6 +18,7 @@
 #include "purchases/entrada/ui/AuxiliosItens.h"
 #include "purchases/entrada/ui/EntProd.h"
 #include "purchases/entrada/ui/FatorConversao.h"
+#include "purchases/entrada/ui/LivrosIpi.h"
 #include "shell/db/Transacoes.h"
 #include "shell/estoque/MvGeral.h"
 #include "shell/nucleo/Mensagens.h"
@@ -31,6 +32,8 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace compras {
 
@@ -74,6 +77,8 @@ PaginaItens::PaginaItens(TFEntProd &form, db::Conexao &conexao) : QObject(&form)
 {
     QWidget *ficha = form.PageEntProd->widget(1);
     m_painel = new PainelUltimaEntrada(ficha);
+    // It floats over the item's fields: opaque, or both would show through each other.
+    m_painel->setAutoFillBackground(true);
     m_painel->hide();
     connect(m_painel->sair(), &QPushButton::clicked, this, [this] {
         m_painel->hide();
@@ -86,6 +91,22 @@ PaginaItens::PaginaItens(TFEntProd &form, db::Conexao &conexao) : QObject(&form)
     for (const char *n : {"Quantidade", "PrecoNf", "DescVlr", "PercDesc", "AliqIpi"})
         if (auto *ed = qobject_cast<QLineEdit *>(form.controle(S(n))))
             connect(ed, &QLineEdit::textEdited, this, [this, n] { aoDigitar(S(n)); });
+    // The IPI block of the fiscal-book page, shown unless the operation keeps no IPI book.
+    if (QWidget *livros = form.PageEntProd->widget(2)) {
+        auto *l = livros->layout() ? livros->layout() : new QVBoxLayout(livros);
+        m_blocoIpi = new BlocoIpiLivros(livros);
+        l->addWidget(m_blocoIpi);
+        if (auto *v = qobject_cast<QVBoxLayout *>(l))
+            v->addStretch();
+    }
+    connect(form.PageEntProd, &QTabWidget::currentChanged, this, [this](int i) {
+        if (i == 1)
+            FichaItensShow();
+        else if (i == 2 && m_blocoIpi) {
+            const OperacaoEntrada *op = m_form.entrada().operacaoAtual();
+            m_blocoIpi->FCampoIPIVisiveis(!op || op->coluna("GERALIVROIPI") != QLatin1String("2"));
+        }
+    });
     m_grade = new GradeProdutosReferencia(ficha);
     m_grade->hide();
     m_grade->aoEscolher = [this](const QString &codigo) {
@@ -733,6 +754,28 @@ void PaginaItens::recalculaStFora()
         PRecalculaValorSTForaNF(PCalculaSTForaNF(n, i), valor("VlrLucroST"), valor("VlrAliqSt"),
                                 valor("VlrBaseSt")),
         2);
+}
+
+void PaginaItens::FichaItensShow()
+{
+    EntradaProdutos &e = m_form.entrada();
+    // Two CFOPs in the header: the item chooses its own; one: the item takes it.
+    const QString ccfop = QString(e.texto(S("CCFOP"))).remove(QLatin1Char('/')).remove(QLatin1Char(' '));
+    const bool editando = e.modoItem == ModoTela::Inclusao || e.modoItem == ModoTela::Alteracao;
+    if (ccfop.size() > 5) {
+        e.campo(S("CFOP")).habilitado = editando;
+        e.campo(S("LabelCFOP")).habilitado = editando;
+    } else if (!editando) {
+        e.campo(S("CFOP")).habilitado = false;
+        e.defineTexto(S("CFOP"), ccfop.trimmed());
+    }
+    // The ST comparison of the closing data only for an invoice with ST.
+    const bool st = valor("IcmSubstit") > Decimal();
+    for (const char *n : {"TotalSubstItens", "TotalSubstCalculado", "DifSubst"})
+        e.campo(S(n)).visivel = st;
+    if (QWidget *l = m_form.findChild<QWidget *>(S("LbTotalSubst")))
+        l->setVisible(st);
+    m_form.aplica();
 }
 
 void PaginaItens::leTela()

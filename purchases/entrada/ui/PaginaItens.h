@@ -19,6 +19,7 @@ namespace compras {
 class TFEntProd;
 class PainelUltimaEntrada;
 class GradeProdutosReferencia;
+class BlocoIpiLivros;
 
 // The items page of "Entrada de Produtos" bound to the item checks: a field left with Enter runs its
 // check (a refusal is shown and the field keeps the focus), the values it derives are put back, the
@@ -57,6 +58,9 @@ public:
     shell::Recusa SubstribClick();
     void chbStForaClick();
     GradeProdutosReferencia *gradeReferencia() const { return m_grade; }
+    BlocoIpiLivros *blocoIpi() const { return m_blocoIpi; }
+    // The items page shown: the item CFOP by the header's, the ST row of the closing data by its ST.
+    void FichaItensShow();
 
     PainelUltimaEntrada *painelUltimaEntrada() const { return m_painel; }
     // The item's conversion to the stock unit (NFENTRI.FatorConversao, FatConv_Operacao).
@@ -88,6 +92,7 @@ private:
     db::Conexao &m_cx;
     PainelUltimaEntrada *m_painel = nullptr;
     GradeProdutosReferencia *m_grade = nullptr;
+    BlocoIpiLivros *m_blocoIpi = nullptr;
 };
 
 } // namespace compras

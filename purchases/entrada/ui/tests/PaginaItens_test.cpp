@@ -2,6 +2,7 @@
 #include "purchases/entrada/ui/AuxiliosItens.h"
 #include "purchases/entrada/ui/EntProd.h"
 #include "purchases/entrada/ui/FatorConversao.h"
+#include "purchases/entrada/ui/LivrosIpi.h"
 #include "purchases/entrada/ui/PaginaItens.h"
 
 #include "shell/inicio/NiveisAcesso.h"
@@ -141,11 +142,15 @@ TEST_F(PaginaItensTela, ItemDigitadoComEnterDerivaOsValores)
     EXPECT_EQ(texto("MostraProduto"), S("PARAFUSO"));
     EXPECT_EQ(texto("CT"), S("000"));
     EXPECT_EQ(focado(), S("Quantidade"));
-    entra("Quantidade", S("2"));
+    // Typed as it arrives: the quantity's "0" is replaced, and each Enter goes on from the field left.
+    QTest::keyClicks(QApplication::focusWidget(), S("2"));
+    EXPECT_EQ(texto("Quantidade"), S("2"));
+    tecla(Qt::Key_Return);
+    EXPECT_NE(focado(), S("Quantidade"));
+    entra("PrecoNf", S("10"));
+    EXPECT_NE(focado(), S("PrecoNf"));
     EXPECT_NE(focado(), S("Quantidade"));
     // The total, the discount's percentage and the IPI value follow the typing.
-    c<QLineEdit>("PrecoNf")->setFocus();
-    QTest::keyClicks(c<QLineEdit>("PrecoNf"), S("10"));
     EXPECT_EQ(texto("PrecoTotal"), S("20,00"));
     c<QLineEdit>("DescVlr")->setFocus();
     QTest::keyClicks(c<QLineEdit>("DescVlr"), S("1"));
@@ -471,4 +476,59 @@ TEST_F(PaginaItensTela, ItemDaOrdemDeCompraPreenchido)
     entra("CodProd", S("2"));
     EXPECT_EQ(ultima(), S("Este produto não foi encontrado na lista de produtos da OC."));
     EXPECT_EQ(texto("CodProd"), S("000002"));
+}
+
+TEST_F(PaginaItensTela, FechamentoECfopDoItemAoMostrarAPagina)
+{
+    // One CFOP in the header: an item only consulted takes it; the ST row is hidden without header ST.
+    abre("BtExibirItens");
+    form->PageEntProd->setCurrentIndex(0);
+    form->PageEntProd->setCurrentIndex(1);
+    EXPECT_EQ(texto("CFOP"), S("1102"));
+    EXPECT_FALSE(c("CFOP")->isEnabled());
+    EXPECT_FALSE(c("DifSubst")->isVisible());
+    EXPECT_FALSE(form->findChild<QWidget *>(S("LbTotalSubst"))->isVisible());
+    EXPECT_TRUE(c("DifItens")->isVisible());
+    delete form.data();
+
+    // Two CFOPs and header ST: the item chooses its CFOP and the ST row is shown.
+    cx->executar(S("UPDATE NFENTRC SET NOP2 = '2102', ICMSUBSTIT = 5 WHERE NUMERONF = '123456789'"));
+    cx->executar(S("UPDATE OR INSERT INTO CFOP (CFOP) VALUES ('2102') MATCHING (CFOP)"));
+    abre();
+    form->PageEntProd->setCurrentIndex(0);
+    form->PageEntProd->setCurrentIndex(1);
+    EXPECT_TRUE(c("CFOP")->isEnabled());
+    EXPECT_TRUE(c("DifSubst")->isVisible());
+}
+
+TEST(BlocoIpiLivros, ValorFinalEVisibilidade)
+{
+    teste::aplicacao();
+    compras::BlocoIpiLivros b;
+    b.show();
+    const std::pair<QLineEdit *, const char *> valores[] = {{b.ValorContabilIPI, "100"},
+                                                            {b.BaseIPIFichaLivros, "90"},
+                                                            {b.IPIFichaLivros, "9"},
+                                                            {b.IsentoIPI, "1"}};
+    for (const auto &[e, v] : valores) {
+        e->setFocus();
+        QTest::keyClicks(e, S(v));
+    }
+    EXPECT_EQ(b.ValorFinalIPI->text(), S("0,00"));
+    QTest::keyClicks(b.OutrasIPI, S("1,5"));
+    EXPECT_EQ(b.ValorFinalIPI->text(), S("-1,50"));
+    EXPECT_TRUE(b.FCampoIPIVisiveis(false));
+    EXPECT_FALSE(b.isVisible());
+}
+
+TEST_F(PaginaItensTela, OlharTela)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "CORVANE_OLHAR_TELA=1 abre a página de itens numa janela real";
+    cx->executar(S("UPDATE NFENTRC SET ICMSUBSTIT = 5 WHERE NUMERONF = '123456789'"));
+    cx->executar(S("UPDATE PRODUTO SET SUBSTRIB = 'S', LUCROSUBSTRIB = 40 WHERE CODPROD = '000001'"));
+    abre();
+    form->showMaximized();
+    while (form && form->isVisible())
+        QTest::qWait(100);
 }
