@@ -235,6 +235,8 @@ TABELAS_PERMITIDAS = {
     ("purchases/entrada/Transferencias.cpp", "NFSAIDC"): "the count of the sister branches' transfer invoices "
         "to receive joins them to their operation and stored XML in one statement; purchases sits beside billing "
         "in the Map and cannot call its face",
+    ("purchases/entrada/DadosMostrados.cpp", "NFSAIDC"): "a return's origin invoice read for its total and order "
+        "by branch, client and number; purchases sits beside billing in the Map and cannot call its face",
     ("purchases/entrada/Transferencias.cpp", "CDOPERC"): _RELATORIO_CADASTROS + " (the transfer invoices' operation)",
     ("purchases/entrada/ChecagensCabecalho.cpp", "PEDIDOC"): "whether a billed return order of the branch names "
         "the entry's invoice for its supplier's client: the orders face reads an order by its key, and this "
@@ -631,6 +633,8 @@ TABELAS_PERMITIDAS.update({(arquivo, "DOCUREC"): razao for arquivo, razao in {
     "pdv/relatorios/TotaisDia.cpp": _TOTAIS_DIA_TITULOS,
     "prescriptions/ImpressaoReceitas.cpp": _TITULOS_IMPRESSOS + " (a lens order, with its receipts)",
     "registers/HistoricoCliente.cpp": "the client history lists the client's titles and balances in one statement",
+    "purchases/entrada/DadosMostrados.cpp": "a return's entry asks whether the titles of its origin invoice were "
+                                            "partly settled, one state read",
     "station/ImpEncerrante.cpp": _TITULOS_IMPRESSOS + " (a closing's receivables, with the client's name)",
 }.items()})
 

@@ -176,6 +176,7 @@ struct LinhaLoteEntrada
 struct SerieEntrada
 {
     QString numSerie, codProd, codGrade;
+    bool bloqueado = false; // its current row is blocked, reserved or an exit
 };
 
 // The mode buttons of the header and of the items, by name, and the machine button each stands for.
@@ -236,8 +237,9 @@ public:
     std::array<ParcelaEntrada, 12> parcelas{};
     std::array<ParcelaEntrada, 4> parcelasFrete{};
     ValoresLidosEntrada lidos;
-    QString codClienteFornecedor; // the supplier as a client (returns)
-    QString dicaProjeto;          // "Identificação: " + the project's name
+    QString codClienteFornecedor;          // the supplier as a client (returns)
+    std::optional<Decimal> totalDocOrigem; // the total of a return's origin invoice, once found
+    QString dicaProjeto;                   // "Identificação: " + the project's name
     // The utility invoice's complement: typed on "&Ok" or read with the entry shown (ComplementoNF.h).
     std::optional<TCompDadosNF> complementoNF;
     // The item's grades "grade#quantity" (ListaGrades), its batches (ListaLotes), the batch work table

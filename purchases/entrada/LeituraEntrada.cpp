@@ -2,6 +2,7 @@
 
 #include "products/LocalizaPorChave.h"
 #include "products/Produto.h"
+#include "purchases/entrada/DadosMostrados.h"
 #include "purchases/entrada/MensagensCompras.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Transacoes.h"
@@ -330,7 +331,10 @@ shell::Recusa PMOstraDados(EntradaProdutos &e, db::Conexao &conexao, const db::L
             e.defineTexto(QStringLiteral("NFOrigem"), origem);
         }
     }
-    return {};
+    // The origin invoice, the order's freight and the shared freight bill; a missing origin is told.
+    shell::Recusa aceita;
+    aceita.avisos = PMostraComplementosCabecalho(conexao, e);
+    return aceita;
 }
 
 void PMostraItem(EntradaProdutos &e, db::Conexao &conexao, const db::Resultado &itens, int linha)
@@ -509,6 +513,8 @@ void PMostraItem(EntradaProdutos &e, db::Conexao &conexao, const db::Resultado &
     const bool foraAtivo = stFora.marcado && stFora.habilitado;
     for (const char *n : {"VlrLucroST", "VlrBaseSt", "VlrAliqSt", "ValorStFora"})
         e.campo(QString::fromLatin1(n)).habilitado = foraAtivo;
+    // Batches, serials, and the ST outside the invoice from what is on screen now.
+    PMostraComplementosItem(conexao, e);
     e.ItemMostrado = true;
 }
 

@@ -58,7 +58,8 @@ std::optional<TituloEntrada> FLocalizaDocuPag(db::Conexao &conexao, const QStrin
 // The history of the entry's payables (the first title of the branch and operation number).
 QString FHistoricoPagar(db::Conexao &conexao, const QString &codEmpresa, const QString &numOrd);
 
-// PMOstraDados: the header row shown in the model. In Alteração an entry dated outside the open
+// PMOstraDados: the header row shown in the model, with what DadosMostrados.h adds (a missing origin
+// invoice rides on the answer's `avisos`). In Alteração an entry dated outside the open
 // fiscal-book period is refused (the form cancels the option) and nothing is shown.
 shell::Recusa PMOstraDados(EntradaProdutos &e, db::Conexao &conexao, const db::Linha &nfEntrC);
 // PMostraItem: the item row `linha` of the entry's items (`itens`, by product) shown in the model, the

@@ -8,6 +8,7 @@
 #include "purchases/entrada/ui/CadModeloNF.h"
 #include "purchases/entrada/ui/CompDadosNF.h"
 #include "purchases/entrada/ui/LiberacaoEntrada.h"
+#include "purchases/entrada/ui/LotesSeries.h"
 #include "purchases/entrada/ui/PaginaItens.h"
 #include "purchases/entrada/ui/PesqTransp.h"
 #include "purchases/entrada/ui/PortasEntrada.h"
@@ -451,7 +452,7 @@ void TFEntProd::montaTela()
             }
             g->addLayout(st, 13, 1);
         }
-        gi->addWidget(gb, 0, 0, 2, 1);
+        gi->addWidget(gb, 0, 0, 3, 1);
     }
     {
         auto [gb, g] = grupo(S("DADOS DO FECHAMENTO"));
@@ -488,6 +489,8 @@ void TFEntProd::montaTela()
         }
         gi->addWidget(painel, 1, 1);
     }
+    m_lotesSeries = new PainelLotesSeries;
+    gi->addWidget(m_lotesSeries, 2, 1);
     PageEntProd->addTab(itens, QStringLiteral("Itens"));
     auto *livros = new QWidget;
     livros->setObjectName(QStringLiteral("FichaLivrosFiscais"));
@@ -579,6 +582,7 @@ void TFEntProd::aplica()
                 l->setText(c.texto);
         }
     }
+    m_lotesSeries->mostra(*m_e);
     if (auto *proj = m_controles.value(QStringLiteral("CodProj")))
         proj->setToolTip(m_e->dicaProjeto);
     PageEntProd->setTabVisible(1, m_e->paginaItensVisivel);
@@ -771,6 +775,7 @@ bool TFEntProd::localizaEntrada()
         BtCancelarClick();
         return true;
     }
+    shell::mostraAvisos(recusa.avisos);
     if (m == ModoTela::Consulta) {
         m_e->PVoltaCons();
         aplica();
@@ -790,10 +795,11 @@ void TFEntProd::escolheDaLista(int linha)
     m_e->listaEntradasVisivel = false;
     m_e->paginaItensVisivel = true;
     PVoltaDaPesquisa(*m_e);
-    PMOstraDados(*m_e, m_cx, l);
+    const shell::Recusa mostrada = PMOstraDados(*m_e, m_cx, l);
     PCarregaComplementoNF(m_cx, *m_e);
     m_e->PVoltaCons();
     aplica();
+    shell::mostraAvisos(mostrada.avisos);
 }
 
 void TFEntProd::pressionaTecla(int numero)

@@ -11,6 +11,9 @@
 #include <optional>
 
 class QCheckBox;
+namespace compras {
+class PainelLotesSeries;
+}
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -84,6 +87,7 @@ private:
     std::unique_ptr<EntradaProdutos> m_e;
     PaginaItens *m_itens = nullptr;
     QHash<QString, QWidget *> m_controles;
+    PainelLotesSeries *m_lotesSeries = nullptr;
     bool m_ativado = false;
 };
 

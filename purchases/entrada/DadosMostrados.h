@@ -1,0 +1,53 @@
+#pragma once
+
+#include "purchases/entrada/EntradaProdutos.h"
+#include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// What the display of an entry reads beside its own rows: the origin invoice of a return, the purchase
+// order's header, whether another entry carries the freight bill, the item's batches. Reading
+// only; every value bound.
+namespace compras {
+
+// FDocOrigemDevolucao: the reference the origin invoice's receivables carry (DOCUREC.NUMDOCORIG): "VP" and
+// the number when the invoice billed several orders (NFEPEDI), else its order type and number.
+QString FDocOrigemDevolucao(db::Conexao &conexao, const QString &codEmpresa, const QString &numeroNf);
+
+// PBuscaDoctoNF: the origin invoice typed in NFOrigem (padded to 8), of the branch and of the supplier's
+// client; its total kept in `totalDocOrigem`. Refused, the field cleared: "Documento de origem inexistente.",
+// and in Inclusão an origin whose receivables are partly liquidated.
+shell::Recusa PBuscaDoctoNF(db::Conexao &conexao, EntradaProdutos &e);
+
+// FMontaSQLOcCabec: the purchase order's header with its supplier's, buyer's and term's names.
+struct CabecalhoOrdemCompra
+{
+    QString numeroOc, codFornec, nomeFornec, codComprador, nomeComprador, codPrazo, nomePrazo;
+    QString cifFob, fechado, temPrevPag;
+    QDate emissao;
+};
+std::optional<CabecalhoOrdemCompra> FMontaSQLOcCabec(db::Conexao &conexao, const QString &numeroOc);
+
+// FConhecimentoEmOutraNota: another entry of the branch (another number or supplier) carries the freight
+// bill number.
+bool FConhecimentoEmOutraNota(db::Conexao &conexao, const QString &codEmpresa, const QString &numeroConhec,
+                              const QString &numeroNf, const QString &codFornec);
+
+// The item's batches as stored (LOTES of movement "01" of the entry and product).
+std::vector<LinhaLoteEntrada> FLotesItem(db::Conexao &conexao, const QString &codEmpresa,
+                                         const QString &codFornec, const QString &codProd,
+                                         const QString &numeroNf);
+
+// What PMOstraDados adds once the header is shown: the origin invoice looked up (when it is gone, its
+// refusal comes back as a warning: the entry is still shown), the order's CIF/FOB (`cifFobOrdem`) and the
+// shared freight bill.
+std::vector<shell::Aviso> PMostraComplementosCabecalho(db::Conexao &conexao, EntradaProdutos &e);
+// What PMostraItem adds: the batches (`ListaLotes`), with batch control.
+void PMostraComplementosItem(db::Conexao &conexao, EntradaProdutos &e);
+
+} // namespace compras
