@@ -2,12 +2,14 @@
 #include "FacesFatura.h"
 #include "FacesPdv.h"
 
+#include "billing/digitacao/ProjetoPedido.h"
 #include "billing/digitacao/TiposVenda.h"
 #include "clients/Registros.h"
 #include "deliveries/Registros.h"
 #include "prescriptions/Registros.h"
 #include "products/Classificacao.h"
 #include "purchases/entrada/ModelosNF.h"
+#include "purchases/entrada/ProjetoEntrada.h"
 #include "registers/Cadastros.h"
 #include "security/DescricaoUsuarios.h"
 #include "station/Registros.h"
@@ -31,6 +33,13 @@ void registraAreas()
     receitas::registraCadastros();
     faturamento::registraCadastros();
     compras::registraCadastros();
+    // The entry's project by the order entry's rule.
+    compras::instalaLeituraProjeto([](db::Conexao &c, const QString &empresa, qint64 codigo) {
+        std::optional<compras::ProjetoEntrada> p;
+        if (const auto f = faturamento::FProjetoDaFilial(c, empresa, codigo))
+            p = compras::ProjetoEntrada{f->nome, f->concluido};
+        return p;
+    });
 }
 
 } // namespace app

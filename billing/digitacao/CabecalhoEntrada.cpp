@@ -5,6 +5,7 @@
 #include "billing/digitacao/LotesEntrada.h"
 #include "billing/digitacao/MensagensEntrada.h"
 #include "billing/digitacao/NumeracaoPedido.h"
+#include "billing/digitacao/ProjetoPedido.h"
 #include "billing/digitacao/ReservaOrcamentoNF.h"
 #include "billing/regras/CalculosPedido.h"
 #include "billing/regras/CargaPrecoPadrao.h"
@@ -721,24 +722,20 @@ ResultadoCampo CodProjExit2(DigitacaoPedido &e, SaidaCampo)
     if (!f.habilitado || f.texto.trimmed().toLongLong() <= 0 || !e.parametros().controleProjetos)
         return {};
     const QString campo = QStringLiteral("CodProj");
-    const db::Resultado p = e.conexao().consultar(
-        QStringLiteral(
-            "SELECT PROJETOC.* FROM PROJETOC WHERE PROJETOC.CODPROJ = :PCODPROJ AND PROJETOC.CODEMPRESA = "
-            ":PCODEMPRESA"),
-        {{QStringLiteral("PCODPROJ"), f.texto.trimmed().toLongLong()},
-         {QStringLiteral("PCODEMPRESA"), e.sessao().CodEmpresaAtual}});
+    const std::optional<ProjetoCadastrado> p =
+        FProjetoDaFilial(e.conexao(), e.sessao().CodEmpresaAtual, f.texto.trimmed().toLongLong());
     const auto recusado = [&](const QString &texto) {
         f.texto = QStringLiteral("0");
         e.cab.dicaProjeto.clear();
         return recusa(texto, campo);
     };
-    if (p.vazio())
+    if (!p)
         return recusado(kMsgProjetoInexistente);
-    if (!p.primeira().nulo(u"DATACONCLUSAO"))
+    if (p->concluido)
         return recusado(kMsgProjetoConcluido);
-    if (p.primeira().texto(u"CODCLIENTE").trimmed() != e.cab.cliente.texto.trimmed())
+    if (p->codCliente != e.cab.cliente.texto.trimmed())
         return recusado(kMsgProjetoOutroCliente);
-    e.cab.dicaProjeto = QStringLiteral("Identificação: ") + p.primeira().texto(u"NOME").trimmed();
+    e.cab.dicaProjeto = QStringLiteral("Identificação: ") + p->nome;
     return {};
 }
 

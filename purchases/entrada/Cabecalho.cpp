@@ -3,6 +3,7 @@
 #include "purchases/entrada/ChecagensCabecalho.h"
 #include "purchases/entrada/MensagensCompras.h"
 #include "purchases/entrada/ModelosNF.h"
+#include "purchases/entrada/ProjetoEntrada.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Transacoes.h"
@@ -518,6 +519,9 @@ shell::Recusa FValidaNumeroOC(db::Conexao &conexao, EntradaProdutos &e)
                               {{QStringLiteral("N"), e.texto(campo)}});
         if (oc.vazio())
             return recusaCabecalho(e, tr(kMsgOcNaoCadastrada), campo, true);
+        if (shell::FValorParametro(conexao, "PARAFAT", "CONTROLEGRADE") == QLatin1String("S") &&
+            !FOCGradeFinalizada(conexao, e.texto(campo)))
+            return recusaCabecalho(e, tr(kMsgOcGradeNaoFinalizada), campo);
         if (oc.primeira().texto(u"FECHADO").trimmed() == QLatin1String("S"))
             return recusaCabecalho(e, tr(kMsgOcFechada), campo, true);
         const db::Resultado fechada =
@@ -528,6 +532,14 @@ shell::Recusa FValidaNumeroOC(db::Conexao &conexao, EntradaProdutos &e)
             return recusaCabecalho(e, tr(kMsgOcFechadaEmpresa), campo, true);
         if (vf == QLatin1String("Z"))
             return recusaCabecalho(e, tr(kMsgOcSemProdutosEmpresa), campo, true);
+    }
+    if (e.preenchido(campo) && e.modoCab == shell::ModoTela::Inclusao &&
+        shell::FValorParametro(conexao, "PARAFAT", "CONTROLESERIE") == QLatin1String("S") &&
+        shell::FValorParametro(conexao, "PARAFAT", "IMPORTAROC") == QLatin1String("C") &&
+        FOCTemProdutoSerie(conexao, shell::FZerosEsquerdaNFe(e.texto(campo), 6), empresa)) {
+        shell::Recusa r = recusaCabecalho(e, tr(kMsgOcSerieImportacaoCompleta), campo);
+        r.tipo = shell::TipoMensagem::Informacao;
+        return r;
     }
     if (e.preenchido(campo) &&
         shell::FValorParametro(conexao, "PARACMP", "CONFERENCIAOC") == QLatin1String("1")) {
@@ -694,6 +706,7 @@ shell::Recusa FValidaCabecalho(db::Conexao &conexao, EntradaProdutos &e, const Q
         [&] { return SitFreteConhecExit2(e); },
         [&] { return NumeroConhecExit2(conexao, e); },
         [&] { return NOPConhExit2(conexao, e); },
+        [&] { return CodProjExit2(conexao, e); },
         [&] { return FPodeExcluirSeriesNF(conexao, e); },
         [&] { return CentroCustoExit2(conexao, e); },
         [&] { return Dt_ConhecFreteExit2(e, hoje); },

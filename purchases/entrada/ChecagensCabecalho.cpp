@@ -1,5 +1,6 @@
 #include "purchases/entrada/ChecagensCabecalho.h"
 
+#include "products/Produto.h"
 #include "purchases/entrada/MensagensCompras.h"
 #include "purchases/entrada/StForaNota.h"
 #include "registers/AcessoCadastros.h"
@@ -264,6 +265,44 @@ shell::Recusa NumeroConhecExit2(db::Conexao &conexao, EntradaProdutos &e)
     shell::Recusa aceita;
     aceita.avisos.push_back({shell::TipoMensagem::Informacao, texto});
     return aceita;
+}
+
+namespace {
+
+std::vector<std::optional<produtos::Produto>> produtosDaOrdem(db::Conexao &conexao, const QString &sql,
+                                                              db::ListaParametros p)
+{
+    const db::Resultado r = conexao.consultar(sql, p);
+    QStringList codigos;
+    for (int i = 0; i < r.quantidade(); ++i)
+        codigos << r[i].texto(u"CODITEM").trimmed();
+    return codigos.isEmpty() ? std::vector<std::optional<produtos::Produto>>{}
+                             : produtos::FLeProdutos(conexao, codigos);
+}
+
+} // namespace
+
+bool FOCGradeFinalizada(db::Conexao &conexao, const QString &numeroOc)
+{
+    // One item of a grade product left without its grade is enough to stop the order.
+    for (const auto &p : produtosDaOrdem(
+             conexao,
+             QStringLiteral("SELECT DISTINCT CODITEM FROM OCITENS WHERE NUMEROOC = :N AND CODGRADE = '0000'"),
+             {{QStringLiteral("N"), numeroOc}}))
+        if (p && p->grade != 0)
+            return false;
+    return true;
+}
+
+bool FOCTemProdutoSerie(db::Conexao &conexao, const QString &numeroOc, const QString &codEmpresa)
+{
+    for (const auto &p : produtosDaOrdem(
+             conexao,
+             QStringLiteral("SELECT DISTINCT CODITEM FROM OCITENS WHERE NUMEROOC = :N AND CODEMPRESA = :E"),
+             {{QStringLiteral("N"), numeroOc}, {QStringLiteral("E"), codEmpresa}}))
+        if (p && p->controleSerie.trimmed() == QLatin1String("S"))
+            return true;
+    return false;
 }
 
 bool FSolicitaSenhaAlteraNf(db::Conexao &conexao)

@@ -50,6 +50,11 @@ shell::Recusa NOPConhExit2(db::Conexao &conexao, EntradaProdutos &e);
 // The other invoices of the branch already entered with this freight bill, as a warning.
 shell::Recusa NumeroConhecExit2(db::Conexao &conexao, EntradaProdutos &e);
 
+// Whether every item of the order whose product has grades was keyed with its grade (none left at "0000").
+bool FOCGradeFinalizada(db::Conexao &conexao, const QString &numeroOc);
+// Whether the order has, for the branch, items of products that control serial numbers.
+bool FOCTemProdutoSerie(db::Conexao &conexao, const QString &numeroOc, const QString &codEmpresa);
+
 // Whether altering or deleting an entry asks a manager's release (PARAFAT.SOLICITASENHAALTERANF "S").
 bool FSolicitaSenhaAlteraNf(db::Conexao &conexao);
 // The release given: a MOVLOG row of the entry names the manager, in the caller's transaction or alone.

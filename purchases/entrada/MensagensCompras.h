@@ -153,6 +153,15 @@ inline constexpr const char *kMsgCfopConhecEmBranco =
     "O campo \"CFOP Conhecimento\" não pode ficar em branco.";
 inline constexpr const char *kMsgCfopConhecInvalido =
     "CFOP do conhecimento inválido: deve começar com 1, 2 ou 3 e estar cadastrado.";
+inline constexpr const char *kMsgOcGradeNaoFinalizada =
+    "Esta OC possui produto(s) que controlam grade, e necessário finalizar a OC antes de importar.";
+inline constexpr const char *kMsgOcSerieImportacaoCompleta =
+    "Não é permitida a importação completa de Ordens de Compras que possuam produtos que controlam "
+    "série.\rPara "
+    "importá-las, na configuração da Entrada de Produtos, escolha o tipo de importação parcial.";
+inline constexpr const char *kMsgProjetoEntradaInexistente = "Não existe o número de projeto informado.";
+inline constexpr const char *kMsgProjetoEntradaConcluido = "O projeto informado já foi concluido.";
+inline constexpr const char *kMsgProjetoSemLeitura = "A verificação de projetos não está instalada.";
 // The complement of utility invoices.
 inline constexpr const char *kMsgCodigoSpedNaoCadastrado = "Código não cadastrado.";
 inline constexpr const char *kMsgAliquotaComplMenorZero = "Alíquota do icms não pode ser menor que 0.";

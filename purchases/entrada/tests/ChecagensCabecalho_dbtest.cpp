@@ -1,6 +1,8 @@
 #include "purchases/entrada/ChecagensCabecalho.h"
 
+#include "purchases/entrada/Cabecalho.h"
 #include "purchases/entrada/MensagensCompras.h"
+#include "purchases/entrada/ProjetoEntrada.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -295,4 +297,57 @@ TEST_F(ChecagensCabecalho, LiberacaoDaAlteracao)
     ASSERT_EQ(r.quantidade(), 1);
     EXPECT_TRUE(r.primeira().texto(u"OBSERVACAO").contains(S("liberada por GERENTE")))
         << r.primeira().texto(u"OBSERVACAO").toStdString();
+}
+
+// The order's products: one grade product left without its grade stops the order; the serial products
+// are counted for the branch the entry is for.
+TEST_F(ChecagensCabecalho, GradeESerieDaOrdemDeCompra)
+{
+    exec(
+        "INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE, CONTROLESERIE) VALUES ('000123', 'CAMISA', 1, 'N')");
+    exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE, CONTROLESERIE) VALUES ('000124', 'TV', 0, 'S')");
+    exec("INSERT INTO OCCABEC (NUMEROOC, CODFORNEC, FECHADO) VALUES ('000042', '000012', 'N')");
+    exec("INSERT INTO OCITENS (NUMEROOC, CODEMPRESA, CODITEM, CODGRADE, QUANTIDADE, QUANTENTREGUE) VALUES "
+         "('000042', '01', '000123', '0001', 5, 0)");
+    exec("INSERT INTO OCITENS (NUMEROOC, CODEMPRESA, CODITEM, CODGRADE, QUANTIDADE, QUANTENTREGUE) VALUES "
+         "('000042', '02', '000124', '0000', 5, 0)");
+    EXPECT_TRUE(compras::FOCGradeFinalizada(*cx, S("000042")));
+    EXPECT_FALSE(compras::FOCTemProdutoSerie(*cx, S("000042"), S("01")));
+    EXPECT_TRUE(compras::FOCTemProdutoSerie(*cx, S("000042"), S("02")));
+    exec("INSERT INTO OCITENS (NUMEROOC, CODEMPRESA, CODITEM, CODGRADE, QUANTIDADE, QUANTENTREGUE) VALUES "
+         "('000042', '01', '000123', '0000', 5, 0)");
+    EXPECT_FALSE(compras::FOCGradeFinalizada(*cx, S("000042")));
+
+    // Through the order's check: the grade rule refuses while PARAFAT.CONTROLEGRADE is "S"; the complete
+    // import of serial products is refused in Inclusão.
+    parametro("PARAFAT", "CONTROLEGRADE", "S");
+    auto e = entrada(ModoTela::Inclusao);
+    e->campo(S("NumeroOc")).habilitado = true;
+    e->defineTexto(S("NumeroOc"), S("42"));
+    EXPECT_EQ(compras::FValidaNumeroOC(*cx, *e).texto, msg(compras::kMsgOcGradeNaoFinalizada));
+    parametro("PARAFAT", "CONTROLEGRADE", "N");
+    parametro("PARAFAT", "CONTROLESERIE", "S");
+    parametro("PARAFAT", "IMPORTAROC", "C");
+    sessao.CodEmpresaAtual = S("02");
+    auto f = entrada(ModoTela::Inclusao);
+    f->campo(S("NumeroOc")).habilitado = false;
+    f->defineTexto(S("NumeroOc"), S("000042"));
+    const shell::Recusa r = compras::FValidaNumeroOC(*cx, *f);
+    EXPECT_EQ(r.texto, msg(compras::kMsgOcSerieImportacaoCompleta));
+    EXPECT_EQ(r.tipo, shell::TipoMensagem::Informacao);
+    parametro("PARAFAT", "IMPORTAROC", "P");
+    EXPECT_TRUE(compras::FValidaNumeroOC(*cx, *f).aceita());
+}
+
+// Until the projects' reader is installed, a project to check is refused, never taken unchecked.
+TEST_F(ChecagensCabecalho, ProjetoSemLeituraInstaladaRecusa)
+{
+    compras::instalaLeituraProjeto({});
+    auto e = entrada(ModoTela::Inclusao);
+    e->parametros().usaControleProjetos = true;
+    e->campo(S("CodProj")).habilitado = true;
+    e->defineTexto(S("CodProj"), S("7"));
+    EXPECT_EQ(compras::CodProjExit2(*cx, *e).texto, msg(compras::kMsgProjetoSemLeitura));
+    e->parametros().usaControleProjetos = false;
+    EXPECT_TRUE(compras::CodProjExit2(*cx, *e).aceita());
 }

@@ -5,8 +5,10 @@
 #include "purchases/entrada/LeituraEntrada.h"
 #include "purchases/entrada/MensagensCompras.h"
 #include "purchases/entrada/OpcoesEntrada.h"
+#include "purchases/entrada/ProjetoEntrada.h"
 #include "purchases/entrada/ui/CadModeloNF.h"
 #include "purchases/entrada/ui/CompDadosNF.h"
+#include "purchases/entrada/ui/ConfiguracaoEntrada.h"
 #include "purchases/entrada/ui/LiberacaoEntrada.h"
 #include "purchases/entrada/ui/LotesSeries.h"
 #include "purchases/entrada/ui/PaginaItens.h"
@@ -521,6 +523,7 @@ void TFEntProd::montaTela()
     botao("BtExcItens", [this] { BtItensClick(ModoTela::Exclusao); });
     botao("BtOkItens", [this] { BtOkItensClick(); });
     botao("btTransferencia", [this] { PRecebeTransferencias(*this); });
+    botao("BtConfigurar", [this] { BtConfigurarClick(this, m_cx); });
     botao("BtIncModelos", [this] { TCadModeloNF::PMostraDe(this, m_cx); });
     m_controles.value(QStringLiteral("BtIncModelos"))->setToolTip(QStringLiteral("Pesquisar Modelos NF"));
     connect(PageEntProd, &QTabWidget::currentChanged, this, [this](int i) {
@@ -923,6 +926,8 @@ shell::Recusa TFEntProd::checaCampo(const QString &nome)
         return FValidaAliqIcmConhec(e);
     if (eh({"ModeloNF"}))
         return ModeloNFExit2(m_cx, e);
+    if (eh({"CodProj"}))
+        return CodProjExit2(m_cx, e);
     if (eh({"NOPConh"}))
         return NOPConhExit2(m_cx, e);
     if (eh({"SitFreteConhec", "MostraSitFrete"}))
