@@ -20,6 +20,16 @@ std::optional<DadosFornecedor> leFornecedor(db::Conexao &conexao, const QString 
                            l.texto(u"INSCEST"),     l.texto(u"CONTACX")};
 }
 
+QString FContaContabilFornecedor(db::Conexao &conexao, const QString &codFornec)
+{
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT CTCTBRED FROM FORNECE WHERE CODFORNEC = :PCODFORNEC"),
+                          {{QStringLiteral("PCODFORNEC"), codFornec.trimmed()}});
+    if (r.vazio() || r.primeira().nulo(u"CTCTBRED") || r.primeira().inteiro(u"CTCTBRED") == 0)
+        return {};
+    return QString::number(r.primeira().inteiro(u"CTCTBRED"));
+}
+
 QString FCodigoPorDocumento(db::Conexao &conexao, const QString &documento)
 {
     const db::Resultado r =

@@ -28,6 +28,9 @@ struct DadosFornecedor
 
 // nullopt when the code is blank or not registered.
 std::optional<DadosFornecedor> leFornecedor(db::Conexao &conexao, const QString &codFornec);
+// The supplier's reduced ledger account (CTCTBRED) as text; empty when the supplier or the account is
+// missing.
+QString FContaContabilFornecedor(db::Conexao &conexao, const QString &codFornec);
 
 // The code of the supplier registered with this CNPJ or CPF (as typed); empty when none.
 QString FCodigoPorDocumento(db::Conexao &conexao, const QString &documento);

@@ -717,6 +717,7 @@ shell::Recusa FValidaCabecalho(db::Conexao &conexao, EntradaProdutos &e, const Q
         [&] { return FValidaSTCabecalho(conexao, e); },
         [&] { return FValidaPeriodoCaixa(conexao, e); },
         [&] { return FValidaConhecimento(e, vencBranco); },
+        [&] { return FValidaContaTransportadora(conexao, e); },
         [&] { return FValidaLotesBaixados(conexao, e); },
     };
     // A check's warnings ride on the answer, accepted or refused.

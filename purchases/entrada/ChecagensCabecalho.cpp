@@ -305,6 +305,19 @@ bool FOCTemProdutoSerie(db::Conexao &conexao, const QString &numeroOc, const QSt
     return false;
 }
 
+shell::Recusa FValidaContaTransportadora(db::Conexao &conexao, EntradaProdutos &e)
+{
+    if (e.texto(QStringLiteral("CifFob")).toUpper() != QLatin1String("F") ||
+        !e.preenchido(QStringLiteral("CodTranspt")))
+        return {};
+    const auto t = cadastros::FTransportadoraNFe(
+        conexao, shell::FZeroEsquerda(e.texto(QStringLiteral("CodTranspt")), 4));
+    if (t && !t->codEmFornece.isEmpty() &&
+        !fornecedores::FContaContabilFornecedor(conexao, t->codEmFornece).isEmpty())
+        return {};
+    return recusa(e, kMsgContaFornecedorTransportadora, QStringLiteral("CodTranspt"));
+}
+
 bool FSolicitaSenhaAlteraNf(db::Conexao &conexao)
 {
     return shell::FValorParametro(conexao, "PARAFAT", "SOLICITASENHAALTERANF") == QLatin1String("S");

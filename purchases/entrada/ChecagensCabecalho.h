@@ -50,6 +50,10 @@ shell::Recusa NOPConhExit2(db::Conexao &conexao, EntradaProdutos &e);
 // The other invoices of the branch already entered with this freight bill, as a warning.
 shell::Recusa NumeroConhecExit2(db::Conexao &conexao, EntradaProdutos &e);
 
+// FOB freight: the carrier's supplier needs a ledger account ("É necessária uma conta contábil associada ao
+// fornecedor da transportadora.").
+shell::Recusa FValidaContaTransportadora(db::Conexao &conexao, EntradaProdutos &e);
+
 // Whether every item of the order whose product has grades was keyed with its grade (none left at "0000").
 bool FOCGradeFinalizada(db::Conexao &conexao, const QString &numeroOc);
 // Whether the order has, for the branch, items of products that control serial numbers.

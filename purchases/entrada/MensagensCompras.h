@@ -162,6 +162,8 @@ inline constexpr const char *kMsgOcSerieImportacaoCompleta =
 inline constexpr const char *kMsgProjetoEntradaInexistente = "Não existe o número de projeto informado.";
 inline constexpr const char *kMsgProjetoEntradaConcluido = "O projeto informado já foi concluido.";
 inline constexpr const char *kMsgProjetoSemLeitura = "A verificação de projetos não está instalada.";
+inline constexpr const char *kMsgContaFornecedorTransportadora =
+    "É necessária uma conta contábil associada ao fornecedor da transportadora.";
 // The complement of utility invoices.
 inline constexpr const char *kMsgCodigoSpedNaoCadastrado = "Código não cadastrado.";
 inline constexpr const char *kMsgAliquotaComplMenorZero = "Alíquota do icms não pode ser menor que 0.";

@@ -351,3 +351,22 @@ TEST_F(ChecagensCabecalho, ProjetoSemLeituraInstaladaRecusa)
     e->parametros().usaControleProjetos = false;
     EXPECT_TRUE(compras::CodProjExit2(*cx, *e).aceita());
 }
+
+// FOB freight needs the carrier's supplier with a ledger account; CIF does not ask.
+TEST_F(ChecagensCabecalho, FreteFOBPedeContaDoFornecedorDaTransportadora)
+{
+    exec("INSERT INTO TRANSPT (CODTRANSPT, NOME, CODEMFORNECE) VALUES ('0007', 'TRANSPORTES SUL', '000012')");
+    exec("INSERT INTO TRANSPT (CODTRANSPT, NOME) VALUES ('0008', 'SEM FORNECEDOR')");
+    const auto valida = [this](const char *tipo, const char *transp) {
+        auto e = entrada(ModoTela::Inclusao);
+        e->defineTexto(S("CifFob"), S(tipo));
+        e->defineTexto(S("CodTranspt"), S(transp));
+        return compras::FValidaContaTransportadora(*cx, *e).texto;
+    };
+    const QString falta = msg(compras::kMsgContaFornecedorTransportadora);
+    EXPECT_EQ(valida("F", "7"), falta) << "its supplier has no account";
+    EXPECT_EQ(valida("F", "8"), falta) << "no supplier";
+    EXPECT_EQ(valida("C", "7"), QString());
+    exec("UPDATE FORNECE SET CTCTBRED = 2101 WHERE CODFORNEC = '000012'");
+    EXPECT_EQ(valida("F", "7"), QString());
+}
