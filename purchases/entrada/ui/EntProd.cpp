@@ -391,7 +391,8 @@ void TFEntProd::montaTela()
         linha(g, 2, 0, S("Venc. Frete"), {S("VencFreteConh"), S("BtParcelaFrete")});
         linha(g, 3, 0, S("Frete Conhec."), {S("FreteConhec"), S("IcmConhec")});
         linha(g, 4, 0, S("Total NFs Conh."), {S("TotalNfConhec")});
-        linha(g, 5, 0, S("Base ICMS Conh."), {S("BaseIcmConhec"), S("AliqIcmConhec")});
+        linha(g, 5, 0, S("B. ICMS Conh."), {S("BaseIcmConhec"), S("AliqIcmConhec")});
+        m_controles.value(S("BaseIcmConhec"))->setToolTip(S("Base ICMS Conhecimento"));
         linha(g, 6, 0, S("CFOP Conh."), {S("NOPConh"), S("LbSTConhec"), S("STConhec")});
         linha(g, 7, 0, S("CIF/FOB"), {S("CifFob"), S("MostraTipoFrete")});
         linha(g, 8, 0, S("Sit. Frete"), {S("SitFreteConhec"), S("MostraSitFrete")});
@@ -693,8 +694,12 @@ void TFEntProd::BtOkClick()
     if (m_e->modoCab == ModoTela::Inclusao || m_e->modoCab == ModoTela::Alteracao) {
         const shell::Recusa r = FValidaCabecalho(m_cx, *m_e, QDate::currentDate());
         aplica();
-        if (!shell::mostraRecusa(this, r))
+        if (!shell::mostraRecusa(this, r)) {
+            // An order of serial products cannot be imported whole: the entry is abandoned.
+            if (r.texto == QString::fromUtf8(kMsgOcSerieImportacaoCompleta))
+                BtCancelarClick();
             return;
+        }
         // The utility invoice's complement, before the save; cancelled, nothing is saved.
         if (m_e->modoItem == ModoTela::Nenhum && !FComplementaDadosNF(this, m_cx, *m_e))
             return;

@@ -310,3 +310,25 @@ TEST_F(TelaEntProd, OlharTela)
     while (form && form->isVisible())
         QTest::qWait(100);
 }
+
+// "&Ok" with an order of serial products to import whole: said, and the entry is abandoned.
+TEST_F(TelaEntProd, OrdemComSerieImportadaInteiraCancelaAEntrada)
+{
+    cx->executar(S("UPDATE PARAFAT SET CONTROLESERIE = 'S', IMPORTAROC = 'C'"));
+    cx->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, CONTROLESERIE) VALUES ('000124', 'TV', 'S')"));
+    cx->executar(S("INSERT INTO OCCABEC (NUMEROOC, CODFORNEC, FECHADO) VALUES ('000042', '000012', 'N')"));
+    cx->executar(S("INSERT INTO OCITENS (NUMEROOC, CODEMPRESA, CODITEM, CODGRADE, QUANTIDADE, QUANTENTREGUE) "
+                   "VALUES ('000042', '01', '000124', '0000', 5, 0)"));
+    abre();
+    tecla(Qt::Key_F2);
+    ASSERT_EQ(form->BarraStatus->text(), S("Inclusão"));
+    digita("CodOper", S("901"));
+    digita("NumeroNf", S("777"));
+    digita("CodFornec", S("000012"));
+    c<QLineEdit>("NumeroOc")->setText(S("000042"));
+    c<QPushButton>("BtOk")->click();
+    ASSERT_FALSE(mensagens.textos().isEmpty());
+    EXPECT_EQ(mensagens.textos().first(), QString::fromUtf8(compras::kMsgOcSerieImportacaoCompleta));
+    EXPECT_NE(form->BarraStatus->text(), S("Inclusão"));
+    EXPECT_TRUE(c("BtInc")->isEnabled());
+}
