@@ -18,6 +18,22 @@
 
 namespace app {
 
+namespace {
+
+class ProjetosDosPedidos : public compras::LeituraProjeto
+{
+public:
+    std::optional<compras::ProjetoEntrada> FProjeto(db::Conexao &conexao, const QString &codEmpresa,
+                                                    qint64 codProj) const override
+    {
+        if (const auto p = faturamento::FProjetoDaFilial(conexao, codEmpresa, codProj))
+            return compras::ProjetoEntrada{p->nome, p->concluido};
+        return std::nullopt;
+    }
+};
+
+} // namespace
+
 void registraAreas()
 {
     instalaFacesPdv();
@@ -34,12 +50,7 @@ void registraAreas()
     faturamento::registraCadastros();
     compras::registraCadastros();
     // The entry's project by the order entry's rule.
-    compras::instalaLeituraProjeto([](db::Conexao &c, const QString &empresa, qint64 codigo) {
-        std::optional<compras::ProjetoEntrada> p;
-        if (const auto f = faturamento::FProjetoDaFilial(c, empresa, codigo))
-            p = compras::ProjetoEntrada{f->nome, f->concluido};
-        return p;
-    });
+    compras::instalaLeituraProjeto(std::make_unique<ProjetosDosPedidos>());
 }
 
 } // namespace app

@@ -6,15 +6,15 @@ namespace compras {
 
 namespace {
 
-LeProjeto &leitura()
+std::unique_ptr<LeituraProjeto> &leitura()
 {
-    static LeProjeto f;
+    static std::unique_ptr<LeituraProjeto> f;
     return f;
 }
 
 } // namespace
 
-void instalaLeituraProjeto(LeProjeto le)
+void instalaLeituraProjeto(std::unique_ptr<LeituraProjeto> le)
 {
     leitura() = std::move(le);
 }
@@ -34,7 +34,7 @@ shell::Recusa CodProjExit2(db::Conexao &conexao, EntradaProdutos &e)
     };
     if (!leitura())
         return recusa(kMsgProjetoSemLeitura, false);
-    const std::optional<ProjetoEntrada> p = leitura()(conexao, e.sessao().CodEmpresaAtual, codigo);
+    const std::optional<ProjetoEntrada> p = leitura()->FProjeto(conexao, e.sessao().CodEmpresaAtual, codigo);
     if (!p)
         return recusa(kMsgProjetoEntradaInexistente, true);
     if (p->concluido)

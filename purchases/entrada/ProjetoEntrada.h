@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include <functional>
+#include <memory>
 #include <optional>
 
 // The project of an entry (CodProj). The projects are the order entry's (PROJETOC); their reader is
@@ -18,9 +18,16 @@ struct ProjetoEntrada
     QString nome;
     bool concluido = false;
 };
-using LeProjeto =
-    std::function<std::optional<ProjetoEntrada>(db::Conexao &, const QString &codEmpresa, qint64 codProj)>;
-void instalaLeituraProjeto(LeProjeto le);
+// The reader of the branch's project of a code: none when the branch has no such project.
+class LeituraProjeto
+{
+public:
+    virtual ~LeituraProjeto() = default;
+    virtual std::optional<ProjetoEntrada> FProjeto(db::Conexao &conexao, const QString &codEmpresa,
+                                                   qint64 codProj) const = 0;
+};
+// Kept for the program's life; null uninstalls.
+void instalaLeituraProjeto(std::unique_ptr<LeituraProjeto> le);
 
 // With PARAFAT.USACONTROLEPROJETOS "S", an enabled project above 0 must be the branch's
 // ("Não existe o número de projeto informado.", emptied) and not concluded ("O projeto informado já foi

@@ -342,7 +342,7 @@ TEST_F(ChecagensCabecalho, GradeESerieDaOrdemDeCompra)
 // Until the projects' reader is installed, a project to check is refused, never taken unchecked.
 TEST_F(ChecagensCabecalho, ProjetoSemLeituraInstaladaRecusa)
 {
-    compras::instalaLeituraProjeto({});
+    compras::instalaLeituraProjeto(nullptr);
     auto e = entrada(ModoTela::Inclusao);
     e->parametros().usaControleProjetos = true;
     e->campo(S("CodProj")).habilitado = true;
