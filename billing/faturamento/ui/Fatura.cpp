@@ -764,6 +764,8 @@ void TFFatura::montaBotoes(QVBoxLayout *externo)
             return;
         TFormInfoImportacaoNFE d(m_cx, this);
         m_f->InfoImportacao = d.FInformaDeclaracao(*m_f->InfoImportacao);
+        // The duty the declaration gives the NF-e is in the invoice's value.
+        valorAlterado(OrigemCalculo::Outro);
     });
     connect(BtParcelas, &QPushButton::clicked, this, [this] {
         m_f->parcelasInformadas.parcelas =

@@ -4,6 +4,7 @@
 
 #include "billing/faturamento/ui/EnvioNotaTela.h"
 #include "billing/faturamento/ui/ExecucaoFatura.h"
+#include "billing/faturamento/ui/InfoImportacaoNFE.h"
 #include "billing/faturamento/ui/PagamentosTela.h"
 
 #include "billing/digitacao/ui/DigEmNf.h"
@@ -47,6 +48,9 @@
 
 using faturamento::TFDigEmNf;
 using faturamento::TFFatura;
+using faturamento::TFormInfoImportacaoNFE;
+using faturamento::TInfoImportacaoNFE;
+using faturamento::TProdutoAdicao;
 
 namespace {
 
@@ -788,6 +792,47 @@ TEST_F(TelaFatura, OkInvoicesTheOrderOrSaysWhyItWasCancelled)
     ASSERT_TRUE(alteracao.wait(2000));
     EXPECT_EQ(mensagens.textos(), QStringList{S("Não é permitida a alteração de um pedido faturado!")});
     EXPECT_NE(dig->entrada()->opcaoCab, shell::ModoTela::Alteracao);
+}
+
+// An import: the duty the declaration gives the NF-e is in the value the form shows once the
+// declaration's dialog closes (2 x 5.00 of goods and 3.00 of duty).
+TEST_F(TelaFatura, DeclaracaoDeImportacaoSomaOImpostoAoValor)
+{
+    exec("UPDATE CDOPERC SET TPOPERACAO = 'A', NOP = '3102'");
+    exec("INSERT INTO CADFABR (CODFABRIC, DESCRICAO) VALUES ('00012', 'ACME IND')");
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(f->modelo().InfoImportacao.has_value());
+    ASSERT_TRUE(f->btItensImportacao->isEnabled());
+    EXPECT_EQ(f->ValorNotaFiscal->text(), S("10,00"));
+    f->modelo().EmiteNFe = true;
+    TInfoImportacaoNFE &di = *f->modelo().InfoImportacao;
+    di.nDI = S("1234567890");
+    di.dDI = di.dDesemb = QDate(2026, 3, 2);
+    di.xLocDesemb = S("PORTO DE SANTOS");
+    di.UFDesemb = S("SP");
+    TProdutoAdicao p;
+    p.CodProd = S("000010");
+    p.cFabricante = S("00012");
+    p.vBC = D("10");
+    p.vII = D("3");
+    di.FAdicionaProduto(p);
+    teste::quandoModal([](QWidget *w) {
+        auto *d = qobject_cast<TFormInfoImportacaoNFE *>(w);
+        if (!d) {
+            ADD_FAILURE() << "modal: " << w->metaObject()->className();
+            w->close();
+            return;
+        }
+        d->BtOk->click();
+        if (d->isVisible()) {
+            ADD_FAILURE() << "the declaration's dialog refused its OK";
+            d->reject();
+        }
+    });
+    f->btItensImportacao->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->ValorNotaFiscal->text(), S("13,00"));
 }
 
 // The program's OK checks the credit limit before the transaction: over it with "P" the clerk is told,
