@@ -2,8 +2,8 @@
 // alone: the branch, a unit, a group, a product with its tax code, a fuel, its tank, a pump of two
 // nozzles, an attendant and a shift, the shift opened and closed by the pump totalisers, and the
 // closing previewed; then what a sale on terms needs: its operation, a payment term, a city, a client
-// and a cashier with a seller, who logs in. With CORVANE_RASTRO_FOCO=1 the walk prints each field it passes,
-// to find where it stops.
+// and a cashier with a seller, who logs in, opens a shift for today and reaches the counter. With
+// CORVANE_RASTRO_FOCO=1 the walk prints each field it passes, to find where it stops.
 #include "app/Areas.h"
 #include "app/Forms.h"
 #include "app/tests/JanelaDoMenuTeste.h"
@@ -538,5 +538,45 @@ TEST_F(PrimeiroDiaTest, DoBancoNovoAoTurnoEncerrado)
               S("01|%1|%2")
                   .arg(hoje.addDays(-7).toString(S("dd/MM/yyyy")), hoje.addDays(1).toString(S("dd/MM/yyyy"))))
         << falhas();
+    mensagens.limpa();
+
+    // The counter sells in the shift that holds the moment: the cashier's attendant gets one for
+    // the whole of today, opened through the form.
+    const QString hojeDigitado = hoje.toString(S("ddMMyyyy"));
+    f = abre("Turnos");
+    ASSERT_NE(f, nullptr);
+    tecla(Qt::Key_F2);
+    percorre({{S("DataIni"), qPrintable(hojeDigitado)},
+              {S("HoraIni"), "0000"},
+              {S("DataFim"), qPrintable(hojeDigitado)},
+              {S("HoraFim"), "2359"},
+              {S("CodTurno"), "1"}},
+             [this] { return nomeFoco() == u"ListaFrentistas"; });
+    tecla(Qt::Key_Space);
+    tecla(Qt::Key_Return);
+    tecla(Qt::Key_F9);
+    EXPECT_EQ(
+        conexao
+            ->consultar(S("SELECT COUNT(*) AS N FROM MVTURNO WHERE STATUS = 'N' AND CODVENDEDOR = '0001' "
+                          "AND DTMOVIMENTO = :PDIA AND DTTERMINO = :PDIA"),
+                        {{S("PDIA"), hoje}})
+            .primeira()
+            .inteiro(u"N"),
+        1)
+        << falhas();
+    tecla(Qt::Key_Escape);
+    fecha(f);
+    mensagens.limpa();
+
+    // The counter opens for the cashier in that shift.
+    janela->executaItem(S("NFiscal"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shell::globais().CodTurnoAtual, S("01")) << falhas();
+    QMdiSubWindow *pdv = janela->area()->activeSubWindow();
+    ASSERT_NE(pdv, nullptr) << falhas();
+    EXPECT_EQ(pdv->widget()->objectName(), S("FPDVNFisc")) << falhas();
+    // No default operation yet: the counter says so, and who sets it where.
+    EXPECT_EQ(mensagens.textos().filter(S("operação padrão não informada")).size(), 1) << falhas();
+    fecha(pdv->widget());
     mensagens.limpa();
 }
