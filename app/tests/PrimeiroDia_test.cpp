@@ -30,6 +30,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -575,8 +576,78 @@ TEST_F(PrimeiroDiaTest, DoBancoNovoAoTurnoEncerrado)
     QMdiSubWindow *pdv = janela->area()->activeSubWindow();
     ASSERT_NE(pdv, nullptr) << falhas();
     EXPECT_EQ(pdv->widget()->objectName(), S("FPDVNFisc")) << falhas();
-    // No default operation yet: the counter says so, and who sets it where.
+    // No default operation yet: the counter says so, and who sets it where. The cashier sets it
+    // from the counter's own settings (Home), typed into its field, and Ok.
     EXPECT_EQ(mensagens.textos().filter(S("operação padrão não informada")).size(), 1) << falhas();
+    mensagens.limpa();
+    bool configurou = false;
+    QTimer::singleShot(100, qApp, [&] {
+        QWidget *d = QApplication::activeModalWidget();
+        if (!d || d->objectName() != u"FCoPDVNF")
+            return;
+        auto *operacao = d->findChild<QLineEdit *>(S("TpOpPad"));
+        auto *ok = d->findChild<QPushButton *>(S("BtOk"));
+        if (!operacao || !ok)
+            return;
+        configurou = true;
+        operacao->setFocus();
+        operacao->selectAll();
+        QTest::keyClicks(operacao, S("1"));
+        QTest::keyClick(operacao, Qt::Key_Return);
+        ok->click();
+        if (QApplication::activeModalWidget() == d)
+            d->close();
+    });
+    tecla(Qt::Key_Home);
+    EXPECT_TRUE(configurou) << falhas();
+    EXPECT_EQ(linhas("SELECT TPOPPAD FROM PARAFAT"), S("001")) << falhas();
+    mensagens.limpa();
+
+    // A counter sale: F2, the order's number, Enter through the header to the items, two of the
+    // oil, and F12 to the closing, paid in cash. The settings' dialog closed leaves the window to be
+    // activated again.
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    tecla(Qt::Key_F2);
+    ASSERT_EQ(nomeFoco(), S("CodPedido")) << falhas();
+    digita("1");
+    for (int i = 0; i < 12 && nomeFoco() != u"GridPDV"; ++i)
+        tecla(Qt::Key_Return);
+    ASSERT_EQ(nomeFoco(), S("GridPDV")) << falhas();
+    for (const char *c : {"1", "2"}) {
+        QTest::keyClicks(foco(), QLatin1String(c));
+        tecla(Qt::Key_Return);
+    }
+    EXPECT_EQ(falhas(), "");
+    mensagens.limpa();
+    // No cash account is set yet: the closing refuses and says which setting is missing, and leaves
+    // nothing written.
+    bool encerramento = false;
+    QStringList ditosNoEncerramento;
+    teste::quandoModal([&](QWidget *w) {
+        auto *entrada = w->findChild<QWidget *>(S("Entrada"));
+        if (w->objectName() != u"FPDVEnc" || !entrada ||
+            !QTest::qWaitFor([&] { return QApplication::focusWidget() == entrada; })) {
+            w->close();
+            return;
+        }
+        encerramento = true;
+        QTest::keyClicks(entrada, S("50"));
+        QTest::keyClick(entrada, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+        ditosNoEncerramento = mensagens.textos();
+        if (QApplication::activeModalWidget() == w)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        if (QApplication::activeModalWidget() == w)
+            w->close();
+    });
+    tecla(Qt::Key_F12);
+    EXPECT_TRUE(encerramento) << falhas();
+    EXPECT_EQ(ditosNoEncerramento.filter(S("nenhuma conta caixa foi informada nos parâmetros")).size(), 1)
+        << ditosNoEncerramento.join(u'|').toStdString();
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM PEDIDOC"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM MOVIMEN"), 0);
+    mensagens.limpa();
     fecha(pdv->widget());
     mensagens.limpa();
 }
