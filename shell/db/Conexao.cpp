@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <dlfcn.h>
@@ -183,6 +184,31 @@ struct Status
     ThrowStatusWrapper *operator&() { return &wrapper; }
 };
 
+// The statements are looked up by their texts, which come again and again as the same shared
+// text (made once): a long one's hash is kept by where its characters are, beside a copy that keeps
+// them there unchanged, so that a block of thousands of characters is not read whole at every run.
+struct HashTexto
+{
+    std::size_t operator()(const QString &sql) const noexcept
+    {
+        if (sql.size() < 512)
+            return qHash(sql);
+        struct Visto
+        {
+            QString texto;
+            std::size_t hash = 0;
+        };
+        thread_local std::array<Visto, 64> vistos;
+        const auto endereco = reinterpret_cast<std::uintptr_t>(sql.constData());
+        Visto &v = vistos[((endereco >> 4) ^ std::size_t(sql.size())) % vistos.size()];
+        if (v.texto.constData() != sql.constData() || v.texto.size() != sql.size()) {
+            v.texto = sql;
+            v.hash = qHash(sql);
+        }
+        return v.hash;
+    }
+};
+
 } // namespace
 
 struct EstadoConexao
@@ -202,11 +228,11 @@ struct EstadoConexao
     // Reads kept for the connection's life, and their read-only transaction (read committed,
     // which the engine counts as committed: kept open, it holds back no garbage collection).
     // Keyed by texts of thousands of characters that share long beginnings: hashed, not ordered.
-    std::unordered_map<QString, std::unique_ptr<Comando>> leituras;
+    std::unordered_map<QString, std::unique_ptr<Comando>, HashTexto> leituras;
     ITransaction *traLeitura = nullptr;
     // GuardaComandos: the statements kept, each with when it was last used.
     int guardaComandos = 0;
-    std::unordered_map<QString, std::pair<std::unique_ptr<Comando>, std::uint64_t>> guardados;
+    std::unordered_map<QString, std::pair<std::unique_ptr<Comando>, std::uint64_t>, HashTexto> guardados;
     std::uint64_t usoGuardados = 0;
     // SELECTs the read-only transaction refused: outside the explicit one they run in their own.
     std::set<QString> escrevemAoLer;
@@ -882,13 +908,7 @@ Resultado Conexao::consultarComPresentes(const QString &sql,
                                          const std::vector<std::pair<QString, Valor>> &parametros)
 {
     return rodaComando(
-        *this, m_estado.get(), sql,
-        [&](Comando &c) {
-            for (const auto &[nome, valor] : parametros)
-                if (c.temParametro(nome))
-                    c.bind(nome, valor);
-        },
-        nullptr);
+        *this, m_estado.get(), sql, [&](Comando &c) { c.bindPresentes(parametros); }, nullptr);
 }
 
 Resultado Conexao::consultarLembrando(const QString &sql, ListaParametros parametros,
@@ -1470,6 +1490,11 @@ struct Comando::Impl
     QStringList nomesUnicos; // for nomesParametros()
     IndiceNomes indiceNomes, indiceUnicos;
     std::vector<Valor> valores;
+    // bindPresentes: the names it was last given, in order, and the positions each took (those of
+    // name k from inicioPresentes[k]); a sale's statements come again with the same names.
+    std::vector<QString> presentes;
+    std::vector<int> posicoesPresentes;
+    std::vector<std::size_t> inicioPresentes;
     std::shared_ptr<const Colunas> colunas;
     unsigned tipo = 0;
     int afetadas = 0;
@@ -1636,6 +1661,34 @@ Comando &Comando::bind(int indice, const Valor &valor)
                           .arg(m->sqlOriginal.left(200)));
     m->valores[size_t(indice)] = valor;
     return *this;
+}
+
+void Comando::bindPresentes(const std::vector<std::pair<QString, Valor>> &parametros)
+{
+    Impl &i = *m;
+    bool mesmos = i.presentes.size() == parametros.size();
+    for (std::size_t k = 0; mesmos && k < parametros.size(); ++k)
+        mesmos = i.presentes[k] == parametros[k].first;
+    if (!mesmos) {
+        i.presentes.clear();
+        i.posicoesPresentes.clear();
+        i.inicioPresentes.clear();
+        for (const auto &[nome, valor] : parametros) {
+            i.presentes.push_back(nome);
+            i.inicioPresentes.push_back(i.posicoesPresentes.size());
+            // As bind: the positions spelt as the caller does, else those equal to it in any case.
+            const std::vector<int> posicoes = i.indiceNomes.todos(nome);
+            const bool exata = std::any_of(posicoes.begin(), posicoes.end(),
+                                           [&](int p) { return QStringView(i.nomes[p]) == nome; });
+            for (const int p : posicoes)
+                if (!exata || QStringView(i.nomes[p]) == nome)
+                    i.posicoesPresentes.push_back(p);
+        }
+        i.inicioPresentes.push_back(i.posicoesPresentes.size());
+    }
+    for (std::size_t k = 0; k < parametros.size(); ++k)
+        for (std::size_t j = i.inicioPresentes[k]; j < i.inicioPresentes[k + 1]; ++j)
+            i.valores[std::size_t(i.posicoesPresentes[j])] = parametros[k].second;
 }
 
 bool Comando::temParametro(QStringView nome) const

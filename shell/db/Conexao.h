@@ -183,6 +183,9 @@ public:
     // Throws ErroUso for a name the statement does not have.
     Comando &bind(QStringView nome, const Valor &valor);
     Comando &bind(int indice, const Valor &valor); // positional, from 0
+    // Binds each of `parametros` whose name the statement has, as bind does; the others are left
+    // out. Quicker than asking each name when the same names come again.
+    void bindPresentes(const std::vector<std::pair<QString, Valor>> &parametros);
     bool temParametro(QStringView nome) const;
     const QStringList &nomesParametros() const;
     void limparParametros(); // every parameter back to NULL

@@ -215,6 +215,42 @@ TEST_F(ComandosGuardadosTest, ComandosReusadosEntreTransacoesDaoResultadoCerto)
     EXPECT_EQ(preparados(*cx), antes);
 }
 
+// A kept statement run again and again with the values a caller has, as the sale's blocks are:
+// each run binds exactly the names it brings, spelt in any case, every place a marker appears (the
+// last value given for it), and none of an earlier run's values.
+TEST_F(ComandosGuardadosTest, PresentesDeCadaExecucaoSoEles)
+{
+    const QString sql = QStringLiteral(
+        "SELECT CAST(:A AS VARCHAR(10)) AS A, CAST(:B AS VARCHAR(10)) AS B, CAST(:A AS VARCHAR(10)) AS A2, "
+        "CAST(:c AS VARCHAR(10)) AS C, CAST(:C AS VARCHAR(10)) AS C2 FROM RDB$DATABASE");
+    struct Caso
+    {
+        std::vector<std::pair<QString, db::Valor>> valores;
+        const char *esperado; // A|B|A2|C|C2, NULL read as empty
+    };
+    const auto v = [](const char *nome, const char *valor) {
+        return std::pair<QString, db::Valor>(QString::fromLatin1(nome), QString::fromLatin1(valor));
+    };
+    const Caso casos[] = {
+        {{v("A", "1"), v("B", "2"), v("X", "9")}, "1|2|1||"},
+        {{v("B", "3")}, "|3|||"},
+        {{v("a", "4"), v("B", "5")}, "4|5|4||"},
+        {{v("c", "6")}, "|||6|6"},
+        {{v("C", "7"), v("c", "8")}, "|||8|8"},
+        {{v("a", "4"), v("B", "5")}, "4|5|4||"},
+        {{}, "||||"},
+    };
+    const Conexao::GuardaComandos guarda(*cx);
+    db::Transacao t(*cx);
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        const db::Linha l = cx->consultarComPresentes(sql, casos[i].valores).primeira();
+        QStringList lidos;
+        for (const char16_t *coluna : {u"A", u"B", u"A2", u"C", u"C2"})
+            lidos << l.texto(coluna);
+        EXPECT_EQ(lidos.join(u'|'), QString::fromLatin1(casos[i].esperado)) << "caso " << i;
+    }
+}
+
 // With no explicit transaction a plain SELECT is kept too: prepared once, it still sees what another
 // workstation commits between two runs. A write there is not kept and commits at once; a SELECT of
 // a procedure that writes, which the read-only transaction refuses, runs in one of its own.
