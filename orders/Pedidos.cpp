@@ -122,17 +122,45 @@ QString FNomeTabela(Tabela tabela)
 
 Escrita FInclusao(Tabela tabela, const Colunas &colunas)
 {
-    Escrita e;
-    QStringList nomes, marcas;
-    for (const Coluna &k : colunas) {
-        nomes << nomeSeguro(k.nome);
-        marcas << u':' + k.nome;
-        e.valores.emplace_back(k.nome, k.valor);
-        e.tipos.emplace_back(k.nome, tipo(tabela, k.nome));
+    // A sale writes rows of the same columns again and again (each item, each sale): the text and
+    // the markers' types are made once per table and list of names, and shared.
+    struct Feita
+    {
+        Tabela tabela;
+        std::vector<QString> nomes;
+        QString sql;
+        Tipos tipos;
+    };
+    thread_local std::vector<Feita> feitas;
+    const auto mesma = [&](const Feita &f) {
+        return f.tabela == tabela && f.nomes.size() == colunas.size() &&
+               std::equal(f.nomes.begin(), f.nomes.end(), colunas.begin(),
+                          [](const QString &n, const Coluna &k) { return n == k.nome; });
+    };
+    auto it = std::find_if(feitas.begin(), feitas.end(), mesma);
+    if (it == feitas.end()) {
+        Feita f{tabela, {}, {}, {}};
+        QStringList nomes, marcas;
+        for (const Coluna &k : colunas) {
+            nomes << nomeSeguro(k.nome);
+            marcas << u':' + k.nome;
+            f.nomes.push_back(k.nome);
+            f.tipos.emplace_back(k.nome, tipo(tabela, k.nome));
+        }
+        f.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(FNomeTabela(tabela), nomes.join(QStringLiteral(", ")),
+                         marcas.join(QStringLiteral(", ")));
+        if (feitas.size() >= 64)
+            feitas.erase(feitas.begin());
+        feitas.push_back(std::move(f));
+        it = feitas.end() - 1;
     }
-    e.sql =
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(FNomeTabela(tabela), nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
+    Escrita e;
+    e.sql = it->sql;
+    e.tipos = it->tipos;
+    e.valores.reserve(colunas.size());
+    for (const Coluna &k : colunas)
+        e.valores.emplace_back(k.nome, k.valor);
     return e;
 }
 
@@ -341,7 +369,16 @@ void Lote::envia(const db::EscopoTransacao &escopo)
     // The block's text and its inputs' names follow from the pieces' texts, kinds, types and value
     // names alone: a sale's blocks repeat from one sale to the next, so each is made once per thread
     // and found by that whole description.
+    qsizetype tamanho = 0;
+    for (const Peca &p : m_pecas) {
+        tamanho += p.psql.size() + 4;
+        for (const auto &[nome, tipoColuna] : p.tipos)
+            tamanho += nome.size() + tipoColuna.size() + 2;
+        for (const auto &[nome, valor] : p.valores)
+            tamanho += nome.size() + 1;
+    }
     QString forma;
+    forma.reserve(tamanho);
     for (const Peca &p : m_pecas) {
         forma += p.psql;
         forma += p.propria ? u'\x1e' : u'\x1d';

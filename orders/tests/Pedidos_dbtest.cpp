@@ -208,6 +208,44 @@ TEST_F(PedidosTest, RecusasDaEscrita)
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM PEDIDOC"), (QStringList{S("0")}));
 }
 
+// An insertion's text follows its table and columns, made again or not: a list seen before gives
+// the same text, another list or table its own, and the values are always the call's.
+TEST_F(PedidosTest, InclusaoPelaTabelaEColunasDaChamada)
+{
+    struct Caso
+    {
+        Tabela tabela;
+        Colunas colunas;
+        const char *sql;
+    };
+    const Caso casos[] = {
+        {Tabela::Itens,
+         {{S("CODPROD"), S("1")}, {S("QUANTIDADE"), D("2")}},
+         "INSERT INTO PEDIDOI (CODPROD, QUANTIDADE) VALUES (:CODPROD, :QUANTIDADE)"},
+        {Tabela::Itens,
+         {{S("CODPROD"), S("3")}, {S("PRECO"), D("4")}},
+         "INSERT INTO PEDIDOI (CODPROD, PRECO) VALUES (:CODPROD, :PRECO)"},
+        {Tabela::NaoCadastrados,
+         {{S("CODPROD"), S("5")}, {S("QUANTIDADE"), D("6")}},
+         "INSERT INTO PRDNCAD (CODPROD, QUANTIDADE) VALUES (:CODPROD, :QUANTIDADE)"},
+        {Tabela::Itens, {{S("CODPROD"), S("7")}}, "INSERT INTO PEDIDOI (CODPROD) VALUES (:CODPROD)"},
+        {Tabela::Itens,
+         {{S("CODPROD"), S("8")}, {S("QUANTIDADE"), D("9")}},
+         "INSERT INTO PEDIDOI (CODPROD, QUANTIDADE) VALUES (:CODPROD, :QUANTIDADE)"},
+    };
+    for (const Caso &c : casos) {
+        const Escrita e = FInclusao(c.tabela, c.colunas);
+        EXPECT_EQ(e.sql, QString::fromLatin1(c.sql));
+        ASSERT_EQ(e.valores.size(), c.colunas.size()) << c.sql;
+        ASSERT_EQ(e.tipos.size(), c.colunas.size()) << c.sql;
+        for (std::size_t i = 0; i < c.colunas.size(); ++i) {
+            EXPECT_EQ(e.valores[i].first, c.colunas[i].nome);
+            EXPECT_EQ(db::paraTexto(e.valores[i].second), db::paraTexto(c.colunas[i].valor));
+            EXPECT_EQ(e.tipos[i].second, FNomeTabela(c.tabela) + u'.' + c.colunas[i].nome) << c.sql;
+        }
+    }
+}
+
 TEST_F(PedidosTest, LeituraEstreitadaEOrdenada)
 {
     cabecalho(kPedido);
