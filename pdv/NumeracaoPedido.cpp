@@ -139,9 +139,11 @@ std::int64_t pelaLinhaNPDVOuConflito(db::Conexao &c, const QString &filial, int 
             if (const std::int64_t adiante = l.inteiro(u"ADIANTE"); adiante > 0) {
                 falhas += int(l.inteiro(u"FALHAS"));
                 lugar = l.inteiro(u"LUGAR");
-                // Long enough for the next in the queue, already awake in the server, to lock the row.
+                // Long enough for the next in the queue, already awake in the server, to lock the row
+                // on a busy machine too, and short of a sale's hold, so that this one is back waiting
+                // before that one commits.
                 std::this_thread::sleep_for(
-                    std::chrono::microseconds(250 * std::min<std::int64_t>(adiante, 4)));
+                    std::chrono::microseconds(1000 * std::min<std::int64_t>(adiante, 3)));
                 continue;
             }
             return l.nulo(u"NUMERO") ? db::paraInteiro(l.valor(u"LIDO")) : l.inteiro(u"NUMERO");

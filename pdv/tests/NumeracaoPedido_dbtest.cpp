@@ -40,6 +40,23 @@ protected:
                           {{QStringLiteral("F"), QString::fromLatin1(filial)}});
         return r.vazio() ? -1 : r.primeira().inteiro(u"NUMEROPDV");
     }
+    // Whether `quantas` numberings of other connections wait on the NPDV row, within 20 s.
+    bool esperaNaLinha(int quantas)
+    {
+        const auto prazo = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < prazo) {
+            db::Conexao sonda;
+            sonda.conectar(banco.parametros());
+            if (sonda
+                    .consultar(QStringLiteral("SELECT COUNT(*) AS N FROM MON$STATEMENTS WHERE MON$STATE = 1 "
+                                              "AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND "
+                                              "MON$SQL_TEXT CONTAINING 'NUMEROPDV = NUMEROPDV'"))
+                    .primeira()
+                    .inteiro(u"N") >= quantas)
+                return true;
+        }
+        return false;
+    }
     std::int64_t numera(const FontesNumeracao &f, const PedidoANumerar &p = {})
     {
         db::Transacao t(*cx);
@@ -253,22 +270,12 @@ TEST_F(NumeracaoPedidoTest, RetentativaPulaOsNumerosUsadosOutraVez)
     EXPECT_EQ(idas, idasSemEspera);
 }
 
-// Several workstations waiting on the row are served in the order they came, one after the other
-// as each commits, not whichever asks first when the holder commits: each waiter holds the row a
-// while, as a sale does, and no number is lost or given twice.
-TEST_F(NumeracaoPedidoTest, EsperasAtendidasNaOrdemDeChegada)
+// Several workstations waiting on the row while one holds it, each holding it a while in turn as a
+// sale does: every one gets a number of its own, one after the other, and none is lost. (Which of
+// them comes first depends on the machine's scheduling as well; the rule is shown below.)
+TEST_F(NumeracaoPedidoTest, EsperasNaoPerdemNumeros)
 {
     cx->executarDireto(QStringLiteral("INSERT INTO NPDV (CODEMPRESA, NUMEROPDV) VALUES ('01', 10)"));
-    const auto esperando = [&] {
-        db::Conexao sonda;
-        sonda.conectar(banco.parametros());
-        return sonda
-            .consultar(QStringLiteral("SELECT COUNT(*) AS N FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
-                                      "MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND "
-                                      "MON$SQL_TEXT CONTAINING 'NUMEROPDV = NUMEROPDV'"))
-            .primeira()
-            .inteiro(u"N");
-    };
     db::Conexao dono;
     dono.conectar(banco.parametros());
     dono.iniciarTransacao();
@@ -286,17 +293,53 @@ TEST_F(NumeracaoPedidoTest, EsperasAtendidasNaOrdemDeChegada)
             std::this_thread::sleep_for(std::chrono::milliseconds(40));
             t.confirmar();
         });
-        // The next one comes only once this one waits.
-        const auto prazo = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (esperando() < i + 1)
-            ASSERT_LT(std::chrono::steady_clock::now(), prazo) << "a espera " << i << " não chegou à linha";
+        ASSERT_TRUE(esperaNaLinha(i + 1)) << "a espera " << i << " não chegou à linha";
     }
     dono.confirmarTransacao();
     for (std::thread &t : esperas)
         t.join();
-    for (int i = 0; i < kEsperas; ++i)
-        EXPECT_EQ(numeros[i], 12 + i) << "a espera " << i;
+    EXPECT_EQ(std::set<std::int64_t>(std::begin(numeros), std::end(numeros)),
+              (std::set<std::int64_t>{12, 13, 14, 15}));
     EXPECT_EQ(npdv(), 11 + kEsperas);
+}
+
+// When the holder commits, only the waiter next in the order of arrival takes the row again at once;
+// one with another ahead of it (here a place taken by a numbering that never came to the row) steps
+// back and asks again, and then takes the row that nobody took.
+TEST_F(NumeracaoPedidoTest, EsperaForaDaVezDaAVezAQuemChegouAntes)
+{
+    cx->executarDireto(QStringLiteral("INSERT INTO NPDV (CODEMPRESA, NUMEROPDV) VALUES ('01', 10)"));
+    std::uint64_t idasDaProxima = 0;
+    for (const bool outraAntes : {false, true}) {
+        SCOPED_TRACE(outraAntes ? "outra chegou antes" : "é a próxima");
+        db::Conexao dono;
+        dono.conectar(banco.parametros());
+        dono.iniciarTransacao();
+        const std::int64_t doDono = PedidoCBeforeInsert(dono, QStringLiteral("01"), automatica(), {});
+        if (outraAntes)
+            cx->consultar(QStringLiteral("SELECT GEN_ID(G_NPDV_CHEGADA, 1) AS N FROM RDB$DATABASE"));
+        std::int64_t numero = 0;
+        std::uint64_t idas = 0;
+        std::thread espera([&] {
+            db::Conexao c;
+            c.conectar(banco.parametros());
+            db::Transacao t(c);
+            c.consultar(QStringLiteral("SELECT 1 AS X FROM RDB$DATABASE")); // the transaction started
+            const std::uint64_t antes = db::idasEVoltas(c);
+            numero = PedidoCBeforeInsert(c, QStringLiteral("01"), automatica(), {});
+            idas = db::idasEVoltas(c) - antes;
+            t.confirmar();
+        });
+        ASSERT_TRUE(esperaNaLinha(1));
+        dono.confirmarTransacao();
+        espera.join();
+        EXPECT_EQ(numero, doDono + 1);
+        // The next one's wait ends inside its one run of the block; the other runs it again.
+        if (outraAntes)
+            EXPECT_GT(idas, idasDaProxima);
+        else
+            idasDaProxima = idas;
+    }
 }
 
 // What each child process of the test below does; skipped when run on its own.
