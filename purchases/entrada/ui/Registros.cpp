@@ -1,6 +1,7 @@
 #include "Registros.h"
 
 #include "EntProd.h"
+#include "GravacaoTela.h"
 #include "registers/ui/FormDoMenu.h"
 #include "shell/ui/MenuPrin.h"
 
@@ -10,6 +11,7 @@ void instalaFormsCompras()
 {
     // "Entrada de &Produtos" (Ctrl+F5) and the speed button "SpEntProd": kept once by the menu.
     shell::TMenuPrin::formsDoMenu()[QStringLiteral("EnProd")] = cadastros::formDoMenu<TFEntProd>();
+    instalaGravacaoEntrada();
 }
 
 } // namespace compras

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "purchases/entrada/EntradaProdutos.h"
+#include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
+
+#include <QString>
+
+// What the entry shows after a save: the buttons once the header is saved, the return to the items'
+// consultation, and stepping through the entry's items.
+namespace compras {
+
+// PPreparaBtInclItens: the header saved, the items' buttons offered.
+void PPreparaBtInclItens(EntradaProdutos &e);
+// PVoltaConsItens: the item of `codProd` (the entry's first when empty) consulted. An entry without
+// items, not in consultation, starts the items' Inclusão instead (its result is what the form applies).
+ResultadoOpcaoEntrada PVoltaConsItens(db::Conexao &conexao, EntradaProdutos &e, const QString &codProd);
+// What "&Ok" of the header leaves once the save committed: Exclusão idle; Inclusão and Alteração on the
+// items page with the header read-only, the first item consulted or the items' Inclusão started.
+ResultadoOpcaoEntrada PDepoisDeGravarCabecalho(db::Conexao &conexao, EntradaProdutos &e);
+
+} // namespace compras
