@@ -44,12 +44,11 @@ ESPERANDO = {
     "shell/db/StoredProcBdeDbExpress.cpp": "no issue yet: the procedure wrapper (the writers call their procedures)",
     "station/DadosPosto.cpp": "no issue yet: the station data context (pdv does not depend on station)",
     "stock/DmSerie.cpp": "no issue yet: the serial data the web integration reads",
-    # the purchase entry's items: what the item's save and deletion call
-    "purchases/entrada/RemocaoEntrada.cpp": "129",
-    **_rotinas("purchases/entrada/AuxiliosItem.h", "PEstatisticaProd", "129"),
+    # the purchase entry's removals the save does not call: the ledger reversal is the item reversal's (every
+    # grade), the order grid's quantities the purchase-order import's
+    **_rotinas("purchases/entrada/RemocaoEntrada.h", "PEstornaMvGeralItem", "no issue yet: PDesfazItem reverses every grade"),
+    **_rotinas("purchases/entrada/RemocaoEntrada.h", "PZeraQtdesOC", "134"),
     **_rotinas("products/UltimasEntradas.h", "FLeUltimasEntradas", "129"),
-    **_rotinas("purchases/entrada/ConversaoUnidade.h", "PConverteUnidadeItem", "129"),
-    **_rotinas("purchases/entrada/StForaNota.h", "PGravaNFEntriIcmsSt PExcluiNFEntriIcmsSt", "129"),
     # the purchase entry: what its later steps call
     **_rotinas("purchases/entrada/EntradaProdutos.h", "FParteDoCodigo", "131"),
     **_rotinas("purchases/entrada/LeituraEntrada.h", "FMontaSqlProdNOVO", "128"),

@@ -1,5 +1,6 @@
 #include "purchases/entrada/GravacaoEntrada.h"
 
+#include "purchases/entrada/ExclusaoEntrada.h"
 #include "purchases/entrada/LeituraEntrada.h"
 #include "purchases/entrada/NavegacaoItens.h"
 #include "shell/db/Erros.h"
@@ -299,7 +300,7 @@ shell::Recusa FGravaCabecalhoEntrada(db::Conexao &conexao, EntradaProdutos &e, c
     if (modo != ModoTela::Inclusao && modo != ModoTela::Alteracao && modo != ModoTela::Exclusao)
         return {};
     if (modo == ModoTela::Exclusao)
-        return shell::Recusa::de(kMsgExclusaoNaoInstalada);
+        return FExcluiEntrada(conexao, e, r, portas);
     if (modo == ModoTela::Alteracao && !r.alteracaoLiberada && FPedeSenhaAlteracaoNF(conexao))
         return shell::Recusa::semTexto(QStringLiteral("BtOk"));
     try {

@@ -23,8 +23,6 @@ inline const QString kMsgPagarNaoInstalado =
     QStringLiteral("A geração do contas a pagar da entrada não está instalada; nada foi gravado.");
 inline const QString kMsgDevolucaoNaoInstalada =
     QStringLiteral("O lançamento da devolução no contas a receber não está instalado; nada foi gravado.");
-inline const QString kMsgExclusaoNaoInstalada =
-    QStringLiteral("A exclusão da nota de entrada não está instalada; nada foi excluído.");
 inline const QString kMsgCustoNaoInstalado =
     QStringLiteral("O cálculo do preço de custo da entrada não está instalado; nada foi gravado.");
 

@@ -7,10 +7,13 @@
 
 #include <QString>
 
-// What the entry's save hands to the writers of the payables, the cost formula, the serials, the
-// consignment and the accounting, each installed by its own area. A port that is missing refuses the
-// step that needs it (the save is rolled back), never skips it: nothing is taken as posted that was
-// not. Every call runs inside the save's transaction.
+#include <optional>
+#include <vector>
+
+// What the entry's save hands to the writers of the payables, the cost formula, the serials and batches,
+// the consignment and returns, and the links of a deleted entry, each installed by its own area. A port that
+// is missing refuses the step that needs it (the save is rolled back), never skips it: nothing is taken as
+// posted that was not. Every call runs inside the save's transaction.
 namespace compras {
 
 // The key of the entry being saved or deleted.
@@ -47,32 +50,43 @@ public:
                                        const EntradaProdutos &e, const ChaveEntrada &chave) = 0;
 };
 
-// The serials of the entry kept by their dialog.
+// The serials and batches of the entry kept by their dialogs.
 class ISeriesEntrada
 {
 public:
     virtual ~ISeriesEntrada() = default;
     // FApagaSerie: the item's serials removed; false when one of them cannot be (sold or deactivated).
     virtual bool FApagaSerie(db::Conexao &conexao, const ChaveEntrada &chave, const QString &codProd) = 0;
+    // PExcluiSeriesNota: every CONTSER row of the entry.
+    virtual void PExcluiSeriesNota(db::Conexao &conexao, const ChaveEntrada &chave) = 0;
+    // FExisteLoteBaixado: batches of the entry's product (every product when empty) already consumed.
+    virtual bool FExisteLoteBaixado(db::Conexao &conexao, const ChaveEntrada &chave,
+                                    const QString &codProd) = 0;
+    // PGravaLote: the item's batch list written to LOTES; PExcluiLotes: the product's LOTES rows removed.
+    virtual void PGravaLotesItem(db::Conexao &conexao, const shell::Sessao &sessao, const ChaveEntrada &chave,
+                                 const QString &codProd, const std::vector<LinhaLoteEntrada> &lotes) = 0;
+    virtual void PExcluiLotes(db::Conexao &conexao, const ChaveEntrada &chave, const QString &codProd) = 0;
 };
 
-// The consignment movements of an item and the returns' receivables.
+// The consignment movements of an item, the returns' receivables and the orders that returned the goods.
 class IConsignacaoEntrada
 {
 public:
     virtual ~IConsignacaoEntrada() = default;
-    // The consignment steps of every item write (entry, return, billing, their lots).
-    virtual void PGravaConsignacaoItem(db::Conexao &conexao, const shell::Sessao &sessao,
-                                       const EntradaProdutos &e, const ChaveEntrada &chave,
-                                       const QString &codProd, const QString &codGrade,
-                                       const Decimal &quantidade) = 0;
-    // What the reversal of an item undoes of its consignment (raises with the Part's refusals). The movement
-    // is that of this product and grade.
+    // The consignment steps of every item write (entry, return, billing, their lots); the cost a consignment
+    // return leaves for the item (its value over its quantity), none otherwise.
+    virtual std::optional<Decimal> PGravaConsignacaoItem(db::Conexao &conexao, const shell::Sessao &sessao,
+                                                         const EntradaProdutos &e, const ChaveEntrada &chave,
+                                                         const QString &codProd, const QString &codGrade,
+                                                         const Decimal &quantidade) = 0;
+    // What the reversal of an item undoes of its consignment (raises with the refusals of the reversal). The
+    // movement is that of this product and grade, never only the document's first one.
     virtual void PDesfazConsignacaoItem(db::Conexao &conexao, const shell::Sessao &sessao,
                                         const OperacaoEntrada &operacao, const ChaveEntrada &chave,
                                         const QString &codProd, const QString &codGrade,
                                         const Decimal &quantidade) = 0;
-    // The return's origin receivables liquidated (FDevolucaoLiquidada); the return's credits taken back.
+    // The return's origin receivables liquidated (FDevolucaoLiquidada); the return's credits taken back
+    // (PEstornaDevolucaoReceber, PExcluiCreditoDevolucao).
     virtual bool FDevolucaoLiquidada(db::Conexao &conexao, const ChaveEntrada &chave,
                                      const QString &nfOrigem) = 0;
     virtual void PEstornaDevolucao(db::Conexao &conexao, const shell::Sessao &sessao,
@@ -80,14 +94,21 @@ public:
     // The return posted on its origin receivables or as a credit (PGravaDevolucao).
     virtual void PGravaDevolucao(db::Conexao &conexao, const shell::Sessao &sessao, const EntradaProdutos &e,
                                  const ChaveEntrada &chave) = 0;
+    // FNotaComDevolucao: an order (type "01") returns this entry; FProdutoNoPedidoDevolucao: one of them
+    // holds the product. Both bound.
+    virtual bool FNotaComDevolucao(db::Conexao &conexao, const ChaveEntrada &chave) = 0;
+    virtual bool FProdutoNoPedidoDevolucao(db::Conexao &conexao, const ChaveEntrada &chave,
+                                           const QString &codProd) = 0;
 };
 
-// The entry's accounting (LANCCTB and CONTABILIZACAOFUTURA of its NUMORD).
-class IContabilEntrada
+// What a deletion undoes in other areas' tables: the imported NF-e's record (NFEIMPORTADAS) and the mark of
+// the sister branch's transfer invoice (NFSAIDC.NFTRANSF, branch 1-2, number 3-10, series 11-12).
+class IVinculosEntrada
 {
 public:
-    virtual ~IContabilEntrada() = default;
-    virtual void PExcluiContabilEntrada(db::Conexao &conexao, const ChaveEntrada &chave) = 0;
+    virtual ~IVinculosEntrada() = default;
+    virtual void PExcluiNfeImportada(db::Conexao &conexao, const ChaveEntrada &chave) = 0;
+    virtual void PLiberaNotaTransferencia(db::Conexao &conexao, const QString &nfSaidaTransf) = 0;
 };
 
 // The ports installed by the program; tests install fakes and put back what was there.
@@ -97,7 +118,7 @@ struct PortasGravacao
     ICustoEntrada *custo = nullptr;
     ISeriesEntrada *series = nullptr;
     IConsignacaoEntrada *consignacao = nullptr;
-    IContabilEntrada *contabil = nullptr;
+    IVinculosEntrada *vinculos = nullptr;
 };
 PortasGravacao &portasGravacao();
 

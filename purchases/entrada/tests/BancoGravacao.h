@@ -3,6 +3,8 @@
 // The database of the save's tests: branch 01, supplier 000012, the purchase operation 901 (stock moved,
 // no payables) and 902 (payables), product 000100 without grades and 000200 with three grades.
 #include "purchases/entrada/EntradaProdutos.h"
+#include "purchases/entrada/PortasGravacao.h"
+#include "shell/texto/Funcoes.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -73,6 +75,42 @@ inline shell::Sessao sessaoGravacao()
     s.DataMovAtual = S("15/03/2026");
     s.AnoBase = 50;
     return s;
+}
+
+} // namespace teste
+
+namespace teste {
+
+// The cost formula as its area will give it: the unit price net of its discount.
+class CustoFalso : public compras::ICustoEntrada
+{
+public:
+    Decimal FPrecoCusto(db::Conexao &, const compras::EntradaProdutos &e, const db::Linha &) override
+    {
+        ++chamadas;
+        return shell::FValorDigitado(e.texto(S("PrecoNf"))) - shell::FValorDigitado(e.texto(S("DescVlr")));
+    }
+    void PAtualizaCustoMvGeral(db::Conexao &, const shell::Sessao &, const compras::EntradaProdutos &,
+                               const compras::ChaveEntrada &) override
+    {
+        ++atualizacoes;
+    }
+    int chamadas = 0, atualizacoes = 0;
+};
+
+// The item of `codProd` keyed on the items page: its grades "grade#quantity" (none: no grades), price and
+// discount as typed.
+inline void digitaItem(compras::EntradaProdutos &e, const char *codProd, const char *quantidade,
+                       const char *preco, const QStringList &grades = {}, const char *desconto = "0")
+{
+    e.defineTexto(S("CodProd"), S(codProd));
+    e.defineTexto(S("Quantidade"), S(quantidade));
+    e.defineTexto(S("UnidEnt"), S("UN"));
+    e.defineTexto(S("PrecoNf"), S(preco));
+    e.defineTexto(S("DescVlr"), S(desconto));
+    e.defineTexto(S("TipoFisc"), S("1"));
+    e.campo(S("btGrade")).habilitado = !grades.isEmpty();
+    e.ListaGrades = grades;
 }
 
 } // namespace teste

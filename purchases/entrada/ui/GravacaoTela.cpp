@@ -1,6 +1,8 @@
 #include "GravacaoTela.h"
 
 #include "EntProd.h"
+#include "PaginaItens.h"
+#include "purchases/entrada/ConfirmacaoItem.h"
 #include "purchases/entrada/GravacaoEntrada.h"
 #include "security/ui/SenhaAlcada.h"
 #include "shell/ui/MostraRecusa.h"
@@ -32,12 +34,28 @@ void instalaGravacaoEntrada()
         db::Conexao &cx = *form.CnCorvane();
         EntradaProdutos &e = form.entrada();
         RespostasGravacao r;
-        if (e.modoCab == ModoTela::Alteracao) {
+        if (e.modoCab == ModoTela::Alteracao || e.modoCab == ModoTela::Exclusao) {
             r.alteracaoLiberada = FSenhaAlteracaoNF(&form, cx);
             if (!r.alteracaoLiberada)
                 return {}; // a refused release writes nothing and says nothing more
         }
         return shell::respondendo(r.respostas, [&] { return FGravaCabecalhoEntrada(cx, e, r); });
+    };
+    // The items page ran every field check before it calls the write.
+    PaginaItens::gravaItem() = [](TFEntProd &form) -> shell::Recusa {
+        db::Conexao &cx = *form.CnCorvane();
+        EntradaProdutos &e = form.entrada();
+        ConfirmacaoItem c;
+        c.checaCampos = [] { return shell::Recusa{}; };
+        c.fator = form.itens().fatorConversao;
+        c.operacaoFator = form.itens().fatConvOperacao;
+        RespostasGravacao r;
+        if (e.modoItem == ModoTela::Alteracao || e.modoItem == ModoTela::Exclusao) {
+            r.alteracaoLiberada = FSenhaAlteracaoNF(&form, cx);
+            if (!r.alteracaoLiberada)
+                return {};
+        }
+        return shell::respondendo(r.respostas, [&] { return BtOkItensClick(cx, e, c, r); });
     };
 }
 

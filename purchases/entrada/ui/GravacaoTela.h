@@ -12,7 +12,8 @@ namespace compras {
 
 class TFEntProd;
 
-// Installs the header's save on "&Ok" (TFEntProd::gravaCabecalho); called with the forms of the area.
+// Installs the header's save on "&Ok" (TFEntProd::gravaCabecalho) and the item's on the items' "&Ok"
+// (PaginaItens::gravaItem); called with the forms of the area.
 void instalaGravacaoEntrada();
 // FSenhaAlteracaoNF: true without PARAFAT.SolicitaSenhaAlteraNf "S"; else the manager's release dialog
 // ("Senha Alçada") answers. Tests replace the dialog.

@@ -1,6 +1,7 @@
 #include "purchases/entrada/GravacaoEntrada.h"
 #include "purchases/entrada/ui/EntProd.h"
 #include "purchases/entrada/ui/GravacaoTela.h"
+#include "purchases/entrada/ui/PaginaItens.h"
 
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
@@ -46,6 +47,7 @@ protected:
         shell::PEsvaziaNiveisAcesso();
         shell::PAdicionaNivelAcesso(S("FEntProd"), S("3"));
         guardada = TFEntProd::gravaCabecalho();
+        guardadaItem = compras::PaginaItens::gravaItem();
         liberacao = compras::dialogoLiberacaoAlteracao();
         compras::instalaGravacaoEntrada();
     }
@@ -53,6 +55,7 @@ protected:
     {
         delete form.data();
         TFEntProd::gravaCabecalho() = guardada;
+        compras::PaginaItens::gravaItem() = guardadaItem;
         compras::dialogoLiberacaoAlteracao() = liberacao;
         shell::PEsvaziaNiveisAcesso();
         static_cast<shell::Sessao &>(shell::globais()) = anterior;
@@ -108,7 +111,7 @@ protected:
     shell::Sessao anterior;
     shell::MensageiroGravador mensagens{true};
     QPointer<TFEntProd> form;
-    std::function<shell::Recusa(TFEntProd &)> guardada;
+    std::function<shell::Recusa(TFEntProd &)> guardada, guardadaItem;
     std::function<bool(QWidget *, db::Conexao &)> liberacao;
 };
 
