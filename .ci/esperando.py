@@ -48,6 +48,8 @@ ESPERANDO = {
     # grade), the order grid's quantities the purchase-order import's
     **_rotinas("purchases/entrada/RemocaoEntrada.h", "PEstornaMvGeralItem", "no issue yet: PDesfazItem reverses every grade"),
     **_rotinas("purchases/entrada/RemocaoEntrada.h", "PZeraQtdesOC", "134"),
+    # an entry saved whole with its items, as the purchase-order and NF-e imports save it
+    "purchases/entrada/GravacaoCompleta.cpp": "134",
     **_rotinas("products/UltimasEntradas.h", "FLeUltimasEntradas", "129"),
     # the purchase entry: what its later steps call
     **_rotinas("purchases/entrada/EntradaProdutos.h", "FParteDoCodigo", "131"),

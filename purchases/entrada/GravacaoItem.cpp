@@ -337,31 +337,6 @@ void PGravaSeriesItem(db::Conexao &conexao, EntradaProdutos &e, const QString &c
     e.campo(QStringLiteral("BtTrocaSer")).habilitado = false;
 }
 
-QStringList PCarregaSeriesItem(db::Conexao &conexao, EntradaProdutos &e, const QString &codProd)
-{
-    const ChaveEntrada k = FChaveEntrada(e);
-    const QString prod = FCodigoPreenchido(codProd, 6);
-    e.seriesItem.clear();
-    const auto r = conexao.consultar(
-        QStringLiteral(
-            "SELECT S.NUMSERIE, (SELECT FIRST 1 1 FROM CONTSER A WHERE A.CODPROD = S.CODPROD AND "
-            "A.NUMSERIE = S.NUMSERIE AND A.CODEMPRESA = S.CODEMPRESA AND A.MOVATUAL = 'S' AND "
-            "(A.DATABLOQUEIO IS NOT NULL OR A.TIPODOCRESERVA IS NOT NULL OR A.TIPOMOV > '50')) AS "
-            "BLOQUEADO FROM CONTSER S WHERE S.CODEMPRESA = :E AND S.DOCUMENTO = :N AND S.CODPROD = :P "
-            "AND S.TIPOMOV = '01' AND S.CODIGOAGENTE = :F ORDER BY S.NUMSERIE"),
-        {{QStringLiteral("E"), k.codEmpresa},
-         {QStringLiteral("N"), k.numeroNf},
-         {QStringLiteral("P"), prod},
-         {QStringLiteral("F"), k.codFornec}});
-    QStringList bloqueadas;
-    for (const auto &l : r) {
-        e.seriesItem.push_back({l.texto(u"NUMSERIE").trimmed(), prod, {}});
-        if (!l.nulo(u"BLOQUEADO"))
-            bloqueadas << l.texto(u"NUMSERIE").trimmed();
-    }
-    return bloqueadas;
-}
-
 void PGravaItemEstoque(db::Conexao &conexao, EntradaProdutos &e, const LinhaItemEntrada &l,
                        bool movimentaEstoque, EstadoGravacaoItem &estado, const PortasGravacao &portas)
 {

@@ -73,9 +73,6 @@ void PGravaCamposNfEntrI(db::Conexao &conexao, const EntradaProdutos &e, const L
 // PGravaSeriesItem: the item's serials (`e.seriesItem` of this product) replace its CONTSER rows; a
 // failing insert is "Não foi possível gravar o número de série " + number + "\r" + reason.
 void PGravaSeriesItem(db::Conexao &conexao, EntradaProdutos &e, const QString &codProd);
-// PCarregaSeriesItem: the item's CONTSER rows into `e.seriesItem`; the serials whose current row is
-// blocked, reserved or an exit are returned.
-QStringList PCarregaSeriesItem(db::Conexao &conexao, EntradaProdutos &e, const QString &codProd);
 
 // FGravaItem: writes the row (PGravaItemEstoque) or, in item mode Exclusão, reverses and deletes the stored
 // row `armazenada` (PDesfazItem).
