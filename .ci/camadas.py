@@ -161,10 +161,12 @@ TABELAS_PERMITIDAS = {
     ("billing/variospedidos/FaturaVariosPedidos.cpp", "CDOPERC"):
         "the order search keeps the orders whose own operation wrote their stock, in the same statement",
     ("bench/Concorrencia_bench.cpp", "PRODUTO"): _BANCADA,
+    ("bench/GravacaoEntrada_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/DigEmNf_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/Faturamento_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/Faturamento_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
     ("bench/Faturamento_bench.cpp", "CDOPERC"): _BANCADA_CADASTROS,
+    ("bench/GravacaoEntrada_bench.cpp", "CDOPERC"): _BANCADA_CADASTROS,
     ("bench/ExecucaoFaturamento_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/ExecucaoFaturamento_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
     ("bench/ExecucaoFaturamento_bench.cpp", "CDOPERC"): _BANCADA_CADASTROS,
@@ -232,6 +234,7 @@ TABELAS_PERMITIDAS = {
     ("bench/VendaBalcao.h", "CLIENTE"): _BANCADA_PARCEIROS,
     ("bench/Kardex_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
     ("bench/Kardex_bench.cpp", "FORNECE"): _BANCADA_PARCEIROS,
+    ("bench/GravacaoEntrada_bench.cpp", "FORNECE"): _BANCADA_PARCEIROS,
     ("purchases/entrada/Transferencias.cpp", "NFSAIDC"): "the count of the sister branches' transfer invoices "
         "to receive joins them to their operation and stored XML in one statement; purchases sits beside billing "
         "in the Map and cannot call its face",

@@ -54,7 +54,6 @@ ESPERANDO = {
     # the purchase entry: what its later steps call
     **_rotinas("purchases/entrada/EntradaProdutos.h", "FParteDoCodigo", "131"),
     **_rotinas("purchases/entrada/LeituraEntrada.h", "FMontaSqlProdNOVO", "128"),
-    **_rotinas("purchases/entrada/ComplementoNF.h", "PGravaComplementoNF", "129"),
     **_rotinas("purchases/entrada/ui/ConfiguracaoEntrada.h", "instalaConfiguracaoEntrada", "132"),
     **_rotinas("purchases/entrada/LeituraEntrada.h", "PMontaSqlMoviPag", "131"),
     **_rotinas("purchases/entrada/ui/PortasEntrada.h", "instalaListagemNotas", "139"),

@@ -1,4 +1,5 @@
 #include "purchases/entrada/ConfirmacaoItem.h"
+#include "purchases/entrada/ChecagensCabecalho.h"
 
 #include "products/AtualizaPorCompra.h"
 #include "purchases/entrada/ConversaoUnidade.h"
@@ -300,7 +301,7 @@ shell::Recusa BtOkItensClick(db::Conexao &conexao, EntradaProdutos &e, const Con
         }
         removeStFora = true;
     }
-    if (modo == ModoTela::Alteracao && !r.alteracaoLiberada && FPedeSenhaAlteracaoNF(conexao))
+    if (modo == ModoTela::Alteracao && !r.alteracaoLiberada && FSolicitaSenhaAlteraNf(conexao))
         return shell::Recusa::semTexto(QStringLiteral("BtOkItens"));
 
     shell::Recusa resultado;

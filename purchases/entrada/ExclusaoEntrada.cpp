@@ -1,7 +1,10 @@
 #include "purchases/entrada/ExclusaoEntrada.h"
+#include "purchases/entrada/ChecagensCabecalho.h"
 
+#include "purchases/entrada/ComplementoNF.h"
 #include "purchases/entrada/LeituraEntrada.h"
 #include "purchases/entrada/NavegacaoItens.h"
+#include "purchases/entrada/RemocaoEntrada.h"
 #include "purchases/entrada/StForaNota.h"
 #include "shell/db/Transacoes.h"
 #include "shell/db/UnidadeTrabalho.h"
@@ -114,11 +117,7 @@ void PExcluiNota(db::Conexao &conexao, EntradaProdutos &e, EstadoGravacaoItem &e
         FMontaSqlNfEntrI(conexao, k.codEmpresa, k.numeroNf, true, {}, {}, k.codFornec);
     travaGrades(conexao, e, itens);
 
-    if (e.parametros().controleSerie) {
-        if (!portas.series)
-            throw shell::ErroNegocio(kMsgSeriesNaoInstaladas);
-        portas.series->PExcluiSeriesNota(conexao, k);
-    }
+    PExcluiSeriesEntrada(conexao, e.parametros().controleSerie, k.codEmpresa, k.numeroNf, k.codFornec);
     const bool gerouPagar = (op && op->sim("GERAPAGAR")) || FLocalizaDocuPag(conexao, k.numOrd).has_value();
     if (op && op->sim("GERAPAGAR") && shell::FParametroSim(conexao, "PARANF", "USARATEIOCXACENTROCUSTO"))
         shell::PExcluiRateio(conexao, k.codEmpresa, QStringLiteral("NF"), {}, k.codFornec, {}, {},
@@ -128,20 +127,7 @@ void PExcluiNota(db::Conexao &conexao, EntradaProdutos &e, EstadoGravacaoItem &e
             throw shell::ErroNegocio(kMsgPagarNaoInstalado);
         portas.pagar->PExcluiPagarEntrada(conexao, e.sessao(), k);
     }
-    if (!k.numOrd.isEmpty()) {
-        conexao.executar(
-            QStringLiteral("DELETE FROM LANCCTB WHERE CODEMPRESA = :E AND CODDOCTO = :N AND NUMORD = :O"),
-            {{QStringLiteral("E"), k.codEmpresa},
-             {QStringLiteral("N"), k.numeroNf},
-             {QStringLiteral("O"), k.numOrd}});
-        conexao.executar(
-            QStringLiteral("DELETE FROM CONTABILIZACAOFUTURA WHERE CODEMPRESA = :E AND ORIGEMLANCAMENTO "
-                           "= '01' AND CHAVE = :C AND NUMORD = :O"),
-            {{QStringLiteral("E"), k.codEmpresa},
-             {QStringLiteral("C"), k.codEmpresa + QStringLiteral("$%$") + k.codFornec +
-                                       QStringLiteral("$%$") + k.numeroNf + QStringLiteral("$%$")},
-             {QStringLiteral("O"), k.numOrd}});
-    }
+    PExcluiContabilizacao(conexao, k.codEmpresa, k.numeroNf, k.codFornec, k.numOrd);
     PExcluiNFEntriIcmsSt(conexao, k.codEmpresa, k.numeroNf, {}, k.codFornec);
     if (shell::FExisteTabela(conexao, QStringLiteral("NFEIMPORTADAS"))) {
         if (!portas.vinculos)
@@ -215,7 +201,7 @@ shell::Recusa FExcluiEntrada(db::Conexao &conexao, EntradaProdutos &e, const Res
                 e.PVoltaCons();
             return shell::Recusa::semTexto(QStringLiteral("BtOk"));
         }
-        if (!r.alteracaoLiberada && FPedeSenhaAlteracaoNF(conexao))
+        if (!r.alteracaoLiberada && FSolicitaSenhaAlteraNf(conexao))
             return shell::Recusa::semTexto(QStringLiteral("BtOk"));
         EstadoGravacaoItem estado;
         // Asked once for the whole entry, before the unit holds anything.
@@ -227,6 +213,7 @@ shell::Recusa FExcluiEntrada(db::Conexao &conexao, EntradaProdutos &e, const Res
                         estado = EstadoGravacaoItem{};
                         estado.retornaCusto = retorna;
                         PExcluiNota(conexao, e, estado, portas);
+                        PGravaComplementoNF(conexao, e);
                     });
                 },
                 kMsgFalhaGravacaoNota))
@@ -260,7 +247,7 @@ shell::Recusa PExcluiItem(db::Conexao &conexao, EntradaProdutos &e, const Respos
         r.respostas.recomeca();
         if (!r.respostas.pergunta(kPerguntaExclusaoItem))
             return volta(shell::Recusa::semTexto(QStringLiteral("BtExcItens")));
-        if (!r.alteracaoLiberada && FPedeSenhaAlteracaoNF(conexao))
+        if (!r.alteracaoLiberada && FSolicitaSenhaAlteraNf(conexao))
             return volta(shell::Recusa::semTexto(QStringLiteral("BtExcItens")));
         if (consignacao(portas).FNotaComDevolucao(conexao, k) &&
             consignacao(portas).FProdutoNoPedidoDevolucao(conexao, k, codProd))

@@ -1,7 +1,10 @@
 #include "purchases/entrada/GravacaoEntrada.h"
+#include "purchases/entrada/ChecagensCabecalho.h"
 
+#include "purchases/entrada/ComplementoNF.h"
 #include "purchases/entrada/ExclusaoEntrada.h"
 #include "purchases/entrada/LeituraEntrada.h"
+#include "purchases/entrada/MensagensCompras.h"
 #include "purchases/entrada/NavegacaoItens.h"
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
@@ -44,11 +47,6 @@ QString sn(bool sim)
 }
 
 } // namespace
-
-bool FPedeSenhaAlteracaoNF(db::Conexao &conexao)
-{
-    return shell::FParametroSim(conexao, "PARAFAT", "SOLICITASENHAALTERANF");
-}
 
 ChaveEntrada FChaveEntrada(const EntradaProdutos &e)
 {
@@ -110,7 +108,7 @@ QString PGravaCamposNfEntrC(db::Conexao &conexao, EntradaProdutos &e)
     QString numOrd;
     if (!atual.vazio()) {
         if (e.modoCab == ModoTela::Inclusao)
-            throw shell::ErroNegocio(kMsgCabecalhoJaCadastrado);
+            throw shell::ErroNegocio(QString::fromUtf8(kMsgCabecalhoJaCadastrado));
         numOrd = atual.primeira().texto(u"NUMORD").trimmed();
         if (valor("IcmSubstit") != atual.primeira().decimal(u"ICMSUBSTIT") &&
             e.parametros().tipoControleSubst == QLatin1String("2"))
@@ -125,7 +123,7 @@ QString PGravaCamposNfEntrC(db::Conexao &conexao, EntradaProdutos &e)
                  {QStringLiteral("N"), chave.numeroNf}});
         } catch (const db::ErroChaveDuplicada &) {
             // Another workstation saved this key since the look-up: never the engine's text.
-            throw shell::ErroNegocio(kMsgCabecalhoJaCadastrado);
+            throw shell::ErroNegocio(QString::fromUtf8(kMsgCabecalhoJaCadastrado));
         }
     }
     if (numOrd.isEmpty())
@@ -301,12 +299,13 @@ shell::Recusa FGravaCabecalhoEntrada(db::Conexao &conexao, EntradaProdutos &e, c
         return {};
     if (modo == ModoTela::Exclusao)
         return FExcluiEntrada(conexao, e, r, portas);
-    if (modo == ModoTela::Alteracao && !r.alteracaoLiberada && FPedeSenhaAlteracaoNF(conexao))
+    if (modo == ModoTela::Alteracao && !r.alteracaoLiberada && FSolicitaSenhaAlteraNf(conexao))
         return shell::Recusa::semTexto(QStringLiteral("BtOk"));
     try {
         shell::PExecutaUnidade(conexao, [&] {
             r.respostas.recomeca();
             PGravaNota(conexao, e, portas);
+            PGravaComplementoNF(conexao, e);
         });
     } catch (const shell::ErroPergunta &p) {
         return shell::Recusa::perguntando(p.texto());

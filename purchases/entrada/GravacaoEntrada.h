@@ -16,7 +16,6 @@ namespace compras {
 
 inline const QString kMsgFalhaGravacaoNota =
     QStringLiteral("Não foi possível gravar a nota fiscal.\rMotivo:\r");
-inline const QString kMsgCabecalhoJaCadastrado = QStringLiteral("Cabeçalho já cadastrado.");
 inline const QString kMsgErroRateioST =
     QStringLiteral("Erro ao recalcular o valor de ST dos itens com base no novo rateio.");
 inline const QString kMsgPagarNaoInstalado =
@@ -26,23 +25,20 @@ inline const QString kMsgDevolucaoNaoInstalada =
 inline const QString kMsgCustoNaoInstalado =
     QStringLiteral("O cálculo do preço de custo da entrada não está instalado; nada foi gravado.");
 
-// What the form asked before the save: the supervisor's release of an alteration (needed only with
-// PARAFAT.SolicitaSenhaAlteraNf "S", FPedeSenhaAlteracaoNF) and the answers to questions a run met.
+// What the form asked before the save: the supervisor's release of an alteration or deletion (needed only
+// with PARAFAT.SolicitaSenhaAlteraNf "S", FSolicitaSenhaAlteraNf) and the answers to questions a run met.
 struct RespostasGravacao
 {
     bool alteracaoLiberada = false;
     shell::Respostas respostas;
 };
 
-// PARAFAT.SolicitaSenhaAlteraNf is "S": an alteration or deletion needs a manager's release.
-bool FPedeSenhaAlteracaoNF(db::Conexao &conexao);
-
 // The key of the entry on screen (branch of the session, supplier padded to 6, number upper case).
 ChaveEntrada FChaveEntrada(const EntradaProdutos &e);
 
 // PGravaCamposNfEntrC: the header row from the header fields; an existing row keeps its NUMORD (and, under
 // TipoControleSubst "2", a changed ST is apportioned over the items first), a new one takes the next one.
-// Mode "I" on a key another workstation already saved is refused with "Cabeçalho já cadastrado.".
+// Mode "I" on a key another workstation already saved is refused with kMsgCabecalhoJaCadastrado.
 // Returns the row's NUMORD.
 QString PGravaCamposNfEntrC(db::Conexao &conexao, EntradaProdutos &e);
 // PRecalculaSTRateio: `icmSubstit` over the ST items of the entry in proportion to their net value.

@@ -7,6 +7,7 @@
 #include "purchases/entrada/GravacaoEntrada.h"
 #include "purchases/entrada/LeituraEntrada.h"
 #include "purchases/entrada/MensagensCompras.h"
+#include "purchases/entrada/RemocaoEntrada.h"
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/estoque/MvGeral.h"
@@ -402,15 +403,22 @@ void PDesfazItem(db::Conexao &conexao, EntradaProdutos &e, const db::Linha &arma
                                        armazenada.texto(u"FATCONV_OPERACAO").trimmed()});
     const bool alterando = estado.operacaoEstoque == ModoTela::Alteracao;
 
-    if (e.parametros().controleSerie && movimentaSeries && !series(portas).FApagaSerie(conexao, k, codProd))
-        throw shell::ErroNegocio(
-            QStringLiteral("Produto: ") + codProd +
-            (alterando ? QStringLiteral(" não pode ser alterado")
-                       : QStringLiteral(" não pode ser excluído")) +
-            QStringLiteral(", pois possui movimentos de venda ou nºs de série desativados."));
+    if (e.parametros().controleSerie && movimentaSeries) {
+        // A serial the entry brought in that moved on (sold) or was deactivated keeps the item.
+        if (FSeriesLiberadas(conexao, true, QStringLiteral("E"), k.codEmpresa, k.numeroNf, k.codFornec,
+                             codProd))
+            throw shell::ErroNegocio(
+                QStringLiteral("Produto: ") + codProd +
+                (alterando ? QStringLiteral(" não pode ser alterado, pois possui movimentos de venda ou nºs "
+                                            "de série desativados.")
+                           : QStringLiteral(
+                                 " não pode ser excluído, pois possui movimentos de venda ou nºs de série "
+                                 "desativados.")));
+        PExcluiSeriesEntrada(conexao, true, k.codEmpresa, k.numeroNf, k.codFornec, codProd);
+    }
     const bool lotes = estado.conferirLotes && e.parametros().controleLote;
     if (lotes && series(portas).FExisteLoteBaixado(conexao, k, codProd))
-        throw shell::ErroNegocio(kMsgLotesBaixados);
+        throw shell::ErroNegocio(kMsgLotesMovimentados);
     if (operacaoDeConsignacao(op)) {
         if (!portas.consignacao)
             throw shell::ErroNegocio(kMsgConsignacaoNaoInstalada);

@@ -26,7 +26,7 @@ inline const QString kMsgConsignacaoNaoInstalada =
     QStringLiteral("A movimentação de consignação da entrada não está instalada; nada foi gravado.");
 inline const QString kMsgSeriesNaoInstaladas =
     QStringLiteral("O controle de séries e lotes da entrada não está instalado; nada foi gravado.");
-inline const QString kMsgLotesBaixados = QStringLiteral(
+inline const QString kMsgLotesMovimentados = QStringLiteral(
     "Existem movimentos de lotes dos produtos desta nota fiscal.\rOs dados não podem ser excluídos.");
 
 // One row of an item as it is written: the product, the grade and the quantity, price and discount in the

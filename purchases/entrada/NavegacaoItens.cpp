@@ -104,4 +104,69 @@ ResultadoOpcaoEntrada PDepoisDeGravarCabecalho(db::Conexao &conexao, EntradaProd
     return PVoltaConsItens(conexao, e, {});
 }
 
+shell::Recusa PageEntProdChange(db::Conexao &conexao, EntradaProdutos &e, PaginaEntrada nova)
+{
+    const PaginaEntrada antiga =
+        nova == PaginaEntrada::Cabecalho ? PaginaEntrada::Itens : PaginaEntrada::Cabecalho;
+    const auto volta = [&](const QString &texto, PaginaEntrada pagina, const char *foco) {
+        e.pagina = pagina;
+        e.foco = QString::fromLatin1(foco);
+        return shell::Recusa::de(texto, QString::fromLatin1(foco));
+    };
+    if (nova == PaginaEntrada::LivrosFiscais)
+        return {};
+    const bool itemAberto = e.modoItem == ModoTela::Inclusao || e.modoItem == ModoTela::Alteracao;
+    if (nova == PaginaEntrada::Cabecalho) {
+        if (itemAberto)
+            return volta(
+                QStringLiteral("Existem movimentações não finalizadas na aba \"Itens\", favor finalizá-las "
+                               "antes de acessar a aba \"Cabeçalho\"."),
+                PaginaEntrada::Itens, "BtOkItens");
+        return {};
+    }
+    if (e.modoCab != ModoTela::Nenhum && !e.preenchido(QStringLiteral("NumeroNf")))
+        return volta(QStringLiteral("Informar primeiro os dados do cabeçalho."), antiga, "NumeroNf");
+    if (e.modoCab == ModoTela::Inclusao &&
+        FMontaSqlNfEntrC(conexao, e.sessao().CodEmpresaAtual, e.texto(QStringLiteral("CodFornec")),
+                         e.texto(QStringLiteral("NumeroNf")).toUpper())
+            .vazio())
+        return volta(
+            QStringLiteral("Atenção!\rPara iniciar a inclusão dos itens desta nota fiscal\ré necessário "
+                           "finalizar o cabeçalho.\rFavor verificar os dados do cabeçalho para finalizá-lo."),
+            antiga, "BtOk");
+    if (e.modoCab == ModoTela::Alteracao && e.campo(QStringLiteral("BtOk")).habilitado)
+        return volta(QStringLiteral("Existem movimentações não finalizadas na aba \"Cabeçalho\", favor "
+                                    "finalizá-las antes de acessar a aba \"Itens\"."),
+                     antiga, "BtOk");
+    return {};
+}
+
+bool FNavegaItens(db::Conexao &conexao, EntradaProdutos &e, bool proximo)
+{
+    const db::Resultado itens =
+        FMontaSqlNfEntrI(conexao, e.sessao().CodEmpresaAtual, e.texto(QStringLiteral("NumeroNf")).toUpper(),
+                         true, {}, {}, e.texto(QStringLiteral("CodFornec")));
+    // The first row of each product, in the entry's order.
+    std::vector<int> primeiras;
+    for (int i = 0; i < itens.quantidade(); ++i)
+        if (i == 0 || itens[i].texto(u"CODPROD") != itens[i - 1].texto(u"CODPROD"))
+            primeiras.push_back(i);
+    if (primeiras.empty())
+        return false;
+    const QString atual = FCodigoPreenchido(e.texto(QStringLiteral("CodProd")), 6);
+    int k = -1;
+    for (std::size_t i = 0; i < primeiras.size(); ++i)
+        if (itens[primeiras[i]].texto(u"CODPROD").trimmed() == atual)
+            k = int(i);
+    const int n = int(primeiras.size());
+    bool beep = n == 1;
+    int proxima = k < 0 ? 0 : k + (proximo ? 1 : -1);
+    if (proxima >= n || proxima < 0) {
+        beep = true;
+        proxima = proxima < 0 ? n - 1 : 0;
+    }
+    PMostraItem(e, conexao, itens, primeiras[std::size_t(proxima)]);
+    return beep;
+}
+
 } // namespace compras

@@ -19,4 +19,13 @@ ResultadoOpcaoEntrada PVoltaConsItens(db::Conexao &conexao, EntradaProdutos &e, 
 // items page with the header read-only, the first item consulted or the items' Inclusão started.
 ResultadoOpcaoEntrada PDepoisDeGravarCabecalho(db::Conexao &conexao, EntradaProdutos &e);
 
+// PageEntProdChange's refusals: the page `nova` is refused while the other one has work not finished (an
+// item being keyed, a header not saved) or before the header exists; the model goes back to the page it
+// came from with the focus on its Ok. Accepted: the form goes on showing the page.
+shell::Recusa PageEntProdChange(db::Conexao &conexao, EntradaProdutos &e, PaginaEntrada nova);
+
+// BtProximoItensClick / BtAnteriorItensClick: the entry's next (or previous) product shown, wrapping past
+// the last (first) one; true when the form beeps (it wrapped, or the entry has a single product).
+bool FNavegaItens(db::Conexao &conexao, EntradaProdutos &e, bool proximo);
+
 } // namespace compras

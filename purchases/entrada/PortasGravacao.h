@@ -50,15 +50,11 @@ public:
                                        const EntradaProdutos &e, const ChaveEntrada &chave) = 0;
 };
 
-// The serials and batches of the entry kept by their dialogs.
+// The batches of the entry kept by their dialog.
 class ISeriesEntrada
 {
 public:
     virtual ~ISeriesEntrada() = default;
-    // FApagaSerie: the item's serials removed; false when one of them cannot be (sold or deactivated).
-    virtual bool FApagaSerie(db::Conexao &conexao, const ChaveEntrada &chave, const QString &codProd) = 0;
-    // PExcluiSeriesNota: every CONTSER row of the entry.
-    virtual void PExcluiSeriesNota(db::Conexao &conexao, const ChaveEntrada &chave) = 0;
     // FExisteLoteBaixado: batches of the entry's product (every product when empty) already consumed.
     virtual bool FExisteLoteBaixado(db::Conexao &conexao, const ChaveEntrada &chave,
                                     const QString &codProd) = 0;

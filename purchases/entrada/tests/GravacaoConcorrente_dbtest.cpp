@@ -3,6 +3,7 @@
 #include "purchases/entrada/GravacaoCompleta.h"
 #include "purchases/entrada/GravacaoEntrada.h"
 
+#include "purchases/entrada/MensagensCompras.h"
 #include "purchases/entrada/tests/BancoGravacao.h"
 #include "shell/db/UnidadeTrabalho.h"
 #include "tests/support/ProcessosFilhos.h"
@@ -105,7 +106,8 @@ TEST(GravacaoConcorrente, FilhoMesmaNota)
     compras::RespostasGravacao r;
     const shell::Recusa g = compras::FGravaCabecalhoEntrada(*cx, *e, r, portas);
     if (g.recusada()) {
-        EXPECT_EQ(g.texto, compras::kMsgFalhaGravacaoNota + compras::kMsgCabecalhoJaCadastrado);
+        EXPECT_EQ(g.texto,
+                  compras::kMsgFalhaGravacaoNota + QString::fromUtf8(compras::kMsgCabecalhoJaCadastrado));
         std::cout << "filho " << teste::numeroDoFilho() << ": recusado\n";
         return;
     }

@@ -1,5 +1,6 @@
 #include "purchases/entrada/GravacaoEntrada.h"
 
+#include "purchases/entrada/MensagensCompras.h"
 #include "purchases/entrada/tests/BancoGravacao.h"
 
 #include <gtest/gtest.h>
@@ -177,7 +178,8 @@ TEST_F(GravacaoCabecalho, RecusasNaoGravamNada)
 
     // The same key again in Inclusão: the entry's own text, never the engine's.
     auto outra = teste::entradaGravacao(sessao, ModoTela::Inclusao, "126");
-    EXPECT_EQ(grava(*outra).texto, compras::kMsgFalhaGravacaoNota + compras::kMsgCabecalhoJaCadastrado);
+    EXPECT_EQ(grava(*outra).texto,
+              compras::kMsgFalhaGravacaoNota + QString::fromUtf8(compras::kMsgCabecalhoJaCadastrado));
 
     // Payables due now without their writer: refused, not skipped.
     auto prazo = teste::entradaGravacao(sessao, ModoTela::Inclusao, "127", "902");

@@ -4,6 +4,7 @@
 #include "purchases/entrada/ChecagensCabecalho.h"
 #include "purchases/entrada/LeituraEntrada.h"
 #include "purchases/entrada/MensagensCompras.h"
+#include "purchases/entrada/NavegacaoItens.h"
 #include "purchases/entrada/OpcoesEntrada.h"
 #include "purchases/entrada/ProjetoEntrada.h"
 #include "purchases/entrada/ui/CadModeloNF.h"
@@ -523,6 +524,13 @@ void TFEntProd::montaTela()
     botao("BtAltItens", [this] { BtItensClick(ModoTela::Alteracao); });
     botao("BtExcItens", [this] { BtItensClick(ModoTela::Exclusao); });
     botao("BtOkItens", [this] { BtOkItensClick(); });
+    for (const bool proximo : {true, false})
+        botao(proximo ? "BtProximoItens" : "BtAnteriorItens", [this, proximo] {
+            leCampos();
+            if (FNavegaItens(m_cx, *m_e, proximo))
+                QApplication::beep();
+            aplica();
+        });
     botao("btTransferencia", [this] { PRecebeTransferencias(*this); });
     botao("BtConfigurar", [this] { BtConfigurarClick(this, m_cx); });
     botao("BtIncModelos", [this] { TCadModeloNF::PMostraDe(this, m_cx); });
@@ -534,6 +542,11 @@ void TFEntProd::montaTela()
         if (p == m_e->pagina)
             return;
         leCampos();
+        if (const shell::Recusa r = PageEntProdChange(m_cx, *m_e, p)) {
+            aplica();
+            shell::mostraRecusa(this, r);
+            return;
+        }
         m_e->pagina = p;
         // The items of an entry on screen: its first item shown.
         if (p == PaginaEntrada::Itens && m_e->EntradaMostrada && m_e->modoItem == ModoTela::Nenhum) {

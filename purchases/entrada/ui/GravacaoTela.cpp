@@ -1,32 +1,15 @@
 #include "GravacaoTela.h"
 
 #include "EntProd.h"
+#include "LiberacaoEntrada.h"
 #include "PaginaItens.h"
 #include "purchases/entrada/ConfirmacaoItem.h"
 #include "purchases/entrada/GravacaoEntrada.h"
-#include "security/ui/SenhaAlcada.h"
 #include "shell/ui/MostraRecusa.h"
 
 namespace compras {
 
 using shell::ModoTela;
-
-std::function<bool(QWidget *pai, db::Conexao &conexao)> &dialogoLiberacaoAlteracao()
-{
-    static std::function<bool(QWidget *, db::Conexao &)> f = [](QWidget *pai, db::Conexao &conexao) {
-        seguranca::TFSenhaLiberacao senha(conexao, pai);
-        senha.exec();
-        return senha.Autorizado;
-    };
-    return f;
-}
-
-bool FSenhaAlteracaoNF(QWidget *pai, db::Conexao &conexao)
-{
-    if (!FPedeSenhaAlteracaoNF(conexao))
-        return true;
-    return dialogoLiberacaoAlteracao()(pai, conexao);
-}
 
 void instalaGravacaoEntrada()
 {
@@ -34,11 +17,11 @@ void instalaGravacaoEntrada()
         db::Conexao &cx = *form.CnCorvane();
         EntradaProdutos &e = form.entrada();
         RespostasGravacao r;
-        if (e.modoCab == ModoTela::Alteracao || e.modoCab == ModoTela::Exclusao) {
-            r.alteracaoLiberada = FSenhaAlteracaoNF(&form, cx);
-            if (!r.alteracaoLiberada)
-                return {}; // a refused release writes nothing and says nothing more
-        }
+        // "&Ok" asked the complement and the release of an alteration before calling; a deletion's release
+        // is asked here, before its unit.
+        r.alteracaoLiberada = e.modoCab != ModoTela::Exclusao || FSenhaAlteraNf(&form, cx, e);
+        if (!r.alteracaoLiberada)
+            return {};
         return shell::respondendo(r.respostas, [&] { return FGravaCabecalhoEntrada(cx, e, r); });
     };
     // The items page ran every field check before it calls the write.
@@ -51,7 +34,7 @@ void instalaGravacaoEntrada()
         c.operacaoFator = form.itens().fatConvOperacao;
         RespostasGravacao r;
         if (e.modoItem == ModoTela::Alteracao || e.modoItem == ModoTela::Exclusao) {
-            r.alteracaoLiberada = FSenhaAlteracaoNF(&form, cx);
+            r.alteracaoLiberada = FSenhaAlteraNf(&form, cx, e);
             if (!r.alteracaoLiberada)
                 return {};
         }

@@ -6,12 +6,15 @@
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/QuandoModal.h"
 #include "tests/support/TeclaNoForm.h"
 #include "tests/support/Valores.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -44,19 +47,32 @@ protected:
              "VALUES ('901', '9', 'S', 'COMPRA', '1', 'S', 'N', '2102/    ')");
         exec("INSERT INTO FORNECE (CODFORNEC, NOME, CGCCPF, PESSOA_FJ, INSCEST, ESTADO, ATIVO) VALUES "
              "('000012', 'DISTRIBUIDORA SUL', '11222333000181', 'J', 'ISENTO', 'RJ', 'S')");
+        exec("UPDATE OR INSERT INTO CFOP (CFOP, DESCRICAO) VALUES ('2102', 'COMPRA') MATCHING (CFOP)");
+        exec("INSERT INTO MODELOSNF (MODELO, DESCRICAO) VALUES ('01', 'NOTA FISCAL')");
+        for (const char *p : {"000001", "000002"}) {
+            cx->executar(
+                S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADEENT, UNIDADESAIDA, ATIVO, CODTRIBUT00, "
+                  "GRADE) VALUES (:P, 'PARAFUSO', 'UN', 'UN', 'S', '000', 0)"),
+                {{S("P"), S(p)}});
+            cx->executar(
+                S("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES (:P, '01', '0000', "
+                  "0)"),
+                {{S("P"), S(p)}});
+        }
         shell::PEsvaziaNiveisAcesso();
         shell::PAdicionaNivelAcesso(S("FEntProd"), S("3"));
         guardada = TFEntProd::gravaCabecalho();
         guardadaItem = compras::PaginaItens::gravaItem();
-        liberacao = compras::dialogoLiberacaoAlteracao();
         compras::instalaGravacaoEntrada();
+        portas = compras::portasGravacao();
+        compras::portasGravacao().custo = &custo;
     }
     void TearDown() override
     {
         delete form.data();
         TFEntProd::gravaCabecalho() = guardada;
         compras::PaginaItens::gravaItem() = guardadaItem;
-        compras::dialogoLiberacaoAlteracao() = liberacao;
+        compras::portasGravacao() = portas;
         shell::PEsvaziaNiveisAcesso();
         static_cast<shell::Sessao &>(shell::globais()) = anterior;
     }
@@ -112,7 +128,33 @@ protected:
     shell::MensageiroGravador mensagens{true};
     QPointer<TFEntProd> form;
     std::function<shell::Recusa(TFEntProd &)> guardada, guardadaItem;
-    std::function<bool(QWidget *, db::Conexao &)> liberacao;
+    compras::PortasGravacao portas;
+    // The cost formula as its area will give it: the unit price.
+    class : public compras::ICustoEntrada
+    {
+        Decimal FPrecoCusto(db::Conexao &, const compras::EntradaProdutos &e, const db::Linha &) override
+        {
+            return shell::FValorDigitado(e.texto(S("PrecoNf")));
+        }
+        void PAtualizaCustoMvGeral(db::Conexao &, const shell::Sessao &, const compras::EntradaProdutos &,
+                                   const compras::ChaveEntrada &) override
+        {
+        }
+    } custo;
+    // An item keyed field by field and confirmed with the items' "&Ok".
+    void incluiItem(const char *codProd, const char *quantidade)
+    {
+        digita("CodProd", codProd);
+        digita("Quantidade", quantidade);
+        for (const auto &[campo, v] : {std::pair{"PrecoNf", "10"},
+                                       {"AliqIcm", "18"},
+                                       {"BaseIcm", "100"},
+                                       {"CFOP", "2102"},
+                                       {"TipoFisc", "1"}})
+            c<QLineEdit>(campo)->setText(S(v));
+        mensagens.limpa();
+        c<QPushButton>("BtOkItens")->click();
+    }
 };
 
 } // namespace
@@ -132,32 +174,82 @@ TEST_F(TelaGravacao, OkGravaOCabecalhoEVaiAosItens)
     EXPECT_EQ(focado(), S("CodProd"));
 }
 
-TEST_F(TelaGravacao, AlteracaoPedeALiberacaoAntesDeGravar)
+// An alteration under PARAFAT.SolicitaSenhaAlteraNf "S" whose release is cancelled writes nothing; without
+// the setting it is saved.
+TEST_F(TelaGravacao, AlteracaoSemLiberacaoNaoGrava)
 {
     abre();
     incluiNota();
     ASSERT_FALSE(cabecalho().vazio());
-    exec("UPDATE PARAFAT SET SOLICITASENHAALTERANF = 'S'");
     delete form.data();
     abre();
-    for (const bool libera : {false, true}) {
-        SCOPED_TRACE(libera);
-        int pedidos = 0;
-        compras::dialogoLiberacaoAlteracao() = [&](QWidget *, db::Conexao &) {
-            ++pedidos;
-            return libera;
-        };
-        teste::teclaNoForm(form, Qt::Key_F5);
-        teste::teclaNoForm(form, Qt::Key_Escape);
+    for (const bool pede : {true, false}) {
+        SCOPED_TRACE(pede);
+        exec(pede ? "UPDATE PARAFAT SET SOLICITASENHAALTERANF = 'S'"
+                  : "UPDATE PARAFAT SET SOLICITASENHAALTERANF = 'N'");
         c<QPushButton>("BtAlt")->click();
         digita("NumeroNf", "555");
         digita("CodFornec", "12");
         c<QLineEdit>("TotalNf")->setText(S("80,00"));
         mensagens.limpa();
+        bool pediu = false;
+        if (pede)
+            teste::quandoModal([&](QWidget *w) {
+                pediu = true;
+                static_cast<QDialog *>(w)->reject();
+            });
         c<QPushButton>("BtOk")->click();
-        EXPECT_EQ(pedidos, 1);
-        EXPECT_EQ(cabecalho().primeira().decimal(u"TOTALNF"), libera ? D("80") : D("100"));
-        if (!libera)
+        EXPECT_EQ(pediu, pede);
+        EXPECT_EQ(cabecalho().primeira().decimal(u"TOTALNF"), pede ? D("100") : D("80"));
+        if (pede)
             teste::teclaNoForm(form, Qt::Key_Escape);
     }
+}
+
+// The items' "&Ok" saves through the installed write: the item row and its ledger row, the item consulted
+// again; the header page refused while an item is keyed; Próximo wraps past the last product.
+TEST_F(TelaGravacao, ItemGravadoPeloOkDosItensENavegacao)
+{
+    abre();
+    incluiNota();
+    ASSERT_EQ(form->PageEntProd->currentIndex(), 1);
+    form->PageEntProd->setCurrentIndex(0);
+    EXPECT_EQ(form->PageEntProd->currentIndex(), 1);
+    ASSERT_FALSE(mensagens.textos().isEmpty());
+    EXPECT_EQ(mensagens.textos().last(), S("Existem movimentações não finalizadas na aba \"Itens\", favor "
+                                           "finalizá-las antes de acessar a aba \"Cabeçalho\"."));
+
+    incluiItem("1", "2");
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(S(" | ")).toStdString();
+    EXPECT_EQ(cx->consultar(S("SELECT QUANTIDADE FROM NFENTRI WHERE CODPROD = '000001'"))
+                  .primeira()
+                  .decimal(u"QUANTIDADE"),
+              D("2"));
+    EXPECT_EQ(cx->consultar(S("SELECT COUNT(*) AS N FROM MVGERAL WHERE DOCUMENTO = '555'"))
+                  .primeira()
+                  .inteiro(u"N"),
+              1);
+    EXPECT_EQ(form->entrada().modoItem, shell::ModoTela::Consulta);
+
+    c<QPushButton>("BtIncItens")->click();
+    incluiItem("2", "3");
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(S(" | ")).toStdString();
+    EXPECT_EQ(c<QLineEdit>("CodProd")->text(), S("000002"));
+    c<QPushButton>("BtProximoItens")->click();
+    EXPECT_EQ(c<QLineEdit>("CodProd")->text(), S("000001")) << "wrapped";
+    c<QPushButton>("BtProximoItens")->click();
+    EXPECT_EQ(c<QLineEdit>("CodProd")->text(), S("000002"));
+    c<QPushButton>("BtAnteriorItens")->click();
+    EXPECT_EQ(c<QLineEdit>("CodProd")->text(), S("000001"));
+}
+
+TEST_F(TelaGravacao, OlharTela)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "CORVANE_OLHAR_TELA=1 abre a tela numa janela real";
+    abre();
+    incluiNota();
+    incluiItem("1", "2");
+    while (form && form->isVisible())
+        QTest::qWait(100);
 }
