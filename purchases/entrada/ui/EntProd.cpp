@@ -724,6 +724,8 @@ void TFEntProd::BtOkClick()
         aplica();
         if (!shell::mostraRecusa(this, r))
             return;
+        if (!FSenhaAlteraNf(this, m_cx, *m_e))
+            return;
     }
     // The save belongs to the writer the program installs; without it nothing typed is taken as saved.
     if (!gravaCabecalho()) {
