@@ -47,7 +47,8 @@ std::vector<LinhaLoteEntrada> FLotesItem(db::Conexao &conexao, const QString &co
 // refusal comes back as a warning: the entry is still shown), the order's CIF/FOB (`cifFobOrdem`) and the
 // shared freight bill.
 std::vector<shell::Aviso> PMostraComplementosCabecalho(db::Conexao &conexao, EntradaProdutos &e);
-// What PMostraItem adds: the batches (`ListaLotes`), with batch control.
+// What PMostraItem adds: the batches (`ListaLotes`), with batch control; with "ST Fora NF" ticked and
+// enabled (an item being changed), the value outside the invoice computed again from the fields.
 void PMostraComplementosItem(db::Conexao &conexao, EntradaProdutos &e);
 
 } // namespace compras

@@ -181,3 +181,34 @@ TEST_F(DadosMostrados, LotesDoItem)
     compras::PMostraItem(semControle, *cx, itens, 0);
     EXPECT_TRUE(semControle.ListaLotes.empty());
 }
+
+TEST_F(DadosMostrados, STForaDaNotaRecalculadaAoMostrarOItemEmAlteracao)
+{
+    // 10 x 10,00 at 18 % ICMS; outside the invoice margin 50 %, rate 18 %, base 100 %: ST 27,00 less the own
+    // ICMS 18,00. The row stored 5,00 (typed before the header changed).
+    exec(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE, SUBSTRIB) VALUES ('000400', 'LAMPADA', 0, 'S')"));
+    exec(S(
+        "INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, QUANTIDADE, PRECONF, "
+        "DESCVLR, ALIQIPI, ALIQICM, BASEICM, TIPOFISC) VALUES ('01', '888', '000012', '000400', '0000', 10, "
+        "10, 0, 0, 18, 100, '2')"));
+    exec(
+        S("INSERT INTO NFENTRIICMSST (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, LUCROSTFORANF, ALIQSTFORANF, "
+          "BASESTFORANF, VALORSTFORANF) VALUES ('01', '888', '000012', '000400', 50, 18, 100, 5)"));
+    exec(S("UPDATE NFENTRC SET TOTALNF = 100, ICMSUBSTIT = 0 WHERE NUMERONF = '888'"));
+    const db::Resultado itens = compras::FMontaSqlNfEntrI(*cx, S("01"), S("888"), true, {}, {}, S("12"));
+    struct Caso
+    {
+        ModoTela modoItem;
+        const char *valor;
+    };
+    // Consulted, the stored value; in Alteração the box is enabled and the value follows the fields.
+    for (const Caso c : {Caso{ModoTela::Nenhum, "5,00"}, Caso{ModoTela::Alteracao, "9,00"}}) {
+        EntradaProdutos e(sessao, parametros(), S("3"));
+        e.PHabilitaOpcao();
+        ASSERT_TRUE(compras::PMOstraDados(e, *cx, entrada("000012", "888")).aceita());
+        e.modoItem = c.modoItem;
+        compras::PMostraItem(e, *cx, itens, 0);
+        EXPECT_TRUE(e.campo(S("chbStFora")).marcado);
+        EXPECT_EQ(e.texto(S("ValorStFora")), S(c.valor));
+    }
+}

@@ -3,6 +3,7 @@
 #include "purchases/entrada/Cabecalho.h"
 #include "purchases/entrada/ChecagensCabecalho.h"
 #include "purchases/entrada/LeituraEntrada.h"
+#include "purchases/entrada/ListasEntrada.h"
 #include "purchases/entrada/MensagensCompras.h"
 #include "purchases/entrada/NavegacaoItens.h"
 #include "purchases/entrada/OpcoesEntrada.h"
@@ -11,6 +12,7 @@
 #include "purchases/entrada/ui/CompDadosNF.h"
 #include "purchases/entrada/ui/ConfiguracaoEntrada.h"
 #include "purchases/entrada/ui/LiberacaoEntrada.h"
+#include "purchases/entrada/ui/ListasTela.h"
 #include "purchases/entrada/ui/LotesSeries.h"
 #include "purchases/entrada/ui/PaginaItens.h"
 #include "purchases/entrada/ui/PesqTransp.h"
@@ -27,6 +29,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -227,6 +230,8 @@ QWidget *TFEntProd::cria(const QString &nome)
     const QString legenda = legendas().value(nome);
     if (nome == QLatin1String("GbContaPagar")) {
         w = new QGroupBox(legenda);
+    } else if (!FCampoDaLista(nome).isEmpty()) {
+        w = criaListaEntrada(nome);
     } else if (ehBotao(nome)) {
         auto *b = new QPushButton(legenda.isEmpty() ? nome : legenda);
         b->setAutoDefault(false);
@@ -504,6 +509,7 @@ void TFEntProd::montaTela()
     for (const auto &[nome, c] : m_e->campos())
         if (!m_controles.contains(nome))
             qWarning("TFEntProd: sem controle para %s", qPrintable(nome));
+    ligaListasEntrada(m_controles, m_cx, *m_e);
 
     const auto botao = [this](const char *nome, auto f) {
         connect(static_cast<QPushButton *>(m_controles.value(QString::fromLatin1(nome))),
@@ -589,6 +595,8 @@ void TFEntProd::aplica()
         if (auto *ed = qobject_cast<QLineEdit *>(w)) {
             if (ed->text() != c.texto)
                 ed->setText(c.texto);
+        } else if (auto *lista = qobject_cast<QComboBox *>(w); lista && !FCampoDaLista(nome).isEmpty()) {
+            aplicaListaEntrada(lista, *m_e);
         } else if (auto *cb = qobject_cast<QCheckBox *>(w)) {
             cb->setChecked(c.marcado);
         } else if (auto *b = qobject_cast<QPushButton *>(w); b && nome == QLatin1String("btTransferencia")) {

@@ -1,0 +1,123 @@
+#include "purchases/entrada/ui/EntProd.h"
+
+#include "shell/inicio/NiveisAcesso.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/TeclaNoForm.h"
+#include "tests/support/Valores.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using compras::TFEntProd;
+
+namespace {
+
+// Two purchase operations and two terms; entry 123456789 of supplier 000012 is of operation 902, term 030.
+class ListasEntProd : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        teste::aplicacao();
+        cx = banco.conectar();
+        anterior = static_cast<shell::Sessao &>(shell::globais());
+        shell::Sessao &s = shell::globais();
+        s.CodEmpresaAtual = S("01");
+        s.UsuarioAtual = S("JOANA");
+        s.DataMovAtual = S("15/03/2026");
+        for (const char *sql :
+             {"INSERT INTO CDOPERC (CODOPER, TPOPERACAO, ATIVO, DESCRICAO, GERALIVROS) VALUES ('901', '9', "
+              "'S', "
+              "'COMPRA', '2')",
+              "INSERT INTO CDOPERC (CODOPER, TPOPERACAO, ATIVO, DESCRICAO, GERALIVROS) VALUES ('902', '9', "
+              "'S', "
+              "'BONIFICACAO', '2')",
+              "INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('030', '30 DIAS')",
+              "INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('045', '45 DIAS')",
+              "INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000012', 'DISTRIBUIDORA SUL')",
+              "INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, CODOPER, CODPRAZO, CIFFOB, DT_ENTRADA, "
+              "DT_EMISSAO, TOTALNF) VALUES ('01', '000012', '123456789', '902', '030', 'F', '2026-03-15', "
+              "'2026-03-14', 10)"})
+            cx->executar(S(sql));
+        shell::PEsvaziaNiveisAcesso();
+        shell::PAdicionaNivelAcesso(S("FEntProd"), S("3"));
+        form = new TFEntProd(*cx);
+        form->show();
+        QApplication::setActiveWindow(form);
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+        mensagens.limpa();
+    }
+    void TearDown() override
+    {
+        delete form.data();
+        shell::PEsvaziaNiveisAcesso();
+        static_cast<shell::Sessao &>(shell::globais()) = anterior;
+    }
+    QComboBox *lista(const char *n) const { return qobject_cast<QComboBox *>(form->controle(S(n))); }
+    QLineEdit *campo(const char *n) const { return qobject_cast<QLineEdit *>(form->controle(S(n))); }
+    QString focado() const
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+    shell::Sessao anterior;
+    shell::MensageiroGravador mensagens{true};
+    QPointer<TFEntProd> form;
+};
+
+} // namespace
+
+TEST_F(ListasEntProd, EscolhidaNaListaOCodigoVaiAoCampoEOEnterChecaComoDigitado)
+{
+    ASSERT_TRUE(lista("MostraOperacao") && lista("MostraPrazo") && lista("MostraTipoFrete"));
+    EXPECT_EQ(lista("MostraOperacao")->count(), 2); // by description
+    EXPECT_EQ(lista("MostraOperacao")->itemText(0), S("BONIFICACAO"));
+    EXPECT_FALSE(lista("MostraOperacao")->isEnabled()); // idle
+
+    teste::teclaNoForm(form, Qt::Key_F2);
+    ASSERT_EQ(focado(), S("CodOper"));
+    ASSERT_TRUE(lista("MostraOperacao")->isEnabled());
+    // Alt+Down in the field drops its list; the row chosen comes back to the field.
+    QTest::keyClick(campo("CodOper"), Qt::Key_Down, Qt::AltModifier);
+    EXPECT_TRUE(lista("MostraOperacao")->view()->isVisible());
+    QTest::keyClick(lista("MostraOperacao")->view(), Qt::Key_Down);
+    QTest::keyClick(lista("MostraOperacao")->view(), Qt::Key_Return);
+    EXPECT_EQ(campo("CodOper")->text(), S("901"));
+    EXPECT_EQ(focado(), S("CodOper"));
+    EXPECT_EQ(form->entrada().texto(S("MostraOperacao")), S("COMPRA"));
+    teste::teclaNoForm(form, Qt::Key_Return);
+    EXPECT_NE(focado(), S("CodOper"));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(S(" | ")).toStdString();
+
+    // A code typed that no row has leaves the list empty.
+    campo("CodOper")->setText(S("999"));
+    form->entrada().defineTexto(S("CodOper"), S("999"));
+    form->aplica();
+    EXPECT_EQ(lista("MostraOperacao")->currentIndex(), -1);
+}
+
+TEST_F(ListasEntProd, EntradaMostradaPosicionaAsListas)
+{
+    teste::teclaNoForm(form, Qt::Key_F5);
+    QTest::keyClicks(QApplication::focusWidget(), S("123456789"));
+    teste::teclaNoForm(form, Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), S("12"));
+    teste::teclaNoForm(form, Qt::Key_Return);
+    ASSERT_EQ(campo("MostraFornec")->text(), S("DISTRIBUIDORA SUL"));
+    EXPECT_EQ(lista("MostraOperacao")->currentText(), S("BONIFICACAO"));
+    EXPECT_EQ(lista("MostraPrazo")->currentText(), S("30 DIAS"));
+    EXPECT_EQ(lista("MostraTipoFrete")->currentText(), S("FOB"));
+    EXPECT_FALSE(lista("MostraPrazo")->isEnabled()); // consulted, not changed
+}
