@@ -200,10 +200,6 @@ inline constexpr const char *kMsgCnpjCpfInvalidoTransportadora =
 inline constexpr const char *kMsgInscricaoInvalidaTransportadora =
     "Inscrição estadual inválida para esta transportadora.";
 
-inline constexpr const char *kCaptionPesqTransp = "Pesquisa de Transportadoras";
-inline constexpr const char *kMsgSemTransportadoras =
-    "Não existem transportadoras cadastradas com essas iniciais.";
-
 inline constexpr const char *kMsgEmpresaEmBranco = "Empresa não pode ficar em branco.";
 inline constexpr const char *kMsgEmpresaInvalida = "Empresa inválida ou não cadastrada.";
 inline constexpr const char *kMsgTipoDoctoNaoCadastrado = "Tipo de documento não cadastrado.";

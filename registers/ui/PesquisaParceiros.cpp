@@ -168,12 +168,6 @@ std::optional<ItemPesquisa> TFPesqFornece::FEscolhe(QWidget *parent, db::Conexao
                                 [](const TFPesqFornece &d) { return d.escolhido(); });
 }
 
-std::optional<ItemPesquisa> TFPesqTransportadora::FEscolhe(QWidget *parent, db::Conexao *conexao)
-{
-    return shell::respostaModal(new TFPesqTransportadora(parent, conexao),
-                                [](const TFPesqTransportadora &d) { return d.escolhido(); });
-}
-
 std::optional<QString> TFFiltraVendedor::FEscolheRota(QWidget *parent, db::Conexao *conexao)
 {
     return shell::respostaModal(new TFFiltraVendedor(parent, conexao),
@@ -191,13 +185,6 @@ TFPesqFornece::TFPesqFornece(QWidget *parent, db::Conexao *conexao)
                          conexao)
 {
     setObjectName(QStringLiteral("FPesqFornece"));
-}
-
-TFPesqTransportadora::TFPesqTransportadora(QWidget *parent, db::Conexao *conexao)
-    : TFPesquisaParceiro(TipoPesquisa::Transportadora, QStringLiteral("Pesquisa de Transportadoras"), parent,
-                         conexao)
-{
-    setObjectName(QStringLiteral("FPesqTransportadora"));
 }
 
 // ---------------------------------------------------------------- route filter

@@ -21,7 +21,8 @@ namespace db {
 class Conexao;
 }
 
-// The modal client, supplier and carrier searches, the seller route filter and the supplier frame.
+// The modal client and supplier searches, the seller route filter and the supplier frame (the
+// carrier search is ui/PesquisaTransportadora.h).
 namespace cadastros {
 
 // Shared by both searches: the typed text filters the grid; Enter or a double click chooses the
@@ -82,15 +83,6 @@ class TFPesqFornece : public TFPesquisaParceiro
 public:
     explicit TFPesqFornece(QWidget *parent = nullptr, db::Conexao *conexao = nullptr);
     // Shown modally: the supplier chosen, nothing when it is left without one.
-    static std::optional<ItemPesquisa> FEscolhe(QWidget *parent, db::Conexao *conexao);
-};
-
-class TFPesqTransportadora : public TFPesquisaParceiro
-{
-    Q_OBJECT
-public:
-    explicit TFPesqTransportadora(QWidget *parent = nullptr, db::Conexao *conexao = nullptr);
-    // Shown modally: the carrier chosen, nothing when it is left without one.
     static std::optional<ItemPesquisa> FEscolhe(QWidget *parent, db::Conexao *conexao);
 };
 

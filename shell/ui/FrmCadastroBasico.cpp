@@ -2054,6 +2054,17 @@ void TFrmCadastroBasico::gravaDados()
 {
     PGravaDados();
     m_chaveGravada = m_campoChave ? textoDe(m_campoChave).trimmed() : QString();
+    // A key typed in parts is told part by part, as the clerk typed it, not joined as stored.
+    m_chaveLegivel.clear();
+    for (std::size_t i = 0; i < m_partesChave.size() && i < m_descricao->partesChave.size(); ++i) {
+        const QString valor = m_partesChave[i] ? m_partesChave[i]->text().trimmed() : QString();
+        if (valor.isEmpty())
+            continue;
+        QString rotulo = m_descricao->partesChave[i].rotulo.trimmed();
+        if (rotulo.endsWith(u':'))
+            rotulo.chop(1);
+        m_chaveLegivel << (rotulo.isEmpty() ? valor : rotulo.toLower() + u' ' + valor);
+    }
 }
 
 void TFrmCadastroBasico::gravou()
@@ -2061,8 +2072,9 @@ void TFrmCadastroBasico::gravou()
     // The fields are cleared for the next one: the clerk is told what went in, and under which code.
     const QString entidade = Entidade().isEmpty() ? QStringLiteral("Registro") : Entidade();
     const QString fim = Genero() == u"a" ? QStringLiteral("gravada.") : QStringLiteral("gravado.");
-    m_avisoGravacao->setText(m_chaveGravada.isEmpty() ? entidade + u' ' + fim
-                                                      : entidade + u' ' + m_chaveGravada + u' ' + fim);
+    const QString chave =
+        m_chaveLegivel.isEmpty() ? m_chaveGravada : u'(' + m_chaveLegivel.join(u", ") + u')';
+    m_avisoGravacao->setText(chave.isEmpty() ? entidade + u' ' + fim : entidade + u' ' + chave + u' ' + fim);
     m_avisoGravacao->show(); // a form that rearranged its bar may have left it hidden
     Q_EMIT registroGravado(m_chaveGravada);
 }

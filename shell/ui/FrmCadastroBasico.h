@@ -84,7 +84,8 @@ public:
     bool adicionaPagina(const QString &titulo, QWidget *pagina, int posicao = -1);
     QStatusBar *BarraStatus() const { return m_barraStatus; }
     QLabel *painelStatus(int i) const { return m_paineis[std::size_t(i)]; }
-    // "Vendedor 0001 gravado.": what the last Ok saved, shown until the mode changes.
+    // "Vendedor 0001 gravado.": what the last Ok saved, shown until the mode changes; a key typed in
+    // parts shows them with their captions ("Cheque Troco (banco 0001, ..., número 100) gravado.").
     QLabel *avisoGravacao() const { return m_avisoGravacao; }
 
 Q_SIGNALS:
@@ -336,6 +337,7 @@ private:
     std::array<QLabel *, 2> m_paineis{};
     QLabel *m_avisoGravacao = nullptr; // what the last Ok saved, until the mode changes
     QString m_chaveGravada;
+    QStringList m_chaveLegivel; // the key's parts with their captions, when it is typed in parts
     std::optional<RepositorioCadastro::Registro> m_registro; // the record on screen
     std::optional<RepositorioCadastro::Registro> m_padroes;  // the table's defaults, read once
     // What an Inclusão showed when it began (cleared, the defaults proposed), taken once the action

@@ -6,6 +6,7 @@
 #include "registers/AcessoCadastros.h"
 #include "registers/ui/Parceiros.h"
 #include "registers/ui/PesquisaParceiros.h"
+#include "registers/ui/PesquisaTransportadora.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
@@ -781,8 +782,8 @@ bool TFRegAnaComb::FConfereTransportadora()
     if (!CnCorvane())
         return true;
     if (CodTrans->text().trimmed().isEmpty()) {
-        const std::optional<shell::ItemPesquisa> t =
-            cadastros::TFPesqTransportadora::FEscolhe(this, CnCorvane());
+        const std::optional<cadastros::TransportadoraEscolhida> t =
+            cadastros::TFPesqTransportadora::FEscolhe(this, *CnCorvane());
         voltaAoCampo(CodTrans);
         if (!t)
             return false;

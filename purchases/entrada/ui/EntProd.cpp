@@ -15,9 +15,9 @@
 #include "purchases/entrada/ui/ListasTela.h"
 #include "purchases/entrada/ui/LotesSeries.h"
 #include "purchases/entrada/ui/PaginaItens.h"
-#include "purchases/entrada/ui/PesqTransp.h"
 #include "purchases/entrada/ui/PortasEntrada.h"
 #include "registers/ui/PesquisaParceiros.h"
+#include "registers/ui/PesquisaTransportadora.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -941,7 +941,7 @@ shell::Recusa TFEntProd::checaCampo(const QString &nome)
     if (eh({"CodTranspt"})) {
         // Left blank with Enter: the carrier is picked from the search.
         if (e.campo(nome).habilitado && !e.preenchido(nome))
-            if (const auto t = TFPesqTransp::FEscolhe(this, m_cx)) {
+            if (const auto t = cadastros::TFPesqTransportadora::FEscolhe(this, m_cx)) {
                 e.defineTexto(nome, t->codigo);
                 e.defineTexto(QStringLiteral("MostraTransportadora"), t->nome);
                 e.defineTexto(QStringLiteral("PlacaVeiculo"), t->placa);

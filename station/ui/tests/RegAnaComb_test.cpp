@@ -3,6 +3,7 @@
 // dialog's blank dates refused; leaving the model dialog prints nothing.
 #include "registers/ui/Parceiros.h"
 #include "registers/ui/PesquisaParceiros.h"
+#include "registers/ui/PesquisaTransportadora.h"
 #include "shell/ui/Editores.h"
 #include "station/ui/RegAnaComb.h"
 #include "station/ui/RelRecebe.h"
@@ -240,11 +241,11 @@ TEST_F(RegAnaCombFormTest, CodigosDoItemComSuasPesquisas)
     teste::quandoModal([](QWidget *m) {
         auto *d = qobject_cast<cadastros::TFPesqTransportadora *>(m);
         ASSERT_NE(d, nullptr);
-        d->PPesquisa();
-        ASSERT_EQ(d->Grid->rowCount(), 2);
-        EXPECT_EQ(d->Grid->item(0, 1)->text(), S("ALFA CARGAS"));
-        d->Grid->setCurrentCell(0, 0);
-        Q_EMIT d->Grid->cellDoubleClicked(0, 0);
+        d->btPesquisarClick();
+        ASSERT_EQ(d->GridPesquisa->rowCount(), 2);
+        EXPECT_EQ(d->GridPesquisa->item(0, 0)->text(), S("ALFA CARGAS"));
+        d->GridPesquisa->setCurrentCell(0, 0);
+        Q_EMIT d->GridPesquisa->cellDoubleClicked(0, 0);
     });
     tecla(Qt::Key_Return);
     EXPECT_EQ(form->CodTrans->text(), S("0004"));

@@ -1,6 +1,5 @@
-#include "PesqTransp.h"
+#include "PesquisaTransportadora.h"
 
-#include "purchases/entrada/MensagensCompras.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/nucleo/Mensagens.h"
 
@@ -14,15 +13,17 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
-namespace compras {
+namespace cadastros {
 
 namespace {
 constexpr int kLimite = 5000;
 }
 
-TFPesqTransp::TFPesqTransp(db::Conexao &conexao, QWidget *parent) : QDialog(parent), m_cx(conexao)
+TFPesqTransportadora::TFPesqTransportadora(db::Conexao &conexao, QWidget *parent)
+    : QDialog(parent), m_cx(conexao)
 {
-    setWindowTitle(QString::fromUtf8(kCaptionPesqTransp));
+    setObjectName(QStringLiteral("FPesqTransp"));
+    setWindowTitle(QStringLiteral("Pesquisa de Transportadoras"));
     auto *g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("Digite parte do nome a ser pesquisado."), this), 0, 0, 1, 4);
     Texto = new QLineEdit(this);
@@ -76,19 +77,20 @@ TFPesqTransp::TFPesqTransp(db::Conexao &conexao, QWidget *parent) : QDialog(pare
     Texto->setFocus();
 }
 
-std::optional<TransportadoraEscolhida> TFPesqTransp::FEscolhe(QWidget *parent, db::Conexao &conexao)
+std::optional<TransportadoraEscolhida> TFPesqTransportadora::FEscolhe(QWidget *parent, db::Conexao &conexao)
 {
-    TFPesqTransp d(conexao, parent);
+    TFPesqTransportadora d(conexao, parent);
     d.exec();
     return d.escolhida();
 }
 
-void TFPesqTransp::btPesquisarClick()
+void TFPesqTransportadora::btPesquisarClick()
 {
     GridPesquisa->setRowCount(0);
-    m_pesquisa = cadastros::FPesquisaTransportadoras(m_cx, Texto->text(), kLimite);
+    m_pesquisa = FPesquisaTransportadoras(m_cx, Texto->text(), kLimite);
     if (!carregaMais()) {
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, {}, QString::fromUtf8(kMsgSemTransportadoras));
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, {},
+                              QStringLiteral("Não existem transportadoras cadastradas com essas iniciais."));
         Texto->clear();
         GridPesquisa->setEnabled(false);
         Texto->setFocus();
@@ -99,13 +101,13 @@ void TFPesqTransp::btPesquisarClick()
     GridPesquisa->setCurrentCell(0, 0);
 }
 
-bool TFPesqTransp::carregaMais()
+bool TFPesqTransportadora::carregaMais()
 {
     if (m_pesquisa.terminou())
         return false;
     const std::vector<shell::ItemPesquisa> itens = m_pesquisa.proximas(Pagina);
     for (const shell::ItemPesquisa &i : itens) {
-        const auto t = cadastros::FTransportadoraNFe(m_cx, i.codigo);
+        const auto t = FTransportadoraNFe(m_cx, i.codigo);
         const int linha = GridPesquisa->rowCount();
         GridPesquisa->insertRow(linha);
         const QStringList celulas{i.nome, i.codigo, t ? t->placa : QString(), t ? t->cgcCpf : QString(),
@@ -116,7 +118,7 @@ bool TFPesqTransp::carregaMais()
     return !itens.empty();
 }
 
-void TFPesqTransp::btLimparClick()
+void TFPesqTransportadora::btLimparClick()
 {
     m_pesquisa = {};
     GridPesquisa->setRowCount(0);
@@ -125,7 +127,7 @@ void TFPesqTransp::btLimparClick()
     Texto->setFocus();
 }
 
-void TFPesqTransp::escolhe()
+void TFPesqTransportadora::escolhe()
 {
     const int linha = GridPesquisa->currentRow();
     if (linha < 0 || linha >= GridPesquisa->rowCount())
@@ -138,7 +140,7 @@ void TFPesqTransp::escolhe()
     accept();
 }
 
-bool TFPesqTransp::eventFilter(QObject *objeto, QEvent *evento)
+bool TFPesqTransportadora::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (evento->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent *>(evento)->key();
@@ -153,7 +155,7 @@ bool TFPesqTransp::eventFilter(QObject *objeto, QEvent *evento)
     return QDialog::eventFilter(objeto, evento);
 }
 
-void TFPesqTransp::keyPressEvent(QKeyEvent *evento)
+void TFPesqTransportadora::keyPressEvent(QKeyEvent *evento)
 {
     if (evento->key() == Qt::Key_Escape) {
         if (!Texto->text().isEmpty())
@@ -165,4 +167,4 @@ void TFPesqTransp::keyPressEvent(QKeyEvent *evento)
     QDialog::keyPressEvent(evento);
 }
 
-} // namespace compras
+} // namespace cadastros

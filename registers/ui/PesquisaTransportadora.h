@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <optional>
-#include <vector>
 
 class QLineEdit;
 class QPushButton;
@@ -16,7 +15,7 @@ namespace db {
 class Conexao;
 }
 
-namespace compras {
+namespace cadastros {
 
 // The carrier chosen in the search: empty code when none.
 struct TransportadoraEscolhida
@@ -27,11 +26,11 @@ struct TransportadoraEscolhida
 // "Pesquisa de Transportadoras": the carriers whose name begins with the typed text (the empty text
 // lists them all), a page at a time as the grid scrolls. Enter or a double click on the grid chooses;
 // Esc clears a typed search (text and grid), and closes with no choice once the text is empty.
-class TFPesqTransp : public QDialog
+class TFPesqTransportadora : public QDialog
 {
     Q_OBJECT
 public:
-    TFPesqTransp(db::Conexao &conexao, QWidget *parent = nullptr);
+    TFPesqTransportadora(db::Conexao &conexao, QWidget *parent = nullptr);
 
     // Shown modally: the carrier chosen, nothing when it is left without one.
     static std::optional<TransportadoraEscolhida> FEscolhe(QWidget *parent, db::Conexao &conexao);
@@ -59,4 +58,4 @@ private:
     std::optional<TransportadoraEscolhida> m_escolhida;
 };
 
-} // namespace compras
+} // namespace cadastros

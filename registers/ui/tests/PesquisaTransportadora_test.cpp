@@ -1,5 +1,4 @@
-#include "purchases/entrada/MensagensCompras.h"
-#include "purchases/entrada/ui/PesqTransp.h"
+#include "registers/ui/PesquisaTransportadora.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
@@ -13,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-using compras::TFPesqTransp;
+using cadastros::TFPesqTransportadora;
 
 namespace {
 
@@ -31,7 +30,7 @@ protected:
             cx->executar(S("INSERT INTO TRANSPT (CODTRANSPT, NOME, PLACA, CGCCPF) VALUES (:C, :N, :P, "
                            "'11222333000181')"),
                          {{S("C"), S(cod)}, {S("N"), S(nome)}, {S("P"), S(placa)}});
-        d = new TFPesqTransp(*cx);
+        d = new TFPesqTransportadora(*cx);
         d->show();
         QApplication::setActiveWindow(d);
     }
@@ -54,7 +53,7 @@ protected:
     teste::BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
     shell::MensageiroGravador mensagens{true};
-    QPointer<TFPesqTransp> d;
+    QPointer<TFPesqTransportadora> d;
 };
 
 } // namespace
@@ -72,7 +71,8 @@ TEST_F(TelaPesqTransp, TextoVazioListaTodasPorNomeESemResultadoAvisa)
 
     mensagens.limpa();
     pesquisa("z'");
-    EXPECT_EQ(mensagens.textos(), QStringList{QString::fromUtf8(compras::kMsgSemTransportadoras)});
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{S("Não existem transportadoras cadastradas com essas iniciais.")});
     EXPECT_TRUE(d->Texto->text().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), d->Texto);
 }
@@ -88,7 +88,7 @@ TEST_F(TelaPesqTransp, EnterOuDuploCliqueEscolhem)
     EXPECT_EQ(d->result(), QDialog::Accepted);
 
     delete d.data();
-    d = new TFPesqTransp(*cx);
+    d = new TFPesqTransportadora(*cx);
     d->show();
     pesquisa("AL");
     Q_EMIT d->GridPesquisa->cellDoubleClicked(0, 0);
