@@ -39,6 +39,18 @@ protected:
                  "MATCHING (CODCIDADE)",
                  "UPDATE PARAFAT SET OBSERVACAONF = 'MERCADORIA CONFERIDA NO ATO DA ENTREGA', DADOSADICNF = "
                  "'DOCUMENTO EMITIDO POR ME OU EPP OPTANTE PELO SIMPLES NACIONAL'",
+                 // The branch's nozzles dispense its fills; 00020 is branch 02's, its fill not listed
+                 // when the branch's are picked.
+                 "INSERT INTO BOMBAS (CODEMPRESA, CODBICO, DESCRICAO, ATIVO) VALUES ('01', '00012', "
+                 "'GASOLINA COMUM 1', 'S')",
+                 "INSERT INTO BOMBAS (CODEMPRESA, CODBICO, DESCRICAO, ATIVO) VALUES ('01', '7', "
+                 "'DIESEL S10 2', 'S')",
+                 "INSERT INTO BOMBAS (CODEMPRESA, CODBICO, DESCRICAO, ATIVO) VALUES ('01', '00003', "
+                 "'ETANOL 1', 'S')",
+                 "INSERT INTO BOMBAS (CODEMPRESA, CODBICO, DESCRICAO, ATIVO) VALUES ('02', '00020', "
+                 "'GASOLINA COMUM 1', 'S')",
+                 "INSERT INTO MVABAST (DATA, HORA, CODBICO, LITRAGEM, EMITIDO) VALUES ('2026-03-10', "
+                 "'07:55:00', '00020', 33, 'N')",
                  "INSERT INTO MVABAST (DATA, HORA, CODBICO, LITRAGEM, EMITIDO) VALUES ('2026-03-10', "
                  "'08:30:00', "
                  "'00012', 40, 'N')",
@@ -48,6 +60,8 @@ protected:
                  "INSERT INTO MVABAST (DATA, HORA, CODBICO, LITRAGEM, EMITIDO) VALUES ('2026-03-10', "
                  "'10:41:00', "
                  "'00003', 1250.75, 'N')",
+                 "INSERT INTO MVABAST (DATA, HORA, CODBICO, LITRAGEM, EMITIDO, NUMNF, SERIE) VALUES "
+                 "('2026-03-10', '11:00:00', '00012', 18, 'F', '00000122', 'D')",
              })
             cx->executar(QString::fromUtf8(sql));
         teste::LoginJanela login;
