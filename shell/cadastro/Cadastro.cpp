@@ -285,6 +285,7 @@ OpcoesMaquina FOpcoesMaquina(const DescricaoCadastro &d,
     o.transicoes = d.transicoes;
     o.chaveComCampos = d.chaveComCampos;
     o.ociosoAposGravar = d.ociosoAposGravar;
+    o.ociosoAposAlterar = d.ociosoAposAlterar;
     o.ociosoAposExcluir = d.ociosoAposExcluir;
     o.registroAposAlterar = d.registroAposAlterar;
     o.ociosoAposNaTela = d.ociosoAposNaTela;
@@ -679,7 +680,7 @@ void TMaquinaCadastro::BtOkClick()
         m_ganchos.gravou();
         return;
     }
-    if (m_opcoes.ociosoAposGravar ||
+    if (m_opcoes.ociosoAposGravar || (m_opcoes.ociosoAposAlterar && m_modo == ModoTela::Alteracao) ||
         (m_opcoes.ociosoAposNaTela && m_modo == ModoTela::Alteracao && m_alteraNaTela))
         m_modo = ModoTela::Nenhum;
     PExecutaOpcao();

@@ -359,6 +359,8 @@ struct DescricaoCadastro
     bool chaveComCampos = false;
     // Ok's save and a deletion end in idle instead of the same mode, ready for the next key.
     bool ociosoAposGravar = false;
+    // Ok of an Alteração ends in idle; an Inclusão still goes on to the next.
+    bool ociosoAposAlterar = false;
     bool ociosoAposExcluir = false;
     // Ok of an Alteração begun on the record on screen goes back to browsing it as a record chosen in
     // the search (mode Pesquisa, status "Consulta"), not to the next key.

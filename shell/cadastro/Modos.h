@@ -130,6 +130,7 @@ struct OpcoesMaquina
     std::vector<TransicaoCadastro> transicoes{}; // empty: tabelaTransicoesCadastro()
     bool chaveComCampos = false;
     bool ociosoAposGravar = false;
+    bool ociosoAposAlterar = false; // Ok of an Alteração only
     bool ociosoAposExcluir = false;
     // Ok of an Alteração begun on a record on screen (consulted or chosen) goes back to browsing it, as
     // a record chosen in the search.

@@ -1,6 +1,8 @@
 #include "RegAnaComb.h"
 #include "RelRecebe.h"
 
+#include "station/DescricaoAnalisesCombustivel.h"
+
 #include "printing/ui/RelatoriosTexto.h"
 #include "products/ui/PesqProduto.h"
 #include "registers/AcessoCadastros.h"
@@ -33,6 +35,7 @@
 
 namespace posto {
 
+using shell::Botao;
 using shell::ModoTela;
 using shell::mostraMensagem;
 using shell::TipoMensagem;
@@ -136,28 +139,25 @@ std::optional<std::pair<QDate, QDate>> TFPesqAnaComb::FEscolhePeriodo(QWidget *p
     return d.exec() == QDialog::Accepted ? d.m_periodo : std::nullopt;
 }
 
-TFRegAnaComb::TFRegAnaComb(QWidget *parent) : TFrmModos(parent)
+TFRegAnaComb::TFRegAnaComb(QWidget *parent)
+    : shell::TFrmCadastroBasico(&descricaoAnalisesCombustivel(), parent)
 {
-    setObjectName(QStringLiteral("FRegAnaComb"));
-    setWindowTitle(QStringLiteral("Registro das Análises de Qualidade"));
-    const MoldeModos molde = FMontaMolde(this);
-    auto *corpo = new QVBoxLayout(molde.corpo);
-    corpo->setContentsMargins(0, 0, 0, 0);
-    auto *cabecalho = new QHBoxLayout;
-    NFRecebe = new QLineEdit(molde.corpo);
-    NFRecebe->setObjectName(QStringLiteral("NFRecebe"));
-    NFRecebe->setMaxLength(8);
-    NFRecebe->setFixedWidth(NFRecebe->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 16);
-    DataEmissao = campoData(molde.corpo, "DataEmissao");
-    cabecalho->addWidget(new QLabel(QStringLiteral("Número Recebimento:"), molde.corpo));
-    cabecalho->addWidget(NFRecebe);
-    cabecalho->addSpacing(20);
-    cabecalho->addWidget(new QLabel(QStringLiteral("Data Emissão:"), molde.corpo));
-    cabecalho->addWidget(DataEmissao);
-    cabecalho->addStretch();
-    corpo->addLayout(cabecalho);
+    NFRecebe = qobject_cast<QLineEdit *>(CampoChave());
+    DataEmissao = qobject_cast<QLineEdit *>(editor(QStringLiteral("EMISREC")));
+    GridRecebe = GridPesq();
+    BtIncluir = botao(Botao::Incluir);
+    BtAlterar = botao(Botao::Alterar);
+    BtExcluir = botao(Botao::Excluir);
+    BtConsulta = botao(Botao::Consulta);
+    BtImprime = botaoDescrito(QStringLiteral("BtImprime"));
+    BtPesquisa = botao(Botao::Pesquisa);
+    BtOk = botao(Botao::Ok);
+    BtCancelar = botao(Botao::Cancelar);
+    BtVoltar = botao(Botao::Voltar);
+    BtSair = botao(Botao::Sair);
+    ligaBotao(QStringLiteral("BtImprime"), [this] { BtImprimeClick(); });
 
-    Item = new QGroupBox(QStringLiteral("Ítem"), molde.corpo);
+    Item = new QGroupBox(QStringLiteral("Ítem"), this);
     Item->setObjectName(QStringLiteral("Item"));
     auto *itemLayout = new QVBoxLayout(Item);
     PaginasItem = new QStackedWidget(Item);
@@ -261,32 +261,12 @@ TFRegAnaComb::TFRegAnaComb(QWidget *parent) : TFrmModos(parent)
     botaoItem(BtCancItem, "BtCancItem", "Cancelar Ítem");
     botoesItem->addStretch();
     itemLayout->addLayout(botoesItem);
-    corpo->addWidget(Item, 1);
+    // The items are the form's: the machine neither clears nor enables them.
+    Item->setProperty("Tag", 99);
+    for (QWidget *w : Item->findChildren<QWidget *>())
+        w->setProperty("Tag", 99);
+    definePainel(Item, Qt::Vertical);
 
-    GridRecebe =
-        FPainelPesquisa(this, molde.externo, m_painelPesquisa, QStringLiteral("GridRecebe"),
-                        {QStringLiteral("Número do Recebimento"), QStringLiteral("Data do Recebimento")});
-    LbStatus = FRotuloStatus(this, molde.externo);
-    LinhaBotoes linha1(this, molde.externo), linha2(this, molde.externo);
-    BtIncluir = linha1("BtIncluir", "F2 &Inclusão");
-    BtAlterar = linha1("BtAlterar", "F3 &Alteração");
-    BtExcluir = linha1("BtExcluir", "F4 &Exclusão");
-    BtConsulta = linha1("BtConsulta", "F5 &Consulta");
-    BtImprime = linha1("BtImprime", "F7 &Imprimir");
-    BtPesquisa = linha1("BtPesquisa", "F8 &Pesquisa");
-    BtOk = linha2("BtOk", "F9 &Ok");
-    BtCancelar = linha2("BtCancelar", "Ca&ncelar");
-    BtVoltar = linha2("BtVoltar", "&Voltar");
-    BtSair = linha2("BtSair", "&Sair");
-    ligaBotoesModo(BtIncluir, BtAlterar, BtExcluir, BtConsulta, [this](ModoTela m) { PAtivaModo(m); });
-    defineTeclaF(7, BtImprime);
-    defineTeclaF(8, BtPesquisa);
-    defineTeclaF(9, BtOk);
-    connect(BtImprime, &QPushButton::clicked, this, [this] { BtImprimeClick(); });
-    connect(BtPesquisa, &QPushButton::clicked, this, [this] { BtPesquisaClick(); });
-    connect(BtOk, &QPushButton::clicked, this, [this] { BtOkClick(); });
-    connect(BtCancelar, &QPushButton::clicked, this, [this] { BtCancelarClick(); });
-    connect(BtSair, &QPushButton::clicked, this, [this] { fecha(); });
     connect(BtIncluiFornec, &QPushButton::clicked, this, [] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         auto *f = shell::janelaUnica<fornecedores::TFCdForne>([] { return new fornecedores::TFCdForne; });
@@ -316,58 +296,153 @@ TFRegAnaComb::TFRegAnaComb(QWidget *parent) : TFrmModos(parent)
                                 : std::nullopt;
         MostraTrans->setText(transp ? transp->nome : QString());
     });
-    connect(BtVoltar, &QPushButton::clicked, this, [this] { BtCancelarClick(); });
     connect(BtIncItem, &QPushButton::clicked, this, [this] { BtIncItemClick(); });
     connect(BtAltItem, &QPushButton::clicked, this, [this] { BtAltItemClick(); });
     connect(BtExcItem, &QPushButton::clicked, this, [this] { BtExcItemClick(); });
     connect(BtOkItem, &QPushButton::clicked, this, [this] { BtOkItemClick(); });
     connect(BtCancItem, &QPushButton::clicked, this, [this] { BtCancItemClick(); });
-    connect(GridRecebe, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
-        NFRecebe->setText(GridRecebe->item(linha, 0)->text());
-        m_painelPesquisa->hide();
-        PAtivaModo(ModoTela::Consulta);
-        NFRecebe->setText(GridRecebe->item(linha, 0)->text());
-        NFRecebeExit2();
-    });
-    m_painelPesquisa->hide();
-    PHabilitaOpcao();
-    resize(sizeHint());
-}
-
-void TFRegAnaComb::showEvent(QShowEvent *evento)
-{
-    TFrmModos::showEvent(evento);
-    leNivelAcesso();
-    if (m_modo == ModoTela::Nenhum)
-        PHabilitaOpcao();
-}
-
-void TFRegAnaComb::PHabilitaOpcao()
-{
-    m_modo = ModoTela::Nenhum;
-    m_carregado = false;
-    m_imprimeAposConsulta = false;
-    m_editandoItem = false;
-    m_recibo = {};
-    NFRecebe->clear();
-    DataEmissao->clear();
-    NFRecebe->setEnabled(false);
-    DataEmissao->setEnabled(false);
     PCarregaGridItens();
     PHabilitaItens(false);
-    for (QPushButton *b : {BtIncluir, BtAlterar, BtExcluir})
-        habilita(b, true);
-    for (QPushButton *b : {BtConsulta, BtImprime, BtPesquisa, BtSair})
-        b->setEnabled(true);
-    BtOk->setEnabled(false);
-    BtCancelar->setEnabled(false);
-    BtVoltar->setVisible(false);
-    LbStatus->clear();
+}
+
+bool TFRegAnaComb::editaItens() const
+{
+    return Modo() == ModoTela::Inclusao || (Modo() == ModoTela::Alteracao && m_carregado);
+}
+
+void TFRegAnaComb::PLimpaCampos(QObject *componente)
+{
+    shell::TFrmCadastroBasico::PLimpaCampos(componente);
+    if (componente != this)
+        return;
+    m_carregado = false;
+    m_editandoItem = false;
+    m_itemEditado = -1;
+    m_recibo = {};
+    m_lido.reset();
+    PMostraItem({});
+    PCarregaGridItens();
+}
+
+void TFRegAnaComb::PMostraBotoes()
+{
+    // An inclusion shows the number it proposes and the day's date; the number is given on saving.
+    if (Modo() == ModoTela::Inclusao && NFRecebe->text().trimmed().isEmpty()) {
+        NFRecebe->setText(CnCorvane() ? FProximoRecibo(*CnCorvane()) : QString());
+        if (DataEmissao->text().remove(u'/').trimmed().isEmpty())
+            DataEmissao->setText(shell::sessaoAtual().DataMovAtual);
+    }
+    if (Modo() != ModoTela::Consulta)
+        m_imprimeAposConsulta = false;
+    const bool semEdicao =
+        Modo() == ModoTela::Nenhum || Modo() == ModoTela::Consulta || Modo() == ModoTela::Pesquisa;
+    QString nivel;
+    FNivelAcesso(nivel);
+    BtImprime->setEnabled(semEdicao && nivel >= QStringLiteral("1"));
+    PHabilitaItens(m_editandoItem && editaItens());
+}
+
+bool TFRegAnaComb::FLocalizaChave()
+{
+    m_lido.reset();
+    if (!CnCorvane())
+        return false;
+    NFRecebe->setText(FNumeroRecibo(NFRecebe->text()));
+    m_lido = FLeRecibo(*CnCorvane(), shell::sessaoAtual().CodEmpresaAtual, NFRecebe->text());
+    return m_lido.has_value();
+}
+
+void TFRegAnaComb::PMostraDados()
+{
+    // A pick in the search grid: the receipt of the row chosen.
+    if (Modo() == ModoTela::Pesquisa && CnCorvane()) {
+        const int linha = GridRecebe->currentRow();
+        const QTableWidgetItem *i = linha >= 0 ? GridRecebe->item(linha, 0) : nullptr;
+        m_lido = i ? FLeRecibo(*CnCorvane(), shell::sessaoAtual().CodEmpresaAtual, i->text()) : std::nullopt;
+    }
+    if (!m_lido)
+        return;
+    m_recibo = *m_lido;
+    m_carregado = true;
+    NFRecebe->setText(m_recibo.numero);
+    DataEmissao->setText(m_recibo.emissao.toString(QStringLiteral("dd/MM/yyyy")));
+    PCarregaGridItens();
+    PHabilitaItens(false);
+    if (m_imprimeAposConsulta) {
+        m_imprimeAposConsulta = false;
+        // Printed once the consultation has shown it.
+        QMetaObject::invokeMethod(
+            this, [this] { BtImprimeClick(); }, Qt::QueuedConnection);
+    }
+}
+
+bool TFRegAnaComb::FValidaDados()
+{
+    if (!dataDigitada(DataEmissao).isValid()) {
+        avisa(QStringLiteral("Data Emissão inválida.  "));
+        DataEmissao->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TFRegAnaComb::PGravaDados()
+{
+    if (!CnCorvane())
+        return;
+    ReciboAnalise r = m_recibo;
+    r.emissao = dataDigitada(DataEmissao);
+    const bool novo = Modo() == ModoTela::Inclusao;
+    if (novo)
+        r.numero.clear(); // the next free number when it is written
+    const QString n = PGravaRecibo(*CnCorvane(), shell::sessaoAtual().CodEmpresaAtual, r);
+    if (novo && n != NFRecebe->text())
+        informa(QStringLiteral("Recebimento gravado com o número ") + n + QStringLiteral("."));
+    NFRecebe->setText(n);
+}
+
+void TFRegAnaComb::PExcluiRegistroAtual()
+{
+    if (CnCorvane() && m_carregado)
+        PExcluiRecibo(*CnCorvane(), shell::sessaoAtual().CodEmpresaAtual, m_recibo.numero);
+}
+
+bool TFRegAnaComb::perguntaExclusao(const QString &pergunta)
+{
+    return shell::confirma(QStringLiteral("Confirmação"), QString(pergunta).arg(m_recibo.numero));
+}
+
+void TFRegAnaComb::PPreencheGradePesquisa()
+{
+    GridRecebe->clear();
+    GridRecebe->setColumnCount(2);
+    GridRecebe->setHorizontalHeaderLabels(
+        {QStringLiteral("Número do Recebimento"), QStringLiteral("Data do Recebimento")});
+    GridRecebe->setRowCount(0);
+    if (!CnCorvane())
+        return;
+    const auto periodo = TFPesqAnaComb::FEscolhePeriodo(this, shell::sessaoAtual().dataMovimento());
+    window()->activateWindow();
+    if (!periodo)
+        return;
+    const std::vector<ReciboListado> l =
+        FPesquisaRecibos(*CnCorvane(), shell::sessaoAtual().CodEmpresaAtual, periodo->first, periodo->second);
+    GridRecebe->setRowCount(int(l.size()));
+    for (int i = 0; i < int(l.size()); ++i) {
+        auto *numero = new QTableWidgetItem(l[std::size_t(i)].numero);
+        numero->setData(Qt::UserRole, QStringList{l[std::size_t(i)].numero, QString()});
+        GridRecebe->setItem(i, 0, numero);
+        GridRecebe->setItem(
+            i, 1, new QTableWidgetItem(l[std::size_t(i)].emissao.toString(QStringLiteral("dd/MM/yyyy"))));
+    }
+    GridRecebe->resizeColumnsToContents();
+    if (!l.empty())
+        GridRecebe->selectRow(0);
 }
 
 void TFRegAnaComb::PHabilitaItens(bool editor)
 {
-    const bool edita = m_modo == ModoTela::Inclusao || (m_modo == ModoTela::Alteracao && m_carregado);
+    const bool edita = editaItens();
     for (QWidget *w : Item->findChildren<QLineEdit *>())
         w->setEnabled(editor);
     Quantidade->setEnabled(editor);
@@ -381,83 +456,6 @@ void TFRegAnaComb::PHabilitaItens(bool editor)
     BtOkItem->setEnabled(editor);
     BtCancItem->setEnabled(editor);
     m_editandoItem = editor;
-}
-
-void TFRegAnaComb::PAtivaModo(ModoTela modo)
-{
-    PHabilitaOpcao();
-    m_modo = modo;
-    for (QPushButton *b : {BtIncluir, BtAlterar, BtExcluir, BtConsulta, BtImprime, BtPesquisa})
-        b->setEnabled(false);
-    BtCancelar->setEnabled(true);
-    static const std::map<ModoTela, QString> textos = {{ModoTela::Inclusao, QStringLiteral("Inclusão")},
-                                                       {ModoTela::Alteracao, QStringLiteral("Alteração")},
-                                                       {ModoTela::Exclusao, QStringLiteral("Exclusão")},
-                                                       {ModoTela::Consulta, QStringLiteral("Consulta")}};
-    LbStatus->setText(textoStatus(textos, modo));
-    if (modo == ModoTela::Inclusao) {
-        NFRecebe->setText(CnCorvane() ? FProximoRecibo(*CnCorvane()) : QString());
-        DataEmissao->setEnabled(true);
-        DataEmissao->setText(shell::sessaoAtual().DataMovAtual);
-        BtOk->setEnabled(true);
-        PHabilitaItens(false);
-        DataEmissao->setFocus();
-        return;
-    }
-    // What the number asks in each mode, beside the mode's name.
-    static const std::map<ModoTela, QString> dicas = {
-        {ModoTela::Alteracao,
-         QStringLiteral("Para alterar dados do Registo. Informe o número no campo especificado.")},
-        {ModoTela::Exclusao,
-         QStringLiteral("Para excluir Registro. Informe o número no campo especificado.")},
-        {ModoTela::Consulta, QStringLiteral("Informe o Número do Registro desejado para consulta. ")}};
-    LbStatus->setText(textoStatus(textos, modo) + QStringLiteral("  -  ") + textoStatus(dicas, modo));
-    NFRecebe->setEnabled(true);
-    NFRecebe->setFocus();
-}
-
-bool TFRegAnaComb::NFRecebeExit2()
-{
-    if (!CnCorvane() || NFRecebe->text().trimmed().isEmpty())
-        return false;
-    NFRecebe->setText(FNumeroRecibo(NFRecebe->text()));
-    const std::optional<ReciboAnalise> r =
-        FLeRecibo(*CnCorvane(), shell::sessaoAtual().CodEmpresaAtual, NFRecebe->text());
-    if (!r) {
-        informa(kNaoCadastrado);
-        NFRecebe->clear();
-        NFRecebe->setFocus();
-        return false;
-    }
-    m_recibo = *r;
-    m_carregado = true;
-    DataEmissao->setText(r->emissao.toString(QStringLiteral("dd/MM/yyyy")));
-    NFRecebe->setEnabled(false);
-    PCarregaGridItens();
-    if (m_modo == ModoTela::Exclusao) {
-        if (shell::confirma(QStringLiteral("Confirmação"),
-                            QStringLiteral("Confirma a Exclusão do Registro: ") + r->numero +
-                                QStringLiteral(" ?"))) {
-            try {
-                PExcluiRecibo(*CnCorvane(), shell::sessaoAtual().CodEmpresaAtual, r->numero);
-            } catch (const shell::ErroNegocio &e) {
-                avisa(e.texto());
-            }
-        }
-        PHabilitaOpcao();
-        return true;
-    }
-    if (m_modo == ModoTela::Alteracao)
-        BtOk->setEnabled(true);
-    if (m_modo == ModoTela::Consulta) {
-        habilita(BtAlterar, true);
-        habilita(BtExcluir, true);
-        BtImprime->setEnabled(true);
-    }
-    PHabilitaItens(false);
-    if (m_modo == ModoTela::Consulta && m_imprimeAposConsulta)
-        BtImprimeClick();
-    return true;
 }
 
 void TFRegAnaComb::PCarregaGridItens()
@@ -621,72 +619,14 @@ void TFRegAnaComb::BtCancItemClick()
     PHabilitaItens(false);
 }
 
-void TFRegAnaComb::BtOkClick()
-{
-    if (!CnCorvane() || (m_modo != ModoTela::Inclusao && !(m_modo == ModoTela::Alteracao && m_carregado)))
-        return;
-    const QDate data = dataDigitada(DataEmissao);
-    if (!data.isValid()) {
-        avisa(QStringLiteral("Data Emissão inválida.  "));
-        DataEmissao->setFocus();
-        return;
-    }
-    ReciboAnalise r = m_recibo;
-    r.emissao = data;
-    if (m_modo == ModoTela::Inclusao)
-        r.numero.clear(); // the next free number when it is written
-    try {
-        const QString n = PGravaRecibo(*CnCorvane(), shell::sessaoAtual().CodEmpresaAtual, r);
-        if (m_modo == ModoTela::Inclusao && n != NFRecebe->text())
-            informa(QStringLiteral("Recebimento gravado com o número ") + n + QStringLiteral("."));
-    } catch (const shell::ErroNegocio &e) {
-        avisa(e.texto());
-        return;
-    }
-    if (m_modo == ModoTela::Inclusao)
-        PAtivaModo(ModoTela::Inclusao);
-    else
-        PHabilitaOpcao();
-}
-
-void TFRegAnaComb::BtCancelarClick()
-{
-    m_painelPesquisa->hide();
-    PHabilitaOpcao();
-}
-
-void TFRegAnaComb::BtPesquisaClick()
-{
-    if (!CnCorvane())
-        return;
-    const auto periodo = TFPesqAnaComb::FEscolhePeriodo(this, shell::sessaoAtual().dataMovimento());
-    window()->activateWindow();
-    if (!periodo)
-        return;
-    const std::vector<ReciboListado> l =
-        FPesquisaRecibos(*CnCorvane(), shell::sessaoAtual().CodEmpresaAtual, periodo->first, periodo->second);
-    GridRecebe->setRowCount(int(l.size()));
-    for (int i = 0; i < int(l.size()); ++i) {
-        GridRecebe->setItem(i, 0, new QTableWidgetItem(l[std::size_t(i)].numero));
-        GridRecebe->setItem(
-            i, 1, new QTableWidgetItem(l[std::size_t(i)].emissao.toString(QStringLiteral("dd/MM/yyyy"))));
-    }
-    LbStatus->setText(QStringLiteral("Pesquisa"));
-    m_painelPesquisa->show();
-    BtVoltar->setVisible(true);
-    GridRecebe->setFocus();
-    if (!l.empty())
-        GridRecebe->selectRow(0);
-}
-
 void TFRegAnaComb::BtImprimeClick()
 {
     if (!CnCorvane())
         return;
     if (!m_carregado) {
         // The receipt to print is asked as a consultation first; its number confirmed prints it.
-        PAtivaModo(ModoTela::Consulta);
-        m_imprimeAposConsulta = true;
+        executa([this] { maquina().clica(Botao::Consulta); });
+        m_imprimeAposConsulta = Modo() == ModoTela::Consulta;
         return;
     }
     const int modelo = TFRelRecebe::FEscolheModelo(this);
@@ -815,19 +755,15 @@ bool TFRegAnaComb::FTeclaEnter(int &tecla)
                 focusNextChild();
             return true;
         }
-    if (foco == NFRecebe && NFRecebe->isEnabled()) {
-        NFRecebeExit2();
-        return true;
-    }
-    if (foco == GridRecebe && GridRecebe->currentRow() >= 0) {
-        Q_EMIT GridRecebe->cellDoubleClicked(GridRecebe->currentRow(), 0);
-        return true;
-    }
     if (foco == TeorAEHC) {
         BtOkItem->setFocus();
         return true;
     }
-    return TFrmModos::FTeclaEnter(tecla);
+    if (foco && EditorItem->isAncestorOf(foco)) {
+        focusNextChild();
+        return true;
+    }
+    return shell::TFrmCadastroBasico::FTeclaEnter(tecla);
 }
 
 bool TFRegAnaComb::FTeclaEsc(int &tecla)
@@ -836,11 +772,15 @@ bool TFRegAnaComb::FTeclaEsc(int &tecla)
         BtCancItemClick();
         return true;
     }
-    if (m_modo != ModoTela::Nenhum || m_painelPesquisa->isVisible()) {
-        BtCancelarClick();
+    if (BtCancelar->isEnabled()) {
+        BtCancelar->click();
         return true;
     }
-    return TFrmModos::FTeclaEsc(tecla);
+    if (BtVoltar->isVisible() && BtVoltar->isEnabled()) {
+        BtVoltar->click();
+        return true;
+    }
+    return shell::TFrmCadastroBasico::FTeclaEsc(tecla);
 }
 
 } // namespace posto

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "shell/ui/FrmCadastroBasico.h"
 #include "station/AnalisesCombustivel.h"
-#include "station/ui/FormModos.h"
 
 #include <QDialog>
 
@@ -37,17 +37,14 @@ private:
     std::optional<std::pair<QDate, QDate>> m_periodo;
 };
 
-class TFRegAnaComb : public TFrmModos
+// A register on the base form (posto::descricaoAnalisesCombustivel()): the receipt's number is the
+// key, its items sit under it in a grid, each typed in an editor that takes the grid's place.
+class TFRegAnaComb : public shell::TFrmCadastroBasico
 {
     Q_OBJECT
 public:
     explicit TFRegAnaComb(QWidget *parent = nullptr);
 
-    void PAtivaModo(shell::ModoTela modo);
-    bool NFRecebeExit2();
-    void BtOkClick();
-    void BtCancelarClick();
-    void BtPesquisaClick();
     void BtImprimeClick();
     void BtIncItemClick();
     void BtAltItemClick();
@@ -69,7 +66,7 @@ public:
               *CorProd = nullptr, *Densidade = nullptr, *Massa = nullptr, *TeorGasol = nullptr,
               *TeorAEHC = nullptr;
     shell::EditorValor *Quantidade = nullptr;
-    QLabel *MostraProd = nullptr, *MostraFornec = nullptr, *MostraTrans = nullptr, *LbStatus = nullptr;
+    QLabel *MostraProd = nullptr, *MostraFornec = nullptr, *MostraTrans = nullptr;
     QPushButton *BtIncluir = nullptr, *BtAlterar = nullptr, *BtExcluir = nullptr, *BtConsulta = nullptr,
                 *BtImprime = nullptr, *BtPesquisa = nullptr, *BtOk = nullptr, *BtCancelar = nullptr,
                 *BtSair = nullptr, *BtVoltar = nullptr, *BtIncItem = nullptr, *BtAltItem = nullptr,
@@ -77,15 +74,26 @@ public:
                 *BtIncluiTransp = nullptr;
 
 protected:
+    bool FLocalizaChave() override;
+    void PMostraDados() override;
+    bool FValidaDados() override;
+    void PGravaDados() override;
+    void PExcluiRegistroAtual() override;
+    // The writers of station/AnalisesCombustivel.h run each in a unit of work of their own.
+    bool FEscritaPropria() const override { return true; }
+    void PLimpaCampos(QObject *componente) override;
+    // The branch's receipts of a period asked first.
+    void PPreencheGradePesquisa() override;
+    void PMostraBotoes() override;
     bool FTeclaEnter(int &tecla) override;
     bool FTeclaEsc(int &tecla) override;
-    void showEvent(QShowEvent *evento) override;
 
 private:
+    bool tabelaVazia() override { return false; } // the number is typed whatever the branch holds
+    bool perguntaExclusao(const QString &pergunta) override;
     void PCarregaGridItens();
     void PHabilitaItens(bool editor);
     void PMostraItem(const ItemAnalise &i);
-    void PHabilitaOpcao();
     // The codes left with Enter: a blank one opens its search, a typed one is padded and must be
     // registered; true when the focus may move on.
     bool FConfereProduto();
@@ -94,12 +102,14 @@ private:
     bool FConfereFornecedor();
     bool FConfereTransportadora();
     void voltaAoCampo(QLineEdit *campo);
+    // Items may be added, altered and removed: an inclusion, or an alteration of a receipt read.
+    bool editaItens() const;
     bool m_carregado = false;
     bool m_imprimeAposConsulta = false; // Imprimir with no receipt asks its number first
     int m_itemEditado = -1;             // -1: a new item
     bool m_editandoItem = false;
     ReciboAnalise m_recibo;
-    QWidget *m_painelPesquisa = nullptr;
+    std::optional<ReciboAnalise> m_lido; // what the key typed found
 };
 
 } // namespace posto

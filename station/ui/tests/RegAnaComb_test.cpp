@@ -112,7 +112,7 @@ TEST_F(RegAnaCombFormTest, IncluiConsultaPesquisaAlteraEExclui)
     form->BtCancelar->click();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     form->BtImprime->click();
-    EXPECT_EQ(form->modo(), shell::ModoTela::Consulta);
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Consulta);
     ASSERT_EQ(QApplication::focusWidget(), form->NFRecebe);
     bool modeloPedido = false;
     teste::quandoModal([&](QWidget *w) {
@@ -145,11 +145,13 @@ TEST_F(RegAnaCombFormTest, IncluiConsultaPesquisaAlteraEExclui)
     form->NFRecebe->setText(S("9"));
     tecla(Qt::Key_Return);
     EXPECT_EQ(mensagens.textos().last(), S("Registro com o código referente não cadastrado!"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), form->NFRecebe) << "refused: the number typed again";
     form->NFRecebe->setText(S("1"));
     tecla(Qt::Key_Return);
     EXPECT_EQ(mensagens.textos().last(), S("Confirma a Exclusão do Registro: 00000001 ?"));
     EXPECT_EQ(teste::linhasTexto(*conexao, S("SELECT COUNT(*) FROM ANALISC")), QStringList{S("0")});
-    EXPECT_EQ(form->modo(), shell::ModoTela::Nenhum);
+    EXPECT_EQ(form->Modo(), shell::ModoTela::Nenhum);
 }
 
 } // namespace
