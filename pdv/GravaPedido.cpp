@@ -98,9 +98,9 @@ public:
             if (!m_vendas.count(filial + u'|' + c) && !venda.contains(cod))
                 venda << cod;
         }
-        const auto lidos = produtos::FLeProdutos(m_c, registro);
+        auto lidos = produtos::FLeProdutos(m_c, registro);
         for (qsizetype k = 0; k < registro.size(); ++k)
-            m_produtos.emplace(registro[k], lidos[size_t(k)]);
+            m_produtos.emplace(registro[k], std::move(lidos[size_t(k)]));
         if (venda.isEmpty())
             return;
         precoPorFilial();
