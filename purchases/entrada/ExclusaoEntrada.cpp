@@ -80,6 +80,14 @@ bool FSerieBloqueada(db::Conexao &conexao, const EntradaProdutos &e, const QStri
     return !r.vazio();
 }
 
+QString FPerguntaExclusaoItemSemSeries(const QString &codProd)
+{
+    return QStringLiteral("Como os Nºs de Série do Produto ") + u'"' + codProd + u'"' +
+           QStringLiteral(" não foram salvos,") + u'\r' +
+           QStringLiteral("ele será excluído da nota fiscal.") + u'\r' +
+           QStringLiteral("Confirma a exclusão deste Produto?");
+}
+
 QString FPerguntaRetornoCusto(const QString &codProd)
 {
     if (codProd.isEmpty())
@@ -245,7 +253,8 @@ shell::Recusa PExcluiItem(db::Conexao &conexao, EntradaProdutos &e, const Respos
         return volta(shell::Recusa::de(kMsgSerieBloqueadaItem));
     try {
         r.respostas.recomeca();
-        if (!r.respostas.pergunta(kPerguntaExclusaoItem))
+        if (!r.respostas.pergunta(r.seriesNaoSalvas ? FPerguntaExclusaoItemSemSeries(codProd)
+                                                    : kPerguntaExclusaoItem))
             return volta(shell::Recusa::semTexto(QStringLiteral("BtExcItens")));
         if (!r.alteracaoLiberada && FSolicitaSenhaAlteraNf(conexao))
             return volta(shell::Recusa::semTexto(QStringLiteral("BtExcItens")));

@@ -21,6 +21,8 @@ inline const QString kMsgSerieBloqueadaItem =
     QStringLiteral("Produto não pode ser excluído, pois tem séries bloqueadas.");
 inline const QString kPerguntaExclusaoNota = QStringLiteral("Confirma exclusão desta NF?");
 inline const QString kPerguntaExclusaoItem = QStringLiteral("Confirma exclusão do item?");
+// The item's question while the serial dialog holds serials of the product not saved yet.
+QString FPerguntaExclusaoItemSemSeries(const QString &codProd);
 inline const QString kMsgErroExclusaoItem = QStringLiteral("Erro na exclusão do item.\rMotivo: ");
 inline const QString kMsgPagarLiquidado = QStringLiteral(
     "NF não pode ser alterada/excluída, pois seu documento foi total ou parcialmente liquidado."

@@ -30,6 +30,8 @@ inline const QString kMsgCustoNaoInstalado =
 struct RespostasGravacao
 {
     bool alteracaoLiberada = false;
+    // The serial dialog holds serials of the item not saved yet (its deletion asks otherwise).
+    bool seriesNaoSalvas = false;
     shell::Respostas respostas;
 };
 

@@ -1,6 +1,7 @@
 #include "purchases/entrada/NavegacaoItens.h"
 
 #include "purchases/entrada/LeituraEntrada.h"
+#include "purchases/entrada/MensagensCompras.h"
 
 namespace compras {
 
@@ -167,6 +168,42 @@ bool FNavegaItens(db::Conexao &conexao, EntradaProdutos &e, bool proximo)
     }
     PMostraItem(e, conexao, itens, primeiras[std::size_t(proxima)]);
     return beep;
+}
+
+NavegacaoEntrada FNavegaEntradas(db::Conexao &conexao, EntradaProdutos &e, bool proximo)
+{
+    const QString empresa = FCodigoPreenchido(e.sessao().CodEmpresaAtual, 2);
+    const auto entradas = conexao.consultar(
+        QStringLiteral("SELECT CODFORNEC, NUMERONF FROM NFENTRC WHERE CODEMPRESA = :E ORDER BY DT_ENTRADA, "
+                       "CODFORNEC, NUMERONF"),
+        {{QStringLiteral("E"), empresa}});
+    NavegacaoEntrada r;
+    if (entradas.vazio()) {
+        r.recusa = shell::Recusa::de(QString::fromUtf8(kMsgSemEntradasEmpresa) + e.sessao().CodEmpresaAtual +
+                                     QStringLiteral("\"."));
+        e.PHabilitaOpcao();
+        return r;
+    }
+    const QString fornecedor = FCodigoPreenchido(e.texto(QStringLiteral("CodFornec")), 6);
+    const QString numero = e.texto(QStringLiteral("NumeroNf")).toUpper();
+    int atual = -1;
+    for (int i = 0; i < entradas.quantidade(); ++i)
+        if (entradas[i].texto(u"CODFORNEC").trimmed() == fornecedor &&
+            entradas[i].texto(u"NUMERONF").trimmed() == numero)
+            atual = i;
+    const int n = entradas.quantidade();
+    int proxima = atual < 0 ? 0 : atual + (proximo ? 1 : -1);
+    if (proxima >= n || proxima < 0) {
+        r.bipa = true;
+        proxima = proxima < 0 ? n - 1 : 0;
+    }
+    const auto cab = FMontaSqlNfEntrC(conexao, empresa, entradas[proxima].texto(u"CODFORNEC").trimmed(),
+                                      entradas[proxima].texto(u"NUMERONF").trimmed());
+    if (!cab.vazio()) {
+        r.recusa = PMOstraDados(e, conexao, cab.primeira());
+        e.EntradaMostrada = true;
+    }
+    return r;
 }
 
 } // namespace compras

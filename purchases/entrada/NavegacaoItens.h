@@ -28,4 +28,14 @@ shell::Recusa PageEntProdChange(db::Conexao &conexao, EntradaProdutos &e, Pagina
 // the last (first) one; true when the form beeps (it wrapped, or the entry has a single product).
 bool FNavegaItens(db::Conexao &conexao, EntradaProdutos &e, bool proximo);
 
+// BtProximoClick / BtAnteriorClick: the branch's next (or previous) entry, by entry date, supplier and
+// number, shown in consultation; past the last (first) one it wraps with a beep (`bipa`). A branch without
+// entries is refused with its code and the options go idle.
+struct NavegacaoEntrada
+{
+    shell::Recusa recusa{};
+    bool bipa = false;
+};
+NavegacaoEntrada FNavegaEntradas(db::Conexao &conexao, EntradaProdutos &e, bool proximo);
+
 } // namespace compras

@@ -313,6 +313,12 @@ TEST_F(ExclusaoNota, ExcluirUmItemTodasAsGrades)
     shell::Recusa x = compras::BtOkItensClick(*cx, *e, conf, r, portas);
     ASSERT_TRUE(x.perguntaSimNao);
     EXPECT_EQ(x.texto, compras::kPerguntaExclusaoItem);
+    // With serials of the product typed and not saved, the question says they go too.
+    compras::RespostasGravacao comSeries = r;
+    comSeries.seriesNaoSalvas = true;
+    EXPECT_EQ(compras::BtOkItensClick(*cx, *e, conf, comSeries, portas).texto,
+              S("Como os Nºs de Série do Produto \"000200\" não foram salvos,\rele será excluído da nota "
+                "fiscal.\rConfirma a exclusão deste Produto?"));
     r.respostas.responde(x.texto, true);
     x = compras::BtOkItensClick(*cx, *e, conf, r, portas);
     ASSERT_TRUE(x.aceita()) << x.texto.toStdString();

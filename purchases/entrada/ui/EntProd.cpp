@@ -531,6 +531,15 @@ void TFEntProd::montaTela()
     botao("BtExcItens", [this] { BtItensClick(ModoTela::Exclusao); });
     botao("BtOkItens", [this] { BtOkItensClick(); });
     for (const bool proximo : {true, false})
+        botao(proximo ? "BtProximo" : "BtAnterior", [this, proximo] {
+            leCampos();
+            const NavegacaoEntrada n = FNavegaEntradas(m_cx, *m_e, proximo);
+            if (n.bipa)
+                QApplication::beep();
+            aplica();
+            shell::mostraRecusa(this, n.recusa);
+        });
+    for (const bool proximo : {true, false})
         botao(proximo ? "BtProximoItens" : "BtAnteriorItens", [this, proximo] {
             leCampos();
             if (FNavegaItens(m_cx, *m_e, proximo))

@@ -17,11 +17,8 @@ void instalaGravacaoEntrada()
         db::Conexao &cx = *form.CnCorvane();
         EntradaProdutos &e = form.entrada();
         RespostasGravacao r;
-        // "&Ok" asked the complement and the release of an alteration before calling; a deletion's release
-        // is asked here, before its unit.
-        r.alteracaoLiberada = e.modoCab != ModoTela::Exclusao || FSenhaAlteraNf(&form, cx, e);
-        if (!r.alteracaoLiberada)
-            return {};
+        // "&Ok" asked the complement and the manager's release (alteration and deletion) before calling.
+        r.alteracaoLiberada = true;
         return shell::respondendo(r.respostas, [&] { return FGravaCabecalhoEntrada(cx, e, r); });
     };
     // The items page ran every field check before it calls the write.

@@ -1,8 +1,8 @@
 #pragma once
 
 // The entry's saves as the form runs them: the manager's release asked before the unit starts (the
-// header's "&Ok" asks it of an alteration itself), the questions a unit stops at asked and the unit run
-// again with the answer.
+// header's "&Ok" asks it itself), the questions a unit stops at asked and the unit run again with the
+// answer.
 namespace compras {
 
 class TFEntProd;

@@ -253,3 +253,31 @@ TEST_F(TelaGravacao, OlharTela)
     while (form && form->isVisible())
         QTest::qWait(100);
 }
+
+// "&Próximo" and "A&nterior" of the header step through the branch's entries by entry date and wrap.
+TEST_F(TelaGravacao, NavegacaoEntreNotasDaFilial)
+{
+    for (const char *sql : {"INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, CODOPER, DT_ENTRADA, "
+                            "DT_EMISSAO, TOTALNF) VALUES "
+                            "('01', '000012', '700', '901', '2026-03-10', '2026-03-09', 10)",
+                            "INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, CODOPER, DT_ENTRADA, "
+                            "DT_EMISSAO, TOTALNF) VALUES "
+                            "('01', '000012', '701', '901', '2026-03-12', '2026-03-11', 20)",
+                            "INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, CODOPER, DT_ENTRADA, "
+                            "DT_EMISSAO, TOTALNF) VALUES "
+                            "('02', '000012', '702', '901', '2026-03-11', '2026-03-11', 30)"})
+        exec(sql);
+    abre();
+    teste::teclaNoForm(form, Qt::Key_F5);
+    digita("NumeroNf", "700");
+    digita("CodFornec", "12");
+    ASSERT_EQ(c<QLineEdit>("TotalNf")->text(), S("10,00"));
+    mensagens.limpa();
+    QStringList vistos;
+    for (const char *b : {"BtProximo", "BtProximo", "BtAnterior"}) {
+        c<QPushButton>(b)->click();
+        vistos << c<QLineEdit>("NumeroNf")->text();
+    }
+    EXPECT_EQ(vistos, (QStringList{S("701"), S("700"), S("701")})) << "another branch's entry never shown";
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(S(" | ")).toStdString();
+}
