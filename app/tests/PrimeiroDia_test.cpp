@@ -42,6 +42,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -580,74 +581,134 @@ TEST_F(PrimeiroDiaTest, DoBancoNovoAoTurnoEncerrado)
     // from the counter's own settings (Home), typed into its field, and Ok.
     EXPECT_EQ(mensagens.textos().filter(S("operação padrão não informada")).size(), 1) << falhas();
     mensagens.limpa();
-    bool configurou = false;
-    QTimer::singleShot(100, qApp, [&] {
-        QWidget *d = QApplication::activeModalWidget();
-        if (!d || d->objectName() != u"FCoPDVNF")
-            return;
-        auto *operacao = d->findChild<QLineEdit *>(S("TpOpPad"));
-        auto *ok = d->findChild<QPushButton *>(S("BtOk"));
-        if (!operacao || !ok)
-            return;
-        configurou = true;
-        operacao->setFocus();
-        operacao->selectAll();
-        QTest::keyClicks(operacao, S("1"));
-        QTest::keyClick(operacao, Qt::Key_Return);
-        ok->click();
-        if (QApplication::activeModalWidget() == d)
-            d->close();
-    });
-    tecla(Qt::Key_Home);
-    EXPECT_TRUE(configurou) << falhas();
+    // The counter's settings (Home): the fields given typed in, then Ok.
+    const auto configura = [&](const std::map<QString, const char *> &campos) {
+        bool configurou = false;
+        QTimer::singleShot(100, qApp, [&] {
+            QWidget *d = QApplication::activeModalWidget();
+            auto *ok = d && d->objectName() == u"FCoPDVNF" ? d->findChild<QPushButton *>(S("BtOk")) : nullptr;
+            if (!ok)
+                return;
+            configurou = true;
+            for (const auto &[nome, valor] : campos)
+                if (auto *e = d->findChild<QLineEdit *>(nome)) {
+                    e->setFocus();
+                    e->selectAll();
+                    QTest::keyClicks(e, QString::fromUtf8(valor));
+                    QTest::keyClick(e, Qt::Key_Return);
+                }
+            ok->click();
+            if (QApplication::activeModalWidget() == d)
+                d->close();
+        });
+        tecla(Qt::Key_Home);
+        // The dialog closed leaves the window to be activated again.
+        janela->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        return configurou;
+    };
+    EXPECT_TRUE(configura({{S("TpOpPad"), "1"}})) << falhas();
     EXPECT_EQ(linhas("SELECT TPOPPAD FROM PARAFAT"), S("001")) << falhas();
     mensagens.limpa();
 
     // A counter sale: F2, the order's number, Enter through the header to the items, two of the
-    // oil, and F12 to the closing, paid in cash. The settings' dialog closed leaves the window to be
-    // activated again.
-    janela->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
-    tecla(Qt::Key_F2);
-    ASSERT_EQ(nomeFoco(), S("CodPedido")) << falhas();
-    digita("1");
-    for (int i = 0; i < 12 && nomeFoco() != u"GridPDV"; ++i)
-        tecla(Qt::Key_Return);
-    ASSERT_EQ(nomeFoco(), S("GridPDV")) << falhas();
-    for (const char *c : {"1", "2"}) {
-        QTest::keyClicks(foco(), QLatin1String(c));
-        tecla(Qt::Key_Return);
-    }
-    EXPECT_EQ(falhas(), "");
-    mensagens.limpa();
+    // oil, and F12 to the closing, paid with 50 in cash; what the closing said.
+    const auto vende = [&]() -> std::optional<QStringList> {
+        tecla(Qt::Key_F2);
+        EXPECT_EQ(nomeFoco(), S("CodPedido")) << falhas();
+        digita("1");
+        for (int i = 0; i < 12 && nomeFoco() != u"GridPDV"; ++i)
+            tecla(Qt::Key_Return);
+        EXPECT_EQ(nomeFoco(), S("GridPDV")) << falhas();
+        for (const char *c : {"1", "2"}) {
+            QTest::keyClicks(foco(), QLatin1String(c));
+            tecla(Qt::Key_Return);
+        }
+        EXPECT_EQ(falhas(), "");
+        mensagens.limpa();
+        std::optional<QStringList> ditos;
+        teste::quandoModal([&](QWidget *w) {
+            auto *entrada = w->findChild<QWidget *>(S("Entrada"));
+            if (w->objectName() != u"FPDVEnc" || !entrada ||
+                !QTest::qWaitFor([&] { return QApplication::focusWidget() == entrada; })) {
+                w->close();
+                return;
+            }
+            QTest::keyClicks(entrada, S("50"));
+            QTest::keyClick(entrada, Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+            ditos = mensagens.textos();
+            if (QApplication::activeModalWidget() == w)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            if (QApplication::activeModalWidget() == w)
+                w->close();
+        });
+        tecla(Qt::Key_F12);
+        janela->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        return ditos;
+    };
     // No cash account is set yet: the closing refuses and says which setting is missing, and leaves
     // nothing written.
-    bool encerramento = false;
-    QStringList ditosNoEncerramento;
-    teste::quandoModal([&](QWidget *w) {
-        auto *entrada = w->findChild<QWidget *>(S("Entrada"));
-        if (w->objectName() != u"FPDVEnc" || !entrada ||
-            !QTest::qWaitFor([&] { return QApplication::focusWidget() == entrada; })) {
-            w->close();
-            return;
-        }
-        encerramento = true;
-        QTest::keyClicks(entrada, S("50"));
-        QTest::keyClick(entrada, Qt::Key_Return);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
-        ditosNoEncerramento = mensagens.textos();
-        if (QApplication::activeModalWidget() == w)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        if (QApplication::activeModalWidget() == w)
-            w->close();
-    });
-    tecla(Qt::Key_F12);
-    EXPECT_TRUE(encerramento) << falhas();
-    EXPECT_EQ(ditosNoEncerramento.filter(S("nenhuma conta caixa foi informada nos parâmetros")).size(), 1)
-        << ditosNoEncerramento.join(u'|').toStdString();
+    std::optional<QStringList> ditos = vende();
+    ASSERT_TRUE(ditos) << falhas();
+    EXPECT_EQ(ditos->filter(S("nenhuma conta caixa foi informada nos parâmetros")).size(), 1)
+        << ditos->join(u'|').toStdString();
     EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM PEDIDOC"), 0);
     EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM MOVIMEN"), 0);
+    fecha(pdv->widget());
     mensagens.limpa();
+
+    // The cash account a sale's cash is credited to, registered, and set as the counter's.
+    f = abre("Cad00039");
+    ASSERT_NE(f, nullptr);
+    tecla(Qt::Key_F2);
+    digita("1110001");
+    percorre({{S("DESCRICAO"), "CAIXA"}, {S("DC"), "C"}},
+             [this] { return conta("SELECT COUNT(*) AS N FROM PCONTAS") > 0; });
+    EXPECT_EQ(linhas("SELECT CONTACX, DESCRICAO, DC FROM PCONTAS"), S("1110001|CAIXA|C")) << falhas();
+    fecha(f);
+    mensagens.limpa();
+    // The initial cash balance is no form's yet.
+    conexao->executar(S("INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO, SALDOINICIAL) VALUES ('01', "
+                        ":PDIA, 0, 'S')"),
+                      {{S("PDIA"), hoje.addDays(-1)}});
+    janela->executaItem(S("NFiscal"));
+    QCoreApplication::processEvents();
+    pdv = janela->area()->activeSubWindow();
+    ASSERT_NE(pdv, nullptr) << falhas();
+    mensagens.limpa();
+    EXPECT_TRUE(configura({{S("CtaCxaVdVista"), "1110001"}})) << falhas();
+    EXPECT_EQ(linhas("SELECT TPOPPAD, CTACXAVDVISTA FROM PARAFAT"), S("001|1110001")) << falhas();
+    mensagens.limpa();
+
+    // Sold and closed: the order, its cash, and the order printed to the preview, the prompt
+    // answered from the keyboard.
+    previa.clear();
+    const impressao::ApresentadorPreview semPrevia = impressao::defineApresentadorPreview(
+        [&previa](impressao::TPrintFast &, const impressao::DadosPreview &d) { previa = d.texto; });
+    QTimer imprime;
+    QObject::connect(&imprime, &QTimer::timeout, [] {
+        if (auto *m = qobject_cast<impressao::TTelaImp *>(QApplication::activeModalWidget()))
+            QTest::keyClick(m, Qt::Key_V, Qt::AltModifier);
+    });
+    imprime.start(30);
+    ditos = vende();
+    imprime.stop();
+    impressao::defineApresentadorPreview(semPrevia);
+    ASSERT_TRUE(ditos) << falhas();
+    // A new database has no print settings for the order: the prompt itself, open, says where they
+    // are set.
+    EXPECT_EQ(*ditos,
+              QStringList{S("Relatório não configurado.\rClique no botão CONFIGURAR para configurá-lo.")})
+        << ditos->join(u'|').toStdString();
+    EXPECT_EQ(linhas("SELECT CODPEDIDO, CAST(TOTALPEDIDO AS NUMERIC(15, 2)) FROM PEDIDOC"),
+              S("00000001|50.00"))
+        << falhas();
+    EXPECT_EQ(linhas("SELECT CONTACX, DC, CAST(VALORMOV AS NUMERIC(15, 2)) FROM MOVIMEN"),
+              S("1110001|C|50.00"))
+        << falhas();
+    EXPECT_EQ(previa.filter(S("OLEO 20W50")).size(), 1) << previa.join(u'\n').toStdString();
     fecha(pdv->widget());
     mensagens.limpa();
 }
