@@ -557,6 +557,12 @@ shell::Recusa FValidaNumeroOC(db::Conexao &conexao, EntradaProdutos &e)
     return {};
 }
 
+bool FRecusaAbandonaEntrada(const shell::Recusa &r)
+{
+    return r.recusada() && r.campo == QLatin1String("NumeroOc") &&
+           r.texto == tr(kMsgOcSerieImportacaoCompleta);
+}
+
 shell::Recusa FValidaValoresFrete(EntradaProdutos &e)
 {
     const std::pair<const char *, const char *> naoNegativos[] = {{"BaseIcmNota", "Valor Base ICMS"},

@@ -94,6 +94,10 @@ shell::Recusa ModeloNFExit2(db::Conexao &conexao, EntradaProdutos &e);
 // The purchase order of the entry (NumeroOc padded to 6): registered, open, with products for the
 // branch, confirmed where PARACMP.CONFERENCIAOC is 1 (the number kept in Alteração, cleared in Inclusão).
 shell::Recusa FValidaNumeroOC(db::Conexao &conexao, EntradaProdutos &e);
+// Whether a refusal of the purchase order abandons the entry: an order of serial products imported whole
+// cannot be received, so the form cancels the entry, whether the order was checked by "&Ok" or by NumeroOc
+// left with Enter.
+bool FRecusaAbandonaEntrada(const shell::Recusa &r);
 
 // The amounts of the invoice and of the freight: not negative; rates not above 100; the freight not above
 // the invoice total, the freight's ICMS base not above the freight, the freight bill's base not above

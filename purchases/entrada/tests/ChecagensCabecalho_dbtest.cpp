@@ -324,7 +324,9 @@ TEST_F(ChecagensCabecalho, GradeESerieDaOrdemDeCompra)
     auto e = entrada(ModoTela::Inclusao);
     e->campo(S("NumeroOc")).habilitado = true;
     e->defineTexto(S("NumeroOc"), S("42"));
-    EXPECT_EQ(compras::FValidaNumeroOC(*cx, *e).texto, msg(compras::kMsgOcGradeNaoFinalizada));
+    const shell::Recusa grade = compras::FValidaNumeroOC(*cx, *e);
+    EXPECT_EQ(grade.texto, msg(compras::kMsgOcGradeNaoFinalizada));
+    EXPECT_FALSE(compras::FRecusaAbandonaEntrada(grade)); // only the whole import abandons the entry
     parametro("PARAFAT", "CONTROLEGRADE", "N");
     parametro("PARAFAT", "CONTROLESERIE", "S");
     parametro("PARAFAT", "IMPORTAROC", "C");
@@ -335,6 +337,7 @@ TEST_F(ChecagensCabecalho, GradeESerieDaOrdemDeCompra)
     const shell::Recusa r = compras::FValidaNumeroOC(*cx, *f);
     EXPECT_EQ(r.texto, msg(compras::kMsgOcSerieImportacaoCompleta));
     EXPECT_EQ(r.tipo, shell::TipoMensagem::Informacao);
+    EXPECT_TRUE(compras::FRecusaAbandonaEntrada(r));
     parametro("PARAFAT", "IMPORTAROC", "P");
     EXPECT_TRUE(compras::FValidaNumeroOC(*cx, *f).aceita());
 }

@@ -725,8 +725,7 @@ void TFEntProd::BtOkClick()
         const shell::Recusa r = FValidaCabecalho(m_cx, *m_e, QDate::currentDate());
         aplica();
         if (!shell::mostraRecusa(this, r)) {
-            // An order of serial products cannot be imported whole: the entry is abandoned.
-            if (r.texto == QString::fromUtf8(kMsgOcSerieImportacaoCompleta))
+            if (FRecusaAbandonaEntrada(r))
                 BtCancelarClick();
             return;
         }
@@ -887,8 +886,11 @@ bool TFEntProd::FTeclaEnter(int &tecla)
         leCampos();
         const shell::Recusa r = checaCampo(f->objectName());
         aplica();
-        if (!shell::mostraRecusa(this, r))
+        if (!shell::mostraRecusa(this, r)) {
+            if (FRecusaAbandonaEntrada(r))
+                BtCancelarClick();
             return true;
+        }
     }
     return shell::TFrmChildBasico::FTeclaEnter(tecla);
 }

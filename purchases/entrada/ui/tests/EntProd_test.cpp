@@ -332,3 +332,57 @@ TEST_F(TelaEntProd, OrdemComSerieImportadaInteiraCancelaAEntrada)
     EXPECT_NE(form->BarraStatus->text(), S("Inclusão"));
     EXPECT_TRUE(c("BtInc")->isEnabled());
 }
+
+// NumeroOc left with the same order: Enter checks it and abandons the entry when the serial products
+// would be imported whole; Tab leaves without the check; a partial import is accepted and padded.
+TEST_F(TelaEntProd, OrdemComSerieNaSaidaDoNumeroDaOrdem)
+{
+    cx->executar(S("UPDATE PARAFAT SET CONTROLESERIE = 'S'"));
+    cx->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, CONTROLESERIE) VALUES ('000124', 'TV', 'S')"));
+    cx->executar(S("INSERT INTO OCCABEC (NUMEROOC, CODFORNEC, FECHADO) VALUES ('000042', '000012', 'N')"));
+    cx->executar(S("INSERT INTO OCITENS (NUMEROOC, CODEMPRESA, CODITEM, CODGRADE, QUANTIDADE, QUANTENTREGUE) "
+                   "VALUES ('000042', '01', '000124', '0000', 5, 0)"));
+    struct Caso
+    {
+        const char *importacao;
+        int tecla;
+        bool abandona;
+        const char *numeroDepois;
+    };
+    // An operation that receives purchase orders: its Enter enables NumeroOc.
+    cx->executar(S("INSERT INTO CDOPERC (CODOPER, TPOPERACAO, ATIVO, DESCRICAO, GERALIVROS, BAIXAORC) "
+                   "VALUES ('902', '9', 'S', 'COMPRA COM OC', '2', 'S')"));
+    const Caso casos[] = {
+        {"C", Qt::Key_Return, true, ""},
+        {"C", Qt::Key_Tab, false, "42"},
+        {"P", Qt::Key_Return, false, "000042"},
+    };
+    abre();
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.importacao) + " " + std::to_string(k.tecla));
+        cx->executar(S("UPDATE PARAFAT SET IMPORTAROC = '%1'").arg(QString::fromLatin1(k.importacao)));
+        tecla(Qt::Key_F2);
+        ASSERT_EQ(form->BarraStatus->text(), S("Inclusão"));
+        digita("CodOper", S("902"));
+        tecla(Qt::Key_Return);
+        digita("NumeroNf", S("777"));
+        digita("CodFornec", S("000012"));
+        ASSERT_TRUE(c("NumeroOc")->isEnabled());
+        digita("NumeroOc", S("42"));
+        mensagens.limpa();
+        tecla(k.tecla);
+        if (k.abandona) {
+            ASSERT_EQ(mensagens.textos().size(), 1);
+            EXPECT_EQ(mensagens.textos().first(), QString::fromUtf8(compras::kMsgOcSerieImportacaoCompleta));
+            EXPECT_EQ(form->BarraStatus->text(), QString());
+            EXPECT_TRUE(c("BtInc")->isEnabled());
+            EXPECT_FALSE(c("NumeroOc")->isEnabled());
+        } else {
+            EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+            EXPECT_EQ(form->BarraStatus->text(), S("Inclusão"));
+            EXPECT_EQ(c<QLineEdit>("NumeroOc")->text(), QString::fromLatin1(k.numeroDepois));
+            tecla(Qt::Key_Escape);
+            ASSERT_EQ(form->BarraStatus->text(), QString());
+        }
+    }
+}
