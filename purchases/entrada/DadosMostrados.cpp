@@ -147,6 +147,36 @@ std::vector<LinhaLoteEntrada> FLotesItem(db::Conexao &conexao, const QString &co
     return v;
 }
 
+std::vector<SerieEntrada> PCarregaSeriesItem(db::Conexao &conexao, const QString &codEmpresa,
+                                             const QString &numeroNf, const QString &codProd,
+                                             const QString &codFornec)
+{
+    // A serial of this entry whose current row (any document) is blocked, reserved or an exit can no
+    // longer be changed here.
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral(
+            "SELECT S.NUMSERIE, S.CODPROD, "
+            "(SELECT COUNT(*) FROM CONTSER A WHERE A.CODPROD = S.CODPROD AND A.NUMSERIE = S.NUMSERIE "
+            "AND A.CODEMPRESA = S.CODEMPRESA AND A.MOVATUAL = 'S' AND (A.DATABLOQUEIO IS NOT NULL "
+            "OR COALESCE(TRIM(A.TIPODOCRESERVA), '') <> '' OR A.TIPOMOV > '50')) AS BLOQUEIOS "
+            "FROM CONTSER S WHERE S.CODEMPRESA = :PCODEMPRESA AND S.DOCUMENTO = :PDOCUMENTO "
+            "AND S.CODPROD = :PCODPROD AND S.TIPOMOV = '01' AND S.CODIGOAGENTE = :PCODIGOAGENTE "
+            "ORDER BY S.NUMSERIE"),
+        {{QStringLiteral("PCODEMPRESA"), FCodigoPreenchido(codEmpresa, 2)},
+         {QStringLiteral("PDOCUMENTO"), numeroNf.trimmed()},
+         {QStringLiteral("PCODPROD"), FCodigoPreenchido(codProd, 6)},
+         {QStringLiteral("PCODIGOAGENTE"), FCodigoPreenchido(codFornec, 6)}});
+    std::vector<SerieEntrada> v;
+    for (int i = 0; i < r.quantidade(); ++i) {
+        SerieEntrada s;
+        s.numSerie = r[i].texto(u"NUMSERIE").trimmed();
+        s.codProd = r[i].texto(u"CODPROD").trimmed();
+        s.bloqueado = r[i].inteiro(u"BLOQUEIOS") > 0;
+        v.push_back(std::move(s));
+    }
+    return v;
+}
+
 std::vector<shell::Aviso> PMostraComplementosCabecalho(db::Conexao &conexao, EntradaProdutos &e)
 {
     const QString numeroOc = e.texto(QStringLiteral("NumeroOc"));
@@ -174,6 +204,9 @@ void PMostraComplementosItem(db::Conexao &conexao, EntradaProdutos &e)
     e.ListaLotes.clear();
     if (p.controleLote && e.produtoItem && e.produtoItem->controleLote)
         e.ListaLotes = FLotesItem(conexao, empresa, fornec, prod, numero);
+    e.seriesItem.clear();
+    if (p.controleSerie)
+        e.seriesItem = PCarregaSeriesItem(conexao, empresa, numero, prod, fornec);
 
     // The ST outside the invoice of an item being changed follows what the header and item say now.
     const CampoEntrada &stFora = e.campo(QStringLiteral("chbStFora"));

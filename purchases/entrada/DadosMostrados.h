@@ -11,7 +11,7 @@
 #include <vector>
 
 // What the display of an entry reads beside its own rows: the origin invoice of a return, the purchase
-// order's header, whether another entry carries the freight bill, the item's batches. Reading
+// order's header, whether another entry carries the freight bill, the item's batches and serials. Reading
 // only; every value bound.
 namespace compras {
 
@@ -43,11 +43,18 @@ std::vector<LinhaLoteEntrada> FLotesItem(db::Conexao &conexao, const QString &co
                                          const QString &codFornec, const QString &codProd,
                                          const QString &numeroNf);
 
+// PCarregaSeriesItem: the item's serials (CONTSER of movement "01" of the entry, product and supplier); a
+// serial whose current row is blocked, reserved or an exit is marked blocked.
+std::vector<SerieEntrada> PCarregaSeriesItem(db::Conexao &conexao, const QString &codEmpresa,
+                                             const QString &numeroNf, const QString &codProd,
+                                             const QString &codFornec);
+
 // What PMOstraDados adds once the header is shown: the origin invoice looked up (when it is gone, its
 // refusal comes back as a warning: the entry is still shown), the order's CIF/FOB (`cifFobOrdem`) and the
 // shared freight bill.
 std::vector<shell::Aviso> PMostraComplementosCabecalho(db::Conexao &conexao, EntradaProdutos &e);
-// What PMostraItem adds: the batches (`ListaLotes`), with batch control; with "ST Fora NF" ticked and
+// What PMostraItem adds: the batches (`ListaLotes`) and serials (`seriesItem`, a blocked one marked), each
+// with its control; with "ST Fora NF" ticked and
 // enabled (an item being changed), the value outside the invoice computed again from the fields.
 void PMostraComplementosItem(db::Conexao &conexao, EntradaProdutos &e);
 

@@ -148,10 +148,10 @@ TEST_F(DadosMostrados, OrdemDeCompraEConhecimentoCompartilhado)
     EXPECT_FALSE(compras::FConhecimentoEmOutraNota(*cx, S("01"), {}, S("888"), S("12")));
 }
 
-TEST_F(DadosMostrados, LotesDoItem)
+TEST_F(DadosMostrados, LotesESeriesDoItem)
 {
     exec(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE, CONTROLELOTE, CONTROLESERIE) VALUES ('000300', "
-           "'BATERIA', 0, 'S', 'N')"));
+           "'BATERIA', 0, 'S', 'S')"));
     exec(S("INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, QUANTIDADE, PRECONF) "
            "VALUES ('01', '888', '000012', '000300', '0000', 3, 100)"));
     for (const char *l : {"L2", "L1"})
@@ -161,9 +161,20 @@ TEST_F(DadosMostrados, LotesDoItem)
     // Another entry's batch of the product is not this item's.
     exec(S("INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, QUANTIDADE) "
            "VALUES ('01', '01', '000012', '999', '000300', 'L9', 1)"));
+    // Serials of the entry: S2 sold since, S3 blocked; the sale's row is another document's.
+    struct Serie
+    {
+        const char *numero, *tipoMov, *documento, *atual;
+    };
+    for (const Serie &sr : {Serie{"S1", "01", "888", "S"}, Serie{"S2", "01", "888", "N"},
+                            Serie{"S2", "51", "PV1", "S"}, Serie{"S3", "01", "888", "S"}})
+        exec(S("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, CODIGOAGENTE, "
+               "MOVATUAL) VALUES ('%1', '000300', '01', '%2', '%3', '000012', '%4')")
+                 .arg(S(sr.numero), S(sr.tipoMov), S(sr.documento), S(sr.atual)));
+    exec(S("UPDATE CONTSER SET DATABLOQUEIO = '2026-03-12' WHERE NUMSERIE = 'S3'"));
 
     compras::ParametrosEntradaProdutos p = parametros();
-    p.controleLote = true;
+    p.controleLote = p.controleSerie = true;
     EntradaProdutos e(sessao, p, S("3"));
     e.PHabilitaOpcao();
     ASSERT_TRUE(compras::PMOstraDados(e, *cx, entrada("000012", "888")).aceita());
@@ -173,13 +184,19 @@ TEST_F(DadosMostrados, LotesDoItem)
     EXPECT_EQ(e.ListaLotes[0].codLote, S("L1"));
     EXPECT_EQ(e.ListaLotes[0].quantidade, D("1.5"));
     EXPECT_EQ(e.ListaLotes[0].dtValidade, QDate(2027, 1, 31));
+    ASSERT_EQ(e.seriesItem.size(), 3u);
+    EXPECT_EQ(e.seriesItem[1].numSerie, S("S2"));
+    EXPECT_FALSE(e.seriesItem[0].bloqueado);
+    EXPECT_TRUE(e.seriesItem[1].bloqueado); // sold since
+    EXPECT_TRUE(e.seriesItem[2].bloqueado); // blocked
 
-    // Without the branch's control nothing is read.
+    // Without the branch's controls nothing is read.
     EntradaProdutos semControle(sessao, parametros(), S("3"));
     semControle.PHabilitaOpcao();
     compras::PMOstraDados(semControle, *cx, entrada("000012", "888"));
     compras::PMostraItem(semControle, *cx, itens, 0);
     EXPECT_TRUE(semControle.ListaLotes.empty());
+    EXPECT_TRUE(semControle.seriesItem.empty());
 }
 
 TEST_F(DadosMostrados, STForaDaNotaRecalculadaAoMostrarOItemEmAlteracao)

@@ -23,7 +23,7 @@ using compras::TFEntProd;
 namespace {
 
 // A branch that controls batches and serials; entry 123456789 of supplier 000012 brought two batteries
-// with their batch.
+// with their batch and serials, one of them sold since.
 class LotesSeriesEntProd : public ::testing::Test
 {
 protected:
@@ -50,6 +50,12 @@ protected:
         exec(S("INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, QUANTIDADE, "
                "DT_VALIDADE) VALUES ('01', '01', '000012', '123456789', '000300', 'L-2026-03', 2, "
                "'2028-03-31')"));
+        for (const char *n : {"BX100", "BX101"})
+            exec(S("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, CODIGOAGENTE, "
+                   "MOVATUAL) VALUES ('%1', '000300', '01', '01', '123456789', '000012', '%2')")
+                     .arg(S(n), S(n) == S("BX100") ? S("S") : S("N")));
+        exec(S("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, CODIGOAGENTE, "
+               "MOVATUAL) VALUES ('BX101', '000300', '01', '51', 'PV9', '00000001', 'S')"));
         shell::PEsvaziaNiveisAcesso();
         shell::PAdicionaNivelAcesso(S("FEntProd"), S("3"));
     }
@@ -70,7 +76,7 @@ protected:
 
 } // namespace
 
-TEST_F(LotesSeriesEntProd, ItemConsultadoMostraSeusLotes)
+TEST_F(LotesSeriesEntProd, ItemConsultadoMostraSeusLotesESeries)
 {
     form = new TFEntProd(*cx);
     form->show();
@@ -95,8 +101,10 @@ TEST_F(LotesSeriesEntProd, ItemConsultadoMostraSeusLotes)
     EXPECT_EQ(lotes->item(0, 0)->text(), S("L-2026-03"));
     EXPECT_EQ(lotes->item(0, 1)->text(), S("2,000"));
     EXPECT_EQ(lotes->item(0, 3)->text(), S("31/03/2028"));
-    EXPECT_TRUE(series->isVisible()); // the branch controls serials: none stored here
-    EXPECT_EQ(series->count(), 0);
+    EXPECT_TRUE(series->isVisible());
+    ASSERT_EQ(series->count(), 2);
+    EXPECT_EQ(series->item(0)->text(), S("BX100"));
+    EXPECT_EQ(series->item(1)->text(), S("BX101 (bloqueado)"));
     EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(S(" | ")).toStdString();
     // CORVANE_OLHAR_TELA=1: the window stays up to be looked at until it is closed.
     while (qEnvironmentVariable("CORVANE_OLHAR_TELA") == QLatin1String("1") && form && form->isVisible())
