@@ -751,8 +751,15 @@ bool TFRegAnaComb::FTeclaEnter(int &tecla)
     for (const auto &[campo, confere] : codigos)
         if (foco == campo && campo->isEnabled()) {
             // The window's own focus: right after a search closes the window may not be active yet.
-            if ((this->*confere)() && window()->focusWidget() == campo)
-                focusNextChild();
+            if ((this->*confere)() && window()->focusWidget() == campo) {
+                // Past the register's "+" beside the code: Enter goes field to field.
+                if (campo == CodFornec)
+                    CodTrans->setFocus(Qt::TabFocusReason);
+                else if (campo == CodTrans)
+                    Placa->setFocus(Qt::TabFocusReason); // the masked plate typed from its start
+                else
+                    focusNextChild();
+            }
             return true;
         }
     if (foco == TeorAEHC) {
@@ -763,7 +770,15 @@ bool TFRegAnaComb::FTeclaEnter(int &tecla)
         focusNextChild();
         return true;
     }
-    return shell::TFrmCadastroBasico::FTeclaEnter(tecla);
+    // From the header (or the grid of items) on to the first item to type.
+    if (foco == GridAnaComb && BtIncItem->isEnabled()) {
+        BtIncItem->setFocus();
+        return true;
+    }
+    const bool tratado = shell::TFrmCadastroBasico::FTeclaEnter(tecla);
+    if (foco == DataEmissao && QApplication::focusWidget() == GridAnaComb && BtIncItem->isEnabled())
+        BtIncItem->setFocus();
+    return tratado;
 }
 
 bool TFRegAnaComb::FTeclaEsc(int &tecla)

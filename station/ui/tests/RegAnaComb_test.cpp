@@ -56,6 +56,9 @@ TEST_F(RegAnaCombFormTest, IncluiConsultaPesquisaAlteraEExclui)
     tecla(Qt::Key_F2);
     EXPECT_EQ(form->NFRecebe->text(), S("00000001"));
     EXPECT_EQ(form->DataEmissao->text(), S("15/03/2026"));
+    ASSERT_EQ(QApplication::focusWidget(), form->DataEmissao);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), form->BtIncItem) << "the date given: on to the first item";
     form->BtOk->click();
     EXPECT_EQ(mensagens.textos(), QStringList{S("Nenhum Ítem informado !")});
     mensagens.limpa();
@@ -235,6 +238,15 @@ TEST_F(RegAnaCombFormTest, CodigosDoItemComSuasPesquisas)
                                                                   : form->MostraTrans->text();
             EXPECT_EQ(mostrado, c.nome) << c.digitado;
         }
+    }
+
+    // Enter past the registers' "+" beside the codes, field to field.
+    for (const auto &[campo, digitado, seguinte] :
+         {std::tuple{form->CodFornec, "12", form->CodTrans}, std::tuple{form->CodTrans, "3", form->Placa}}) {
+        campo->setFocus();
+        campo->setText(S(digitado));
+        tecla(Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), seguinte) << digitado;
     }
 
     // A blank carrier: the carriers' search by name; the one chosen fills the code and its name.
