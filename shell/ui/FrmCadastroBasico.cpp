@@ -2054,17 +2054,13 @@ void TFrmCadastroBasico::gravaDados()
 {
     PGravaDados();
     m_chaveGravada = m_campoChave ? textoDe(m_campoChave).trimmed() : QString();
-    // A key typed in parts is told part by part, as the clerk typed it, not joined as stored.
-    m_chaveLegivel.clear();
-    for (std::size_t i = 0; i < m_partesChave.size() && i < m_descricao->partesChave.size(); ++i) {
-        const QString valor = m_partesChave[i] ? m_partesChave[i]->text().trimmed() : QString();
-        if (valor.isEmpty())
-            continue;
-        QString rotulo = m_descricao->partesChave[i].rotulo.trimmed();
-        if (rotulo.endsWith(u':'))
-            rotulo.chop(1);
-        m_chaveLegivel << (rotulo.isEmpty() ? valor : rotulo.toLower() + u' ' + valor);
-    }
+    // A key typed in parts is told part by part in the order of its fields, not joined by the
+    // separator it is stored with; short enough for the status bar of a small register.
+    QStringList partes;
+    for (QLineEdit *parte : m_partesChave)
+        if (parte && !parte->text().trimmed().isEmpty())
+            partes << parte->text().trimmed();
+    m_chaveMostrada = partes.isEmpty() ? m_chaveGravada : partes.join(QStringLiteral(" / "));
 }
 
 void TFrmCadastroBasico::gravou()
@@ -2072,9 +2068,8 @@ void TFrmCadastroBasico::gravou()
     // The fields are cleared for the next one: the clerk is told what went in, and under which code.
     const QString entidade = Entidade().isEmpty() ? QStringLiteral("Registro") : Entidade();
     const QString fim = Genero() == u"a" ? QStringLiteral("gravada.") : QStringLiteral("gravado.");
-    const QString chave =
-        m_chaveLegivel.isEmpty() ? m_chaveGravada : u'(' + m_chaveLegivel.join(u", ") + u')';
-    m_avisoGravacao->setText(chave.isEmpty() ? entidade + u' ' + fim : entidade + u' ' + chave + u' ' + fim);
+    m_avisoGravacao->setText(m_chaveMostrada.isEmpty() ? entidade + u' ' + fim
+                                                       : entidade + u' ' + m_chaveMostrada + u' ' + fim);
     m_avisoGravacao->show(); // a form that rearranged its bar may have left it hidden
     Q_EMIT registroGravado(m_chaveGravada);
 }

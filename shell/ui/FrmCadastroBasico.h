@@ -85,7 +85,7 @@ public:
     QStatusBar *BarraStatus() const { return m_barraStatus; }
     QLabel *painelStatus(int i) const { return m_paineis[std::size_t(i)]; }
     // "Vendedor 0001 gravado.": what the last Ok saved, shown until the mode changes; a key typed in
-    // parts shows them with their captions ("Cheque Troco (banco 0001, ..., número 100) gravado.").
+    // parts shows them as typed, in order ("Cheque Troco 0001 / 00012 / 12345 / 100 gravado.").
     QLabel *avisoGravacao() const { return m_avisoGravacao; }
 
 Q_SIGNALS:
@@ -335,9 +335,9 @@ private:
     QTableWidget *m_gridPesq = nullptr;
     QStatusBar *m_barraStatus = nullptr;
     std::array<QLabel *, 2> m_paineis{};
-    QLabel *m_avisoGravacao = nullptr; // what the last Ok saved, until the mode changes
-    QString m_chaveGravada;
-    QStringList m_chaveLegivel; // the key's parts with their captions, when it is typed in parts
+    QLabel *m_avisoGravacao = nullptr;                       // what the last Ok saved, until the mode changes
+    QString m_chaveGravada;                                  // as stored: what registroGravado hands back
+    QString m_chaveMostrada;                                 // as the clerk typed it, in the saved message
     std::optional<RepositorioCadastro::Registro> m_registro; // the record on screen
     std::optional<RepositorioCadastro::Registro> m_padroes;  // the table's defaults, read once
     // What an Inclusão showed when it began (cleared, the defaults proposed), taken once the action

@@ -150,8 +150,8 @@ TEST_F(ChaveEmPartesForm, InclusaoPelasDuasPartes)
                   .primeira()
                   .texto(u"CIDADE"),
               S("ITUMBIARA"));
-    // Told part by part under their captions, not as the key is stored.
-    EXPECT_EQ(form->avisoGravacao()->text(), S("Cidade (região 03, número 07) gravada."));
+    // Told part by part as typed, not joined as the key is stored.
+    EXPECT_EQ(form->avisoGravacao()->text(), S("Cidade 03 / 07 gravada."));
     // Cleared for the next one, from its first part.
     EXPECT_EQ(parte(0)->text(), QString());
     EXPECT_EQ(parte(1)->text(), QString());

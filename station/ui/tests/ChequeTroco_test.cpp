@@ -80,7 +80,7 @@ TEST_F(ChequeTrocoFormTest, TresFolhasPerguntandoSoONumero)
         EXPECT_TRUE(form->NumCheque->text().isEmpty());
         EXPECT_EQ(QApplication::focusWidget(), form->NumCheque);
         EXPECT_EQ(form->avisoGravacao()->text(),
-                  S("Cheque Troco (banco 0001, agência 00012, conta 12345, número %1) gravado.").arg(S(n)));
+                  S("Cheque Troco 0001 / 00012 / 12345 / %1 gravado.").arg(S(n)));
     }
     EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
     EXPECT_EQ(
