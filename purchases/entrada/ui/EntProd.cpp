@@ -115,9 +115,9 @@ const QHash<QString, QString> &legendas()
             {"LbSTConhec", "Sit. Trib."},
             {"LabelCFOP", "CFOP"},
             {"LblAcrescimoCusto", "Acréscimo Custo"},
-            {"LbAliqIpi", "% IPI"},
+            {"LbAliqIpi", "Alíq. IPI %"},
             {"LbVlrAliqIPI", "Valor IPI"},
-            {"LbAliqIcm", "% ICMS"},
+            {"LbAliqIcm", "Alíq. ICMS %"},
             {"LbBaseIcm", "Base ICMS %"},
             {"LbLucroST", "Lucro S.T. %"},
             {"LbBaseSt", "Base S.T. %"},
@@ -360,8 +360,8 @@ void TFEntProd::montaTela()
             {"Encargos Fora NF", "EncForaNf"},
             {"Frete NF", "FreteNf"},
             {"Total ISS", "ISS"},
-            {"Base ICMS Frete", "BaseIcmFreteNf"},
-            {"Aliq ICMS Frete", "AliqIcmFreteNf"},
+            {"Base ICMS Frete NF", "BaseIcmFreteNf"},
+            {"Aliq. ICMS Frete NF", "AliqIcmFreteNf"},
             {"Total ICMS ST: A Repassar", "IcmsSTrepassar"},
             {"A Complementar", "IcmsSTcomplementar"},
         };
@@ -433,7 +433,11 @@ void TFEntProd::montaTela()
     {
         auto [gb, g] = grupo(S("Item"));
         linha(g, 0, 0, S("Produto"), {S("CodProd"), S("MostraProduto"), S("BtIncluiProduto"), S("btGrade")});
-        linha(g, 1, 0, S("Descrição 2"), {S("Descricao2"), S("SegundoCod")});
+        linha(g, 1, 0, S("Descrição 2"), {S("Descricao2")});
+        if (auto *h = qobject_cast<QHBoxLayout *>(g->itemAtPosition(1, 1)->layout())) {
+            h->insertWidget(h->count() - 1, new QLabel(S("2º Código")));
+            h->insertWidget(h->count() - 1, cria(S("SegundoCod")));
+        }
         linha(g, 2, 0, S("Quantidade"), {S("Quantidade"), S("UnidEnt"), S("lbGradeEspecial")});
         linha(g, 3, 0, S("Valor Unitário"), {S("PrecoNf"), S("PrecoTotal")});
         linha(g, 4, 0, S("Desc. Vlr Unit"), {S("DescVlr"), S("PercDesc")});
@@ -445,7 +449,8 @@ void TFEntProd::montaTela()
         linha(g, 10, 0, {}, {S("Substrib"), S("ConsValorItem"), S("BtPesqOcItens")});
         linha(g, 11, 0, {}, {S("LbLucroST"), S("LucroST"), S("LbBaseSt"), S("BaseSt")});
         linha(g, 12, 0, {}, {S("LbAliqsT"), S("AliqsT"), S("LbValorST"), S("ValorST")});
-        g->addWidget(cria(S("chbStFora")), 13, 0);
+        g->addWidget(new QLabel(S("Substituição Tributária Fora NF")), 13, 0, 1, 2);
+        g->addWidget(cria(S("chbStFora")), 14, 0);
         {
             auto *st = new QGridLayout;
             st->setSpacing(2);
@@ -459,8 +464,9 @@ void TFEntProd::montaTela()
                 st->addWidget(new QLabel(S(leg)), 0, c);
                 st->addWidget(cria(S(nome)), 1, c++);
             }
-            g->addLayout(st, 13, 1);
+            g->addLayout(st, 14, 1);
         }
+        g->setRowStretch(15, 1); // the spare height below the fields, not between them
         gi->addWidget(gb, 0, 0, 3, 1);
     }
     {

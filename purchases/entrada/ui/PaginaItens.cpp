@@ -498,7 +498,8 @@ shell::Recusa PaginaItens::CodProdExit2(bool peloEnter)
     }
     const QString codigo = e.preenchido(kCod) ? e.texto(kCod) : e.texto(S("SegundoCod"));
     if (codigo.isEmpty())
-        return {};
+        return shell::Recusa::de(S("Digite um produto para que possa finalizar a nota."), kCod,
+                                 shell::TipoMensagem::Informacao);
     const ProdutoLido lido = FLeProdutoItem(m_cx, e, codigo.toUpper());
     // Several products share the reference: the clerk picks one in the grid (the active, unblocked ones).
     if (peloEnter && lido.achados.quantidade() > 1 && sim(m_cx, "PARAPESQ", "GRIDREFREP")) {

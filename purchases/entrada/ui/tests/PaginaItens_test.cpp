@@ -282,6 +282,9 @@ TEST_F(PaginaItensTela, UltimaEntradaDeOutraFilialNoPainel)
 TEST_F(PaginaItensTela, OkDosItensChecaEDepoisGravaPelaPorta)
 {
     abre();
+    c<QPushButton>("BtOkItens")->click();
+    EXPECT_EQ(ultima(), S("Digite um produto para que possa finalizar a nota."));
+    EXPECT_EQ(focado(), S("CodProd"));
     entra("CodProd", S("1"));
     entra("Quantidade", S("2"));
     // The checks run again on Ok: the price is missing.
