@@ -35,6 +35,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace compras {
 
 namespace {
@@ -178,7 +180,6 @@ void PaginaItens::poe(const char *nome, const Decimal &v, int casas)
 
 ValoresItem PaginaItens::valores(bool okComFoco) const
 {
-    const EntradaProdutos &e = m_form.entrada();
     ValoresItem v;
     v.quantidade = valor("Quantidade");
     v.precoNf = valor("PrecoNf");
@@ -193,7 +194,6 @@ ValoresItem PaginaItens::valores(bool okComFoco) const
     v.totalNf = valor("TotalNf");
     v.consideraDescontoIPI = shell::FValorParametro(m_cx, "PARANF", "CONSIDERADESCONTOIPI");
     v.okComFoco = okComFoco;
-    (void)e;
     return v;
 }
 
@@ -339,7 +339,7 @@ shell::Recusa PaginaItens::campoDoItem(const QString &nome, bool okComFoco)
     if (nome == QLatin1String("Quantidade"))
         return QuantidadeExit2();
     if (nome == QLatin1String("UnidEnt"))
-        return UnidEntExit2();
+        return UnidEntExit2(okComFoco);
     if (nome == QLatin1String("PrecoNf"))
         return aplica(PrecoNFExit2(habilitado("PrecoNf"), v, e.parametros().solicitaVlrTotalItem, ordem));
     if (nome == QLatin1String("PrecoTotal"))
@@ -439,6 +439,11 @@ shell::Recusa PaginaItens::QuantidadeExit2()
     q.nfOrigem = e.campo(S("NFOrigem")).visivel ? e.texto(S("NFOrigem")) : QString();
     if (e.modoItem == ModoTela::Alteracao)
         q.quantidadeGravada = FQuantidadeGravadaItem(m_cx, e, codProd);
+    // The serials already typed for the product are the least the quantity may be.
+    if (e.parametros().controleSerie && e.produtoItem && e.produtoItem->controleSerie)
+        q.seriesDigitadas =
+            int(std::count_if(e.seriesItem.begin(), e.seriesItem.end(),
+                              [&](const SerieEntrada &s) { return s.codProd.trimmed() == codProd; }));
     if (e.preenchido(S("NumeroOc")) && e.campo(S("NumeroOc")).habilitado)
         if (const auto o =
                 FLeOrdemDoProduto(m_cx, e.sessao().CodEmpresaAtual, e.texto(S("NumeroOc")), codProd)) {
@@ -464,7 +469,7 @@ shell::Recusa PaginaItens::QuantidadeExit2()
     return c.recusa;
 }
 
-shell::Recusa PaginaItens::UnidEntExit2()
+shell::Recusa PaginaItens::UnidEntExit2(bool forcar)
 {
     EntradaProdutos &e = m_form.entrada();
     if (!habilitado("UnidEnt") || !produto)
@@ -475,7 +480,9 @@ shell::Recusa PaginaItens::UnidEntExit2()
         return {};
     TFatorConversao f{unid, produto->texto(u"UNIDADESAIDA").trimmed(), fatorConversao,
                       FCodigoMultDiv(fatConvOperacao)};
-    f = TselFatorConversao::PSelecionaFatorConversao(f, &m_form);
+    // From the item's Ok the factor already given stands; only a missing one is asked.
+    if (!forcar || fatorConversao.zero())
+        f = TselFatorConversao::PSelecionaFatorConversao(f, &m_form);
     const UnidadeItem u = FAplicaFatorConversao(f, unidadeProduto);
     e.defineTexto(S("UnidEnt"), u.unidEnt);
     fatorConversao = u.fator;

@@ -72,7 +72,7 @@ public:
 private:
     shell::Recusa CodProdExit2(bool peloEnter);
     shell::Recusa QuantidadeExit2();
-    shell::Recusa UnidEntExit2();
+    shell::Recusa UnidEntExit2(bool forcar);
     shell::Recusa campoDoItem(const QString &nome, bool okComFoco);
     std::optional<shell::Recusa> campoDoCabecalho(const QString &nome);
     ValoresItem valores(bool okComFoco) const;

@@ -198,6 +198,24 @@ TEST_F(PaginaItensTela, RecusaMostraATextoEFicaNoCampo)
     EXPECT_TRUE(mensagens.textos().isEmpty());
 }
 
+TEST_F(PaginaItensTela, QuantidadeNaoFicaAbaixoDasSeriesDigitadas)
+{
+    cx->executar(S("UPDATE PARAFAT SET CONTROLESERIE = 'S'"));
+    cx->executar(S("UPDATE PRODUTO SET CONTROLESERIE = 'S' WHERE CODPROD = '000001'"));
+    abre();
+    ASSERT_TRUE(form->entrada().parametros().controleSerie);
+    entra("CodProd", S("1"));
+    for (const char *n : {"S1", "S2", "S3"})
+        form->entrada().seriesItem.push_back({S(n), S("000001"), S("0000")});
+    form->entrada().seriesItem.push_back({S("X9"), S("000002"), S("0000")}); // another product's
+    mensagens.limpa();
+    entra("Quantidade", S("2"));
+    EXPECT_EQ(ultima(),
+              S("A quantidade mínima deste produto é 3, pois possui 3 nº(s) de série cadastrado(s)."));
+    EXPECT_EQ(shell::FValorDigitado(texto("Quantidade")), D("3"));
+    EXPECT_EQ(focado(), S("Quantidade"));
+}
+
 TEST_F(PaginaItensTela, AspasNosCamposDoItemNaoFazemMal)
 {
     abre();
