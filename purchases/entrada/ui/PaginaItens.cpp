@@ -959,6 +959,16 @@ ResultadoOpcaoEntrada PaginaItens::BtItensClick(ModoTela modo)
         return BtIncItensClick(e);
     }
     const bool itens = FEntradaTemItens(m_cx, e);
+    // The item on screen: its product and its stored conversion go with the mode.
+    if (e.preenchido(S("CodProd"))) {
+        const db::Resultado r = FMontaSqlNfEntrI(m_cx, e.sessao().CodEmpresaAtual, e.texto(S("NumeroNf")),
+                                                 true, {}, e.texto(S("CodProd")), e.texto(S("CodFornec")));
+        if (!r.vazio()) {
+            fatorConversao = r.primeira().decimal(u"FATORCONVERSAO");
+            fatConvOperacao = r.primeira().texto(u"FATCONV_OPERACAO").trimmed();
+        }
+        produto = FLeProdutoItem(m_cx, e, e.texto(S("CodProd"))).produto;
+    }
     if (modo == ModoTela::Alteracao) {
         static const OperacaoEntrada nenhuma;
         const OperacaoEntrada *op = e.operacaoAtual();

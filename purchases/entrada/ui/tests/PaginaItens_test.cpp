@@ -553,3 +553,23 @@ TEST_F(PaginaItensTela, OlharTela)
     while (form && form->isVisible())
         QTest::qWait(100);
 }
+TEST_F(PaginaItensTela, AlteracaoAbreOItemGravado)
+{
+    cx->executar(
+        S("INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, CODGRADE, QUANTIDADE, PRECONF, "
+          "CFOP, FATORCONVERSAO, FATCONV_OPERACAO) VALUES ('01', '000012', '123456789', '000001', '0000', "
+          "24, 10, '1102', 12, 'M')"));
+    // The entry's first item is on screen when Alteração is pressed: it opens with its stored conversion.
+    abre("BtAltItens");
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << ultima().toStdString();
+    EXPECT_EQ(texto("CodProd"), S("000001"));
+    EXPECT_FALSE(c("CodProd")->isEnabled());
+    EXPECT_EQ(shell::FValorDigitado(texto("Quantidade")), D("24"));
+    EXPECT_EQ(form->itens().fatorConversao, D("12"));
+    EXPECT_EQ(form->itens().fatConvOperacao, S("M"));
+    ASSERT_TRUE(form->itens().produto);
+    // The item's checks run on it as on a new one.
+    ASSERT_TRUE(c("PrecoNf")->isEnabled());
+    entra("PrecoNf", S("0"));
+    EXPECT_EQ(ultima(), S("Valor unitário não pode ser negativo ou zero."));
+}
