@@ -48,6 +48,10 @@ ESPERANDO = {
     # grade), the order grid's quantities the purchase-order import's
     **_rotinas("purchases/entrada/RemocaoEntrada.h", "PEstornaMvGeralItem", "no issue yet: PDesfazItem reverses every grade"),
     **_rotinas("purchases/entrada/RemocaoEntrada.h", "PZeraQtdesOC", "134"),
+    # The entry's save calls these ports (purchases/entrada/PortasGravacao.h), each refusing its step until its
+    # writer is installed: IPagarEntrada (payables, cash) 131; ICustoEntrada (the cost formula, the ledger's
+    # cost) 132; ISeriesEntrada (batches) 130; IConsignacaoEntrada (consignment, returns, returned goods) 133;
+    # IVinculosEntrada (the imported NF-e's record 137, the transfer invoice's mark 138).
     # an entry saved whole with its items, as the purchase-order and NF-e imports save it
     "purchases/entrada/GravacaoCompleta.cpp": "134",
     **_rotinas("products/UltimasEntradas.h", "FLeUltimasEntradas", "129"),
