@@ -33,6 +33,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace posto {
 
 using shell::Botao;
@@ -156,6 +158,11 @@ TFRegAnaComb::TFRegAnaComb(QWidget *parent)
     BtVoltar = botao(Botao::Voltar);
     BtSair = botao(Botao::Sair);
     ligaBotao(QStringLiteral("BtImprime"), [this] { BtImprimeClick(); });
+    // What the number asks in each mode, beside the mode's name.
+    painelStatus(1)->setMaximumWidth(QWIDGETSIZE_MAX);
+    painelStatus(1)->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral(
+                                         "Informe o Número do Registro desejado para consulta. ")) +
+                                     12);
 
     Item = new QGroupBox(QStringLiteral("Ítem"), this);
     Item->setObjectName(QStringLiteral("Item"));
@@ -334,12 +341,27 @@ void TFRegAnaComb::PMostraBotoes()
     }
     if (Modo() != ModoTela::Consulta)
         m_imprimeAposConsulta = false;
-    const bool semEdicao =
-        Modo() == ModoTela::Nenhum || Modo() == ModoTela::Consulta || Modo() == ModoTela::Pesquisa;
+    static const std::map<ModoTela, QString> dicas = {
+        {ModoTela::Alteracao,
+         QStringLiteral("Para alterar dados do Registo. Informe o número no campo especificado.")},
+        {ModoTela::Exclusao,
+         QStringLiteral("Para excluir Registro. Informe o número no campo especificado.")},
+        {ModoTela::Consulta, QStringLiteral("Informe o Número do Registro desejado para consulta. ")}};
+    const auto dica = dicas.find(Modo());
+    painelStatus(1)->setText(maquina().estado() == shell::EstadoCadastro::AguardaChave && dica != dicas.end()
+                                 ? dica->second
+                                 : QString());
+    habilitaImprime();
+    PHabilitaItens(m_editandoItem && editaItens());
+}
+
+void TFRegAnaComb::habilitaImprime()
+{
+    // Idle (it asks the number), or on a receipt consulted or chosen; not while a number is awaited.
+    const bool mostrado = (Modo() == ModoTela::Consulta || Modo() == ModoTela::Pesquisa) && m_carregado;
     QString nivel;
     FNivelAcesso(nivel);
-    BtImprime->setEnabled(semEdicao && nivel >= QStringLiteral("1"));
-    PHabilitaItens(m_editandoItem && editaItens());
+    BtImprime->setEnabled((Modo() == ModoTela::Nenhum || mostrado) && nivel >= QStringLiteral("1"));
 }
 
 bool TFRegAnaComb::FLocalizaChave()
@@ -368,6 +390,7 @@ void TFRegAnaComb::PMostraDados()
     DataEmissao->setText(m_recibo.emissao.toString(QStringLiteral("dd/MM/yyyy")));
     PCarregaGridItens();
     PHabilitaItens(false);
+    habilitaImprime();
     if (m_imprimeAposConsulta) {
         m_imprimeAposConsulta = false;
         // Printed once the consultation has shown it.

@@ -102,6 +102,7 @@ private:
     bool FConfereFornecedor();
     bool FConfereTransportadora();
     void voltaAoCampo(QLineEdit *campo);
+    void habilitaImprime();
     // Items may be added, altered and removed: an inclusion, or an alteration of a receipt read.
     bool editaItens() const;
     bool m_carregado = false;

@@ -116,6 +116,7 @@ TEST_F(RegAnaCombFormTest, IncluiConsultaPesquisaAlteraEExclui)
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     form->BtImprime->click();
     EXPECT_EQ(form->Modo(), shell::ModoTela::Consulta);
+    EXPECT_FALSE(form->BtImprime->isEnabled()) << "the number awaited";
     ASSERT_EQ(QApplication::focusWidget(), form->NFRecebe);
     bool modeloPedido = false;
     teste::quandoModal([&](QWidget *w) {
@@ -133,9 +134,12 @@ TEST_F(RegAnaCombFormTest, IncluiConsultaPesquisaAlteraEExclui)
     form->BtCancelar->click();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     form->BtAlterar->click();
+    EXPECT_EQ(form->painelStatus(1)->text(),
+              S("Para alterar dados do Registo. Informe o número no campo especificado."));
     form->NFRecebe->setText(S("1"));
     ASSERT_EQ(QApplication::focusWidget(), form->NFRecebe);
     tecla(Qt::Key_Return);
+    EXPECT_TRUE(form->painelStatus(1)->text().isEmpty()) << "the number given: no more to ask";
     ASSERT_EQ(form->GridAnaComb->rowCount(), 2);
     form->GridAnaComb->selectRow(0);
     form->BtExcItem->click();
