@@ -544,10 +544,6 @@ PERGUNTAS_PERMITIDAS = {
     ("billing/faturamento/TextosNota.h", "texto"): _NAO_PERGUNTA,
     ("billing/digitacao/ImportaOrcamentoNF.h", "autorizaQuantidade"):
         "the quote import's release of a quantity, asked over the items before the import's unit of work",
-    ("billing/digitacao/KitsEntrada.h", "SenhaKit"):
-        "the kit stock check's release; no transaction reaches the check (its callers are its tests)",
-    ("billing/digitacao/LotesEntrada.h", "SenhaLote"):
-        "the lot check's release; no transaction reaches the check (its callers are its tests)",
     ("clients/CartasSelecao.h", "EnviaCarta"): "no question: hands a letter to the mail program",
     ("deliveries/EstadoDefineEntrega.h", "ehCaminhao"): _NAO_PERGUNTA,
     ("nfe/comum/SenhaCertificado.h", "PerguntaSenhaCertificado"):

@@ -1,5 +1,6 @@
 #include "FaturaEntrada.h"
 
+#include "billing/digitacao/LiberacaoEntrada.h"
 #include "billing/digitacao/ReservaOrcamentoNF.h"
 #include "billing/digitacao/SeriaisEntrada.h"
 #include "billing/regras/ChecagensItem.h"
@@ -137,6 +138,10 @@ ResultadoFaturar BtFatCabClick(DigitacaoPedido &e, const PassosFaturar &passos)
     std::vector<shell::Aviso> avisos;
     auto falha = [&](ResultadoFaturar r) {
         r.avisos.insert(r.avisos.begin(), avisos.begin(), avisos.end());
+        if (r.campo == kCampoSenhaLiberacao) {
+            r.pedeLiberacao = true;
+            r.campo.clear();
+        }
         return r;
     };
     // 1. The counter order being returned must be invoiced.

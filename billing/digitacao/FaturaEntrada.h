@@ -26,8 +26,8 @@ struct PassosFaturar
     std::function<QString()> codProdItem; // the item panel's product code
     // TFControleReceituario over the order's products that need a prescription record; false when left.
     std::function<bool(std::vector<pdv::ReceituarioItem> &)> informaReceituarios;
-    // The release password asked with a shortage's text (a kit's component, a lot) under
-    // PARATLM.ACAONFSEMESTOQUE "S"; asked before anything is written. Unset: the shortage refuses.
+    // The release password the clerk typed for a shortage (a kit's component, a lot) under
+    // PARATLM.ACAONFSEMESTOQUE "S"; none: such a shortage refuses with `pedeLiberacao`.
     SenhaLote senhaLiberacao;
     // Tests: runs inside the hand-off's transaction, after its writes.
     std::function<void()> falhaTeste;
@@ -36,6 +36,9 @@ struct PassosFaturar
 struct ResultadoFaturar : shell::Recusa
 {
     bool abreFaturamento = false; // invoicing opens on the order (the header's "&OK" disabled)
+    // The text is a shortage the release password lets through: the form shows it, asks the password
+    // and runs the hand-off again with it in `senhaLiberacao`.
+    bool pedeLiberacao = false;
 };
 
 ResultadoFaturar BtFatCabClick(DigitacaoPedido &e, const PassosFaturar &passos);

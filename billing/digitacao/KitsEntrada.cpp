@@ -1,5 +1,6 @@
 #include "KitsEntrada.h"
 
+#include "billing/digitacao/LiberacaoEntrada.h"
 #include "billing/digitacao/SqlPedido.h"
 #include "products/LocalizaPorChave.h"
 #include "products/Produto.h"
@@ -310,11 +311,12 @@ shell::Recusa FEstoqueComponentesKit(db::Conexao &c, const QString &codEmpresa, 
             r.tipo = shell::TipoMensagem::Informacao;
             return r;
         } else {
-            const QString pedido = texto + S("Informe a senha para que o KIT possa ser utilizado.");
-            if (!senha || !senha(pedido)) {
-                r.silenciosa = true;
-                return r;
-            }
+            if (senha && FSenhaAutorizEntrada(c, *senha))
+                continue;
+            r.texto = texto + S("Informe a senha para que o KIT possa ser utilizado.");
+            r.campo = kCampoSenhaLiberacao;
+            r.tipo = shell::TipoMensagem::Informacao;
+            return r;
         }
     }
     return r;

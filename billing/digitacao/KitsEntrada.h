@@ -94,9 +94,10 @@ std::optional<Decimal> FEstoqueKit(db::Conexao &conexao, const estoque::TColecao
 
 // FEstoqueComponentesKit / FEstoqueKitsPedido: the components' stock against the kits sold, by
 // PARATLM.ACAONFSEMESTOQUE: "A" every short component announced, "B" the first refuses, "I" no
-// check, another value asks `senha` (the release) with the message, refused when not given.
+// check, another value needs the release password: refused on kCampoSenhaLiberacao (LiberacaoEntrada.h)
+// with the message until `senha` is it.
 // Services never count. The messages come as warnings; `recusa` says whether invoicing stops.
-using SenhaKit = std::function<bool(const QString &texto)>;
+using SenhaKit = std::optional<QString>; // typed at the form's prompt; none: not asked yet
 shell::Recusa FEstoqueComponentesKit(db::Conexao &conexao, const QString &codEmpresa,
                                      const QString &codPedido, const QString &codKit, const QString &acao,
                                      const SenhaKit &senha);

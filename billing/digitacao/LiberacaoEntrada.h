@@ -14,4 +14,8 @@ namespace faturamento {
 // The text is only compared, never kept nor logged.
 bool FSenhaAutorizEntrada(db::Conexao &conexao, const QString &senha);
 
+// The field of a refusal the release password lets through (a kit's component or a lot short): the
+// form shows its text, asks the password and runs the check again with the text typed.
+inline const QString kCampoSenhaLiberacao = QStringLiteral("SenhaLiberacao");
+
 } // namespace faturamento

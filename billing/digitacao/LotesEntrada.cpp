@@ -1,6 +1,7 @@
 #include "LotesEntrada.h"
 
 #include "billing/digitacao/DigitacaoPedido.h"
+#include "billing/digitacao/LiberacaoEntrada.h"
 #include "billing/digitacao/SqlPedido.h"
 #include "billing/regras/LeiturasEntrada.h"
 #include "products/Produto.h"
@@ -269,12 +270,10 @@ shell::Recusa FVerificaLotePedidoI(db::Conexao &c, const PedidoLotes &p, const Q
         if (acao == QLatin1String("B"))
             return shell::Recusa::de(texto + S("\rA Nota Fiscal não poderá ser Faturada."), {},
                                      shell::TipoMensagem::Informacao);
-        if (!senha || !senha(texto + S("\rInforme a senha para que a Nota Fiscal possa ser faturada."))) {
-            shell::Recusa r;
-            r.silenciosa = true;
-            return r;
-        }
-        return {};
+        if (senha && FSenhaAutorizEntrada(c, *senha))
+            return {};
+        return shell::Recusa::de(texto + S("\rInforme a senha para que a Nota Fiscal possa ser faturada."),
+                                 kCampoSenhaLiberacao, shell::TipoMensagem::Informacao);
     }
     return {};
 }

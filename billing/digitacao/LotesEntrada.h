@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // Lots of the order/NF entry's items: the lots chosen for the item being edited (MvLotesTmp), their
@@ -83,7 +84,8 @@ void PExcluiLotes(db::Conexao &conexao, const QString &codEmpresa, const QString
 
 // Before invoicing (FVerificaLotePedidoC / FVerificaLotePedidoI): every lot-controlled item has its
 // lots, adding up to its quantity, and by PARATLM.ACAONFSEMESTOQUE their stock: "A" warns, "B"
-// refuses, "S" asks `senha` (the release) with the message; other values do not look.
+// refuses, "S" needs the release password: refused on kCampoSenhaLiberacao (LiberacaoEntrada.h) with the
+// message until `senha` is it; other values do not look.
 struct PedidoLotes
 {
     QString codEmpresa, tipoMov, codPedido, codCliente;
@@ -93,7 +95,9 @@ struct PedidoLotes
     bool soListagem = false; // the header's option "L"
     QString acaoSemEstoque;
 };
-using SenhaLote = std::function<bool(const QString &texto)>;
+// The release password the clerk typed at the form's prompt for a shortage; none: not asked yet.
+// Only compared, never kept nor logged.
+using SenhaLote = std::optional<QString>;
 shell::Recusa FVerificaLotePedidoC(db::Conexao &conexao, const PedidoLotes &p, const SenhaLote &senha);
 shell::Recusa FVerificaLotePedidoI(db::Conexao &conexao, const PedidoLotes &p, const QString &codProd,
                                    const Decimal &quantidade, const SenhaLote &senha);

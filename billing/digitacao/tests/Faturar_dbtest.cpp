@@ -2,6 +2,7 @@
 #include "billing/digitacao/FaturaEntrada.h"
 #include "billing/digitacao/KitsEntrada.h"
 #include "billing/digitacao/tests/support/BancoEntrada.h"
+#include "security/SenhaLiberacao.h"
 
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/LinhasTexto.h"
@@ -324,8 +325,8 @@ TEST_F(Faturar, ChecksThatPass)
     }
 }
 
-// A kit short of stock under "A" is announced and handed over; under "S" the release password is asked
-// with the shortage's text, and without it nothing is written.
+// A kit short of stock under "A" is announced and handed over; under "S" the hand-off refuses with the
+// shortage's text until it runs with the release password, and without it nothing is written.
 TEST_F(Faturar, AShortKitIsAnnouncedOrReleased)
 {
     const QString falta =
@@ -333,33 +334,32 @@ TEST_F(Faturar, AShortKitIsAnnouncedOrReleased)
     struct Caso
     {
         const char *acao;
-        std::optional<bool> senha; // none: no prompt installed
-        bool entrega;
-        int perguntas;
+        const char *senha; // typed at the prompt; null: not asked yet
+        bool entrega, pedeLiberacao;
     };
     const Caso casos[] = {
-        {"A", std::nullopt, true, 0},
-        {"S", true, true, 1},
-        {"S", false, false, 1},
-        {"S", std::nullopt, false, 0},
+        {"A", nullptr, true, false},
+        {"S", "LIB1", true, false},
+        {"S", "ERRADA", false, true},
+        {"S", nullptr, false, true},
     };
     for (const Caso &c : casos) {
-        SCOPED_TRACE(std::string(c.acao) + (c.senha ? (*c.senha ? " given" : " refused") : " no prompt"));
+        SCOPED_TRACE(std::string(c.acao) + " " + (c.senha ? c.senha : "-"));
         SetUp();
         kitSemEstoque(c.acao);
+        seguranca::PDefineSenhaLiberacao(*cx, S("LIB1"));
         auto e = abre();
         PassosFaturar p;
-        int perguntas = 0;
         if (c.senha)
-            p.senhaLiberacao = [&](const QString &texto) {
-                ++perguntas;
-                EXPECT_EQ(texto, falta + S("Informe a senha para que o KIT possa ser utilizado."));
-                return *c.senha;
-            };
+            p.senhaLiberacao = QString::fromLatin1(c.senha);
         const ResultadoFaturar r = faturamento::BtFatCabClick(*e, p);
         EXPECT_EQ(r.abreFaturamento, c.entrega);
-        EXPECT_EQ(perguntas, c.perguntas);
+        EXPECT_EQ(r.pedeLiberacao, c.pedeLiberacao);
+        EXPECT_TRUE(r.campo.isEmpty());
         EXPECT_EQ(reservas().isEmpty(), c.entrega);
+        if (c.pedeLiberacao) {
+            EXPECT_EQ(r.texto, falta + S("Informe a senha para que o KIT possa ser utilizado."));
+        }
         if (QString::fromLatin1(c.acao) == S("A")) {
             ASSERT_EQ(r.avisos.size(), 1u);
             EXPECT_EQ(r.avisos[0].texto, falta);

@@ -1,6 +1,8 @@
 #include "billing/digitacao/AlteraKit.h"
 #include "billing/digitacao/KitsEntrada.h"
+#include "billing/digitacao/LiberacaoEntrada.h"
 #include "billing/digitacao/tests/support/BancoEntrada.h"
+#include "security/SenhaLiberacao.h"
 
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/LinhasTexto.h"
@@ -196,9 +198,9 @@ TEST_F(Kits, CarregaOKitComoVendido)
 struct CasoEstoqueKit
 {
     const char *acao;
-    bool senhaDada;
-    int avisos, perguntas;
-    bool recusa;
+    const char *senha; // typed at the prompt; null: not asked yet
+    int avisos;
+    bool recusa, pedeLiberacao;
 };
 
 TEST_F(Kits, EstoqueDosComponentesAntesDeFaturar)
@@ -207,31 +209,28 @@ TEST_F(Kits, EstoqueDosComponentesAntesDeFaturar)
     faturamento::PGravaComponentesKit(*cx, nullptr, gravacao());
     estoque("000501", 1);
     estoque("000502", 1);
+    seguranca::PDefineSenhaLiberacao(*cx, S("LIB1"));
     const CasoEstoqueKit casos[] = {
-        {"A", false, 2, 0, false}, {"B", false, 0, 0, true}, {"I", false, 0, 0, false},
-        {"S", true, 0, 2, false},  {"S", false, 0, 1, true},
+        {"A", nullptr, 2, false, false}, {"B", nullptr, 0, true, false}, {"I", nullptr, 0, false, false},
+        {"S", "LIB1", 0, false, false},  {"S", "ERRADA", 0, true, true}, {"S", nullptr, 0, true, true},
     };
     for (const CasoEstoqueKit &c : casos) {
-        SCOPED_TRACE(c.acao);
+        SCOPED_TRACE(std::string(c.acao) + " " + (c.senha ? c.senha : "-"));
         parametro("PARATLM", "ACAONFSEMESTOQUE", c.acao);
-        int perguntas = 0;
-        QString pergunta;
-        const shell::Recusa r = faturamento::FEstoqueKitsPedido(*cx, S("01"), S("51"), S("00000007"),
-                                                                S("00000001"), [&](const QString &t) {
-                                                                    ++perguntas;
-                                                                    pergunta = t;
-                                                                    return c.senhaDada;
-                                                                });
+        const shell::Recusa r = faturamento::FEstoqueKitsPedido(
+            *cx, S("01"), S("51"), S("00000007"), S("00000001"),
+            c.senha ? std::optional(QString::fromLatin1(c.senha)) : std::nullopt);
         EXPECT_EQ(int(r.avisos.size()), c.avisos);
-        EXPECT_EQ(perguntas, c.perguntas);
         EXPECT_EQ(r.recusada(), c.recusa);
+        EXPECT_EQ(r.campo == faturamento::kCampoSenhaLiberacao, c.pedeLiberacao);
         if (QString::fromLatin1(c.acao) == S("B")) {
             EXPECT_EQ(r.texto,
                       S("O estoque do componente 000501 - CHAVE do KIT não é suficiente para compor todo "
                         "o KIT. O KIT não poderá ser informado."));
         }
-        if (perguntas) {
-            EXPECT_TRUE(pergunta.endsWith(S("Informe a senha para que o KIT possa ser utilizado.")));
+        if (c.pedeLiberacao) {
+            EXPECT_EQ(r.texto, S("O estoque do componente 000501 - CHAVE do KIT não é suficiente para compor "
+                                 "todo o KIT. Informe a senha para que o KIT possa ser utilizado."));
         }
     }
     // Covered components pass whatever the setting.

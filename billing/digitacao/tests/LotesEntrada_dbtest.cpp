@@ -1,6 +1,8 @@
+#include "billing/digitacao/LiberacaoEntrada.h"
 #include "billing/digitacao/LotesConsignacao.h"
 #include "billing/digitacao/LotesEntrada.h"
 #include "billing/digitacao/tests/support/BancoEntrada.h"
+#include "security/SenhaLiberacao.h"
 
 #include "shell/db/Erros.h"
 #include "shell/db/UnidadeTrabalho.h"
@@ -248,9 +250,9 @@ TEST_F(Lotes, EntradaDosLotesDuasVezesDeixaUmConjunto)
 struct CasoEstoqueLote
 {
     const char *acao;
-    bool senha;
-    int avisos, perguntas;
-    bool recusa;
+    const char *senha; // typed at the prompt; null: not asked yet
+    int avisos;
+    bool recusa, pedeLiberacao;
 };
 
 TEST_F(Lotes, EstoqueDosLotesAntesDeFaturar)
@@ -260,27 +262,27 @@ TEST_F(Lotes, EstoqueDosLotesAntesDeFaturar)
     // L2 holds 5: the message names it, though L1 comes last.
     faturamento::PGravaLotes(*cx, S("01"), S("51"), S("00000001"), S("000800"),
                              {linha("L2", 6), linha("L1", 2)});
+    seguranca::PDefineSenhaLiberacao(*cx, S("LIB1"));
     const QString falta =
         S("O Estoque do lote L2 para o Produto 000800 - VACINA não é suficiente para compor a Nota Fiscal.");
     const CasoEstoqueLote casos[] = {
-        {"A", false, 1, 0, false}, {"B", false, 0, 0, true},  {"S", true, 0, 1, false},
-        {"S", false, 0, 1, true},  {"I", false, 0, 0, false},
+        {"A", nullptr, 1, false, false}, {"B", nullptr, 0, true, false}, {"S", "LIB1", 0, false, false},
+        {"S", "ERRADA", 0, true, true},  {"S", nullptr, 0, true, true},  {"I", nullptr, 0, false, false},
     };
     for (const CasoEstoqueLote &c : casos) {
-        SCOPED_TRACE(c.acao);
+        SCOPED_TRACE(std::string(c.acao) + " " + (c.senha ? c.senha : "-"));
         faturamento::PedidoLotes p = pedidoLotes();
         p.acaoSemEstoque = QString::fromLatin1(c.acao);
-        int perguntas = 0;
-        const auto r = faturamento::FVerificaLotePedidoC(*cx, p, [&](const QString &t) {
-            ++perguntas;
-            EXPECT_TRUE(t.startsWith(falta));
-            return c.senha;
-        });
+        const auto r = faturamento::FVerificaLotePedidoC(
+            *cx, p, c.senha ? std::optional(QString::fromLatin1(c.senha)) : std::nullopt);
         EXPECT_EQ(int(r.avisos.size()), c.avisos);
-        EXPECT_EQ(perguntas, c.perguntas);
         EXPECT_EQ(r.recusada(), c.recusa);
+        EXPECT_EQ(r.campo == faturamento::kCampoSenhaLiberacao, c.pedeLiberacao);
         if (c.avisos) {
             EXPECT_EQ(r.avisos[0].texto, falta);
+        }
+        if (c.pedeLiberacao) {
+            EXPECT_EQ(r.texto, falta + S("\rInforme a senha para que a Nota Fiscal possa ser faturada."));
         }
     }
     faturamento::PedidoLotes p = pedidoLotes();

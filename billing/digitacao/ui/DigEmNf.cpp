@@ -827,22 +827,28 @@ void TFDigEmNf::BtFatCabClick()
     passos.informaReceituarios = [this](std::vector<pdv::ReceituarioItem> &lista) {
         return pdv::TFControleReceituario::FInformaReceituarios(lista, this);
     };
-    passos.senhaLiberacao = [this, senha = senhaAutorizEntrada(this, m_cx)](const QString &texto) {
-        QApplication::restoreOverrideCursor();
-        shell::mostraMensagem(shell::TipoMensagem::Informacao, {}, texto);
-        const bool liberada = senha();
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        return liberada;
-    };
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // A shortage the release password lets through is shown, the password asked here, and the hand-off
+    // runs again with the text typed.
     ResultadoFaturar r;
-    try {
-        r = faturamento::BtFatCabClick(*m_e, passos);
-    } catch (...) {
+    for (;;) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            r = faturamento::BtFatCabClick(*m_e, passos);
+        } catch (...) {
+            QApplication::restoreOverrideCursor();
+            throw;
+        }
         QApplication::restoreOverrideCursor();
-        throw;
+        if (!r.pedeLiberacao)
+            break;
+        // Its warnings come again with the run that follows.
+        shell::mostraMensagem(shell::TipoMensagem::Informacao, {}, r.texto);
+        passos.senhaLiberacao = digitaSenhaAutorizEntrada(this, m_cx);
+        if (!passos.senhaLiberacao) {
+            mostraCampos();
+            return;
+        }
     }
-    QApplication::restoreOverrideCursor();
     mostraCampos();
     if (!shell::mostraRecusa(this, r))
         return;

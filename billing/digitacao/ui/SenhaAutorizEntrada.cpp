@@ -7,22 +7,23 @@
 
 namespace faturamento {
 
+std::optional<QString> digitaSenhaAutorizEntrada(QWidget *pai, db::Conexao &conexao)
+{
+    seguranca::TFSenhaLib dialogo(pai);
+    dialogo.setWindowTitle(QStringLiteral("Informe a Senha de Liberação"));
+    // Asked until the text is the release password or the prompt is cancelled.
+    for (;;) {
+        const std::optional<QString> texto = dialogo.FDigitaSenha();
+        if (!texto || FSenhaAutorizEntrada(conexao, *texto))
+            return texto;
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
+                              kMsgSenhaLiberacaoIncorreta);
+    }
+}
+
 std::function<bool()> senhaAutorizEntrada(QWidget *pai, db::Conexao &conexao)
 {
-    return [pai, &conexao] {
-        seguranca::TFSenhaLib dialogo(pai);
-        dialogo.setWindowTitle(QStringLiteral("Informe a Senha de Liberação"));
-        // Asked until the text is the release password or the prompt is cancelled.
-        for (;;) {
-            const std::optional<QString> texto = dialogo.FDigitaSenha();
-            if (!texto)
-                return false;
-            if (FSenhaAutorizEntrada(conexao, *texto))
-                return true;
-            shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção!"),
-                                  kMsgSenhaLiberacaoIncorreta);
-        }
-    };
+    return [pai, &conexao] { return digitaSenhaAutorizEntrada(pai, conexao).has_value(); };
 }
 
 } // namespace faturamento

@@ -1,8 +1,11 @@
+#include "billing/digitacao/KitsEntrada.h"
 #include "billing/digitacao/tests/support/BancoEntrada.h"
 #include "billing/digitacao/ui/DataPesq.h"
 #include "billing/digitacao/ui/DialogosEntrada.h"
 #include "billing/digitacao/ui/DigEmNf.h"
 #include "billing/digitacao/ui/ModNF.h"
+#include "security/SenhaLiberacao.h"
+#include "security/ui/SenhaLib.h"
 #include "shell/ui/Editores.h"
 #include "stock/ui/ImpOrcam.h"
 #include "stock/ui/ImpPDV.h"
@@ -28,6 +31,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+
+#include <functional>
 
 using faturamento::TFDigEmNf;
 
@@ -360,6 +365,70 @@ TEST_F(TelaDigEmNf, FaturarAbreOFaturamentoOuMostraARecusa)
             EXPECT_EQ(pedidoAberto, S("00000012"));
             EXPECT_FALSE(form->BtOkCab->isEnabled());
         }
+    }
+    TFDigEmNf::abreFaturamento() = antes;
+}
+
+// A kit short of stock under "S": F6 shows the shortage, the release prompt is asked until the password
+// is typed (a wrong one told), and the hand-off runs again with it; cancelled, invoicing does not open.
+TEST_F(TelaDigEmNf, FaturarPedeASenhaDeLiberacaoDoKit)
+{
+    exec("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-03-01', '2026-03-31')");
+    daOperacao("001", "ATUALEST", S("S"));
+    parametro("PARATLM", "ACAONFSEMESTOQUE", "S");
+    seguranca::PDefineSenhaLiberacao(*cx, S("LIB1"));
+    pedido("00000012");
+    exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('000500', 'KIT')");
+    exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('000501', 'CHAVE')");
+    exec("INSERT INTO KITPADRAO (CODKIT, CODPROD, QUANTIDADE) VALUES ('000500', '000501', 2)");
+    exec("INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, ESTOQUE) VALUES ('01', '000501', '0000', 1)");
+    teste::insereItemNF(*cx, chave("00000012"), S("000500"), D("1"), D("30"), D("0"));
+    exec("UPDATE PEDIDOI SET CODTRIBUT = '000', CFOP = '5102'");
+    faturamento::GravacaoKit g;
+    g.codEmpresa = S("01");
+    g.tipoPedido = S("51");
+    g.codPedido = S("00000012");
+    g.codKit = S("000500");
+    g.quantidade = D("1");
+    g.preco = faturamento::PrecoKit{S("01"), S("N"), 1};
+    faturamento::PGravaComponentesKit(*cx, nullptr, g);
+    const QString falta = S("O estoque do componente 000501 - CHAVE do KIT não é suficiente para compor todo "
+                            "o KIT. Informe a senha para que o KIT possa ser utilizado.");
+    int aberturas = 0;
+    const auto antes = TFDigEmNf::abreFaturamento();
+    TFDigEmNf::abreFaturamento() = [&](TFDigEmNf &) { ++aberturas; };
+    for (const bool digita : {false, true}) {
+        SCOPED_TRACE(digita);
+        abre();
+        consulta("12");
+        semMensagens();
+        std::vector<const char *> textos;
+        if (digita)
+            textos = {"ERRADA", "LIB1"};
+        std::size_t i = 0;
+        std::function<void()> responde = [&] {
+            teste::quandoModal([&](QWidget *w) {
+                auto *d = qobject_cast<seguranca::TFSenhaLib *>(w);
+                ASSERT_NE(d, nullptr);
+                if (i == textos.size()) {
+                    d->btCancReceber->click();
+                    return;
+                }
+                const char *texto = textos[i++];
+                if (i < textos.size())
+                    responde();
+                d->EdtSenha->setText(S(texto));
+                d->btOkReceber->click();
+            });
+        };
+        responde();
+        tecla(Qt::Key_F6);
+        QStringList esperadas{falta};
+        if (digita)
+            esperadas << S("Senha de liberação incorreta!");
+        EXPECT_EQ(mensagens.textos(), esperadas);
+        mensagens.limpa();
+        EXPECT_EQ(aberturas, digita ? 1 : 0);
     }
     TFDigEmNf::abreFaturamento() = antes;
 }
