@@ -1,6 +1,9 @@
 #include "dbupdate/BancoNovo.h"
 
 #include "shell/db/Conexao.h"
+#include "shell/financeiro/Caixa.h"
+
+#include <QDate>
 
 namespace dbupdate {
 
@@ -46,6 +49,9 @@ void PValoresBancoNovo(db::Conexao &conexao)
                 QStringLiteral("INSERT INTO TIPODOC (TIPODOCTO, DESCTIPO) VALUES (:T, :D)"),
                 {{QStringLiteral("T"), tipo}, {QStringLiteral("D"), QString::fromUtf8(x.descricao)}});
     }
+    // The seeded head office can take cash on the first day.
+    for (const db::Linha &l : conexao.consultar(QStringLiteral("SELECT CODEMPRESA FROM FILIAIS")))
+        shell::PIniciaSaldoCaixa(conexao, l.texto(u"CODEMPRESA"), QDate::currentDate());
     t.confirmar();
 }
 

@@ -4,6 +4,7 @@
 #include "ListasCadastros.h"
 
 #include "shell/financeiro/Auditoria.h"
+#include "shell/financeiro/Caixa.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/MensagensComuns.h"
 
@@ -54,6 +55,17 @@ shell::Recusa validaEstado(db::Conexao &, const DescricaoCadastro &, Registro &r
 shell::Recusa validaBairro(db::Conexao &c, const DescricaoCadastro &, Registro &r)
 {
     return shell::recusaDoRegistro(FValidaBairro(c, r));
+}
+
+// A new branch can take cash from its first day.
+void registraFilial(db::Conexao &c, const shell::Sessao &sessao, const DescricaoCadastro &d,
+                    const Registro &r, const QString &acao)
+{
+    PRegistraMudanca(c, sessao, d, r, acao);
+    if (acao != QLatin1String("I"))
+        return;
+    const QDate dia = QDate::fromString(sessao.DataMovAtual.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    shell::PIniciaSaldoCaixa(c, textoDe(r, "CODEMPRESA"), dia.isValid() ? dia : QDate::currentDate());
 }
 
 shell::Recusa validaFilial(db::Conexao &c, const DescricaoCadastro &, Registro &r)
@@ -247,7 +259,7 @@ const DescricaoCadastro &descricaoFiliais()
         }),
         .lista = &listaFiliais(),
         .validaRegistro = validaFilial,
-        .registraMudanca = registraEmpresa,
+        .registraMudanca = registraFilial,
     };
     return d;
 }

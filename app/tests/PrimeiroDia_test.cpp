@@ -7,6 +7,7 @@
 #include "app/Areas.h"
 #include "app/Forms.h"
 #include "app/tests/JanelaDoMenuTeste.h"
+#include "dbupdate/BancoNovo.h"
 #include "printing/PrintFast.h"
 #include "printing/ui/TelaImp.h"
 #include "shell/nucleo/Globais.h"
@@ -156,6 +157,8 @@ protected:
 TEST_F(PrimeiroDiaTest, DoBancoNovoAoTurnoEncerrado)
 {
     const auto falhas = [this] { return mensagens.textos().join(u'|').toStdString(); };
+    // What the first start gives a file it creates.
+    dbupdate::PValoresBancoNovo(*conexao);
     // A new database has the federation's states: the branch's is given its rate, then the branch
     // its data.
     EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM ESTADOS"), 27);
@@ -669,10 +672,8 @@ TEST_F(PrimeiroDiaTest, DoBancoNovoAoTurnoEncerrado)
     EXPECT_EQ(linhas("SELECT CONTACX, DESCRICAO, DC FROM PCONTAS"), S("1110001|CAIXA|C")) << falhas();
     fecha(f);
     mensagens.limpa();
-    // The initial cash balance is no form's yet.
-    conexao->executar(S("INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO, SALDOINICIAL) VALUES ('01', "
-                        ":PDIA, 0, 'S')"),
-                      {{S("PDIA"), hoje.addDays(-1)}});
+    // The head office's cash started at zero with the database.
+    EXPECT_EQ(linhas("SELECT CODEMPRESA, CAST(SALDO AS INTEGER), SALDOINICIAL FROM SALDOST"), S("01|0|S"));
     janela->executaItem(S("NFiscal"));
     QCoreApplication::processEvents();
     pdv = janela->area()->activeSubWindow();

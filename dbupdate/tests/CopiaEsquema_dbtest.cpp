@@ -192,6 +192,11 @@ TEST_P(PrimeiroInicio, CopiaDoEsquemaOuPassosDaoOMesmoBanco)
     EXPECT_EQ(tiposDocumento(c),
               QStringList({QStringLiteral("NF|PD|NS"), QStringLiteral("NF|NOTA FISCAL"),
                            QStringLiteral("NS|NOTA FISCAL DE SERVIÇO"), QStringLiteral("PD|PEDIDO")}));
+    EXPECT_EQ(c.consultar(QStringLiteral("SELECT COUNT(*) AS N FROM SALDOST WHERE CODEMPRESA = '01' AND "
+                                         "SALDOINICIAL = 'S' AND SALDO = 0"))
+                  .primeira()
+                  .inteiro(u"N"),
+              1);
     // The copy writes as asked, whatever the ready file had.
     EXPECT_EQ(c.consultar(QStringLiteral("SELECT MON$FORCED_WRITES AS F FROM MON$DATABASE"))
                   .primeira()
@@ -232,6 +237,7 @@ TEST(BancoNovo, BancoExistenteNaoRecebeOsValoresDeUmNovo)
     db::Conexao c;
     c.conectar(p);
     EXPECT_EQ(tiposDocumento(c), QStringList{QStringLiteral("||")});
+    EXPECT_TRUE(c.consultar(QStringLiteral("SELECT 1 AS N FROM SALDOST")).vazio());
     // What a new database's defaults fill is only what is blank.
     if (c.executar(QStringLiteral("UPDATE PARAFAT SET TIPODOCTONF = 'DP'")) == 0)
         c.executar(QStringLiteral("INSERT INTO PARAFAT (TIPODOCTONF) VALUES ('DP')"));

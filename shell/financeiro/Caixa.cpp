@@ -62,6 +62,16 @@ bool FSaldoCaixaIniciado(db::Conexao &conexao, const QString &codEmpresa)
                 .vazio();
 }
 
+void PIniciaSaldoCaixa(db::Conexao &conexao, const QString &codEmpresa, const QDate &data)
+{
+    conexao.executar(QStringLiteral("INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO, SALDOINICIAL) "
+                                    "SELECT :PCODEMPRESA, :PDATA, 0, 'S' FROM RDB$DATABASE WHERE NOT EXISTS "
+                                    "(SELECT 1 FROM SALDOST WHERE CODEMPRESA = :PEMPRESA)"),
+                     {{QStringLiteral("PCODEMPRESA"), codEmpresa},
+                      {QStringLiteral("PDATA"), data},
+                      {QStringLiteral("PEMPRESA"), codEmpresa}});
+}
+
 void PGravaMoviMenTurno(db::Conexao &conexao, const Sessao &sessao, const MovimentoCaixa &m)
 {
     const QString texto =

@@ -51,6 +51,11 @@ inline const QString kMsgSaldoCaixaNaoIniciado =
 // Whether the branch's cash balance was started (a SALDOST row): a cash entry needs it.
 bool FSaldoCaixaIniciado(db::Conexao &conexao, const QString &codEmpresa);
 
+// A branch registered here starts its cash at zero on `data` (a SALDOST row with SALDOINICIAL "S"):
+// no form keeps the initial balances, and without a row no cash can be booked. A branch that has a row
+// keeps it. Joins the caller's transaction.
+void PIniciaSaldoCaixa(db::Conexao &conexao, const QString &codEmpresa, const QDate &data);
+
 // Books one MOVIMEN row. A branch without a SALDOST row is refused with ErroNegocio "Saldo desta
 // empresa não foi inicializado!..." so that the caller rolls its work back instead of going on
 // without the booking. Invalid dates and database errors reach the caller too. USUARIO is the

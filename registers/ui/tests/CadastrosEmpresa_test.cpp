@@ -213,6 +213,42 @@ TEST_F(CadastrosEmpresaTest, IncluiConsultaAlteraEExclui)
     }
 }
 
+// A branch registered here can take cash from its first day: its cash starts at zero on the movement
+// date, once; a branch that already had a balance keeps it, and an alteration adds nothing.
+TEST_F(CadastrosEmpresaTest, FilialNovaComecaOCaixaEmZero)
+{
+    shell::globais().DataMovAtual = QStringLiteral("15/03/2026");
+    conexao->executar(QStringLiteral("INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO, SALDOINICIAL) "
+                                     "VALUES ('03', '2025-01-01', 500, 'S')"));
+    abre(new TCadFili);
+    for (const char *codigo : {"2", "3"}) {
+        SCOPED_TRACE(codigo);
+        tecla(Qt::Key_F2);
+        chave(codigo);
+        preenche("NOMEEMPRESA", "POSTO NOVO");
+        preenche("ESTADO", "SP");
+        preenche("CODCIDADE", "00001");
+        tecla(Qt::Key_F9);
+        EXPECT_EQ(mensagens.textos(), QStringList());
+        tecla(Qt::Key_Escape);
+    }
+    tecla(Qt::Key_F3);
+    chave("2");
+    preenche("NOMEEMPRESA", "POSTO RODOVIA");
+    tecla(Qt::Key_F9);
+    tecla(Qt::Key_Escape);
+    QStringList linhas;
+    for (const db::Linha &l :
+         conexao->consultar(QStringLiteral("SELECT CODEMPRESA, DATASALDO, SALDO, SALDOINICIAL FROM SALDOST "
+                                           "ORDER BY CODEMPRESA, DATASALDO")))
+        linhas << QStringLiteral("%1|%2|%3|%4")
+                      .arg(l.texto(u"CODEMPRESA"), l.data(u"DATASALDO").toString(Qt::ISODate),
+                           db::paraDecimal(l.valor(u"SALDO")).texto(2), l.texto(u"SALDOINICIAL"));
+    EXPECT_EQ(linhas, QStringList({QStringLiteral("02|2026-03-15|0.00|S"),
+                                   QStringLiteral("03|2025-01-01|500.00|S")}));
+    delete form.data();
+}
+
 // A branch renamed in its register shows its new name in the main window once saved, and the session
 // (the printouts' headings) takes it, not only at the next login.
 TEST_F(CadastrosEmpresaTest, FilialRenomeadaApareceLogoNaJanelaPrincipal)
