@@ -11,6 +11,8 @@ std::optional<QString> digitaSenhaAutorizEntrada(QWidget *pai, db::Conexao &cone
 {
     seguranca::TFSenhaLib dialogo(pai);
     dialogo.setWindowTitle(QStringLiteral("Informe a Senha de Liberação"));
+    // Wide enough for the caption beside the frame's buttons: the prompt alone is narrower.
+    dialogo.setMinimumWidth(dialogo.fontMetrics().horizontalAdvance(dialogo.windowTitle()) + 140);
     // Asked until the text is the release password or the prompt is cancelled.
     for (;;) {
         const std::optional<QString> texto = dialogo.FDigitaSenha();
