@@ -1,5 +1,6 @@
 #include "purchases/entrada/MensagensCompras.h"
 #include "purchases/entrada/ui/EntProd.h"
+#include "purchases/entrada/ui/tests/TelaEntradaTeste.h"
 
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
@@ -28,18 +29,12 @@ using compras::TFPesqEntProd;
 namespace {
 
 // The entry form on a database with supplier 000012 and its entry 123456789 of the movement date.
-class TelaEntProd : public ::testing::Test
+class TelaEntProd : public TelaEntradaTeste
 {
 protected:
     void SetUp() override
     {
-        teste::aplicacao();
-        cx = banco.conectar();
-        anterior = static_cast<shell::Sessao &>(shell::globais());
-        shell::Sessao &s = shell::globais();
-        s.CodEmpresaAtual = S("01");
-        s.UsuarioAtual = S("JOANA");
-        s.DataMovAtual = S("15/03/2026");
+        TelaEntradaTeste::SetUp();
         cx->executar(
             S("INSERT INTO CDOPERC (CODOPER, TPOPERACAO, ATIVO, DESCRICAO, GERALIVROS) VALUES ('901', "
               "'9', 'S', 'COMPRA', '2')"));
@@ -47,38 +42,6 @@ protected:
         cx->executar(
             S("INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, CODOPER, DT_ENTRADA, DT_EMISSAO, "
               "TOTALNF) VALUES ('01', '000012', '123456789', '901', '2026-03-15', '2026-03-14', 99.9)"));
-        nivel("3");
-    }
-    void TearDown() override
-    {
-        delete form.data();
-        shell::PEsvaziaNiveisAcesso();
-        static_cast<shell::Sessao &>(shell::globais()) = anterior;
-    }
-    static void nivel(const char *n)
-    {
-        shell::PEsvaziaNiveisAcesso();
-        shell::PAdicionaNivelAcesso(S("FEntProd"), QString::fromLatin1(n));
-    }
-    void abre()
-    {
-        form = new TFEntProd(*cx);
-        form->show();
-        QApplication::setActiveWindow(form);
-        QCoreApplication::processEvents();
-        QTest::qWait(20); // the activation's warnings, posted once the window is up
-        mensagens.limpa();
-    }
-    void tecla(int k, Qt::KeyboardModifiers m = Qt::NoModifier) { teste::teclaNoForm(form, k, m); }
-    template <class W = QWidget> W *c(const char *nome) const
-    {
-        W *w = qobject_cast<W *>(form->controle(QString::fromLatin1(nome)));
-        EXPECT_NE(w, nullptr) << nome;
-        return w;
-    }
-    QString focado() const
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
     }
     void digita(const char *campo, const QString &texto)
     {
@@ -87,12 +50,6 @@ protected:
         e->selectAll();
         QTest::keyClicks(e, texto);
     }
-
-    teste::BancoTeste banco;
-    std::unique_ptr<db::Conexao> cx;
-    shell::Sessao anterior;
-    shell::MensageiroGravador mensagens{true};
-    QPointer<TFEntProd> form;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "purchases/entrada/ui/EntProd.h"
 #include "purchases/entrada/ui/GravacaoTela.h"
 #include "purchases/entrada/ui/PaginaItens.h"
+#include "purchases/entrada/ui/tests/TelaEntradaTeste.h"
 
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
@@ -28,18 +29,12 @@ using compras::TFEntProd;
 namespace {
 
 // The entry form with its save installed, on a database with supplier 000012 (RJ) and operation 901.
-class TelaGravacao : public ::testing::Test
+class TelaGravacao : public TelaEntradaTeste
 {
 protected:
     void SetUp() override
     {
-        teste::aplicacao();
-        cx = banco.conectar();
-        anterior = static_cast<shell::Sessao &>(shell::globais());
-        shell::Sessao &s = shell::globais();
-        s.CodEmpresaAtual = S("01");
-        s.UsuarioAtual = S("JOANA");
-        s.DataMovAtual = S("15/03/2026");
+        TelaEntradaTeste::SetUp();
         exec("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, ESTADO, ABERTOINIFISC, ABERTOFIMFISC) VALUES ('01', "
              "'SP', '2026-03-01', '2026-03-31') MATCHING (CODEMPRESA)");
         exec("INSERT INTO CDOPERC (CODOPER, TPOPERACAO, ATIVO, DESCRICAO, GERALIVROS, ATUALEST, GERAPAGAR, "
@@ -59,8 +54,6 @@ protected:
                   "0)"),
                 {{S("P"), S(p)}});
         }
-        shell::PEsvaziaNiveisAcesso();
-        shell::PAdicionaNivelAcesso(S("FEntProd"), S("3"));
         guardada = TFEntProd::gravaCabecalho();
         guardadaItem = compras::PaginaItens::gravaItem();
         compras::instalaGravacaoEntrada();
@@ -73,25 +66,9 @@ protected:
         TFEntProd::gravaCabecalho() = guardada;
         compras::PaginaItens::gravaItem() = guardadaItem;
         compras::portasGravacao() = portas;
-        shell::PEsvaziaNiveisAcesso();
-        static_cast<shell::Sessao &>(shell::globais()) = anterior;
+        TelaEntradaTeste::TearDown();
     }
     void exec(const char *sql) { cx->executar(S(sql)); }
-    void abre()
-    {
-        form = new TFEntProd(*cx);
-        form->show();
-        QApplication::setActiveWindow(form);
-        QCoreApplication::processEvents();
-        QTest::qWait(20);
-        mensagens.limpa();
-    }
-    template <class W = QWidget> W *c(const char *nome) const
-    {
-        W *w = qobject_cast<W *>(form->controle(QString::fromLatin1(nome)));
-        EXPECT_NE(w, nullptr) << nome;
-        return w;
-    }
     void digita(const char *campo, const char *texto)
     {
         QLineEdit *e = c<QLineEdit>(campo);
@@ -99,10 +76,6 @@ protected:
         e->selectAll();
         QTest::keyClicks(e, S(texto));
         teste::teclaNoForm(form, Qt::Key_Return);
-    }
-    QString focado() const
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
     }
     // Inclusão of invoice 555 keyed field by field and confirmed with "&Ok".
     void incluiNota()
@@ -121,12 +94,6 @@ protected:
     {
         return cx->consultar(S("SELECT TOTALNF, NUMORD, FINALIZADO FROM NFENTRC WHERE NUMERONF = '555'"));
     }
-
-    teste::BancoTeste banco;
-    std::unique_ptr<db::Conexao> cx;
-    shell::Sessao anterior;
-    shell::MensageiroGravador mensagens{true};
-    QPointer<TFEntProd> form;
     std::function<shell::Recusa(TFEntProd &)> guardada, guardadaItem;
     compras::PortasGravacao portas;
     // The cost formula as its area will give it: the unit price.

@@ -1,4 +1,5 @@
 #include "purchases/entrada/ui/EntProd.h"
+#include "purchases/entrada/ui/tests/TelaEntradaTeste.h"
 
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
@@ -22,18 +23,12 @@ using compras::TFEntProd;
 namespace {
 
 // Two purchase operations and two terms; entry 123456789 of supplier 000012 is of operation 902, term 030.
-class ListasEntProd : public ::testing::Test
+class ListasEntProd : public TelaEntradaTeste
 {
 protected:
     void SetUp() override
     {
-        teste::aplicacao();
-        cx = banco.conectar();
-        anterior = static_cast<shell::Sessao &>(shell::globais());
-        shell::Sessao &s = shell::globais();
-        s.CodEmpresaAtual = S("01");
-        s.UsuarioAtual = S("JOANA");
-        s.DataMovAtual = S("15/03/2026");
+        TelaEntradaTeste::SetUp();
         for (const char *sql :
              {"INSERT INTO CDOPERC (CODOPER, TPOPERACAO, ATIVO, DESCRICAO, GERALIVROS) VALUES ('901', '9', "
               "'S', "
@@ -48,33 +43,10 @@ protected:
               "DT_EMISSAO, TOTALNF) VALUES ('01', '000012', '123456789', '902', '030', 'F', '2026-03-15', "
               "'2026-03-14', 10)"})
             cx->executar(S(sql));
-        shell::PEsvaziaNiveisAcesso();
-        shell::PAdicionaNivelAcesso(S("FEntProd"), S("3"));
-        form = new TFEntProd(*cx);
-        form->show();
-        QApplication::setActiveWindow(form);
-        QCoreApplication::processEvents();
-        QTest::qWait(20);
-        mensagens.limpa();
-    }
-    void TearDown() override
-    {
-        delete form.data();
-        shell::PEsvaziaNiveisAcesso();
-        static_cast<shell::Sessao &>(shell::globais()) = anterior;
+        abre();
     }
     QComboBox *lista(const char *n) const { return qobject_cast<QComboBox *>(form->controle(S(n))); }
     QLineEdit *campo(const char *n) const { return qobject_cast<QLineEdit *>(form->controle(S(n))); }
-    QString focado() const
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
-
-    teste::BancoTeste banco;
-    std::unique_ptr<db::Conexao> cx;
-    shell::Sessao anterior;
-    shell::MensageiroGravador mensagens{true};
-    QPointer<TFEntProd> form;
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "purchases/entrada/ui/EntProd.h"
+#include "purchases/entrada/ui/tests/TelaEntradaTeste.h"
 
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
@@ -24,18 +25,12 @@ namespace {
 
 // A branch that controls batches and serials; entry 123456789 of supplier 000012 brought two batteries
 // with their batch and serials, one of them sold since.
-class LotesSeriesEntProd : public ::testing::Test
+class LotesSeriesEntProd : public TelaEntradaTeste
 {
 protected:
     void SetUp() override
     {
-        teste::aplicacao();
-        cx = banco.conectar();
-        anterior = static_cast<shell::Sessao &>(shell::globais());
-        shell::Sessao &s = shell::globais();
-        s.CodEmpresaAtual = S("01");
-        s.UsuarioAtual = S("JOANA");
-        s.DataMovAtual = S("15/03/2026");
+        TelaEntradaTeste::SetUp();
         if (cx->executar(S("UPDATE PARAFAT SET CONTROLELOTE = 'S', CONTROLESERIE = 'S'")) == 0)
             exec(S("INSERT INTO PARAFAT (CONTROLELOTE, CONTROLESERIE) VALUES ('S', 'S')"));
         exec(S("INSERT INTO CDOPERC (CODOPER, TPOPERACAO, ATIVO, DESCRICAO, GERALIVROS) VALUES ('901', "
@@ -56,22 +51,7 @@ protected:
                      .arg(S(n), S(n) == S("BX100") ? S("S") : S("N")));
         exec(S("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, CODIGOAGENTE, "
                "MOVATUAL) VALUES ('BX101', '000300', '01', '51', 'PV9', '00000001', 'S')"));
-        shell::PEsvaziaNiveisAcesso();
-        shell::PAdicionaNivelAcesso(S("FEntProd"), S("3"));
     }
-    void TearDown() override
-    {
-        delete form.data();
-        shell::PEsvaziaNiveisAcesso();
-        static_cast<shell::Sessao &>(shell::globais()) = anterior;
-    }
-    void exec(const QString &sql) { cx->executar(sql); }
-
-    teste::BancoTeste banco;
-    std::unique_ptr<db::Conexao> cx;
-    shell::Sessao anterior;
-    shell::MensageiroGravador mensagens{true};
-    QPointer<TFEntProd> form;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "purchases/entrada/ui/FatorConversao.h"
 #include "purchases/entrada/ui/LivrosIpi.h"
 #include "purchases/entrada/ui/PaginaItens.h"
+#include "purchases/entrada/ui/tests/TelaEntradaTeste.h"
 
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
@@ -33,18 +34,12 @@ namespace {
 
 // The entry 123456789 of supplier 000012 (operation 901, CFOP 1102) on screen, its items page in a
 // mode; the products 000001 "PARAFUSO" (unit UN, CST 000) and 000002, bought last by another branch.
-class PaginaItensTela : public ::testing::Test
+class PaginaItensTela : public TelaEntradaTeste
 {
 protected:
     void SetUp() override
     {
-        teste::aplicacao();
-        cx = banco.conectar();
-        anterior = static_cast<shell::Sessao &>(shell::globais());
-        shell::Sessao &s = shell::globais();
-        s.CodEmpresaAtual = S("01");
-        s.UsuarioAtual = S("JOANA");
-        s.DataMovAtual = S("15/03/2026");
+        TelaEntradaTeste::SetUp();
         for (const char *sql : {
                  "INSERT INTO CDOPERC (CODOPER, TPOPERACAO, ATIVO, DESCRICAO, GERALIVROS, NOP) VALUES "
                  "('901', "
@@ -70,16 +65,13 @@ protected:
                  "VALUES ('02', '000013', '555', '000002', '0000', 5, 10)",
              })
             cx->executar(QString::fromUtf8(sql));
-        shell::PEsvaziaNiveisAcesso();
-        shell::PAdicionaNivelAcesso(S("FEntProd"), S("3"));
     }
     void TearDown() override
     {
         compras::PaginaItens::gravaItem() = nullptr;
         compras::PaginaItens::finalizaEntrada() = nullptr;
         delete form.data();
-        shell::PEsvaziaNiveisAcesso();
-        static_cast<shell::Sessao &>(shell::globais()) = anterior;
+        TelaEntradaTeste::TearDown();
     }
     // The entry consulted, then the items page in `modo`.
     void abre(const char *botaoItens = "BtIncItens")
@@ -99,16 +91,6 @@ protected:
         c<QPushButton>(botaoItens)->click();
     }
     void tecla(int k) { teste::teclaNoForm(form, k); }
-    template <class W = QWidget> W *c(const char *nome) const
-    {
-        W *w = qobject_cast<W *>(form->controle(QString::fromLatin1(nome)));
-        EXPECT_NE(w, nullptr) << nome;
-        return w;
-    }
-    QString focado() const
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
     QString texto(const char *nome) const { return c<QLineEdit>(nome)->text(); }
     // The field typed over and left with Enter.
     void entra(const char *campo, const QString &t)
@@ -121,12 +103,6 @@ protected:
         tecla(Qt::Key_Return);
     }
     QString ultima() const { return mensagens.textos().isEmpty() ? QString() : mensagens.textos().last(); }
-
-    teste::BancoTeste banco;
-    std::unique_ptr<db::Conexao> cx;
-    shell::Sessao anterior;
-    shell::MensageiroGravador mensagens{true};
-    QPointer<TFEntProd> form;
 };
 
 } // namespace

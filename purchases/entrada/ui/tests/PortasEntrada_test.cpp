@@ -1,5 +1,6 @@
 #include "purchases/entrada/ui/EntProd.h"
 #include "purchases/entrada/ui/PortasEntrada.h"
+#include "purchases/entrada/ui/tests/TelaEntradaTeste.h"
 
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
@@ -21,18 +22,12 @@ using compras::TFEntProd;
 namespace {
 
 // The entry form of branch 01 with one entry, and a transfer invoice that branch 02 sent.
-class PortasEntProd : public ::testing::Test
+class PortasEntProd : public TelaEntradaTeste
 {
 protected:
     void SetUp() override
     {
-        teste::aplicacao();
-        cx = banco.conectar();
-        anterior = static_cast<shell::Sessao &>(shell::globais());
-        shell::Sessao &s = shell::globais();
-        s.CodEmpresaAtual = S("01");
-        s.UsuarioAtual = S("JOANA");
-        s.DataMovAtual = S("15/03/2026");
+        TelaEntradaTeste::SetUp();
         exec(S("INSERT INTO CDOPERC (CODOPER, TPOPERACAO, ATIVO, DESCRICAO, GERALIVROS) VALUES ('901', "
                "'9', 'S', 'COMPRA', '2')"));
         exec(S("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TRANSFENTREFILIAIS) VALUES ('551', 'TRANSF', 1)"));
@@ -40,18 +35,14 @@ protected:
         exec(S("INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, CODOPER, DT_ENTRADA, DT_EMISSAO, "
                "TOTALNF) VALUES ('01', '000012', '123456789', '901', '2026-03-15', '2026-03-14', 99.9)"));
         transferencia("00000001");
-        shell::PEsvaziaNiveisAcesso();
-        shell::PAdicionaNivelAcesso(S("FEntProd"), S("3"));
     }
     void TearDown() override
     {
         delete form.data();
         compras::instalaListagemNotas({});
         compras::instalaRecebimentoTransferencias({});
-        shell::PEsvaziaNiveisAcesso();
-        static_cast<shell::Sessao &>(shell::globais()) = anterior;
+        TelaEntradaTeste::TearDown();
     }
-    void exec(const QString &sql) { cx->executar(sql); }
     void transferencia(const char *numero)
     {
         const QString n = QString::fromLatin1(numero);
@@ -63,25 +54,10 @@ protected:
               "'%1', '1', '<NFe/>')")
                 .arg(n));
     }
-    void abre()
-    {
-        form = new TFEntProd(*cx);
-        form->show();
-        QApplication::setActiveWindow(form);
-        QCoreApplication::processEvents();
-        QTest::qWait(20);
-        mensagens.limpa();
-    }
     QPushButton *botao(const char *nome) const
     {
         return qobject_cast<QPushButton *>(form->controle(QString::fromLatin1(nome)));
     }
-
-    teste::BancoTeste banco;
-    std::unique_ptr<db::Conexao> cx;
-    shell::Sessao anterior;
-    shell::MensageiroGravador mensagens{true};
-    QPointer<TFEntProd> form;
 };
 
 } // namespace
