@@ -53,12 +53,22 @@ void linhas(db::Conexao &c)
     }
 }
 
+// The supplier's NF-e files imported into entries, one per branch, supplier and invoice number.
+void nfeImportadas(Esquema &e)
+{
+    e.tabela(QStringLiteral("NFEIMPORTADAS"),
+             QStringLiteral("CODEMPRESA CHAR2 NOT NULL, CODFORNEC CHAR6 NOT NULL, NUMERONF CHAR7 NOT NULL, "
+                            "XMLIMPORTADO BLOBBINARIO, CONSTRAINT PK_NFEIMPORTADAS PRIMARY KEY (CODEMPRESA, "
+                            "CODFORNEC, NUMERONF)"));
+}
+
 } // namespace
 
 std::vector<Passo> passosImportaNFe()
 {
     return {
         {QStringLiteral("ImportaNFe_Parametros"), tabelas, linhas},
+        {QStringLiteral("ImportaNFe_NfeImportadas"), nfeImportadas},
     };
 }
 

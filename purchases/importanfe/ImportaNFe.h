@@ -117,6 +117,7 @@ public:
     virtual QString FTotalVDesc() { return {}; }
     virtual QString FTotalVIPI() { return {}; }
     virtual QString FTotalVOutro() { return {}; }
+    virtual QString FTotalVSeg() { return {}; }
 
     virtual int FDetCount() { return 0; }
     virtual QString FDetVUnCom(int) { return {}; }

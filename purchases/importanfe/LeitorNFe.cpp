@@ -230,6 +230,10 @@ QString TClassNFeImportaXMLv110::FTotalVOutro()
 {
     return infNFe()->total()->ICMSTot()->vOutro();
 }
+QString TClassNFeImportaXMLv110::FTotalVSeg()
+{
+    return infNFe()->total()->ICMSTot()->vSeg();
+}
 
 int TClassNFeImportaXMLv110::FDetCount()
 {

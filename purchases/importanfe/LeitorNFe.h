@@ -58,6 +58,7 @@ public:
     QString FTotalVDesc() override;
     QString FTotalVIPI() override;
     QString FTotalVOutro() override;
+    QString FTotalVSeg() override;
 
     int FDetCount() override;
     QString FDetVUnCom(int item) override;

@@ -1,0 +1,67 @@
+#pragma once
+// The database side of importing a supplier's NF-e into a purchase entry: the record of the imported
+// file, the entry CFOPs its items give and the check of its totals against its items. Every write joins
+// the caller's transaction (the import's one unit of work) and never commits; failures reach the caller.
+#include "purchases/importanfe/ImportaNFe.h"
+#include "shell/texto/Decimal.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace db {
+class Conexao;
+}
+
+namespace compras {
+
+// One mapped item of the import in progress: our product code, the supplier's code (cProd) and the
+// fiscal type chosen for it.
+struct ItemMapeado
+{
+    QString produto, referencia, tpFisc;
+};
+
+// What PGravaNfeImportada does with the record of an imported file.
+enum class OperacaoNfeImportada
+{
+    Inclusao, // the file stored (a re-import of the same invoice replaces it)
+    Exclusao, // the record removed with the entry
+};
+
+class TDmImpNfe
+{
+public:
+    explicit TDmImpNfe(db::Conexao &conexao) : m_conexao(conexao) {}
+
+    // The NF-e's totals against its items: the items' IPI and ICMS-ST within 0.01 of vIPI and vST, and
+    // vNF within 0.01 of products + ST + IPI + freight + insurance + others - discount. Absent values
+    // count as zero; a total absent from the file is not checked. False only warns the clerk.
+    static bool FConfereTotais(TClassNFeImportaXML &leitor);
+    // The entry CFOPs of the items in file order (5102 -> 1102, 6403 -> 2403, 7101 -> 3101), each once,
+    // joined by "/".
+    static QString FCFOPsEntrada(TClassNFeImportaXML &leitor);
+    // The record of the imported file, keyed by branch, supplier and invoice number (cut to 2, 6 and 7):
+    // Inclusao stores the bytes given, replacing those of an earlier import of the same invoice;
+    // Exclusao removes it. Joins the caller's transaction.
+    void PGravaNfeImportada(const QString &codEmpresa, const QString &codFornec,
+                            OperacaoNfeImportada operacao, const QByteArray &xml, const QString &numeroNf);
+    // The same, the file read byte for byte from its path; an unreadable file throws ErroNegocio.
+    void PGravaNfeImportadaArquivo(const QString &codEmpresa, const QString &codFornec,
+                                   const QString &arquivoXml, const QString &numeroNf);
+
+    // The mapped item of our product `produto` (exact): "P" its product, "R" the supplier's code, "T" its
+    // fiscal type; empty when not mapped or for another letter.
+    static QString PBuscaDadosProduto(const std::vector<ItemMapeado> &dados, const QString &produto,
+                                      QChar tipo);
+
+private:
+    db::Conexao &m_conexao;
+};
+
+// An amount of the file (decimal point or comma); blank is zero; anything else not a number throws
+// ErroNegocio naming it.
+Decimal FValorNFe(const QString &texto);
+
+} // namespace compras
