@@ -104,6 +104,22 @@ public:
 template <typename F>
 void emTransacao(db::Conexao &c, const QString &lead, F &&escreve, bool conflitoAoDono = false)
 {
+    // Inside a transaction its caller owns (an import's unit of work) the save joins it: the owner
+    // commits, or rolls back what the save wrote with the rest of its work, and retries a conflict.
+    if (c.emTransacao()) {
+        try {
+            escreve();
+        } catch (const db::ErroDeadlock &) {
+            throw;
+        } catch (const ExclusaoRecusada &e) {
+            throw shell::ErroNegocio(e.texto());
+        } catch (const shell::ErroNegocio &e) {
+            throw shell::ErroNegocio(lead + e.texto());
+        } catch (const std::exception &e) {
+            throw shell::ErroNegocio(lead + QString::fromUtf8(e.what()));
+        }
+        return;
+    }
     shell::PIniciaTransacao(c);
     try {
         escreve();

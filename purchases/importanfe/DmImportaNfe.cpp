@@ -3,6 +3,9 @@
 #include "shell/db/Conexao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "suppliers/AcessoFornecedor.h"
+#include "suppliers/CompletaFornecedor.h"
+#include "suppliers/Fornecedores.h"
 
 #include <QFile>
 
@@ -16,6 +19,79 @@ Decimal FValorNFe(const QString &texto)
     if (const std::optional<Decimal> v = Decimal::deTexto(t))
         return *v;
     throw shell::ErroNegocio(QStringLiteral("Valor inválido na NF-e: \"%1\".").arg(t));
+}
+
+QString FDocumentoLimpo(const QString &texto)
+{
+    QString t = texto.trimmed();
+    t.remove(QLatin1Char('.'));
+    t.remove(QLatin1Char('-'));
+    t.remove(QLatin1Char('/'));
+    return t;
+}
+
+QString FMensagemEmitenteSemCodigo(const QString &documento)
+{
+    return QStringLiteral(
+               "O emitente da NF-e (CNPJ/CPF %1) não está cadastrado como fornecedor e os códigos de "
+               "fornecedor são digitados.\rCadastre o fornecedor antes de importar a nota.")
+        .arg(documento);
+}
+
+QString TDmImpNfe::PCadastraEmitente(const shell::Sessao &sessao, TClassNFeImportaXML &leitor)
+{
+    const QString cnpj = FDocumentoLimpo(leitor.FEmitCNPJ()), cpf = FDocumentoLimpo(leitor.FEmitCPF());
+    if (cnpj.isEmpty() && cpf.isEmpty())
+        return {};
+    // One rule for the registration and the links: the CNPJ first, then the CPF.
+    if (!cnpj.isEmpty())
+        if (const QString c = fornecedores::FCodigoPorDocumento(m_conexao, cnpj); !c.isEmpty())
+            return PGravaFornecedor(sessao, c, cnpj, QStringLiteral("J"), leitor);
+    if (!cpf.isEmpty()) {
+        const QString c = fornecedores::FCodigoPorDocumento(m_conexao, cpf);
+        return PGravaFornecedor(sessao, c, cpf, QStringLiteral("F"), leitor);
+    }
+    return PGravaFornecedor(sessao, {}, cnpj, QStringLiteral("J"), leitor);
+}
+
+QString TDmImpNfe::PGravaFornecedor(const shell::Sessao &sessao, const QString &codFornec,
+                                    const QString &cgcCpf, const QString &pessoaFJ,
+                                    TClassNFeImportaXML &leitor)
+{
+    shell::exigeTransacao(m_conexao, QStringLiteral("PGravaFornecedor"));
+    const QString rua = leitor.FEmitXLgr().trimmed();
+    const QString endereco =
+        rua.isEmpty() ? QString() : rua + QStringLiteral(", ") + leitor.FEmitNro().trimmed();
+    const QString nome = leitor.FEmitXNome().trimmed(), fantasia = leitor.FEmitXFant().trimmed();
+    if (!codFornec.isEmpty()) {
+        fornecedores::PCompletaFornecedor(m_conexao, codFornec,
+                                          {{QStringLiteral("NOME"), nome},
+                                           {QStringLiteral("NOMEFANTASIA"), fantasia},
+                                           {QStringLiteral("ENDERECO"), endereco},
+                                           {QStringLiteral("BAIRRO"), leitor.FEmitXBairro()},
+                                           {QStringLiteral("ESTADO"), leitor.FEmitUF()},
+                                           {QStringLiteral("CEP"), FDocumentoLimpo(leitor.FEmitCEP())},
+                                           {QStringLiteral("FONE"), FDocumentoLimpo(leitor.FEmitFone())},
+                                           {QStringLiteral("INSCEST"), FDocumentoLimpo(leitor.FEmitIE())},
+                                           {QStringLiteral("PESSOA_FJ"), pessoaFJ}});
+        return codFornec;
+    }
+    const fornecedores::ParametrosFornecedor p = fornecedores::FCarregaParametrosFornecedor(m_conexao);
+    if (p.codFornecEmp == QLatin1String("M"))
+        throw shell::ErroNegocio(FMensagemEmitenteSemCodigo(cgcCpf));
+    fornecedores::FornecedorModelo f;
+    const auto texto = [](const QString &v, int largura) { return db::Valor(v.trimmed().left(largura)); };
+    f.valores = {{QStringLiteral("NOME"), texto(nome, 50)},
+                 {QStringLiteral("NOMEFANTASIA"), texto(fantasia.isEmpty() ? nome : fantasia, 40)},
+                 {QStringLiteral("ENDERECO"), texto(endereco, 50)},
+                 {QStringLiteral("BAIRRO"), texto(leitor.FEmitXBairro(), 30)},
+                 {QStringLiteral("ESTADO"), texto(leitor.FEmitUF(), 2)},
+                 {QStringLiteral("CEP"), texto(FDocumentoLimpo(leitor.FEmitCEP()), 8)},
+                 {QStringLiteral("FONE"), texto(FDocumentoLimpo(leitor.FEmitFone()), 15)},
+                 {QStringLiteral("INSCEST"), texto(FDocumentoLimpo(leitor.FEmitIE()), 15)},
+                 {QStringLiteral("CGCCPF"), texto(cgcCpf, 14)},
+                 {QStringLiteral("PESSOA_FJ"), texto(pessoaFJ, 1)}};
+    return fornecedores::PGravaFornecedor(m_conexao, sessao, p, f, QStringLiteral("I"));
 }
 
 bool TDmImpNfe::FConfereTotais(TClassNFeImportaXML &leitor)

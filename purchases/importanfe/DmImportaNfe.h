@@ -3,6 +3,7 @@
 // file, the entry CFOPs its items give and the check of its totals against its items. Every write joins
 // the caller's transaction (the import's one unit of work) and never commits; failures reach the caller.
 #include "purchases/importanfe/ImportaNFe.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
 #include <QByteArray>
@@ -51,6 +52,17 @@ public:
     void PGravaNfeImportadaArquivo(const QString &codEmpresa, const QString &codFornec,
                                    const QString &arquivoXml, const QString &numeroNf);
 
+    // The emitter as our supplier, by its CNPJ, then its CPF (a blank document never matches): a registered
+    // one has only its blank columns completed from the file; a new one is saved by the supplier's one save
+    // under the next code of the numbering, inside the caller's transaction (a code another workstation took
+    // first is passed over). Answers the supplier's code; empty when the emitter has no document. With the
+    // codes typed by hand (PARACAD.CODFORNECEMP "M") a new emitter is refused (ErroNegocio).
+    QString PCadastraEmitente(const shell::Sessao &sessao, TClassNFeImportaXML &leitor);
+    // The same for a supplier already chosen: `codFornec` empty registers the emitter under `cgcCpf` and
+    // `pessoaFJ` ("J" or "F").
+    QString PGravaFornecedor(const shell::Sessao &sessao, const QString &codFornec, const QString &cgcCpf,
+                             const QString &pessoaFJ, TClassNFeImportaXML &leitor);
+
     // The mapped item of our product `produto` (exact): "P" its product, "R" the supplier's code, "T" its
     // fiscal type; empty when not mapped or for another letter.
     static QString PBuscaDadosProduto(const std::vector<ItemMapeado> &dados, const QString &produto,
@@ -59,6 +71,11 @@ public:
 private:
     db::Conexao &m_conexao;
 };
+
+// A document of the file (CNPJ, CPF, CEP, telephone, state registration) without ".", "-" and "/".
+QString FDocumentoLimpo(const QString &texto);
+// The message of a new emitter while supplier codes are typed by hand.
+QString FMensagemEmitenteSemCodigo(const QString &documento);
 
 // An amount of the file (decimal point or comma); blank is zero; anything else not a number throws
 // ErroNegocio naming it.

@@ -3,6 +3,7 @@
 #include "shell/db/Conexao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Sessao.h"
 #include "tests/support/BancoTeste.h"
 
 #include <QTemporaryDir>
@@ -26,6 +27,19 @@ public:
     };
     std::vector<Item> itens;
     QString vNF, vST, vIPI, vFrete, vSeg, vDesc, vOutro;
+    QString cnpj, cpf, xNome, xFant, xLgr, nro, xBairro, uf, cep, fone, ie;
+
+    QString FEmitCNPJ() override { return cnpj; }
+    QString FEmitCPF() override { return cpf; }
+    QString FEmitXNome() override { return xNome; }
+    QString FEmitXFant() override { return xFant; }
+    QString FEmitXLgr() override { return xLgr; }
+    QString FEmitNro() override { return nro; }
+    QString FEmitXBairro() override { return xBairro; }
+    QString FEmitUF() override { return uf; }
+    QString FEmitCEP() override { return cep; }
+    QString FEmitFone() override { return fone; }
+    QString FEmitIE() override { return ie; }
 
     int FDetCount() override { return static_cast<int>(itens.size()); }
     QString FDetCFOP(int i) override { return itens.at(i).cfop; }
@@ -186,4 +200,164 @@ TEST(DmImportaNfe, DadosDoItemMapeado)
         EXPECT_EQ(compras::TDmImpNfe::PBuscaDadosProduto(mapa, S(c.produto), QLatin1Char(c.tipo)),
                   S(c.esperado))
             << c.produto << ' ' << c.tipo;
+}
+
+namespace {
+
+// The emitter of the file, a company of another branch's supplier numbering.
+void emitente(LeitorFixo &l)
+{
+    l.cnpj = S("12.345.678/0001-95");
+    l.xNome = S("DISTRIBUIDORA DE COMBUSTIVEIS DO SUL LTDA");
+    l.xFant = S("SUL DISTRIBUIDORA");
+    l.xLgr = S("RUA DAS FLORES");
+    l.nro = S("100");
+    l.xBairro = S("CENTRO");
+    l.uf = S("RS");
+    l.cep = S("90.000-100");
+    l.fone = S("(51)3333-4444");
+    l.ie = S("096/1234567");
+}
+
+class EmitenteImportado : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cx = banco.conectar();
+        sessao.CodEmpresaAtual = S("01");
+        sessao.UsuarioAtual = S("JOANA");
+    }
+    QString cadastra(LeitorFixo &l)
+    {
+        compras::TDmImpNfe dm(*cx);
+        shell::PIniciaTransacao(*cx);
+        try {
+            const QString c = dm.PCadastraEmitente(sessao, l);
+            shell::PConfirmaTransacao(*cx);
+            return c;
+        } catch (...) {
+            shell::PDesfazTransacao(*cx);
+            throw;
+        }
+    }
+    db::Linha fornecedor(const QString &codigo) const
+    {
+        return cx->consultar(S("SELECT * FROM FORNECE WHERE CODFORNEC = :C"), {{S("C"), codigo}}).primeira();
+    }
+    int fornecedores() const
+    {
+        return static_cast<int>(
+            cx->consultar(S("SELECT COUNT(*) AS N FROM FORNECE")).primeira().inteiro(u"N"));
+    }
+    void numeracao(const char *modo) const
+    {
+        cx->executar(S("UPDATE PARACAD SET CODFORNECEMP = :M"), {{S("M"), QString::fromLatin1(modo)}});
+    }
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+    shell::Sessao sessao;
+};
+
+} // namespace
+
+// A registered CNPJ inserts nothing: only the blank columns are completed, what is filled stays.
+TEST_F(EmitenteImportado, FornecedorDoCnpjSoTemOsBrancosCompletados)
+{
+    cx->executar(S("INSERT INTO FORNECE (CODFORNEC, NOME, CGCCPF, ENDERECO, ESTADO, FONE) VALUES ('000012', "
+                   "'NOSSO NOME', '12345678000195', 'AV. PRINCIPAL, 1', 'SC', '')"));
+    cx->executar(S("INSERT INTO FORNECE (CODFORNEC, NOME, CGCCPF) VALUES ('000013', 'SEM DOCUMENTO', '')"));
+    LeitorFixo l;
+    emitente(l);
+    EXPECT_EQ(cadastra(l), S("000012"));
+    EXPECT_EQ(fornecedores(), 2);
+    const db::Linha f = fornecedor(S("000012"));
+    EXPECT_EQ(f.texto(u"NOME"), S("NOSSO NOME"));
+    EXPECT_EQ(f.texto(u"ENDERECO"), S("AV. PRINCIPAL, 1"));
+    EXPECT_EQ(f.texto(u"ESTADO"), S("SC"));
+    EXPECT_EQ(f.texto(u"NOMEFANTASIA"), S("SUL DISTRIBUIDORA"));
+    EXPECT_EQ(f.texto(u"BAIRRO"), S("CENTRO"));
+    EXPECT_EQ(f.texto(u"CEP"), S("90000100"));
+    EXPECT_EQ(f.texto(u"FONE"), S("(51)33334444"));
+    EXPECT_EQ(f.texto(u"INSCEST"), S("0961234567"));
+    EXPECT_EQ(f.texto(u"PESSOA_FJ"), S("J"));
+
+    // An emitter without any document registers nothing and matches no supplier of blank document.
+    LeitorFixo semDocumento;
+    semDocumento.xNome = S("QUALQUER");
+    EXPECT_EQ(cadastra(semDocumento), QString());
+    EXPECT_EQ(fornecedores(), 2);
+}
+
+// A new emitter is saved under the numbering's next code: a CPF-only one as a person; the corporate name
+// cut to the column; the fantasy name taken when the file has one.
+TEST_F(EmitenteImportado, EmitenteNovoRecebeOProximoCodigo)
+{
+    const struct
+    {
+        const char *nome, *numeracao, *empresa, *existente, *esperado;
+        bool cpf;
+    } casos[] = {
+        {"sequência vazia", "", "01", nullptr, "000001", false},
+        {"sequência", "", "01", "000041", "000042", true},
+        {"filial sem fornecedores", "S", "03", "010007", "030001", false},
+        {"filial com 010007", "S", "01", "010007", "010008", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        cx->executar(S("DELETE FROM COMPFORNECE"));
+        cx->executar(S("DELETE FROM FORNECE"));
+        cx->executar(S("DELETE FROM NFORNECE"));
+        numeracao(c.numeracao);
+        if (c.existente)
+            cx->executar(S("INSERT INTO FORNECE (CODFORNEC, NOME, CGCCPF) VALUES (:C, 'OUTRO', '99')"),
+                         {{S("C"), QString::fromLatin1(c.existente)}});
+        sessao.CodEmpresaAtual = QString::fromLatin1(c.empresa);
+        LeitorFixo l;
+        emitente(l);
+        if (c.cpf) {
+            l.cnpj.clear();
+            l.cpf = S("123.456.789-09");
+            l.xFant.clear();
+            l.xNome = QString(120, QLatin1Char('N'));
+        }
+        const QString codigo = cadastra(l);
+        EXPECT_EQ(codigo, S(c.esperado));
+        const db::Linha f = fornecedor(codigo);
+        EXPECT_EQ(f.texto(u"ATIVO"), S("S"));
+        if (c.cpf) {
+            EXPECT_EQ(f.texto(u"PESSOA_FJ"), S("F"));
+            EXPECT_EQ(f.texto(u"CGCCPF"), S("12345678909"));
+            EXPECT_EQ(f.texto(u"NOME"), QString(50, QLatin1Char('N')));
+            EXPECT_EQ(f.texto(u"NOMEFANTASIA"), QString(40, QLatin1Char('N')));
+        } else {
+            EXPECT_EQ(f.texto(u"PESSOA_FJ"), S("J"));
+            EXPECT_EQ(f.texto(u"CGCCPF"), S("12345678000195"));
+            EXPECT_EQ(f.texto(u"NOMEFANTASIA"), S("SUL DISTRIBUIDORA"));
+            EXPECT_EQ(f.texto(u"ENDERECO"), S("RUA DAS FLORES, 100"));
+        }
+    }
+}
+
+// The registration belongs to the import's transaction: its rollback leaves no supplier. Codes typed by
+// hand refuse a new emitter instead of saving it without a code.
+TEST_F(EmitenteImportado, RegistroDesfeitoComAImportacaoECodigoDigitadoRecusa)
+{
+    compras::TDmImpNfe dm(*cx);
+    LeitorFixo l;
+    emitente(l);
+    EXPECT_THROW(dm.PCadastraEmitente(sessao, l), std::exception); // no transaction of its own
+    shell::PIniciaTransacao(*cx);
+    EXPECT_EQ(dm.PCadastraEmitente(sessao, l), S("000001"));
+    shell::PDesfazTransacao(*cx);
+    EXPECT_EQ(fornecedores(), 0);
+
+    numeracao("M");
+    try {
+        cadastra(l);
+        ADD_FAILURE() << "sem recusa";
+    } catch (const shell::ErroNegocio &e) {
+        EXPECT_EQ(e.texto(), compras::FMensagemEmitenteSemCodigo(S("12345678000195")));
+    }
+    EXPECT_EQ(fornecedores(), 0);
 }
