@@ -1,5 +1,6 @@
 #include "purchases/importanfe/DmImportaNfe.h"
 
+#include "registers/CidadeImportada.h"
 #include "shell/db/Conexao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -63,6 +64,8 @@ QString TDmImpNfe::PGravaFornecedor(const shell::Sessao &sessao, const QString &
     const QString endereco =
         rua.isEmpty() ? QString() : rua + QStringLiteral(", ") + leitor.FEmitNro().trimmed();
     const QString nome = leitor.FEmitXNome().trimmed(), fantasia = leitor.FEmitXFant().trimmed();
+    const QString cidade =
+        cadastros::PGravaCidadeMunicipio(m_conexao, leitor.FEmitCMun(), leitor.FEmitXMun(), leitor.FEmitUF());
     if (!codFornec.isEmpty()) {
         fornecedores::PCompletaFornecedor(m_conexao, codFornec,
                                           {{QStringLiteral("NOME"), nome},
@@ -73,7 +76,9 @@ QString TDmImpNfe::PGravaFornecedor(const shell::Sessao &sessao, const QString &
                                            {QStringLiteral("CEP"), FDocumentoLimpo(leitor.FEmitCEP())},
                                            {QStringLiteral("FONE"), FDocumentoLimpo(leitor.FEmitFone())},
                                            {QStringLiteral("INSCEST"), FDocumentoLimpo(leitor.FEmitIE())},
-                                           {QStringLiteral("PESSOA_FJ"), pessoaFJ}});
+                                           {QStringLiteral("PESSOA_FJ"), pessoaFJ},
+                                           // A registered supplier keeps the city it has.
+                                           {QStringLiteral("CODCIDADE"), cidade}});
         return codFornec;
     }
     const fornecedores::ParametrosFornecedor p = fornecedores::FCarregaParametrosFornecedor(m_conexao);
@@ -91,6 +96,8 @@ QString TDmImpNfe::PGravaFornecedor(const shell::Sessao &sessao, const QString &
                  {QStringLiteral("INSCEST"), texto(FDocumentoLimpo(leitor.FEmitIE()), 15)},
                  {QStringLiteral("CGCCPF"), texto(cgcCpf, 14)},
                  {QStringLiteral("PESSOA_FJ"), texto(pessoaFJ, 1)}};
+    if (!cidade.isEmpty())
+        f.valores[QStringLiteral("CODCIDADE")] = cidade;
     return fornecedores::PGravaFornecedor(m_conexao, sessao, p, f, QStringLiteral("I"));
 }
 

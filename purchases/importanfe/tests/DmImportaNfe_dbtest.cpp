@@ -27,8 +27,11 @@ public:
     };
     std::vector<Item> itens;
     QString vNF, vST, vIPI, vFrete, vSeg, vDesc, vOutro;
+    QString cMun, xMun;
     QString cnpj, cpf, xNome, xFant, xLgr, nro, xBairro, uf, cep, fone, ie;
 
+    QString FEmitCMun() override { return cMun; }
+    QString FEmitXMun() override { return xMun; }
     QString FEmitCNPJ() override { return cnpj; }
     QString FEmitCPF() override { return cpf; }
     QString FEmitXNome() override { return xNome; }
@@ -360,4 +363,47 @@ TEST_F(EmitenteImportado, RegistroDesfeitoComAImportacaoECodigoDigitadoRecusa)
         EXPECT_EQ(e.texto(), compras::FMensagemEmitenteSemCodigo(S("12345678000195")));
     }
     EXPECT_EQ(fornecedores(), 0);
+}
+
+// The emitter's city: found by its municipality code; else the rows of its name and state take the code;
+// else a new city under the next code. A new supplier takes it; a registered one keeps the city it has.
+TEST_F(EmitenteImportado, CidadeDoEmitente)
+{
+    cx->executar(S("DELETE FROM FORNECE"));
+    cx->executar(S("DELETE FROM CIDADES"));
+    cx->executar(S("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO, CODMUNICIPIO) VALUES "
+                   "('00007', 'PORTO ALEGRE', 'RS', '4314902')"));
+    cx->executar(S("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00009', 'CANOAS', 'RS')"));
+    const struct
+    {
+        const char *nome, *cMun, *xMun, *cidade;
+        int cidades;
+    } casos[] = {
+        {"pelo código do município", "4314902", "POA", "00007", 2},
+        {"pelo nome e estado", "4304606", "CANOAS", "00009", 2},
+        {"nova", "4305108", "CAXIAS DO SUL", "00010", 3},
+    };
+    int n = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        LeitorFixo l;
+        emitente(l);
+        l.cnpj = QString::number(11111111000100LL + ++n);
+        l.cMun = S(c.cMun);
+        l.xMun = S(c.xMun);
+        const QString codigo = cadastra(l);
+        EXPECT_EQ(fornecedor(codigo).texto(u"CODCIDADE"), S(c.cidade));
+        EXPECT_EQ(cx->consultar(S("SELECT COUNT(*) AS N FROM CIDADES")).primeira().inteiro(u"N"), c.cidades);
+        EXPECT_EQ(
+            cx->consultar(S("SELECT CODCIDADE FROM CIDADES WHERE CODMUNICIPIO = :M"), {{S("M"), S(c.cMun)}})
+                .primeira()
+                .texto(u"CODCIDADE"),
+            S(c.cidade));
+    }
+    // The supplier of Porto Alegre imports an invoice from Canoas: its city stays.
+    LeitorFixo l;
+    emitente(l);
+    l.cnpj = QString::number(11111111000101LL);
+    l.cMun = S("4304606");
+    EXPECT_EQ(fornecedor(cadastra(l)).texto(u"CODCIDADE"), S("00007"));
 }
