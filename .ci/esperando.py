@@ -43,6 +43,7 @@ ESPERANDO = {
     "purchases/importanfe/DmImportaNfe.cpp": "138",
     "suppliers/CompletaFornecedor.cpp": "138",
     "registers/CidadeImportada.cpp": "138",
+    "registers/TransportadoraImportada.cpp": "138",
     "pdv/RefaturaPedido.cpp": "no issue yet: the \"Refaturar\" button's click",
     "shell/db/StoredProcBdeDbExpress.cpp": "no issue yet: the procedure wrapper (the writers call their procedures)",
     "station/DadosPosto.cpp": "no issue yet: the station data context (pdv does not depend on station)",

@@ -1,6 +1,7 @@
 #include "purchases/importanfe/DmImportaNfe.h"
 
 #include "registers/CidadeImportada.h"
+#include "registers/TransportadoraImportada.h"
 #include "shell/db/Conexao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -99,6 +100,24 @@ QString TDmImpNfe::PGravaFornecedor(const shell::Sessao &sessao, const QString &
     if (!cidade.isEmpty())
         f.valores[QStringLiteral("CODCIDADE")] = cidade;
     return fornecedores::PGravaFornecedor(m_conexao, sessao, p, f, QStringLiteral("I"));
+}
+
+QString TDmImpNfe::PGravaTransportadora(TClassNFeImportaXML &leitor)
+{
+    shell::exigeTransacao(m_conexao, QStringLiteral("PGravaTransportadora"));
+    const QString cnpj = FDocumentoLimpo(leitor.FTranspCNPJ()), cpf = FDocumentoLimpo(leitor.FTranspCPF());
+    if (cnpj.isEmpty() && cpf.isEmpty())
+        return {};
+    cadastros::TransportadoraNFe t;
+    t.cgcCpf = cnpj.isEmpty() ? cpf : cnpj;
+    t.pessoaFJ = cnpj.isEmpty() ? QStringLiteral("F") : QStringLiteral("J");
+    t.nome = leitor.FTranspXNome();
+    t.endereco = leitor.FTranspXEnder();
+    // The state registration stored as the supplier's is: digits and letters only.
+    t.inscEst = FDocumentoLimpo(leitor.FTranspIE());
+    t.estado = leitor.FTranspUF();
+    t.codCidade = cadastros::PGravaCidadeMunicipio(m_conexao, {}, leitor.FTranspXMun(), leitor.FTranspUF());
+    return cadastros::PGravaTransportadoraImportada(m_conexao, t);
 }
 
 bool TDmImpNfe::FConfereTotais(TClassNFeImportaXML &leitor)

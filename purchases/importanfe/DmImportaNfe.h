@@ -63,6 +63,11 @@ public:
     QString PGravaFornecedor(const shell::Sessao &sessao, const QString &codFornec, const QString &cgcCpf,
                              const QString &pessoaFJ, TClassNFeImportaXML &leitor);
 
+    // The carrier of the file, by its CNPJ, else its CPF ("F"): a registered one has its blanks completed,
+    // its city kept; a new one gets the next code. Its city (name and state) is found or registered first.
+    // Answers the carrier's code; empty when the file names no carrier document.
+    QString PGravaTransportadora(TClassNFeImportaXML &leitor);
+
     // The mapped item of our product `produto` (exact): "P" its product, "R" the supplier's code, "T" its
     // fiscal type; empty when not mapped or for another letter.
     static QString PBuscaDadosProduto(const std::vector<ItemMapeado> &dados, const QString &produto,

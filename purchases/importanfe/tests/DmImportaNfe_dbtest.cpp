@@ -28,6 +28,14 @@ public:
     std::vector<Item> itens;
     QString vNF, vST, vIPI, vFrete, vSeg, vDesc, vOutro;
     QString cMun, xMun;
+    QString tCnpj, tCpf, tNome, tEnder, tMun, tUf, tIe;
+    QString FTranspCNPJ() override { return tCnpj; }
+    QString FTranspCPF() override { return tCpf; }
+    QString FTranspXNome() override { return tNome; }
+    QString FTranspXEnder() override { return tEnder; }
+    QString FTranspXMun() override { return tMun; }
+    QString FTranspUF() override { return tUf; }
+    QString FTranspIE() override { return tIe; }
     QString cnpj, cpf, xNome, xFant, xLgr, nro, xBairro, uf, cep, fone, ie;
 
     QString FEmitCMun() override { return cMun; }
@@ -406,4 +414,63 @@ TEST_F(EmitenteImportado, CidadeDoEmitente)
     l.cnpj = QString::number(11111111000101LL);
     l.cMun = S("4304606");
     EXPECT_EQ(fornecedor(cadastra(l)).texto(u"CODCIDADE"), S("00007"));
+}
+
+// The file's carrier: none without a document; a new one under the next code with its city; a registered
+// one (by CNPJ) has only its blanks completed and keeps its city.
+TEST_F(EmitenteImportado, TransportadoraDaNota)
+{
+    compras::TDmImpNfe dm(*cx);
+    const auto grava = [&](LeitorFixo &l) {
+        shell::PIniciaTransacao(*cx);
+        const QString c = dm.PGravaTransportadora(l);
+        shell::PConfirmaTransacao(*cx);
+        return c;
+    };
+    const auto transportadora = [&](const QString &c) {
+        return cx->consultar(S("SELECT * FROM TRANSPT WHERE CODTRANSPT = :C"), {{S("C"), c}}).primeira();
+    };
+    cx->executar(S("DELETE FROM TRANSPT"));
+    const int cidades =
+        static_cast<int>(cx->consultar(S("SELECT COUNT(*) AS N FROM CIDADES")).primeira().inteiro(u"N"));
+    LeitorFixo semGrupo;
+    EXPECT_EQ(grava(semGrupo), QString());
+    EXPECT_EQ(cx->consultar(S("SELECT COUNT(*) AS N FROM CIDADES")).primeira().inteiro(u"N"), cidades);
+
+    LeitorFixo l;
+    l.tCpf = S("123.456.789-09");
+    l.tNome = QString(60, QLatin1Char('T'));
+    l.tEnder = S("RODOVIA BR 116, KM 10");
+    l.tMun = S("VACARIA DO NORTE");
+    l.tUf = S("RS");
+    l.tIe = S("123/456");
+    const QString nova = grava(l);
+    EXPECT_EQ(nova, S("0001"));
+    const db::Linha t = transportadora(nova);
+    EXPECT_EQ(t.texto(u"NOME"), QString(35, QLatin1Char('T')));
+    EXPECT_EQ(t.texto(u"CGCCPF"), S("12345678909"));
+    EXPECT_EQ(t.texto(u"PESSOA_FJ"), S("F"));
+    EXPECT_EQ(t.texto(u"INSCEST"), S("123456"));
+    const QString cidade = t.texto(u"CODCIDADE");
+    EXPECT_EQ(cx->consultar(S("SELECT CIDADE FROM CIDADES WHERE CODCIDADE = :C"), {{S("C"), cidade}})
+                  .primeira()
+                  .texto(u"CIDADE"),
+              S("VACARIA DO NORTE"));
+
+    cx->executar(S("INSERT INTO TRANSPT (CODTRANSPT, NOME, CGCCPF, CODCIDADE) VALUES ('0007', 'NOSSA', "
+                   "'12345678000195', :C)"),
+                 {{S("C"), cidade}});
+    LeitorFixo registrada;
+    registrada.tCnpj = S("12.345.678/0001-95");
+    registrada.tNome = S("OUTRO NOME");
+    registrada.tEnder = S("RUA A, 1");
+    registrada.tMun = S("PORTO NOVO");
+    registrada.tUf = S("SC");
+    EXPECT_EQ(grava(registrada), S("0007"));
+    const db::Linha r = transportadora(S("0007"));
+    EXPECT_EQ(r.texto(u"NOME"), S("NOSSA"));
+    EXPECT_EQ(r.texto(u"ENDERECO"), S("RUA A, 1"));
+    EXPECT_EQ(r.texto(u"CODCIDADE"), cidade);
+    EXPECT_EQ(r.texto(u"PESSOA_FJ"), S("J"));
+    EXPECT_EQ(grava(l), nova); // the same CPF again: no second carrier
 }
