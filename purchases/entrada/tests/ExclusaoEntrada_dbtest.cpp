@@ -33,6 +33,18 @@ public:
     QString falha;
 };
 
+// The imported NF-e's record and the transfer's mark belong to other areas: what the deletion asks is kept.
+class VinculosFalsos : public compras::IVinculosEntrada
+{
+public:
+    void PExcluiNfeImportada(db::Conexao &, const compras::ChaveEntrada &chave) override
+    {
+        excluidas << chave.numeroNf;
+    }
+    void PLiberaNotaTransferencia(db::Conexao &, const QString &nota) override { liberadas << nota; }
+    QStringList excluidas, liberadas;
+};
+
 class DevolucoesFalsas : public compras::IConsignacaoEntrada
 {
 public:
@@ -77,6 +89,7 @@ protected:
         portas.custo = &custo;
         portas.pagar = &pagar;
         portas.consignacao = &devolucoes;
+        portas.vinculos = &vinculos;
     }
     // Invoice `numero` of 000012 saved with 000100 (4 at `preco`) and 000200 in three grades.
     std::unique_ptr<EntradaProdutos> nota(const char *numero, const char *preco, const char *codOper = "902")
@@ -153,6 +166,7 @@ protected:
     teste::CustoFalso custo;
     PagarFalso pagar;
     DevolucoesFalsas devolucoes;
+    VinculosFalsos vinculos;
     compras::PortasGravacao portas;
 };
 
@@ -176,6 +190,7 @@ TEST_F(ExclusaoNota, ExcluirDeixaAsTabelasComoAntesDaNota)
     ASSERT_TRUE(r.aceita()) << r.texto.toStdString();
     EXPECT_EQ(perguntas, QStringList{compras::kPerguntaExclusaoNota});
     EXPECT_EQ(retrato(), antes);
+    EXPECT_EQ(vinculos.excluidas.size(), 1); // the imported file's record goes with the entry
     EXPECT_EQ(conta(S("MOVLOG WHERE NOMETAB = 'NFENTRC' AND ACAO = 'Exclusão'")), 0) << "USARLOG off";
     EXPECT_EQ(e->modoCab, ModoTela::Nenhum);
 }
