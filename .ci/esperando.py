@@ -41,6 +41,7 @@ ESPERANDO = {
     "purchases/importanfe/LeitorNFe.cpp": "138",
     "purchases/importanfe/ConfereArquivo.cpp": "138",
     "purchases/importanfe/DmImportaNfe.cpp": "138",
+    "purchases/importanfe/MapeamentoItens.cpp": "138",
     "suppliers/CompletaFornecedor.cpp": "138",
     "registers/CidadeImportada.cpp": "138",
     "registers/TransportadoraImportada.cpp": "138",

@@ -1,0 +1,58 @@
+#include "purchases/importanfe/MapeamentoItens.h"
+
+#include "purchases/importanfe/DmImportaNfe.h"
+#include "shell/texto/Funcoes.h"
+
+namespace compras {
+
+namespace {
+
+RecusaGrade recusa(int linha, const QString &texto, const char *coluna, bool volta)
+{
+    RecusaGrade r;
+    r.texto = texto;
+    r.campo = QString::fromUtf8(coluna);
+    r.linha = linha;
+    r.voltaAlteracao = volta;
+    return r;
+}
+
+} // namespace
+
+RecusaGrade FValidaGrid(std::vector<LinhaMapeamento> &linhas, TClassNFeImportaXML &leitor,
+                        const ExisteProduto &existe)
+{
+    // An invoice without items still shows one empty row, which the first check refuses.
+    if (linhas.empty())
+        linhas.emplace_back();
+    for (int i = 0; i < static_cast<int>(linhas.size()); ++i) {
+        LinhaMapeamento &l = linhas[static_cast<std::size_t>(i)];
+        if (l.codigo.trimmed().isEmpty())
+            return recusa(i, QStringLiteral("Código do produto não pode ficar em branco!"), kColunaCodigo,
+                          true);
+        l.codigo = shell::FZeroEsquerda(l.codigo.trimmed(), 6);
+        if (!existe(l.codigo))
+            return recusa(i, QStringLiteral("Código do produto não cadastrado!"), kColunaCodigo, false);
+        for (int j = 0; j < static_cast<int>(linhas.size()); ++j)
+            if (j != i &&
+                shell::FZeroEsquerda(linhas[static_cast<std::size_t>(j)].codigo.trimmed(), 6) == l.codigo)
+                return recusa(i, QStringLiteral("Produto já incluído no grid!"), kColunaCodigo, false);
+        if (l.tipoFiscal.trimmed().isEmpty())
+            return recusa(i, QStringLiteral("Tipo fiscal não foi informado!"), kColunaTipoFiscal, true);
+        const std::optional<Decimal> valor = shell::FLeNumeroDigitado(l.valorUnitario);
+        const std::optional<Decimal> quantidade = shell::FLeNumeroDigitado(l.quantidade);
+        if (l.valorUnitario.trimmed().isEmpty() || l.quantidade.trimmed().isEmpty() || !valor || !quantidade)
+            return recusa(
+                i, QStringLiteral("Campos de \"Valor Unitário\" e \"Quantidade\" não podem ficar em branco!"),
+                kColunaValorUnitario, true);
+        const Decimal nota = FValorNFe(leitor.FDetVUnCom(i)) * FValorNFe(leitor.FDetQCom(i));
+        if ((*valor * *quantidade - nota).abs() > Decimal::deEscalado(1, 2))
+            return recusa(i,
+                          QStringLiteral("Valores informados para o produto ") + l.codigo +
+                              QStringLiteral(" não conferem com o total do produto na NF-e!"),
+                          kColunaValorUnitario, true);
+    }
+    return {};
+}
+
+} // namespace compras

@@ -1,0 +1,42 @@
+#pragma once
+// The mapping of an imported NF-e's items to our products, without widgets: the grid's rows as the clerk
+// filled them and the check run when the mapping is confirmed.
+#include "purchases/importanfe/ImportaNFe.h"
+#include "shell/nucleo/Recusa.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace compras {
+
+// One row of the grid, item i of the file in row i: our product, its fiscal type and the unit value and
+// quantity in our entry unit, as typed.
+struct LinhaMapeamento
+{
+    QString codigo, tipoFiscal, valorUnitario, quantidade;
+};
+
+// The columns a refusal of the grid names.
+inline constexpr const char *kColunaCodigo = "Código";
+inline constexpr const char *kColunaTipoFiscal = "Tipo Fiscal";
+inline constexpr const char *kColunaValorUnitario = "Valor Unitário";
+
+// Whether the code is one of our products (zero-padded to 6).
+using ExisteProduto = std::function<bool(const QString &)>;
+
+// The check of the grid before the mapping is confirmed, row by row, the first failure refused with the
+// column to focus in `campo` and the row (from 0) in `linha`: a code filled, registered (written back
+// padded to 6) and on no other row; a fiscal type; unit value and quantity filled; and their product within
+// 0.01 of the item's vUnCom × qCom (a quantity in another unit passes while the total holds). The typed
+// numbers are read by the one rule for typed numbers.
+struct RecusaGrade : shell::Recusa
+{
+    int linha = -1;
+    bool voltaAlteracao = false; // the refusal puts the form back into alteration
+};
+RecusaGrade FValidaGrid(std::vector<LinhaMapeamento> &linhas, TClassNFeImportaXML &leitor,
+                        const ExisteProduto &existe);
+
+} // namespace compras
