@@ -55,4 +55,37 @@ RecusaGrade FValidaGrid(std::vector<LinhaMapeamento> &linhas, TClassNFeImportaXM
     return {};
 }
 
+CfopsIniciais FCFOPsIniciais(TClassNFeImportaXML &leitor,
+                             const std::function<bool(const QString &)> &cadastrado)
+{
+    const QString lista = TDmImpNfe::FCFOPsEntrada(leitor);
+    const auto codigo = [&lista](int inicio) {
+        return lista.mid(inicio, 4).leftJustified(4, QLatin1Char(' '));
+    };
+    const QString c[] = {codigo(0), codigo(5), codigo(10), codigo(15)};
+    CfopsIniciais r;
+    r.ccfop = c[0] + QLatin1Char('/') + c[1];
+    r.ccfop2 = c[2] + QLatin1Char('/') + c[3];
+    for (int i = 0; i < 4; ++i) {
+        if (c[i].trimmed().isEmpty() || cadastrado(c[i]))
+            continue;
+        r.campo = i < 2 ? QStringLiteral("CCFOP") : QStringLiteral("CCFOP2");
+        if (i == 0 && lista.startsWith(QLatin1Char('-'))) {
+            r.texto =
+                QStringLiteral("A natureza de operação do XML não é de saida por isso esta importação será "
+                               "cancelada. ");
+            r.tipo = shell::TipoMensagem::Aviso;
+        } else {
+            r.texto = QStringLiteral("A natureza de operação \"") + c[i] +
+                      QStringLiteral(
+                          "\" não está cadastrada no sistema e por isso esta importação será cancelada. "
+                          "Cadastre esta natureza de operação no menu Cadastros->Produtos->CFOP antes de "
+                          "realizar esta importação.");
+            r.tipo = shell::TipoMensagem::Informacao;
+        }
+        return r;
+    }
+    return r;
+}
+
 } // namespace compras

@@ -39,4 +39,15 @@ struct RecusaGrade : shell::Recusa
 RecusaGrade FValidaGrid(std::vector<LinhaMapeamento> &linhas, TClassNFeImportaXML &leitor,
                         const ExisteProduto &existe);
 
+// The entry CFOPs the mapping starts with: the items' entry CFOPs (each once, in item order) in the two
+// fields of two codes each, a blank code as four spaces ("1102/2102", "1403/    "); further codes are not
+// shown. A shown code that is not registered cancels the import: an item CFOP of an entry (the list begins
+// with "-") as a warning that the file is not an outgoing invoice, any other as information naming it.
+struct CfopsIniciais : shell::Recusa
+{
+    QString ccfop, ccfop2;
+};
+CfopsIniciais FCFOPsIniciais(TClassNFeImportaXML &leitor,
+                             const std::function<bool(const QString &)> &cadastrado);
+
 } // namespace compras

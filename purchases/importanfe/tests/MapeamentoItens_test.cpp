@@ -118,3 +118,62 @@ TEST(MapeamentoItens, SemItensECodigosCompletados)
     EXPECT_EQ(linhas[0].codigo, S("000123"));
     EXPECT_EQ(linhas[1].codigo, S("000124"));
 }
+
+namespace {
+
+class Cfops : public compras::TClassNFeImportaXML
+{
+public:
+    explicit Cfops(QStringList c) : m_cfops(std::move(c)) {}
+    int FDetCount() override { return static_cast<int>(m_cfops.size()); }
+    QString FDetCFOP(int i) override { return m_cfops.at(i); }
+
+private:
+    QStringList m_cfops;
+};
+
+} // namespace
+
+// The start-up's entry CFOPs: two per field, four at most; an unregistered one cancels the import.
+TEST(MapeamentoItens, CfopsDeEntradaIniciais)
+{
+    const QStringList registrados{S("1102"), S("2102"), S("1403"), S("2403"), S("1556"), S("3101")};
+    const auto cadastrado = [&](const QString &c) { return registrados.contains(c); };
+    const struct
+    {
+        QStringList itens;
+        const char *ccfop, *ccfop2, *texto;
+        shell::TipoMensagem tipo;
+    } casos[] = {
+        {{S("5102"), S("6102"), S("5102")}, "1102/2102", "    /    ", "", shell::TipoMensagem::Aviso},
+        {{S("5102"), S("6102"), S("5403"), S("6403"), S("7101")},
+         "1102/2102",
+         "1403/2403",
+         "",
+         shell::TipoMensagem::Aviso},
+        {{S("1102")},
+         "-310/    ",
+         "    /    ",
+         "A natureza de operação do XML não é de saida por isso esta importação será cancelada. ",
+         shell::TipoMensagem::Aviso},
+        {{S("5102"), S("5949")},
+         "1102/1949",
+         "    /    ",
+         "A natureza de operação \"1949\" não está cadastrada no sistema e por isso esta importação será "
+         "cancelada. Cadastre esta natureza de operação no menu Cadastros->Produtos->CFOP antes de realizar "
+         "esta "
+         "importação.",
+         shell::TipoMensagem::Informacao},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.itens.join(u' ').toStdString());
+        Cfops leitor(c.itens);
+        const compras::CfopsIniciais r = compras::FCFOPsIniciais(leitor, cadastrado);
+        EXPECT_EQ(r.ccfop, S(c.ccfop));
+        EXPECT_EQ(r.ccfop2, S(c.ccfop2));
+        EXPECT_EQ(r.texto, S(c.texto));
+        if (r.recusada()) {
+            EXPECT_EQ(r.tipo, c.tipo);
+        }
+    }
+}
