@@ -20,7 +20,7 @@ RecusaGrade recusa(int linha, const QString &texto, const char *coluna, bool vol
 } // namespace
 
 RecusaGrade FValidaGrid(std::vector<LinhaMapeamento> &linhas, TClassNFeImportaXML &leitor,
-                        const ExisteProduto &existe)
+                        ICadastrosMapeamento &cadastros)
 {
     // An invoice without items still shows one empty row, which the first check refuses.
     if (linhas.empty())
@@ -31,7 +31,7 @@ RecusaGrade FValidaGrid(std::vector<LinhaMapeamento> &linhas, TClassNFeImportaXM
             return recusa(i, QStringLiteral("Código do produto não pode ficar em branco!"), kColunaCodigo,
                           true);
         l.codigo = shell::FZeroEsquerda(l.codigo.trimmed(), 6);
-        if (!existe(l.codigo))
+        if (!cadastros.FExisteProduto(l.codigo))
             return recusa(i, QStringLiteral("Código do produto não cadastrado!"), kColunaCodigo, false);
         for (int j = 0; j < static_cast<int>(linhas.size()); ++j)
             if (j != i &&
@@ -55,8 +55,7 @@ RecusaGrade FValidaGrid(std::vector<LinhaMapeamento> &linhas, TClassNFeImportaXM
     return {};
 }
 
-CfopsIniciais FCFOPsIniciais(TClassNFeImportaXML &leitor,
-                             const std::function<bool(const QString &)> &cadastrado)
+CfopsIniciais FCFOPsIniciais(TClassNFeImportaXML &leitor, ICadastrosMapeamento &cadastros)
 {
     const QString lista = TDmImpNfe::FCFOPsEntrada(leitor);
     const auto codigo = [&lista](int inicio) {
@@ -67,7 +66,7 @@ CfopsIniciais FCFOPsIniciais(TClassNFeImportaXML &leitor,
     r.ccfop = c[0] + QLatin1Char('/') + c[1];
     r.ccfop2 = c[2] + QLatin1Char('/') + c[3];
     for (int i = 0; i < 4; ++i) {
-        if (c[i].trimmed().isEmpty() || cadastrado(c[i]))
+        if (c[i].trimmed().isEmpty() || cadastros.FCfopCadastrado(c[i]))
             continue;
         r.campo = i < 2 ? QStringLiteral("CCFOP") : QStringLiteral("CCFOP2");
         if (i == 0 && lista.startsWith(QLatin1Char('-'))) {

@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 namespace compras {
@@ -23,8 +22,14 @@ inline constexpr const char *kColunaCodigo = "Código";
 inline constexpr const char *kColunaTipoFiscal = "Tipo Fiscal";
 inline constexpr const char *kColunaValorUnitario = "Valor Unitário";
 
-// Whether the code is one of our products (zero-padded to 6).
-using ExisteProduto = std::function<bool(const QString &)>;
+// What the mapping looks up in our registers: a product by its code (zero-padded to 6), a CFOP.
+class ICadastrosMapeamento
+{
+public:
+    virtual ~ICadastrosMapeamento() = default;
+    virtual bool FExisteProduto(const QString &codProd) = 0;
+    virtual bool FCfopCadastrado(const QString &cfop) = 0;
+};
 
 // The check of the grid before the mapping is confirmed, row by row, the first failure refused with the
 // column to focus in `campo` and the row (from 0) in `linha`: a code filled, registered (written back
@@ -37,7 +42,7 @@ struct RecusaGrade : shell::Recusa
     bool voltaAlteracao = false; // the refusal puts the form back into alteration
 };
 RecusaGrade FValidaGrid(std::vector<LinhaMapeamento> &linhas, TClassNFeImportaXML &leitor,
-                        const ExisteProduto &existe);
+                        ICadastrosMapeamento &cadastros);
 
 // The entry CFOPs the mapping starts with: the items' entry CFOPs (each once, in item order) in the two
 // fields of two codes each, a blank code as four spaces ("1102/2102", "1403/    "); further codes are not
@@ -47,7 +52,6 @@ struct CfopsIniciais : shell::Recusa
 {
     QString ccfop, ccfop2;
 };
-CfopsIniciais FCFOPsIniciais(TClassNFeImportaXML &leitor,
-                             const std::function<bool(const QString &)> &cadastrado);
+CfopsIniciais FCFOPsIniciais(TClassNFeImportaXML &leitor, ICadastrosMapeamento &cadastros);
 
 } // namespace compras

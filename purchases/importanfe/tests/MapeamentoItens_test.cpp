@@ -18,15 +18,20 @@ public:
     QString FDetQCom(int i) override { return i == 0 ? S("1.0000") : S("1"); }
 };
 
-bool cadastrado(const QString &c)
+// Products 000123 and 000124; the CFOPs given.
+class Cadastros : public compras::ICadastrosMapeamento
 {
-    return c == S("000123") || c == S("000124");
-}
+public:
+    QStringList cfops;
+    bool FExisteProduto(const QString &c) override { return c == S("000123") || c == S("000124"); }
+    bool FCfopCadastrado(const QString &c) override { return cfops.contains(c); }
+};
 
 } // namespace
 
 TEST(MapeamentoItens, GradeConferidaLinhaALinha)
 {
+    Cadastros cadastros;
     const struct
     {
         const char *nome;
@@ -96,7 +101,7 @@ TEST(MapeamentoItens, GradeConferidaLinhaALinha)
         SCOPED_TRACE(c.nome);
         DuasCaixas leitor;
         std::vector<compras::LinhaMapeamento> linhas{c.primeira, c.segunda};
-        const compras::RecusaGrade r = compras::FValidaGrid(linhas, leitor, cadastrado);
+        const compras::RecusaGrade r = compras::FValidaGrid(linhas, leitor, cadastros);
         EXPECT_EQ(r.texto, S(c.texto));
         EXPECT_EQ(r.campo, S(c.coluna));
         EXPECT_EQ(r.linha, c.linha);
@@ -107,14 +112,15 @@ TEST(MapeamentoItens, GradeConferidaLinhaALinha)
 // No items: the one empty row is refused; an accepted grid holds the codes padded.
 TEST(MapeamentoItens, SemItensECodigosCompletados)
 {
+    Cadastros cadastros;
     compras::TClassNFeImportaXML vazio;
     std::vector<compras::LinhaMapeamento> nenhuma;
-    EXPECT_EQ(compras::FValidaGrid(nenhuma, vazio, cadastrado).texto,
+    EXPECT_EQ(compras::FValidaGrid(nenhuma, vazio, cadastros).texto,
               S("Código do produto não pode ficar em branco!"));
     DuasCaixas leitor;
     std::vector<compras::LinhaMapeamento> linhas{{S("123"), S("00"), S("30"), S("1")},
                                                  {S("124"), S("00"), S("5"), S("1")}};
-    ASSERT_TRUE(compras::FValidaGrid(linhas, leitor, cadastrado).aceita());
+    ASSERT_TRUE(compras::FValidaGrid(linhas, leitor, cadastros).aceita());
     EXPECT_EQ(linhas[0].codigo, S("000123"));
     EXPECT_EQ(linhas[1].codigo, S("000124"));
 }
@@ -137,8 +143,8 @@ private:
 // The start-up's entry CFOPs: two per field, four at most; an unregistered one cancels the import.
 TEST(MapeamentoItens, CfopsDeEntradaIniciais)
 {
-    const QStringList registrados{S("1102"), S("2102"), S("1403"), S("2403"), S("1556"), S("3101")};
-    const auto cadastrado = [&](const QString &c) { return registrados.contains(c); };
+    Cadastros cadastros;
+    cadastros.cfops = {S("1102"), S("2102"), S("1403"), S("2403"), S("1556"), S("3101")};
     const struct
     {
         QStringList itens;
@@ -168,7 +174,7 @@ TEST(MapeamentoItens, CfopsDeEntradaIniciais)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.itens.join(u' ').toStdString());
         Cfops leitor(c.itens);
-        const compras::CfopsIniciais r = compras::FCFOPsIniciais(leitor, cadastrado);
+        const compras::CfopsIniciais r = compras::FCFOPsIniciais(leitor, cadastros);
         EXPECT_EQ(r.ccfop, S(c.ccfop));
         EXPECT_EQ(r.ccfop2, S(c.ccfop2));
         EXPECT_EQ(r.texto, S(c.texto));
