@@ -1673,7 +1673,8 @@ void Comando::bindPresentes(const std::vector<std::pair<QString, Valor>> &parame
         i.presentes.clear();
         i.posicoesPresentes.clear();
         i.inicioPresentes.clear();
-        for (const auto &[nome, valor] : parametros) {
+        for (const auto &par : parametros) {
+            const auto &nome = par.first; // a structured binding cannot be captured by clang's lambdas
             i.presentes.push_back(nome);
             i.inicioPresentes.push_back(i.posicoesPresentes.size());
             // As bind: the positions spelt as the caller does, else those equal to it in any case.
