@@ -62,6 +62,14 @@ QString preenchido(const QString &codigo, int largura)
     return codigo.trimmed().isEmpty() ? QString() : shell::FZeroEsquerda(codigo.trimmed(), largura);
 }
 
+// A refused field emptied and given the focus.
+bool recusa(QLineEdit *e)
+{
+    e->clear();
+    e->setFocus();
+    return false;
+}
+
 QDate dataDigitada(const QLineEdit *e)
 {
     return QDate::fromString(e->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
@@ -559,8 +567,7 @@ bool TFRegAnaComb::BtOkItemClick()
 {
     if (!CnCorvane())
         return false;
-    const QString cod =
-        CodProd->text().trimmed().isEmpty() ? QString() : shell::FZeroEsquerda(CodProd->text(), 6);
+    const QString cod = preenchido(CodProd->text(), 6);
     if (cod.isEmpty()) {
         avisa(QStringLiteral("Produto deve ser informado!!"));
         CodProd->setFocus();
@@ -571,33 +578,23 @@ bool TFRegAnaComb::BtOkItemClick()
             shell::nomeCadastrado(*CnCorvane(), shell::pesquisaProdutos(), cod);
         if (!nome) {
             informa(QStringLiteral("Produto não Cadastrado!"));
-            CodProd->clear();
-            CodProd->setFocus();
-            return false;
+            return recusa(CodProd);
         }
         for (const ItemAnalise &i : m_recibo.itens)
             if (i.codProd == cod) {
                 avisa(QStringLiteral("Produto já cadastrado em um Ítem ! "));
-                CodProd->clear();
-                CodProd->setFocus();
-                return false;
+                return recusa(CodProd);
             }
     }
-    const QString fornec =
-        CodFornec->text().trimmed().isEmpty() ? QString() : shell::FZeroEsquerda(CodFornec->text(), 6);
+    const QString fornec = preenchido(CodFornec->text(), 6);
     if (!fornec.isEmpty() && !shell::nomeCadastrado(*CnCorvane(), shell::pesquisaFornecedores(), fornec)) {
         informa(QStringLiteral("Não existe fornecedor com o código informado!"));
-        CodFornec->clear();
-        CodFornec->setFocus();
-        return false;
+        return recusa(CodFornec);
     }
-    const QString transp =
-        CodTrans->text().trimmed().isEmpty() ? QString() : shell::FZeroEsquerda(CodTrans->text(), 4);
+    const QString transp = preenchido(CodTrans->text(), 4);
     if (!transp.isEmpty() && !cadastros::FTransportadoraCadastrada(*CnCorvane(), transp)) {
         informa(QStringLiteral("Não existe transportadora com o código informado!"));
-        CodTrans->clear();
-        CodTrans->setFocus();
-        return false;
+        return recusa(CodTrans);
     }
     const NotaDoItem nota = FNotaDoItem(NFProd->text());
     if (!shell::mostraRecusa(this, nota))
@@ -608,10 +605,8 @@ bool TFRegAnaComb::BtOkItemClick()
     i.volProd = Quantidade->valor();
     i.coleta = Coleta->text().left(20);
     i.lacre = Lacre->text().left(20);
-    i.codFornec =
-        CodFornec->text().trimmed().isEmpty() ? QString() : shell::FZeroEsquerda(CodFornec->text(), 6);
-    i.codTransp =
-        CodTrans->text().trimmed().isEmpty() ? QString() : shell::FZeroEsquerda(CodTrans->text(), 4);
+    i.codFornec = fornec;
+    i.codTransp = transp;
     i.placa = FPlacaGravada(Placa->text());
     i.motorista = Motorista->text();
     i.rgMotorista = RGMotorista->text();
@@ -692,9 +687,7 @@ bool TFRegAnaComb::FConfereProduto()
     const std::optional<QString> nome = shell::nomeCadastrado(*CnCorvane(), shell::pesquisaProdutos(), cod);
     if (!nome) {
         informa(QStringLiteral("Produto não Cadastrado!"));
-        CodProd->clear();
-        CodProd->setFocus();
-        return false;
+        return recusa(CodProd);
     }
     CodProd->setText(cod);
     MostraProd->setText(nome->trimmed());
@@ -702,9 +695,7 @@ bool TFRegAnaComb::FConfereProduto()
         for (const ItemAnalise &i : m_recibo.itens)
             if (i.codProd == cod) {
                 avisa(QStringLiteral("Produto já cadastrado em um Ítem ! "));
-                CodProd->clear();
-                CodProd->setFocus();
-                return false;
+                return recusa(CodProd);
             }
     return true;
 }
@@ -732,9 +723,7 @@ bool TFRegAnaComb::FConfereFornecedor()
     const QString cod = preenchido(CodFornec->text(), 6);
     if (!shell::nomeCadastrado(*CnCorvane(), shell::pesquisaFornecedores(), cod)) {
         informa(QStringLiteral("Não existe fornecedor com o código informado!"));
-        CodFornec->clear();
-        CodFornec->setFocus();
-        return false;
+        return recusa(CodFornec);
     }
     CodFornec->setText(cod);
     return true;
@@ -755,9 +744,7 @@ bool TFRegAnaComb::FConfereTransportadora()
     const QString cod = preenchido(CodTrans->text(), 4);
     if (!cadastros::FTransportadoraCadastrada(*CnCorvane(), cod)) {
         informa(QStringLiteral("Não existe transportadora com o código informado!"));
-        CodTrans->clear();
-        CodTrans->setFocus();
-        return false;
+        return recusa(CodTrans);
     }
     CodTrans->setText(cod);
     return true;
