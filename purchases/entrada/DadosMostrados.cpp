@@ -1,7 +1,7 @@
 #include "DadosMostrados.h"
 
 #include "purchases/entrada/LeituraEntrada.h"
-#include "purchases/entrada/SubstituicaoTributaria.h"
+#include "purchases/entrada/SubsTribItem.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/texto/Funcoes.h"
@@ -21,11 +21,6 @@ const shell::PesquisaCampo &pesquisaCompradores()
     static const shell::PesquisaCampo p{QStringLiteral("COMPRADOR"), QStringLiteral("CODCOMPRADOR"),
                                         QStringLiteral("NOME")};
     return p;
-}
-
-Decimal valorCampo(const EntradaProdutos &e, const char *nome)
-{
-    return shell::FValorDigitado(e.texto(QString::fromLatin1(nome)));
 }
 
 } // namespace
@@ -212,31 +207,8 @@ void PMostraComplementosItem(db::Conexao &conexao, EntradaProdutos &e)
     const CampoEntrada &stFora = e.campo(QStringLiteral("chbStFora"));
     if (!(stFora.marcado && stFora.habilitado))
         return;
-    NotaST n;
-    n.totalNf = valorCampo(e, "TotalNf");
-    n.icmSubstit = valorCampo(e, "IcmSubstit");
-    n.freteNf = valorCampo(e, "FreteNf");
-    n.encNaoTribut = valorCampo(e, "EncNaoTribut");
-    n.encargos = valorCampo(e, "Encargos");
-    n.totalIpi = valorCampo(e, "TotalIPI");
-    n.descVlrNf = valorCampo(e, "DescVlrNf");
-    n.descPerc = valorCampo(e, "DescPerc");
-    n.descontoAbateIcms = e.campo(QStringLiteral("DescAbateICMS")).marcado;
-    n.descBaseIcmsStForaNF = e.campo(QStringLiteral("DescParteBaseICMSSTForaNF")).marcado;
-    n.baseIcmFreteNf = valorCampo(e, "BaseIcmFreteNf");
-    n.aliqIcmFreteNf = valorCampo(e, "AliqIcmFreteNf");
-    n.aliqIcmsEncargos = valorCampo(e, "AliqIcmsEncargos");
-    ItemST i;
-    i.tipoFisc = e.texto(QStringLiteral("TipoFisc"));
-    i.quantidade = valorCampo(e, "Quantidade");
-    i.precoNf = valorCampo(e, "PrecoNf");
-    i.descVlr = valorCampo(e, "DescVlr");
-    i.aliqIpi = valorCampo(e, "AliqIpi");
-    i.aliqIcm = valorCampo(e, "AliqIcm");
-    i.baseIcm = valorCampo(e, "BaseIcm");
-    i.consideraDescontoIPI = FLeParaNF(conexao, QStringLiteral("CONSIDERADESCONTOIPI")).value_or(QString());
-    const Decimal valor = PRecalculaValorSTForaNF(PCalculaSTForaNF(n, i), valorCampo(e, "VlrLucroST"),
-                                                  valorCampo(e, "VlrAliqSt"), valorCampo(e, "VlrBaseSt"));
+    const Decimal valor = FValorSTForaNFDaTela(
+        e, FLeParaNF(conexao, QStringLiteral("CONSIDERADESCONTOIPI")).value_or(QString()));
     e.defineTexto(QStringLiteral("ValorStFora"), valor.texto(2, QLatin1Char(',')));
 }
 

@@ -137,6 +137,21 @@ NotaST FNotaSTDaTela(const EntradaProdutos &e)
     return n;
 }
 
+Decimal FValorSTForaNFDaTela(const EntradaProdutos &e, const QString &consideraDescontoIPI)
+{
+    ItemST i;
+    i.tipoFisc = e.texto(S("TipoFisc"));
+    i.quantidade = valor(e, "Quantidade");
+    i.precoNf = valor(e, "PrecoNf");
+    i.descVlr = valor(e, "DescVlr");
+    i.aliqIpi = valor(e, "AliqIpi");
+    i.aliqIcm = valor(e, "AliqIcm");
+    i.baseIcm = valor(e, "BaseIcm");
+    i.consideraDescontoIPI = consideraDescontoIPI;
+    return PRecalculaValorSTForaNF(PCalculaSTForaNF(FNotaSTDaTela(e), i), valor(e, "VlrLucroST"),
+                                   valor(e, "VlrAliqSt"), valor(e, "VlrBaseSt"));
+}
+
 ProdutoST FProdutoST(db::Conexao &conexao, const std::optional<db::Linha> &produto)
 {
     ProdutoST p;

@@ -52,6 +52,9 @@ shell::Recusa PAtualizaCamposST(EntradaProdutos &e, const NotaST &nota, bool des
 
 // The header values on screen as the ST computations read them.
 NotaST FNotaSTDaTela(const EntradaProdutos &e);
+// The ST outside the invoice of the item on screen: the header and item values shown, recomputed with
+// the typed margin, rate and base of that ST (VlrLucroST, VlrAliqSt, VlrBaseSt).
+Decimal FValorSTForaNFDaTela(const EntradaProdutos &e, const QString &consideraDescontoIPI);
 // The product's ST values (PRODUTO row as read by the item) and the regions of PARAFAT.
 ProdutoST FProdutoST(db::Conexao &conexao, const std::optional<db::Linha> &produto);
 // FILIAIS.ESTADO of the branch; none when the branch is not registered.

@@ -734,33 +734,9 @@ void PaginaItens::aoDigitar(const QString &nome)
 
 void PaginaItens::recalculaStFora()
 {
-    EntradaProdutos &e = m_form.entrada();
-    NotaST n;
-    n.totalNf = valor("TotalNf");
-    n.icmSubstit = valor("IcmSubstit");
-    n.freteNf = valor("FreteNf");
-    n.encNaoTribut = valor("EncNaoTribut");
-    n.encargos = valor("Encargos");
-    n.totalIpi = valor("TotalIPI");
-    n.descVlrNf = valor("DescVlrNf");
-    n.descPerc = valor("DescPerc");
-    n.descontoAbateIcms = e.campo(S("DescAbateICMS")).marcado;
-    n.descBaseIcmsStForaNF = e.campo(S("DescParteBaseICMSSTForaNF")).marcado;
-    n.baseIcmFreteNf = valor("BaseIcmFreteNf");
-    n.aliqIcmFreteNf = valor("AliqIcmFreteNf");
-    n.aliqIcmsEncargos = valor("AliqIcmsEncargos");
-    ItemST i;
-    i.tipoFisc = e.texto(S("TipoFisc"));
-    i.quantidade = valor("Quantidade");
-    i.precoNf = valor("PrecoNf");
-    i.descVlr = valor("DescVlr");
-    i.aliqIpi = valor("AliqIpi");
-    i.aliqIcm = valor("AliqIcm");
-    i.baseIcm = valor("BaseIcm");
-    i.consideraDescontoIPI = shell::FValorParametro(m_cx, "PARANF", "CONSIDERADESCONTOIPI");
     poe("ValorStFora",
-        PRecalculaValorSTForaNF(PCalculaSTForaNF(n, i), valor("VlrLucroST"), valor("VlrAliqSt"),
-                                valor("VlrBaseSt")),
+        FValorSTForaNFDaTela(m_form.entrada(),
+                             shell::FValorParametro(m_cx, "PARANF", "CONSIDERADESCONTOIPI")),
         2);
 }
 
