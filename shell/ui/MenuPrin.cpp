@@ -303,7 +303,17 @@ bool TMenuPrin::eventFilter(QObject *objeto, QEvent *evento)
     if (!janela || !janela->widget() || !w || (w != janela && !janela->isAncestorOf(w)) ||
         (QApplication::focusWidget() && w != QApplication::focusWidget()))
         return false;
-    QAbstractButton *botao = FBotaoDoMnemonico(janela->widget(), *static_cast<QKeyEvent *>(evento));
+    // One rule for the whole shell: Alt and a letter of the menu bar opens that menu, whatever the
+    // window in front holds; its buttons of that letter keep their F-keys. Opening a menu changes
+    // nothing, while the form's button would act on data the clerk did not aim at.
+    const auto &tecla = *static_cast<QKeyEvent *>(evento);
+    if (QAction *menu = acaoDoMenuDaLetra(tecla)) {
+        evento->accept();
+        if (tipo == QEvent::KeyPress)
+            menuBar()->setActiveAction(menu);
+        return true;
+    }
+    QAbstractButton *botao = FBotaoDoMnemonico(janela->widget(), tecla);
     if (!botao)
         return false;
     evento->accept();
@@ -313,6 +323,19 @@ bool TMenuPrin::eventFilter(QObject *objeto, QEvent *evento)
         botao->click();
     }
     return true;
+}
+
+QAction *TMenuPrin::acaoDoMenuDaLetra(const QKeyEvent &evento) const
+{
+    const Qt::KeyboardModifiers mods = evento.modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::AltModifier || evento.key() >= Qt::Key_Escape || !menuBar()->isEnabled() ||
+        !menuBar()->isVisible())
+        return nullptr;
+    const QKeySequence tecla(QKeyCombination(mods, Qt::Key(evento.key())));
+    for (QAction *a : menuBar()->actions())
+        if (a->isVisible() && a->isEnabled() && a->menu() && QKeySequence::mnemonic(a->text()) == tecla)
+            return a;
+    return nullptr;
 }
 
 void TMenuPrin::recarregaFiliais()

@@ -4,6 +4,7 @@
 #include "shell/inicio/InicioSistema.h"
 #include "shell/inicio/ParamsTrelmo.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -131,8 +132,11 @@ protected:
     void showEvent(QShowEvent *evento) override;
     // Hovered menu items would put their hints (form names) over the status panels.
     bool event(QEvent *evento) override;
-    // While a child window is current, the Alt letters of its buttons win over the menu bar's.
+    // While a child window is current, Alt and a menu-bar letter opens that menu; its buttons take
+    // the other letters.
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    // The menu-bar title whose letter `evento` (Alt and a letter) is, when it can open.
+    QAction *acaoDoMenuDaLetra(const QKeyEvent &evento) const;
 
 private:
     void montaTela();

@@ -134,29 +134,48 @@ TEST_F(TecladoJanelaFilhaTest, FormRecemAbertoTemOTecladoEmQualquerNivel)
     }
 }
 
-TEST_F(TecladoJanelaFilhaTest, LetrasDosBotoesVencemAsDoMenuPrincipal)
+// One rule for Alt and a letter: a menu-bar title's letter opens that menu even over a button of the
+// same letter in the window in front (it changes nothing); the form's buttons keep the other letters
+// and their F-keys.
+TEST_F(TecladoJanelaFilhaTest, LetrasDoMenuPrincipalVencemAsDosBotoes)
 {
     globais().UsuarioAtual = QStringLiteral("ADMIN");
     TFrmCadastroBasico *form = abre();
     ASSERT_NE(form, nullptr);
 
-    // Alt+A is also "C&adastros", Alt+E "M&eu Menu", Alt+C "&Consultas" in the main menu.
+    // Alt+A is "&Alteração" and "C&adastros", Alt+E "&Exclusão" and "NFS-&e", Alt+C "&Consulta" and
+    // "&Consultas"; Alt+I and Alt+O are the form's alone.
     const struct
     {
         Qt::Key tecla;
-        const char *modo;
-    } passos[] = {{Qt::Key_A, "Alteração"}, {Qt::Key_C, ""},         {Qt::Key_E, "Exclusão"},
-                  {Qt::Key_C, ""},          {Qt::Key_I, "Inclusão"}, {Qt::Key_C, ""}};
+        Qt::KeyboardModifiers mods;
+        const char *menu; // the menu opened, none when ""
+        const char *modo; // the form's mode after
+    } passos[] = {
+        {Qt::Key_A, Qt::AltModifier, "Cadastros1", ""},
+        {Qt::Key_E, Qt::AltModifier, "MenuNFSe", ""},
+        {Qt::Key_C, Qt::AltModifier, "Consultas1", ""},
+        {Qt::Key_F3, Qt::NoModifier, "", "Alteração"},
+        {Qt::Key_A, Qt::AltModifier, "Cadastros1", "Alteração"},
+        {Qt::Key_Escape, Qt::NoModifier, "", ""},
+        {Qt::Key_I, Qt::AltModifier, "", "Inclusão"},
+        {Qt::Key_U, Qt::AltModifier, "Utilitrios2", "Inclusão"},
+    };
     for (const auto &p : passos) {
-        SCOPED_TRACE(QKeySequence(QKeyCombination(Qt::AltModifier, p.tecla)).toString().toStdString());
-        tecla(p.tecla, Qt::AltModifier);
-        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        SCOPED_TRACE(QKeySequence(QKeyCombination(p.mods, p.tecla)).toString().toStdString());
+        tecla(p.tecla, p.mods);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        EXPECT_EQ(menu ? menu->objectName() : QString(), QString::fromUtf8(p.menu));
         EXPECT_EQ(form->painelStatus(0)->text(), QString::fromUtf8(p.modo));
+        // Esc closes the menu, a second leaves the menu bar: the keys go back to the form.
+        if (*p.menu) {
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            tecla(Qt::Key_Escape);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            EXPECT_TRUE(form->isAncestorOf(QApplication::focusWidget()));
+            EXPECT_EQ(form->painelStatus(0)->text(), QString::fromUtf8(p.modo));
+        }
     }
-
-    // Without a button of that letter the main menu keeps it.
-    tecla(Qt::Key_R, Qt::AltModifier);
-    EXPECT_NE(qobject_cast<QMenu *>(QApplication::activePopupWidget()), nullptr);
 }
 
 // "&Agenda" and "Ca&lendário", from the menu and from their status-bar buttons, open the agenda calendar
