@@ -542,8 +542,6 @@ _NAO_PERGUNTA = "no question: a lookup or predicate over values the caller alrea
 PERGUNTAS_PERMITIDAS = {
     ("billing/regras/EstoqueEntrada.h", "kit"): _NAO_PERGUNTA,
     ("billing/faturamento/TextosNota.h", "texto"): _NAO_PERGUNTA,
-    ("billing/digitacao/ImportaOrcamentoNF.h", "autorizaQuantidade"):
-        "the quote import's release of a quantity, asked over the items before the import's unit of work",
     ("clients/CartasSelecao.h", "EnviaCarta"): "no question: hands a letter to the mail program",
     ("deliveries/EstadoDefineEntrega.h", "ehCaminhao"): _NAO_PERGUNTA,
     ("nfe/comum/SenhaCertificado.h", "PerguntaSenhaCertificado"):

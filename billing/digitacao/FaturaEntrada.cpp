@@ -102,6 +102,16 @@ std::vector<pdv::ReceituarioItem> FListaReceituariosPedido(db::Conexao &conexao,
     return lista;
 }
 
+bool FReceituariosInformados(const std::vector<pdv::ReceituarioItem> &pedido,
+                             const std::vector<pdv::ReceituarioItem> &informados)
+{
+    return std::all_of(pedido.begin(), pedido.end(), [&](const pdv::ReceituarioItem &p) {
+        return std::any_of(informados.begin(), informados.end(), [&](const pdv::ReceituarioItem &i) {
+            return i.codProd == p.codProd && !i.numReceituario.trimmed().isEmpty();
+        });
+    });
+}
+
 void PGravaReceituarios(db::Conexao &conexao, const ChavePedidoEntrada &p,
                         const std::vector<pdv::ReceituarioItem> &lista)
 {
@@ -182,14 +192,23 @@ ResultadoFaturar BtFatCabClick(DigitacaoPedido &e, const PassosFaturar &passos)
     }
     if (shell::Recusa r = FNFeTemItemICMS(itens, par.usaNFe, par.usaNFSe, estadoFilial))
         return falha(de(r));
-    // 9. The prescription numbers are asked now and stored with the hand-off.
+    // 9. The prescription numbers are asked by the form, then stored with the hand-off.
     std::vector<pdv::ReceituarioItem> receituarios;
     const bool controlaReceituario = shell::FParametroSim(c, "PARAFAT", "CONTROLERECEITUARIO");
     if (controlaReceituario) {
         receituarios = FListaReceituariosPedido(c, chave);
-        if (!receituarios.empty() &&
-            (!passos.informaReceituarios || !passos.informaReceituarios(receituarios)))
-            return falha(recusa(kMsgReceituarioFaltando));
+        if (!receituarios.empty()) {
+            if (!passos.receituarios) {
+                // Its warnings come again with the run that follows.
+                ResultadoFaturar r;
+                r.silenciosa = true;
+                r.pedeReceituarios = receituarios;
+                return r;
+            }
+            if (!FReceituariosInformados(receituarios, *passos.receituarios))
+                return falha(recusa(kMsgReceituarioFaltando));
+            receituarios = *passos.receituarios;
+        }
     }
     const PedidoSerial serial{chave.codEmpresa,   chave.codPedido,    chave.codCliente, e.TipoOperacaoAtual,
                               op.sim("DEVVENDA"), op.sim("ATUALEST"), par.controleSerie};

@@ -8,6 +8,7 @@
 #include "pdv/PedidoBalcao.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // "&Faturar" (BtFatCabClick): every check an order must pass before invoicing opens on it, in their
@@ -24,8 +25,9 @@ struct PassosFaturar
     std::function<void()> voltaConsItem;  // the item grid hidden, the panel back to display
     std::function<void()> atualizaItens;  // the items half: fields read-only, current item shown
     std::function<QString()> codProdItem; // the item panel's product code
-    // TFControleReceituario over the order's products that need a prescription record; false when left.
-    std::function<bool(std::vector<pdv::ReceituarioItem> &)> informaReceituarios;
+    // The prescription numbers the clerk gave in TFControleReceituario for the list a run stopped at
+    // (ResultadoFaturar::pedeReceituarios); an empty list when the dialog was left. None: not asked yet.
+    std::optional<std::vector<pdv::ReceituarioItem>> receituarios;
     // The release password the clerk typed for a shortage (a kit's component, a lot) under
     // PARATLM.ACAONFSEMESTOQUE "S"; none: such a shortage refuses with `pedeLiberacao`.
     SenhaLote senhaLiberacao;
@@ -39,6 +41,10 @@ struct ResultadoFaturar : shell::Recusa
     // The text is a shortage the release password lets through: the form shows it, asks the password
     // and runs the hand-off again with it in `senhaLiberacao`.
     bool pedeLiberacao = false;
+    // The order's products that need a prescription record, with the numbers stored for them: nothing
+    // was written; the form shows them in TFControleReceituario and runs the hand-off again with what
+    // the clerk typed in `receituarios`.
+    std::optional<std::vector<pdv::ReceituarioItem>> pedeReceituarios;
 };
 
 ResultadoFaturar BtFatCabClick(DigitacaoPedido &e, const PassosFaturar &passos);
@@ -58,6 +64,9 @@ bool FUsuarioFaturaNF(const QString &usuariosFaturaNF, const QString &usuario);
 // numbers already stored for the order.
 std::vector<pdv::ReceituarioItem> FListaReceituariosPedido(db::Conexao &conexao,
                                                            const ChavePedidoEntrada &pedido);
+// Every product of the order's list has a number among those the clerk typed.
+bool FReceituariosInformados(const std::vector<pdv::ReceituarioItem> &pedido,
+                             const std::vector<pdv::ReceituarioItem> &informados);
 // PGravaReceituarios, inside the caller's transaction: the order's rows replaced by the list's numbers.
 void PGravaReceituarios(db::Conexao &conexao, const ChavePedidoEntrada &pedido,
                         const std::vector<pdv::ReceituarioItem> &lista);

@@ -3,6 +3,7 @@
 #include "billing/digitacao/CabecalhoEntrada.h"
 #include "billing/digitacao/ImportacaoComum.h"
 #include "billing/digitacao/ImportacaoEntrada.h"
+#include "billing/digitacao/LiberacaoEntrada.h"
 #include "billing/digitacao/NumeracaoPedido.h"
 #include "billing/digitacao/ReservaOrcamentoNF.h"
 #include "billing/regras/EstoqueEntrada.h"
@@ -159,6 +160,33 @@ Encargos encargosDoOrcamento(db::Conexao &c, DigitacaoPedido &e, const db::Linha
     return r;
 }
 
+// A quantity that needs the release password stops the item loop, before anything is written.
+struct PedeLiberacao
+{
+    QuantidadeProduto quantidade;
+};
+
+} // namespace
+
+const LiberacaoImportacao *FLiberacaoDada(const PassosImportacao &passos, const QuantidadeProduto &q)
+{
+    for (const LiberacaoImportacao &l : passos.liberacoes)
+        if (l.quantidade.codProd == q.codProd && l.quantidade.codGrade == q.codGrade &&
+            l.quantidade.quantidade == q.quantidade)
+            return &l;
+    return nullptr;
+}
+
+ResultadoImportacao FPedeLiberacao(const QuantidadeProduto &q)
+{
+    ResultadoImportacao r;
+    r.silenciosa = true;
+    r.pedeLiberacao = q;
+    return r;
+}
+
+namespace {
+
 // The stock rules of a quote's item: its stock row, the item it is taken out as, the free quantity
 // (PARATLM.ACAONFSEMESTOQUE: warn, block, or release with the password), a consignment return's
 // maximum. Whether the item goes; what is said goes to `avisos`.
@@ -238,9 +266,12 @@ bool EstoqueOrcamento::aceitaLivre(const QString &P, const QString &G2, const De
                                               S("não possui estoque e não será importado."));
         return false;
     } else if (acao == u"S") {
-        if (!autorizados.FAutorizQteProd(P, G2, N, decQtd, false, [&] {
-                return m_passos.autorizaQuantidade && m_passos.autorizaQuantidade(P, G2, N);
-            }))
+        const QuantidadeProduto q{P, G2, N};
+        const LiberacaoImportacao *dada = FLiberacaoDada(m_passos, q);
+        if (!dada)
+            throw PedeLiberacao{q};
+        if (!autorizados.FAutorizQteProd(P, G2, N, decQtd, false,
+                                         dada->senha && FSenhaAutorizEntrada(m_c, *dada->senha)))
             return false;
         // Let past stock: invoicing asks its release again when it opens.
         m_e.ProdutosSemEst().PLogaQuantProd(P, N, G2);
@@ -557,6 +588,8 @@ ResultadoImportacao FImportaOrcamento(DigitacaoPedido &e, const estoque::TOrcame
         }
     } catch (const shell::ErroNegocio &x) {
         return falha(FRecusaFalha(fonte, x.texto()));
+    } catch (const PedeLiberacao &p) {
+        return FPedeLiberacao(p.quantidade);
     }
     if (importaCfop && doisCfops)
         confirmaCfops(e, itens, passos);

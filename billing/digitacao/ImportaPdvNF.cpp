@@ -3,6 +3,7 @@
 #include "billing/digitacao/CabecalhoEntrada.h"
 #include "billing/digitacao/ImportacaoComum.h"
 #include "billing/digitacao/ImportacaoEntrada.h"
+#include "billing/digitacao/LiberacaoEntrada.h"
 #include "billing/digitacao/NumeracaoPedido.h"
 #include "billing/regras/EstoqueEntrada.h"
 #include "orders/Pedidos.h"
@@ -261,14 +262,15 @@ EstoquePdv confereEstoquePdv(DigitacaoPedido &e, const std::vector<LinhaPdv> &li
         for (const ProdutoSemEstoque &l : sem.linhas)
             lista.push_back({l.codProd, l.codGrade, l.quantidade});
         const int decimais = shell::FValorParametro(c, "PARATLM", "DECIMAISQTDEDIGNF").toInt();
-        const bool liberada = e.ProdutosAutoriz().FAutorizQteProds(
-            lista, decimais, [&](const QString &p) { return !pdv::FComponentesKitPadrao(c, p).empty(); },
-            [&] {
-                const QuantidadeProduto &q = lista.front();
-                return passos.autorizaQuantidade &&
-                       passos.autorizaQuantidade(q.codProd, q.codGrade, q.quantidade);
-            });
-        if (!liberada)
+        const auto kit = [&](const QString &p) { return !pdv::FComponentesKitPadrao(c, p).empty(); };
+        if (e.ProdutosAutoriz().FAutorizQteProds(lista, decimais, kit, false))
+            return {};
+        // Asked by the form, which runs the import again with the answer.
+        const LiberacaoImportacao *dada = FLiberacaoDada(passos, lista.front());
+        if (!dada)
+            return {FPedeLiberacao(lista.front()), false};
+        if (!e.ProdutosAutoriz().FAutorizQteProds(lista, decimais, kit,
+                                                  dada->senha && FSenhaAutorizEntrada(c, *dada->senha)))
             return {std::nullopt, false};
     }
     return {};
@@ -422,6 +424,11 @@ ResultadoImportacao FImportaPDV(DigitacaoPedido &e, const shell::Respostas &resp
     if (op.sim("ATUALEST") && acao != u"I" && tp != u"A") {
         const EstoquePdv estoque =
             confereEstoquePdv(e, linhas, empresaPdv, numeroPdv, acao, porFilial, passos, avisos);
+        if (estoque.recusa && estoque.recusa->pedeLiberacao) {
+            // Nothing was written: the counter order stays pending for the run with the answer.
+            e.defineImportacaoPDV(empresaPdv, numeroPdv, tipoPdv);
+            return *estoque.recusa;
+        }
         if (estoque.recusa)
             return falha(*estoque.recusa);
         if (!estoque.importa)

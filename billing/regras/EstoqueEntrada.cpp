@@ -35,18 +35,16 @@ bool ProdutosAutorizados::FQteProdAutorizada(const QString &codProd, const QStri
 }
 
 bool ProdutosAutorizados::FAutorizQteProd(const QString &codProd, const QString &codGrade,
-                                          const Decimal &quantidade, int decimais, bool kit,
-                                          const std::function<bool()> &senha)
+                                          const Decimal &quantidade, int decimais, bool kit, bool liberada)
 {
-    if (!FQteProdAutorizada(codProd, codGrade, quantidade, decimais, kit) && !senha())
+    if (!FQteProdAutorizada(codProd, codGrade, quantidade, decimais, kit) && !liberada)
         return false;
     PLogaQuantProd(codProd, quantidade, codGrade);
     return true;
 }
 
 bool ProdutosAutorizados::FAutorizQteProds(const std::vector<QuantidadeProduto> &lista, int decimais,
-                                           const std::function<bool(const QString &)> &kit,
-                                           const std::function<bool()> &senha)
+                                           const std::function<bool(const QString &)> &kit, bool liberada)
 {
     bool todas = true;
     for (const QuantidadeProduto &q : lista)
@@ -56,7 +54,7 @@ bool ProdutosAutorizados::FAutorizQteProds(const std::vector<QuantidadeProduto> 
         }
     if (todas)
         return true;
-    if (!senha())
+    if (!liberada)
         return false;
     for (const QuantidadeProduto &q : lista)
         PLogaQuantProd(q.codProd, q.quantidade, q.codGrade);

@@ -36,13 +36,13 @@ public:
     // FQteProdAutorizada: a kit always; else the released quantity equals this one at `decimais`.
     bool FQteProdAutorizada(const QString &codProd, const QString &codGrade, const Decimal &quantidade,
                             int decimais, bool kit) const;
-    // FAutorizQteProd: released already, or by the password now (`senha` asks); recorded.
+    // FAutorizQteProd: released already, or now by the release password (`liberada`: its caller
+    // compared what the clerk typed at the prompt); recorded. False: the release is still needed.
     bool FAutorizQteProd(const QString &codProd, const QString &codGrade, const Decimal &quantidade,
-                         int decimais, bool kit, const std::function<bool()> &senha);
+                         int decimais, bool kit, bool liberada);
     // FAutorizQteProds: every row of the list, one password for all; `kit` tells the kits.
     bool FAutorizQteProds(const std::vector<QuantidadeProduto> &lista, int decimais,
-                          const std::function<bool(const QString &)> &kit,
-                          const std::function<bool()> &senha);
+                          const std::function<bool(const QString &)> &kit, bool liberada);
 
 private:
     std::map<std::pair<QString, QString>, Decimal> m_linhas;

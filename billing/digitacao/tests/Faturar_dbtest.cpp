@@ -130,7 +130,7 @@ TEST_F(Faturar, EachStepRefusesInTurn)
              t.exec("INSERT INTO PRODUTODETALHE (CODPROD, CONTROLERECEITUARIO) VALUES ('000010', 'S')");
          },
          [](faturamento::DigitacaoPedido &, PassosFaturar &p) {
-             p.informaReceituarios = [](std::vector<pdv::ReceituarioItem> &) { return false; };
+             p.receituarios = std::vector<pdv::ReceituarioItem>{}; // the dialog left
          },
          "Existem produtos que requerem receituário e o mesmo não foi informado.\rO pedido não poderá ser "
          "faturado!"},
@@ -205,11 +205,7 @@ TEST_F(Faturar, EachStepRefusesInTurn)
         auto e = abre();
         // Prescriptions asked get a number: a refusal stores none of them.
         PassosFaturar p;
-        p.informaReceituarios = [](std::vector<pdv::ReceituarioItem> &l) {
-            for (auto &r : l)
-                r.numReceituario = S("R1");
-            return true;
-        };
+        p.receituarios = std::vector<pdv::ReceituarioItem>{{S("000010"), S("0000"), S("R1")}};
         if (c.tela)
             c.tela(*e, p);
         const ResultadoFaturar r = faturamento::BtFatCabClick(*e, p);
@@ -230,19 +226,29 @@ TEST_F(Faturar, HandsOverReleasingTheQuoteReservationWithThePrescriptions)
          "VALUES ('01', '51', '00000050', '000010', '0000', 'ANTIGO')");
     parametro("PARATLM", "USUARIOSFATURANF", "/JOAO/");
     auto e = abre();
+    // The first run stops with the list to number, the stored number in it, and writes nothing.
     PassosFaturar p;
-    std::vector<pdv::ReceituarioItem> pedidos;
-    p.informaReceituarios = [&](std::vector<pdv::ReceituarioItem> &l) {
-        pedidos = l;
-        l[0].numReceituario = S("NOVO");
-        return true;
-    };
-    const ResultadoFaturar r = faturamento::BtFatCabClick(*e, p);
+    ResultadoFaturar r = faturamento::BtFatCabClick(*e, p);
+    EXPECT_FALSE(r.abreFaturamento);
+    ASSERT_TRUE(r.pedeReceituarios);
+    ASSERT_EQ(r.pedeReceituarios->size(), 1u);
+    EXPECT_EQ((*r.pedeReceituarios)[0].numReceituario, S("ANTIGO"));
+    EXPECT_EQ((*r.pedeReceituarios)[0].descricao, S("LENTE"));
+    EXPECT_EQ(reservas(), QStringList{S("00000009")});
+    EXPECT_EQ(receituarios(), QStringList{S("000010|ANTIGO")});
+    // A list that leaves the product without its number is refused.
+    std::vector<pdv::ReceituarioItem> lista = *r.pedeReceituarios;
+    lista[0].numReceituario = S(" ");
+    p.receituarios = lista;
+    r = faturamento::BtFatCabClick(*e, p);
+    EXPECT_FALSE(r.abreFaturamento);
+    EXPECT_EQ(r.texto, faturamento::kMsgReceituarioFaltando);
+    EXPECT_EQ(receituarios(), QStringList{S("000010|ANTIGO")});
+    lista[0].numReceituario = S("NOVO");
+    p.receituarios = lista;
+    r = faturamento::BtFatCabClick(*e, p);
     EXPECT_TRUE(r.aceita()) << r.texto.toStdString();
     EXPECT_TRUE(r.abreFaturamento);
-    ASSERT_EQ(pedidos.size(), 1u);
-    EXPECT_EQ(pedidos[0].numReceituario, S("ANTIGO"));
-    EXPECT_EQ(pedidos[0].descricao, S("LENTE"));
     EXPECT_TRUE(reservas().isEmpty());
     EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT COUNT(*) FROM RESERVASC")), QStringList{S("0")});
     EXPECT_EQ(receituarios(), QStringList{S("000010|NOVO")});

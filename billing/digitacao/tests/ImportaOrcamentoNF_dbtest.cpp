@@ -2,6 +2,7 @@
 #include "billing/digitacao/ImportaOrcamentoNF.h"
 #include "billing/digitacao/tests/support/BancoEntrada.h"
 #include "billing/regras/EstoqueEntrada.h"
+#include "security/SenhaLiberacao.h"
 
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/LinhasTexto.h"
@@ -286,33 +287,49 @@ TEST_F(ImportaOrcamentoNF, CfopsConfirmedBeforeTheWrite)
               (QStringList{S("000010|5102"), S("000011|6102")}));
 }
 
-// Rule "S": a short item comes in once its release is given, remembered by the entry with what it let
-// past stock; refused, the item stays out and nothing is kept.
+// Rule "S": a short item stops the import, nothing written, with the quantity whose release the form
+// asks; run again with the password the item comes in, remembered by the entry with what it let past
+// stock; with a wrong text or the prompt cancelled the item stays out and nothing is kept.
 TEST_F(ImportaOrcamentoNF, ShortItemReleasedByPassword)
 {
-    for (const bool libera : {true, false}) {
-        SCOPED_TRACE(libera);
+    const struct
+    {
+        const char *senha; // null: the prompt cancelled
+        bool libera;
+    } casos[] = {{"LIB1", true}, {"ERRADA", false}, {nullptr, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.senha ? c.senha : "cancelled");
         SetUp();
         daOperacao("001", "ATUALEST", S("S"));
         parametro("PARATLM", "ACAONFSEMESTOQUE", "S");
+        seguranca::PDefineSenhaLiberacao(*cx, S("LIB1"));
         exec("INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, ESTOQUE, QUANTBLOQUEADA) VALUES ('01', "
              "'000010', '0000', 5, 0)");
         exec("INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, ESTOQUE, QUANTBLOQUEADA) VALUES ('01', "
              "'000011', '0000', 1, 0)");
         auto e = abre();
         faturamento::PassosImportacao passos;
-        passos.autorizaQuantidade = [&](const QString &, const QString &, const Decimal &) { return libera; };
-        const ResultadoImportacao r = importa(*e, passos);
+        ResultadoImportacao r = importa(*e, passos);
+        EXPECT_FALSE(r.importado);
+        ASSERT_TRUE(r.pedeLiberacao);
+        EXPECT_EQ(r.pedeLiberacao->codProd, S("000011"));
+        EXPECT_EQ(r.pedeLiberacao->quantidade, D("2"));
+        EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT COUNT(*) FROM PEDIDOC")), QStringList{S("0")});
+        EXPECT_TRUE(e->ProdutosAutoriz().vazia());
+        passos.liberacoes.push_back(
+            {*r.pedeLiberacao, c.senha ? std::optional(QString::fromLatin1(c.senha)) : std::nullopt});
+        r = importa(*e, passos);
         ASSERT_TRUE(r.importado) << r.texto.toStdString();
+        EXPECT_FALSE(r.pedeLiberacao);
         EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODPROD FROM PEDIDOI ORDER BY CODPROD")),
-                  libera ? (QStringList{S("000010"), S("000011")}) : QStringList{S("000010")});
+                  c.libera ? (QStringList{S("000010"), S("000011")}) : QStringList{S("000010")});
         QStringList liberadas, semEstoque;
         for (const faturamento::QuantidadeProduto &q : e->ProdutosAutoriz().linhas())
             liberadas << q.codProd + S("|") + q.quantidade.texto(0);
         for (const faturamento::QuantidadeProduto &q : e->ProdutosSemEst().linhas())
             semEstoque << q.codProd + S("|") + q.quantidade.texto(0);
-        EXPECT_EQ(liberadas, libera ? QStringList{S("000011|2")} : QStringList{});
-        EXPECT_EQ(semEstoque, libera ? QStringList{S("000011|2")} : QStringList{});
+        EXPECT_EQ(liberadas, c.libera ? QStringList{S("000011|2")} : QStringList{});
+        EXPECT_EQ(semEstoque, c.libera ? QStringList{S("000011|2")} : QStringList{});
     }
 }
 

@@ -3,6 +3,7 @@
 #include "billing/digitacao/ImportacaoEntrada.h"
 #include "billing/digitacao/tests/support/BancoEntrada.h"
 #include "billing/regras/EstoqueEntrada.h"
+#include "security/SenhaLiberacao.h"
 
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/LinhasTexto.h"
@@ -280,27 +281,30 @@ TEST_F(ImportaEcfNF, AnExistingOrderStopsWithItsMessage)
               QStringList{S("0")});
 }
 
-// Rule "S": the products found short are released by one password for the list, and what it releases
-// stays with the entry (a later import or item of the same quantities asks nothing); a password refused
-// writes nothing.
+// Rule "S": the products found short stop the import, nothing written and the counter order still
+// pending, until it runs with the prompt's answer: one password releases the list, and what it releases
+// stays with the entry (a later import of the same quantities asks nothing); a wrong text or the prompt
+// cancelled writes nothing.
 TEST_F(ImportaPdvNF, ShortQuantitiesReleasedOnceForTheEntry)
 {
     const struct
     {
         const char *nome;
-        bool liberadas, responde;
-        int perguntas;
+        bool liberadas;
+        const char *senha; // null: the prompt cancelled
         bool importado;
     } casos[] = {
-        {"password given", false, true, 1, true},
-        {"password refused", false, false, 1, false},
-        {"released earlier in the entry", true, false, 0, true},
+        {"password given", false, "LIB1", true},
+        {"wrong password", false, "ERRADA", false},
+        {"prompt cancelled", false, nullptr, false},
+        {"released earlier in the entry", true, nullptr, true},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
         SetUp();
         daOperacao("001", "ATUALEST", S("S"));
         parametro("PARATLM", "ACAONFSEMESTOQUE", "S");
+        seguranca::PDefineSenhaLiberacao(*cx, S("LIB1"));
         exec("INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, ESTOQUE) VALUES ('01', '000010', '0000', "
              "1)");
         auto e = abre();
@@ -308,15 +312,20 @@ TEST_F(ImportaPdvNF, ShortQuantitiesReleasedOnceForTheEntry)
             e->ProdutosAutoriz().PLogaQuantProd(S("000010"), D("2"), S("0000"));
             e->ProdutosAutoriz().PLogaQuantProd(S("000020"), D("1"), S("0000"));
         }
-        int perguntas = 0;
         faturamento::PassosImportacao passos;
-        passos.autorizaQuantidade = [&](const QString &, const QString &, const Decimal &) {
-            ++perguntas;
-            return c.responde;
-        };
-        const ResultadoImportacao r = faturamento::FImportaPDV(*e, {}, passos);
+        ResultadoImportacao r = faturamento::FImportaPDV(*e, {}, passos);
+        if (!c.liberadas) {
+            EXPECT_FALSE(r.importado);
+            ASSERT_TRUE(r.pedeLiberacao);
+            EXPECT_EQ(r.pedeLiberacao->codProd, S("000010"));
+            EXPECT_EQ(escrito(), QStringList{S("0|0|01")});
+            EXPECT_EQ(e->CodPedidoImpPDV(), S("00000500"));
+            passos.liberacoes.push_back(
+                {*r.pedeLiberacao, c.senha ? std::optional(QString::fromLatin1(c.senha)) : std::nullopt});
+            r = faturamento::FImportaPDV(*e, {}, passos);
+        }
+        EXPECT_FALSE(r.pedeLiberacao);
         EXPECT_EQ(r.importado, c.importado) << r.texto.toStdString();
-        EXPECT_EQ(perguntas, c.perguntas);
         EXPECT_EQ(escrito(), QStringList{c.importado ? S("1|2|02") : S("0|0|01")});
         QStringList liberadas, semEstoque;
         for (const faturamento::QuantidadeProduto &q : e->ProdutosAutoriz().linhas())

@@ -63,8 +63,6 @@
 #include <QVBoxLayout>
 
 #include <memory>
-#include <set>
-#include <tuple>
 #include <utility>
 
 namespace faturamento {
@@ -824,11 +822,8 @@ void TFDigEmNf::BtFatCabClick()
     };
     // A consignment's lots are checked only once its products were looked at in the items half.
     passos.codProdItem = [this] { return m_itens->item.codProd.texto; };
-    passos.informaReceituarios = [this](std::vector<pdv::ReceituarioItem> &lista) {
-        return pdv::TFControleReceituario::FInformaReceituarios(lista, this);
-    };
-    // A shortage the release password lets through is shown, the password asked here, and the hand-off
-    // runs again with the text typed.
+    // The prescription numbers, and a shortage the release password lets through (shown first), are
+    // asked here, and the hand-off runs again with what was typed.
     ResultadoFaturar r;
     for (;;) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -839,6 +834,13 @@ void TFDigEmNf::BtFatCabClick()
             throw;
         }
         QApplication::restoreOverrideCursor();
+        if (r.pedeReceituarios) {
+            std::vector<pdv::ReceituarioItem> lista = *r.pedeReceituarios;
+            if (!pdv::TFControleReceituario::FInformaReceituarios(lista, this))
+                lista.clear();
+            passos.receituarios = std::move(lista);
+            continue;
+        }
         if (!r.pedeLiberacao)
             break;
         // Its warnings come again with the run that follows.
@@ -859,14 +861,22 @@ void TFDigEmNf::BtFatCabClick()
         abreFaturamento()(*this);
 }
 
-// Every import asks the release password for a short quantity the same way.
+bool TFDigEmNf::respondeLiberacao(const ResultadoImportacao &r, PassosImportacao &passos)
+{
+    if (!r.pedeLiberacao)
+        return false;
+    const bool espera = QApplication::overrideCursor() != nullptr;
+    if (espera)
+        QApplication::restoreOverrideCursor();
+    passos.liberacoes.push_back({*r.pedeLiberacao, digitaSenhaAutorizEntrada(this, m_cx)});
+    if (espera)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    return true;
+}
+
 PassosImportacao TFDigEmNf::passosImportacao()
 {
     PassosImportacao passos;
-    const std::function<bool()> senha = senhaAutorizEntrada(this, m_cx);
-    passos.autorizaQuantidade = [senha](const QString &, const QString &, const Decimal &) {
-        return senha();
-    };
     passos.confirmaCfops = [this](std::vector<ItemCfop> &linhas, const QString &nop, const QString &nop2) {
         const bool espera = QApplication::overrideCursor() != nullptr;
         if (espera)
@@ -956,7 +966,10 @@ void TFDigEmNf::BtImpOrcClick()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ResultadoImportacao r;
     try {
-        r = FImportaOrcamento(*m_e, escolha, passos);
+        // A short quantity's release is asked here and the import runs again with the answer.
+        do
+            r = FImportaOrcamento(*m_e, escolha, passos);
+        while (respondeLiberacao(r, passos));
     } catch (...) {
         QApplication::restoreOverrideCursor();
         throw;
@@ -1107,27 +1120,19 @@ void TFDigEmNf::PImportacoesPendentes()
     ResultadoImportacao r;
     try {
         if (pdv) {
-            // The surcharge's question is asked here and the import runs again with the answer; a quantity
-            // released in the first run is not asked again.
-            auto liberadas = std::make_shared<std::set<std::tuple<QString, QString, QString>>>();
-            passos.autorizaQuantidade = [liberadas, autoriza = passos.autorizaQuantidade](
-                                            const QString &codProd, const QString &grade, const Decimal &q) {
-                const auto chave = std::make_tuple(codProd, grade, q.texto());
-                if (liberadas->count(chave))
-                    return true;
-                const bool liberada = autoriza && autoriza(codProd, grade, q);
-                if (liberada)
-                    liberadas->insert(chave);
-                return liberada;
-            };
+            // The surcharge's question and a short list's release are asked here and the import runs again
+            // with the answers; a list released in an earlier run is not asked again.
             shell::Respostas respostas;
             bool primeira = true;
             r = shell::respondendo(respostas, [&] {
-                if (!std::exchange(primeira, false))
-                    QApplication::setOverrideCursor(Qt::WaitCursor);
-                const ResultadoImportacao i = FImportaPDV(*m_e, respostas, passos);
-                if (i.perguntaSimNao)
-                    QApplication::restoreOverrideCursor();
+                ResultadoImportacao i;
+                do {
+                    if (!std::exchange(primeira, false))
+                        QApplication::setOverrideCursor(Qt::WaitCursor);
+                    i = FImportaPDV(*m_e, respostas, passos);
+                    if (i.perguntaSimNao || i.pedeLiberacao)
+                        QApplication::restoreOverrideCursor();
+                } while (respondeLiberacao(i, passos));
                 return i;
             });
         } else {

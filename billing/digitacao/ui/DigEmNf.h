@@ -214,6 +214,9 @@ private:
     bool podeImportar(shell::Recusa (*checa)(DigitacaoPedido &));
     void mostraDialogoImportacao(QDialog *dialogo);
     PassosImportacao passosImportacao();
+    // An import stopped at a quantity that needs the release password: the prompt's answer joins
+    // `passos` for the run again. False when the import did not stop there.
+    bool respondeLiberacao(const ResultadoImportacao &r, PassosImportacao &passos);
     void mostraImportacao(const ResultadoImportacao &r);
     void executaAcao(AcaoOpcao acao);
     void focaNome(const QString &nome);

@@ -23,9 +23,4 @@ std::optional<QString> digitaSenhaAutorizEntrada(QWidget *pai, db::Conexao &cone
     }
 }
 
-std::function<bool()> senhaAutorizEntrada(QWidget *pai, db::Conexao &conexao)
-{
-    return [pai, &conexao] { return digitaSenhaAutorizEntrada(pai, conexao).has_value(); };
-}
-
 } // namespace faturamento

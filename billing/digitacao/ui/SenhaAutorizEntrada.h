@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class QWidget;
@@ -13,11 +12,8 @@ class Conexao;
 
 namespace faturamento {
 
-// The release prompt of the entry ("Informe a Senha de Liberação"), for ProdutosAutorizados'
-// FAutorizQteProd(s): true once the release password was typed, false when cancelled.
-std::function<bool()> senhaAutorizEntrada(QWidget *pai, db::Conexao &conexao);
-// The same prompt, asked until the text is the release password: that text, for the logic to run again
-// with; none when cancelled.
+// The release prompt of the entry ("Informe a Senha de Liberação"), asked until the text is the release
+// password: that text, for the logic to run again with; none when cancelled.
 std::optional<QString> digitaSenhaAutorizEntrada(QWidget *pai, db::Conexao &conexao);
 
 } // namespace faturamento

@@ -10,6 +10,7 @@
 #include "billing/faturamento/ValidacaoFatura.h"
 #include "billing/faturamento/ui/InfoImportacaoNFE.h"
 
+#include "billing/digitacao/LiberacaoEntrada.h"
 #include "billing/digitacao/ui/DigEmNf.h"
 #include "billing/digitacao/ui/SenhaAutorizEntrada.h"
 #include "billing/parcelas/ui/ConfObserv.h"
@@ -230,9 +231,14 @@ bool TFFatura::abre()
         std::vector<QuantidadeProduto> lista;
         for (const ProdutoSemEstoque &s : semEstoque)
             lista.push_back({s.codProd, s.codGrade, s.quantidade});
-        return e.ProdutosSemEst().FAutorizQteProds(
-            lista, m_f->parametrosAbertura().decimaisQtde, [](const QString &) { return false; },
-            senhaAutorizEntrada(this, m_cx));
+        const int decimais = m_f->parametrosAbertura().decimaisQtde;
+        const auto kit = [](const QString &) { return false; };
+        if (e.ProdutosSemEst().FAutorizQteProds(lista, decimais, kit, false))
+            return true;
+        // The prompt is asked here until the password is right or it is cancelled.
+        const std::optional<QString> senha = digitaSenhaAutorizEntrada(this, m_cx);
+        return e.ProdutosSemEst().FAutorizQteProds(lista, decimais, kit,
+                                                   senha && FSenhaAutorizEntrada(m_cx, *senha));
     };
     // The shortage list comes before the release is asked.
     bool mostrouEstoque = false;

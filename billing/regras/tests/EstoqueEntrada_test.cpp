@@ -11,24 +11,21 @@
 
 using namespace faturamento;
 
-// A released quantity covers that quantity only; a kit never needs one.
+// A released quantity covers that quantity only; a kit never needs one; without the password nothing
+// is recorded.
 TEST(EstoqueEntrada, QuantidadeLiberadaSoAMesma)
 {
     ProdutosAutorizados a;
-    int senhas = 0;
-    const auto senha = [&senhas] {
-        ++senhas;
-        return true;
-    };
-    EXPECT_TRUE(a.FAutorizQteProd(S("000010"), S("0000"), D("10"), 2, false, senha));
-    EXPECT_EQ(senhas, 1);
-    EXPECT_TRUE(a.FAutorizQteProd(S("000010"), S("0000"), D("10.001"), 2, false, senha));
-    EXPECT_EQ(senhas, 1);
+    EXPECT_FALSE(a.FAutorizQteProd(S("000010"), S("0000"), D("10"), 2, false, false));
+    EXPECT_FALSE(a.quantidade(S("000010"), S("0000")));
+    EXPECT_TRUE(a.FAutorizQteProd(S("000010"), S("0000"), D("10"), 2, false, true));
+    // Within the decimals it is the same quantity: no password needed.
+    EXPECT_TRUE(a.FAutorizQteProd(S("000010"), S("0000"), D("10.001"), 2, false, false));
     for (const char *q : {"9", "11"})
         EXPECT_FALSE(a.FQteProdAutorizada(S("000010"), S("0000"), D(q), 2, false)) << q;
     EXPECT_FALSE(a.FQteProdAutorizada(S("000010"), S("0001"), D("10"), 2, false));
     EXPECT_TRUE(a.FQteProdAutorizada(S("000099"), S("0000"), D("5"), 2, true));
-    EXPECT_FALSE(a.FAutorizQteProd(S("000010"), S("0000"), D("11"), 2, false, [] { return false; }));
+    EXPECT_FALSE(a.FAutorizQteProd(S("000010"), S("0000"), D("11"), 2, false, false));
     EXPECT_EQ(a.quantidade(S("000010"), S("0000")), D("10.001"));
 }
 
@@ -36,21 +33,16 @@ TEST(EstoqueEntrada, ListaComUmaSenhaSo)
 {
     ProdutosAutorizados a;
     a.PLogaQuantProd(S("000010"), D("2"), S("0000"));
-    int senhas = 0;
-    const auto senha = [&senhas] {
-        ++senhas;
-        return true;
-    };
     const auto kit = [](const QString &c) { return c == u"000099"; };
+    // Released already and a kit: no password needed.
     EXPECT_TRUE(a.FAutorizQteProds({{S("000010"), S("0000"), D("2")}, {S("000099"), S("0000"), D("7")}}, 2,
-                                   kit, senha));
-    EXPECT_EQ(senhas, 0);
+                                   kit, false));
     const std::vector<QuantidadeProduto> lista{
         {S("000010"), S("0000"), D("2")}, {S("000011"), S("0000"), D("3")}, {S("000012"), S("0001"), D("4")}};
-    EXPECT_FALSE(a.FAutorizQteProds(lista, 2, kit, [] { return false; }));
+    EXPECT_FALSE(a.FAutorizQteProds(lista, 2, kit, false));
     EXPECT_FALSE(a.quantidade(S("000011"), S("0000")));
-    EXPECT_TRUE(a.FAutorizQteProds(lista, 2, kit, senha));
-    EXPECT_EQ(senhas, 1);
+    EXPECT_TRUE(a.FAutorizQteProds(lista, 2, kit, true));
+    EXPECT_EQ(a.quantidade(S("000011"), S("0000")), D("3"));
     EXPECT_EQ(a.quantidade(S("000012"), S("0001")), D("4"));
 }
 

@@ -240,7 +240,7 @@ TEST_F(TelaDialogosEntrada, SenhaDeLiberacaoPerguntadaAteCertaOuCancelada)
             });
         };
         digita();
-        EXPECT_EQ(faturamento::senhaAutorizEntrada(nullptr, *cx)(), c.liberada);
+        EXPECT_EQ(faturamento::digitaSenhaAutorizEntrada(nullptr, *cx).has_value(), c.liberada);
         EXPECT_EQ(i, c.digitadas.size());
         EXPECT_EQ(textos(), QStringList(c.avisos, S("Senha de liberação incorreta!")));
     }

@@ -1,9 +1,11 @@
+#include "billing/digitacao/FaturaEntrada.h"
 #include "billing/digitacao/KitsEntrada.h"
 #include "billing/digitacao/tests/support/BancoEntrada.h"
 #include "billing/digitacao/ui/DataPesq.h"
 #include "billing/digitacao/ui/DialogosEntrada.h"
 #include "billing/digitacao/ui/DigEmNf.h"
 #include "billing/digitacao/ui/ModNF.h"
+#include "pdv/ui/ControleReceituario.h"
 #include "security/SenhaLiberacao.h"
 #include "security/ui/SenhaLib.h"
 #include "shell/ui/Editores.h"
@@ -431,6 +433,105 @@ TEST_F(TelaDigEmNf, FaturarPedeASenhaDeLiberacaoDoKit)
         EXPECT_EQ(aberturas, digita ? 1 : 0);
     }
     TFDigEmNf::abreFaturamento() = antes;
+}
+
+// Prescriptions under PARAFAT.CONTROLERECEITUARIO "S": F6 opens "Controle de Receituário" with the
+// order's product; left, the hand-off refuses and nothing is stored; with a number, invoicing opens and
+// the number is the order's.
+TEST_F(TelaDigEmNf, FaturarPedeOsReceituarios)
+{
+    exec("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-03-01', '2026-03-31')");
+    parametro("PARAFAT", "CONTROLERECEITUARIO", "S");
+    exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO) VALUES ('000010', 'LENTE')");
+    exec("INSERT INTO PRODUTODETALHE (CODPROD, CONTROLERECEITUARIO) VALUES ('000010', 'S')");
+    pedido("00000012");
+    teste::insereItemNF(*cx, chave("00000012"), S("000010"), D("2"), D("5"));
+    exec("UPDATE PEDIDOI SET CODTRIBUT = '000', CFOP = '5102'");
+    int aberturas = 0;
+    const auto antes = TFDigEmNf::abreFaturamento();
+    TFDigEmNf::abreFaturamento() = [&](TFDigEmNf &) { ++aberturas; };
+    for (const bool numera : {false, true}) {
+        SCOPED_TRACE(numera);
+        abre();
+        consulta("12");
+        bool viu = false;
+        teste::quandoModal([&](QWidget *w) {
+            auto *d = dynamic_cast<pdv::TFControleReceituario *>(w);
+            ASSERT_NE(d, nullptr);
+            viu = true;
+            ASSERT_EQ(d->Grid->rowCount(), 1);
+            EXPECT_EQ(d->Grid->item(0, 0)->text().trimmed(), S("000010"));
+            if (!numera) {
+                d->BtSair->click();
+                return;
+            }
+            d->Grid->item(0, d->Grid->columnCount() - 1)->setText(S("4711"));
+            d->BtOK->click();
+        });
+        tecla(Qt::Key_F6);
+        EXPECT_TRUE(viu);
+        EXPECT_EQ(mensagens.textos(),
+                  numera ? QStringList{} : QStringList{faturamento::kMsgReceituarioFaltando});
+        mensagens.limpa();
+        EXPECT_EQ(aberturas, numera ? 1 : 0);
+        EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT NUMRECEITUARIO FROM PEDIDOIRECEITUARIO")),
+                  numera ? QStringList{S("4711")} : QStringList{});
+    }
+    TFDigEmNf::abreFaturamento() = antes;
+}
+
+// A quote's item short of stock under "S": after the quote dialog the release prompt is asked; the
+// password brings the item in, the prompt cancelled leaves it out.
+TEST_F(TelaDigEmNf, ImportaOrcamentoPedeASenhaDoItemSemEstoque)
+{
+    daOperacao("001", "ATUALEST", S("S"));
+    parametro("PARATLM", "ACAONFSEMESTOQUE", "S");
+    seguranca::PDefineSenhaLiberacao(*cx, S("LIB1"));
+    for (const char *prod : {"000010", "000011"})
+        exec(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, PRECO) VALUES ('%1', "
+                            "'CANETA', 'UN', 60)")
+                 .arg(QLatin1String(prod)));
+    exec("INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, ESTOQUE) VALUES ('01', '000010', '0000', 9)");
+    exec("INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, ESTOQUE) VALUES ('01', '000011', '0000', 1)");
+    exec("INSERT INTO ORCCABE (CODEMPRESA, CODORC, DATAORCAMENTO, CODCLIENTE, CODVENDEDOR, CODPRAZO) VALUES "
+         "('01', '00000300', '2026-03-09', '00000007', '0001', '001')");
+    exec("INSERT INTO ORCITEM (CODEMPRESA, CODORC, CODPROD, CODGRADE, QUANTIDADE, PRECOUNIT, DESCONTOVLR, "
+         "ORDEM) VALUES ('01', '00000300', '000010', '0000', 3, 60, 0, 1)");
+    exec("INSERT INTO ORCITEM (CODEMPRESA, CODORC, CODPROD, CODGRADE, QUANTIDADE, PRECOUNIT, DESCONTOVLR, "
+         "ORDEM) VALUES ('01', '00000300', '000011', '0000', 3, 60, 0, 2)");
+    for (const bool digita : {false, true}) {
+        SCOPED_TRACE(digita);
+        exec("DELETE FROM PEDIDOI");
+        exec("DELETE FROM PEDIDOC");
+        abre();
+        tecla(Qt::Key_F2);
+        digitaEm(form->CodOper, S("1"));
+        form->CodPedido->setText(S("41"));
+        int senhas = 0;
+        teste::quandoModal([&](QWidget *w) {
+            auto *d = qobject_cast<estoque::TFImpOrcam *>(w);
+            ASSERT_NE(d, nullptr);
+            teste::quandoModal([&](QWidget *w2) {
+                auto *s = qobject_cast<seguranca::TFSenhaLib *>(w2);
+                ASSERT_NE(s, nullptr);
+                ++senhas;
+                if (!digita) {
+                    s->btCancReceber->click();
+                    return;
+                }
+                s->EdtSenha->setText(S("LIB1"));
+                s->btOkReceber->click();
+            });
+            d->CodOrc->setText(S("300"));
+            d->confirma();
+        });
+        form->BtImpOrc->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(senhas, 1);
+        semMensagens();
+        EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODPROD FROM PEDIDOI ORDER BY CODPROD")),
+                  digita ? (QStringList{S("000010"), S("000011")}) : QStringList{S("000010")});
+    }
 }
 
 // An order printed by its number: consulted, then invoicing opens on it in print mode; a number
