@@ -42,6 +42,8 @@ ESPERANDO = {
     "purchases/importanfe/ConfereArquivo.cpp": "138",
     "purchases/importanfe/DmImportaNfe.cpp": "138",
     "purchases/importanfe/MapeamentoItens.cpp": "138",
+    "purchases/importanfe/ModeloMapeamento.cpp": "137",
+    "purchases/importanfe/FornecedorNota.cpp": "137",
     "suppliers/CompletaFornecedor.cpp": "138",
     "registers/CidadeImportada.cpp": "138",
     "registers/TransportadoraImportada.cpp": "138",

@@ -1,6 +1,7 @@
 #include "RelProdFornec.h"
 
 #include "shell/cadastro/NomePorCodigo.h"
+#include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
@@ -169,6 +170,46 @@ QStringList FTitulosMesmaReferencia(db::Conexao &conexao)
             QStringLiteral("Fabricante"), QStringLiteral("Ref. Fabricante"),
             QStringLiteral("Cod. Prod"),  QStringLiteral("Estoque"),
             QStringLiteral("Cod. Local")};
+}
+
+void PVinculaFornecedorCompra(db::Conexao &conexao, const QString &codProd, const QString &codFornec,
+                              const QString &codProdFornec)
+{
+    shell::exigeTransacao(conexao, QStringLiteral("PVinculaFornecedorCompra"));
+    const QString p = codProd.trimmed().left(6), f = codFornec.trimmed().left(6);
+    const QString r = codProdFornec.trimmed().left(20);
+    if (!conexao
+             .consultar(QStringLiteral("SELECT 1 AS X FROM RELPRFO WHERE CODPROD = :P AND CODFORNEC = :F"),
+                        {{QStringLiteral("P"), p}, {QStringLiteral("F"), f}})
+             .vazio()) {
+        conexao.executar(
+            QStringLiteral("UPDATE RELPRFO SET CODPRODFORNEC = :R WHERE CODPROD = :P AND CODFORNEC = :F"),
+            {{QStringLiteral("R"), r}, {QStringLiteral("P"), p}, {QStringLiteral("F"), f}});
+        return;
+    }
+    const bool primeiro =
+        conexao
+            .consultar(QStringLiteral("SELECT FIRST 1 1 AS X FROM RELPRFO WHERE CODPROD = :P"),
+                       {{QStringLiteral("P"), p}})
+            .vazio();
+    conexao.executar(QStringLiteral("INSERT INTO RELPRFO (CODPROD, CODFORNEC, PRINCIPAL, CODPRODFORNEC) "
+                                    "VALUES (:P, :F, :S, :R)"),
+                     {{QStringLiteral("P"), p},
+                      {QStringLiteral("F"), f},
+                      {QStringLiteral("S"), primeiro ? QStringLiteral("S") : QStringLiteral(".")},
+                      {QStringLiteral("R"), r}});
+    if (primeiro)
+        conexao.executar(QStringLiteral("UPDATE PRODUTO SET PRINCIPALFORNEC = :F WHERE CODPROD = :P"),
+                         {{QStringLiteral("F"), f}, {QStringLiteral("P"), p}});
+}
+
+QString FProdutoDoCodigoFornecedor(db::Conexao &conexao, const QString &codProdFornec,
+                                   const QString &codFornec)
+{
+    const auto r = conexao.consultar(
+        QStringLiteral("SELECT FIRST 1 CODPROD FROM RELPRFO WHERE CODPRODFORNEC = :R AND CODFORNEC = :F"),
+        {{QStringLiteral("R"), codProdFornec.trimmed()}, {QStringLiteral("F"), codFornec.trimmed()}});
+    return r.vazio() ? QString() : r.primeira().texto(u"CODPROD").trimmed();
 }
 
 } // namespace produtos

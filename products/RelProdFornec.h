@@ -45,6 +45,16 @@ QString FRecusaExclusao(const LinhaFornecedorProduto &linha);
 void PGravaFornecedoresProduto(db::Conexao &conexao, const QString &codProd,
                                const std::vector<LinhaFornecedorProduto> &linhas);
 
+// The link a purchase of the supplier makes, inside the caller's transaction (refused without one): the
+// supplier's row of the product gets the supplier's code of it; without one, a product with no link at
+// all gets this supplier as its principal ("S", and PRODUTO.PRINCIPALFORNEC), one linked to others a
+// further link ("."). Codes are cut to their columns (6, 6, 20).
+void PVinculaFornecedorCompra(db::Conexao &conexao, const QString &codProd, const QString &codFornec,
+                              const QString &codProdFornec);
+// The product the supplier's code names for that supplier (the first link found); empty when none.
+QString FProdutoDoCodigoFornecedor(db::Conexao &conexao, const QString &codProdFornec,
+                                   const QString &codFornec);
+
 // Why the product form may not open the links now (empty when it may): a product being
 // included, or one without its main supplier.
 QString FRecusaAbrirFornecedores(const ProdutoEmFoco &produto);

@@ -247,6 +247,15 @@ public:
     QStringList ListaGrades;
     std::vector<LinhaLoteEntrada> ListaLotes, MvLotesTmp;
     std::vector<SerieEntrada> seriesItem;
+    // What an imported NF-e handed over: our product of each mapped item with the supplier's code and the
+    // fiscal type chosen, and the entry CFOPs of the mapping (CCFOP then CCFOP2, 9 + 9 characters) that
+    // the import puts back after reloading the entry.
+    struct ProdutoImportado
+    {
+        QString produto, referencia, tpFisc;
+    };
+    std::vector<ProdutoImportado> mapaImportado;
+    QString cfopsImportados;
     // The entries the search found (GridNfEntrC), with the supplier's NOME.
     db::Resultado entradasPesquisadas;
 

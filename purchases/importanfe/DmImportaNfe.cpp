@@ -1,10 +1,13 @@
 #include "purchases/importanfe/DmImportaNfe.h"
 
+#include "products/Produto.h"
+#include "products/RelProdFornec.h"
 #include "registers/CidadeImportada.h"
 #include "registers/TransportadoraImportada.h"
 #include "shell/db/Conexao.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/Funcoes.h"
 #include "suppliers/AcessoFornecedor.h"
 #include "suppliers/CompletaFornecedor.h"
 #include "suppliers/Fornecedores.h"
@@ -191,6 +194,54 @@ void TDmImpNfe::PGravaNfeImportadaArquivo(const QString &codEmpresa, const QStri
         throw shell::ErroNegocio(
             QStringLiteral("Não foi possível ler o arquivo da NF-e: %1").arg(arquivoXml));
     PGravaNfeImportada(codEmpresa, codFornec, OperacaoNfeImportada::Inclusao, f.readAll(), numeroNf);
+}
+
+void TDmImpNfe::PGravaRelPrFo(TClassNFeImportaXML &leitor, const std::vector<ItemMapeado> &mapa,
+                              const QString &codFornec)
+{
+    shell::exigeTransacao(m_conexao, QStringLiteral("PGravaRelPrFo"));
+    if (codFornec.trimmed().isEmpty())
+        return;
+    for (int i = 0; i < leitor.FDetCount(); ++i) {
+        const QString produto = leitor.FDetCProd(i).trimmed();
+        if (PBuscaDadosProduto(mapa, produto, QLatin1Char('P')).isEmpty())
+            continue;
+        produtos::PVinculaFornecedorCompra(m_conexao, produto, codFornec,
+                                           PBuscaDadosProduto(mapa, produto, QLatin1Char('R')));
+    }
+}
+
+TDmImpNfe::Cadastrados TDmImpNfe::PAtualizaCadastros(const shell::Sessao &sessao, TClassNFeImportaXML &leitor,
+                                                     const std::vector<ItemMapeado> &mapa)
+{
+    Cadastrados c;
+    c.codFornec = PCadastraEmitente(sessao, leitor);
+    PGravaRelPrFo(leitor, mapa, c.codFornec);
+    c.codTranspt = PGravaTransportadora(leitor);
+    return c;
+}
+
+QString TDmImpNfe::PBuscaRelPrFo(const QString &codProdFornec, const QString &codFornec, QChar tipo)
+{
+    const QString produto = produtos::FProdutoDoCodigoFornecedor(m_conexao, codProdFornec, codFornec);
+    if (produto.isEmpty())
+        return {};
+    if (tipo == QLatin1Char('P'))
+        return produto;
+    if (tipo == QLatin1Char('R'))
+        return codProdFornec.trimmed();
+    return {};
+}
+
+bool TDmImpNfe::FExisteProduto(const QString &codProd)
+{
+    return produtos::FLeProduto(m_conexao, shell::FZeroEsquerda(codProd.trimmed(), 6)).has_value();
+}
+
+QString TDmImpNfe::PBuscaUnidadeEntrada(const QString &codProd)
+{
+    const auto p = produtos::FLeProduto(m_conexao, shell::FZeroEsquerda(codProd.trimmed(), 6));
+    return p ? p->unidadeEnt.trimmed() : QString();
 }
 
 QString TDmImpNfe::PBuscaDadosProduto(const std::vector<ItemMapeado> &dados, const QString &produto,

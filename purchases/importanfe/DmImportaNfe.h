@@ -68,6 +68,27 @@ public:
     // Answers the carrier's code; empty when the file names no carrier document.
     QString PGravaTransportadora(TClassNFeImportaXML &leitor);
 
+    // The links of the mapped items to the supplier `codFornec`, in file order: each item whose product (the
+    // reader's cProd, our code once the mapping is written back) is in `mapa` is linked by the supplier's
+    // code the map keeps (produtos::PVinculaFornecedorCompra). Nothing without a supplier.
+    void PGravaRelPrFo(TClassNFeImportaXML &leitor, const std::vector<ItemMapeado> &mapa,
+                       const QString &codFornec);
+    // What the import registers of the file's parties, in the caller's transaction: the emitter as a supplier
+    // (PCadastraEmitente), the links of the mapped items and the carrier.
+    struct Cadastrados
+    {
+        QString codFornec, codTranspt;
+    };
+    Cadastrados PAtualizaCadastros(const shell::Sessao &sessao, TClassNFeImportaXML &leitor,
+                                   const std::vector<ItemMapeado> &mapa);
+    // The product linked to the supplier's code of it: "P" our code, "R" the supplier's code; empty when
+    // not linked or for another letter.
+    QString PBuscaRelPrFo(const QString &codProdFornec, const QString &codFornec, QChar tipo);
+    // Our product by its code, zero-padded to 6.
+    bool FExisteProduto(const QString &codProd);
+    // The product's entry unit (code zero-padded to 6); empty when not registered.
+    QString PBuscaUnidadeEntrada(const QString &codProd);
+
     // The mapped item of our product `produto` (exact): "P" its product, "R" the supplier's code, "T" its
     // fiscal type; empty when not mapped or for another letter.
     static QString PBuscaDadosProduto(const std::vector<ItemMapeado> &dados, const QString &produto,

@@ -5,6 +5,7 @@
 #include "shell/nucleo/Recusa.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -29,6 +30,13 @@ public:
     virtual ~ICadastrosMapeamento() = default;
     virtual bool FExisteProduto(const QString &codProd) = 0;
     virtual bool FCfopCadastrado(const QString &cfop) = 0;
+    // Our product the supplier's code names for that supplier (RELPRFO); empty when not linked.
+    virtual QString FProdutoVinculado(const QString &codProdFornec, const QString &codFornec) { return {}; }
+    // The product's entry unit; empty when not registered.
+    virtual QString FUnidadeEntrada(const QString &codProd) { return {}; }
+    // A tax situation (origin and CST) in table CST; the CFOPs CST_CFOP admits for it (none: any).
+    virtual bool FCstCadastrado(const QString &cst) { return true; }
+    virtual QStringList FCfopsDoCst(const QString &cst) { return {}; }
 };
 
 // The check of the grid before the mapping is confirmed, row by row, the first failure refused with the

@@ -1,4 +1,5 @@
 #include "purchases/importanfe/DmImportaNfe.h"
+#include "purchases/importanfe/FornecedorNota.h"
 
 #include "shell/db/Conexao.h"
 #include "shell/db/Transacoes.h"
@@ -24,6 +25,7 @@ public:
     struct Item
     {
         QString cfop, vUnCom, qCom, vIPI, vST10, vST60;
+        QString cProd = {};
     };
     std::vector<Item> itens;
     QString vNF, vST, vIPI, vFrete, vSeg, vDesc, vOutro;
@@ -54,6 +56,7 @@ public:
 
     int FDetCount() override { return static_cast<int>(itens.size()); }
     QString FDetCFOP(int i) override { return itens.at(i).cfop; }
+    QString FDetCProd(int i) override { return itens.at(i).cProd; }
     QString FDetVUnCom(int i) override { return itens.at(i).vUnCom; }
     QString FDetQCom(int i) override { return itens.at(i).qCom; }
     QString FDetIPIVIPI(int i) override { return itens.at(i).vIPI; }
@@ -473,4 +476,120 @@ TEST_F(EmitenteImportado, TransportadoraDaNota)
     EXPECT_EQ(r.texto(u"CODCIDADE"), cidade);
     EXPECT_EQ(r.texto(u"PESSOA_FJ"), S("J"));
     EXPECT_EQ(grava(l), nova); // the same CPF again: no second carrier
+}
+
+// The links of the mapped items: a product without links gets this supplier as its principal (the product's
+// row too), one linked to another supplier a further link, an existing link its supplier code replaced (cut
+// to its column); an item outside the map links nothing; all of it undone with the caller's transaction.
+TEST_F(EmitenteImportado, VinculosDosItensMapeados)
+{
+    cx->executar(
+        S("INSERT INTO FORNECE (CODFORNEC, NOME, CGCCPF) VALUES ('000012', 'SUL', '12345678000195')"));
+    cx->executar(
+        S("INSERT INTO FORNECE (CODFORNEC, NOME, CGCCPF) VALUES ('000020', 'OUTRO', '99999999000191')"));
+    for (const char *p : {"000001", "000002", "000003", "000004"})
+        cx->executar(
+            S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADEENT, PRINCIPALFORNEC) VALUES (:P, 'X', "
+              "'CX', '')"),
+            {{S("P"), S(p)}});
+    cx->executar(S("UPDATE PRODUTO SET PRINCIPALFORNEC = '000020' WHERE CODPROD IN ('000002', '000003')"));
+    cx->executar(S("INSERT INTO RELPRFO (CODPROD, CODFORNEC, PRINCIPAL, CODPRODFORNEC) VALUES ('000002', "
+                   "'000020', 'S', 'OUTRO-2')"));
+    cx->executar(S("INSERT INTO RELPRFO (CODPROD, CODFORNEC, PRINCIPAL, CODPRODFORNEC) VALUES ('000003', "
+                   "'000020', 'S', 'OUTRO-3')"));
+    cx->executar(S("INSERT INTO RELPRFO (CODPROD, CODFORNEC, PRINCIPAL, CODPRODFORNEC) VALUES ('000003', "
+                   "'000012', '.', 'ANTIGO')"));
+
+    LeitorFixo l;
+    emitente(l);
+    for (const char *p : {"000001", "000002", "000003", "000004"})
+        l.itens.push_back({S("5102"), S("1"), S("1"), {}, {}, {}, S(p)});
+    const std::vector<compras::ItemMapeado> mapa{{S("000001"), S("SUL-1"), S("2")},
+                                                 {S("000002"), S("SUL-2"), S("2")},
+                                                 {S("000003"), S("SUL-3-CODIGO-DE-MAIS-DE-VINTE"), S("2")}};
+    const auto links = [&] {
+        QStringList r;
+        for (const db::Linha &v : cx->consultar(S("SELECT CODPROD, CODFORNEC, PRINCIPAL, CODPRODFORNEC FROM "
+                                                  "RELPRFO ORDER BY CODPROD, CODFORNEC")))
+            r << QStringList{v.texto(u"CODPROD").trimmed(), v.texto(u"CODFORNEC").trimmed(),
+                             v.texto(u"PRINCIPAL").trimmed(), v.texto(u"CODPRODFORNEC").trimmed()}
+                     .join(QLatin1Char(' '));
+        return r;
+    };
+    const QStringList antes = links();
+    compras::TDmImpNfe dm(*cx);
+    EXPECT_THROW(dm.PGravaRelPrFo(l, mapa, S("000012")), std::exception) << "outside a transaction";
+
+    shell::PIniciaTransacao(*cx);
+    const compras::TDmImpNfe::Cadastrados c = dm.PAtualizaCadastros(sessao, l, mapa);
+    EXPECT_EQ(c.codFornec, S("000012"));
+    EXPECT_EQ(links(), (QStringList{S("000001 000012 S SUL-1"), S("000002 000012 . SUL-2"),
+                                    S("000002 000020 S OUTRO-2"), S("000003 000012 . SUL-3-CODIGO-DE-MAIS"),
+                                    S("000003 000020 S OUTRO-3")}));
+    const auto principal = [&](const char *p) {
+        return cx->consultar(S("SELECT PRINCIPALFORNEC FROM PRODUTO WHERE CODPROD = :P"), {{S("P"), S(p)}})
+            .primeira()
+            .texto(u"PRINCIPALFORNEC")
+            .trimmed();
+    };
+    EXPECT_EQ(principal("000001"), S("000012"));
+    EXPECT_EQ(principal("000002"), S("000020"));
+    EXPECT_EQ(principal("000004"), QString());
+    // The look-ups the mapping form makes with the links just written.
+    EXPECT_EQ(dm.PBuscaRelPrFo(S("SUL-2"), S("000012"), QLatin1Char('P')), S("000002"));
+    EXPECT_EQ(dm.PBuscaRelPrFo(S("SUL-2"), S("000012"), QLatin1Char('R')), S("SUL-2"));
+    EXPECT_EQ(dm.PBuscaRelPrFo(S("SUL-2"), S("000020"), QLatin1Char('P')), QString());
+    EXPECT_EQ(dm.PBuscaRelPrFo(S("SUL-2"), S("000012"), QLatin1Char('T')), QString());
+    shell::PDesfazTransacao(*cx);
+    EXPECT_EQ(links(), antes);
+    EXPECT_EQ(principal("000001"), QString());
+
+    EXPECT_TRUE(dm.FExisteProduto(S("4")));
+    EXPECT_FALSE(dm.FExisteProduto(S("5")));
+    EXPECT_EQ(dm.PBuscaUnidadeEntrada(S("000004")), S("CX"));
+    EXPECT_EQ(dm.PBuscaUnidadeEntrada(S("5")), QString());
+}
+
+// The start-up's supplier: an unregistered emitter is a question before anything is written; declined, the
+// import is cancelled with nothing registered; agreed, the emitter is registered and shown. A registered one
+// without a city takes the invoice's, and keeps one it has.
+TEST_F(EmitenteImportado, FornecedorDaNotaPerguntaAntesDeCadastrar)
+{
+    LeitorFixo l;
+    emitente(l);
+    shell::Respostas respostas;
+    compras::FornecedorDaNota f = compras::FFornecedorDaNota(*cx, sessao, l, respostas);
+    EXPECT_TRUE(f.perguntaSimNao);
+    EXPECT_EQ(f.texto, compras::FPerguntaCadastraFornecedor());
+    EXPECT_EQ(fornecedores(), 0);
+
+    respostas.responde(compras::FPerguntaCadastraFornecedor(), false);
+    f = compras::FFornecedorDaNota(*cx, sessao, l, respostas);
+    EXPECT_TRUE(f.cancela);
+    EXPECT_TRUE(f.aceita());
+    EXPECT_EQ(fornecedores(), 0);
+
+    shell::Respostas sim;
+    sim.responde(compras::FPerguntaCadastraFornecedor(), true);
+    f = compras::FFornecedorDaNota(*cx, sessao, l, sim);
+    ASSERT_TRUE(f.aceita()) << f.texto.toStdString();
+    EXPECT_FALSE(f.cancela);
+    EXPECT_EQ(f.codigo, S("000001"));
+    EXPECT_EQ(f.nome, l.xNome);
+    EXPECT_EQ(f.estado, S("RS"));
+    EXPECT_EQ(fornecedores(), 1);
+
+    // Found now by its CNPJ: no question, the blank city filled from the municipality code.
+    l.cMun = S("4314902");
+    l.xMun = S("PORTO ALEGRE");
+    cx->executar(S("UPDATE FORNECE SET CODCIDADE = NULL"));
+    f = compras::FFornecedorDaNota(*cx, sessao, l, respostas);
+    ASSERT_TRUE(f.aceita()) << f.texto.toStdString();
+    EXPECT_EQ(f.codigo, S("000001"));
+    const QString cidade = fornecedor(S("000001")).texto(u"CODCIDADE").trimmed();
+    EXPECT_FALSE(cidade.isEmpty());
+    cx->executar(S("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('99999', 'CANOAS', 'RS')"));
+    cx->executar(S("UPDATE FORNECE SET CODCIDADE = '99999'"));
+    compras::FFornecedorDaNota(*cx, sessao, l, respostas);
+    EXPECT_EQ(fornecedor(S("000001")).texto(u"CODCIDADE").trimmed(), S("99999"));
 }
