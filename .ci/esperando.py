@@ -160,7 +160,6 @@ ESPERANDO = {
     **_rotinas("signer/Assinatura.h", "certificadoDer FTextoAssinaturaRpsSP FTextoAssinaturaRpsCampinas", "123"),
     **_rotinas("signer/transporte/ServicosSoap.h", "FServicosNFe FServicosNFSe", "123"),
     # the purchase entry
-    **_rotinas("registers/CondicaoPagamentoDAO.h", "PGeraContasPagar", "131"),
     **_rotinas("shell/financeiro/Caixa.h", "FSaldoCaixa PSaldoContaBancaria", "131"),
     **_rotinas("shell/financeiro/Moeda.h", "FConverteValorMoeda FConverteMoedaValor", "131"),
     **_rotinas("shell/financeiro/Parcelas.h", "PGeraParcelasReceber", "131"),

@@ -9,6 +9,7 @@
 #include "prescriptions/Registros.h"
 #include "products/Classificacao.h"
 #include "purchases/entrada/ModelosNF.h"
+#include "purchases/entrada/PagarEntrada.h"
 #include "purchases/entrada/ProjetoEntrada.h"
 #include "registers/Cadastros.h"
 #include "security/DescricaoUsuarios.h"
@@ -51,6 +52,9 @@ void registraAreas()
     compras::registraCadastros();
     // The entry's project by the order entry's rule.
     compras::instalaLeituraProjeto(std::make_unique<ProjetosDosPedidos>());
+    // The entry's payables and cash, written through the registers' payables face.
+    static compras::PagarEntrada pagarEntrada;
+    compras::portasGravacao().pagar = &pagarEntrada;
 }
 
 } // namespace app

@@ -18,7 +18,7 @@ shell::Recusa FGravaEntradaComItens(db::Conexao &conexao, EntradaProdutos &e,
     const shell::Respostas semPerguntas;
     try {
         shell::PExecutaUnidade(conexao, [&] {
-            PGravaNota(conexao, e, portas);
+            PGravaNota(conexao, e, portas, semPerguntas);
             // Every grade of the entry locked at once, in one order, before the first item.
             std::vector<shell::MovimentoEstoque> mov;
             for (const ItemImportado &i : itens)

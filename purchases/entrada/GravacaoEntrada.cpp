@@ -6,6 +6,7 @@
 #include "purchases/entrada/LeituraEntrada.h"
 #include "purchases/entrada/MensagensCompras.h"
 #include "purchases/entrada/NavegacaoItens.h"
+#include "registers/TitulosPagar.h"
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/db/UnidadeTrabalho.h"
@@ -262,7 +263,8 @@ QString PGravaCabecalho(db::Conexao &conexao, EntradaProdutos &e)
     return numOrd;
 }
 
-void PGravaNota(db::Conexao &conexao, EntradaProdutos &e, const PortasGravacao &portas)
+void PGravaNota(db::Conexao &conexao, EntradaProdutos &e, const PortasGravacao &portas,
+                const shell::Respostas &respostas)
 {
     ChaveEntrada chave = FChaveEntrada(e);
     chave.numOrd = PGravaCabecalho(conexao, e);
@@ -283,11 +285,17 @@ void PGravaNota(db::Conexao &conexao, EntradaProdutos &e, const PortasGravacao &
             throw shell::ErroNegocio(kMsgDevolucaoNaoInstalada);
         portas.consignacao->PGravaDevolucao(conexao, e.sessao(), e, chave);
     }
+    // The payables step also books a cash purchase's cash and takes back the titles an altered entry no
+    // longer makes.
     const OperacaoEntrada *op = e.operacaoAtual();
-    if (op && op->sim("GERAPAGAR") && !shell::FParametroSim(conexao, "PARAFAT", "GERACONTASPAGARFINAL")) {
+    const QString intCxa = op ? op->coluna("INTCXA").trimmed() : QString();
+    const bool financeiro =
+        (op && op->sim("GERAPAGAR")) || intCxa.startsWith(u'2') || intCxa.startsWith(u'3') ||
+        (e.modoCab == ModoTela::Alteracao && !cadastros::FTitulosDoNumOrd(conexao, chave.numOrd).empty());
+    if (financeiro && !shell::FParametroSim(conexao, "PARAFAT", "GERACONTASPAGARFINAL")) {
         if (!portas.pagar)
             throw shell::ErroNegocio(kMsgPagarNaoInstalado);
-        portas.pagar->PGeraContasPagarEntrada(conexao, e.sessao(), e, chave);
+        portas.pagar->PGeraContasPagarEntrada(conexao, e.sessao(), e, chave, respostas);
     }
 }
 
@@ -304,7 +312,7 @@ shell::Recusa FGravaCabecalhoEntrada(db::Conexao &conexao, EntradaProdutos &e, c
     try {
         shell::PExecutaUnidade(conexao, [&] {
             r.respostas.recomeca();
-            PGravaNota(conexao, e, portas);
+            PGravaNota(conexao, e, portas, r.respostas);
             PGravaComplementoNF(conexao, e);
         });
     } catch (const shell::ErroPergunta &p) {

@@ -50,7 +50,8 @@ void PRecalculaSTRateio(db::Conexao &conexao, const ChaveEntrada &chave, const D
 QString PGravaCabecalho(db::Conexao &conexao, EntradaProdutos &e);
 // PGravaNota: the confirmation sequence of Inclusão and Alteração (the header, the ledger's cost, the
 // return, the payables) through the installed ports.
-void PGravaNota(db::Conexao &conexao, EntradaProdutos &e, const PortasGravacao &portas);
+void PGravaNota(db::Conexao &conexao, EntradaProdutos &e, const PortasGravacao &portas,
+                const shell::Respostas &respostas);
 
 // BtOkClick's write: Inclusão and Alteração save the header and run the confirmation sequence in one unit
 // (FINALIZADO back to "N"); Exclusão deletes the entry (ExclusaoEntrada.h). A refused release writes

@@ -2,6 +2,7 @@
 
 #include "purchases/entrada/EntradaProdutos.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Respostas.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
@@ -27,9 +28,11 @@ class IPagarEntrada
 {
 public:
     virtual ~IPagarEntrada() = default;
-    // The payables of a saved header (PGeraContasPagarEntrada).
+    // The payables of a saved header or a finalisation (PGeraContasPagarEntrada); its questions ("Deseja
+    // alterar o financeiro?", the cash movement's) are answered through `respostas`.
     virtual void PGeraContasPagarEntrada(db::Conexao &conexao, const shell::Sessao &sessao,
-                                         const EntradaProdutos &e, const ChaveEntrada &chave) = 0;
+                                         const EntradaProdutos &e, const ChaveEntrada &chave,
+                                         const shell::Respostas &respostas) = 0;
     // A title of the entry paid in whole or in part (FPagarLiquidado).
     virtual bool FPagarLiquidado(db::Conexao &conexao, const ChaveEntrada &chave) = 0;
     // The payables of the entry's NUMORD, then its cash debits (PExcluiPagarNumOrd, PEstornaCaixaEntrada):

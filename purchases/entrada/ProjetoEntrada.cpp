@@ -19,6 +19,11 @@ void instalaLeituraProjeto(std::unique_ptr<LeituraProjeto> le)
     leitura() = std::move(le);
 }
 
+const LeituraProjeto *leituraProjeto()
+{
+    return leitura().get();
+}
+
 shell::Recusa CodProjExit2(db::Conexao &conexao, EntradaProdutos &e)
 {
     const QString campo = QStringLiteral("CodProj");

@@ -28,6 +28,8 @@ public:
 };
 // Kept for the program's life; null uninstalls.
 void instalaLeituraProjeto(std::unique_ptr<LeituraProjeto> le);
+// The installed reader; null until one is.
+const LeituraProjeto *leituraProjeto();
 
 // With PARAFAT.USACONTROLEPROJETOS "S", an enabled project above 0 must be the branch's
 // ("Não existe o número de projeto informado.", emptied) and not concluded ("O projeto informado já foi

@@ -19,7 +19,7 @@ class PagarFalso : public compras::IPagarEntrada
 {
 public:
     void PGeraContasPagarEntrada(db::Conexao &, const shell::Sessao &, const EntradaProdutos &,
-                                 const compras::ChaveEntrada &) override
+                                 const compras::ChaveEntrada &, const shell::Respostas &) override
     {
     }
     bool FPagarLiquidado(db::Conexao &, const compras::ChaveEntrada &) override { return liquidado; }

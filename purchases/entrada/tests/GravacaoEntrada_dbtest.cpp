@@ -15,7 +15,7 @@ class PagarFalso : public compras::IPagarEntrada
 {
 public:
     void PGeraContasPagarEntrada(db::Conexao &, const shell::Sessao &, const EntradaProdutos &,
-                                 const compras::ChaveEntrada &chave) override
+                                 const compras::ChaveEntrada &chave, const shell::Respostas &) override
     {
         numOrds.push_back(chave.numOrd);
         if (falha)
