@@ -567,7 +567,39 @@ struct AcumuladoNotas
     bool importacao = false;
     Decimal totalNotas;
     std::optional<NotaReceber> ultimaNota;
+    // An import's expenses as the invoices written so far took them.
+    RateioImportacao rateioImportacao;
 };
+
+// The declaration invoice `numero` carries: the order's, with only the products of the invoice's items.
+// None for an order without one.
+EntradaDeclaracaoNota declaracaoDaNota(const ModeloFatura &f, const EstadoFaturamento &e,
+                                       const QString &empresa, const QString &numero,
+                                       const std::vector<const ItemPedidoNota *> &itens)
+{
+    EntradaDeclaracaoNota di;
+    di.codEmpresa = empresa;
+    di.numNF = numero;
+    di.serie = e.serie;
+    di.emiteNFe = f.EmiteNFe;
+    if (!f.InfoImportacao)
+        return di;
+    TInfoImportacaoNFE info = *f.InfoImportacao;
+    std::erase_if(info.produtos, [&](const TProdutoAdicao &p) {
+        return std::none_of(itens.begin(), itens.end(),
+                            [&](const ItemPedidoNota *i) { return i->codProd == p.CodProd; });
+    });
+    di.info = std::move(info);
+    return di;
+}
+
+std::vector<QString> produtosDaDeclaracao(const TInfoImportacaoNFE &info)
+{
+    std::vector<QString> v;
+    for (const TProdutoAdicao &p : info.produtos)
+        v.push_back(p.CodProd);
+    return v;
+}
 
 ContextoItemNota contextoItem(const ModeloFatura &f, const EstadoFaturamento &e, const ParametrosExecucao &p,
                               const BaseNotas &b, const QString &empresa, const QString &numero,
@@ -828,15 +860,23 @@ void totalizaNota(CabecalhoNota &c, ModeloFatura &f, const EstadoFaturamento &e,
 // An import invoice takes its share of the order's freight, insurance and expenses by its items'
 // value (or all of them when the ICMS base is grossed up over the order).
 void rateiaImportacao(CabecalhoNota &c, const ModeloFatura &f, const EstadoFaturamento &e,
-                      const TotaisItensNota &tot)
+                      const TotaisItensNota &tot, RateioImportacao &rateio, bool ultima)
 {
     const ParametrosFatura &par = f.parametros();
     if (!par.calcBaseIcmsImportacao && !f.sessao().variante(S("VarianteImportacaoSemRateioDespesas"))) {
-        const Decimal razao = f.TotalPedidoNF.zero() ? Decimal() : tot.valorImportacao / f.TotalPedidoNF;
-        c.frete = shell::FArredonda(e.decimais, f.totais.Frete * razao);
-        c.seguro = shell::FArredonda(e.decimais, f.totais.Seguro * razao);
-        c.outrasDespesas = shell::FArredonda(e.decimais, f.totais.OutrasDespesas * razao);
-        c.totalNf = c.totalIpi + c.frete + c.outrasDespesas + c.seguro + tot.valorImportacao;
+        rateio.doForm = {f.totais.Frete, f.totais.Seguro, f.totais.OutrasDespesas};
+        rateio.totalPedido = f.TotalPedidoNF;
+        rateio.itensNota = tot.valorImportacao;
+        rateio.ultima = ultima;
+        const DespesasImportacao d = FDespesasDaNotaImportacao(rateio, e.decimais);
+        c.frete = d.frete;
+        c.seguro = d.seguro;
+        c.outrasDespesas = d.outrasDespesas;
+        c.totalNf = FValorNotaImportacao(c.totalIpi, d, tot.valorImportacao, Decimal());
+        rateio.anteriores.frete += d.frete;
+        rateio.anteriores.seguro += d.seguro;
+        rateio.anteriores.outrasDespesas += d.outrasDespesas;
+        rateio.itensAnteriores += tot.valorImportacao;
     } else if (par.calcBaseIcmsImportacao) {
         c.frete = f.totais.Frete;
         c.seguro = f.totais.Seguro;
@@ -914,18 +954,14 @@ void gravaNota(std::size_t k, db::Conexao &cx, db::Conexao &nf, db::Transacao &t
     totalizaNota(c, f, e, p, er, pl, b, k, vk, frete, ctx, tot);
     if (ctx.usarIcmLucroProduto)
         acc.icmLucro += tot.totalIcmLucro;
-    if (b.cfopImportacao)
-        rateiaImportacao(c, f, e, tot);
-    // The last invoice takes the import declaration: the duty its NF-e declares is in its value, as vNF
-    // is the sum of its parts.
-    if (b.cfopImportacao && k == pl.notas.size()) {
-        EntradaDeclaracaoNota di;
-        di.emiteNFe = f.EmiteNFe;
-        di.info = f.InfoImportacao;
-        std::vector<QString> produtos;
-        for (const ItemPedidoNota *i : pl.itensDaNota(k))
-            produtos.push_back(i->codProd);
-        c.totalNf += FImpostoImportacaoDaNota(di, produtos);
+    // Each invoice of an import takes the declaration of its own items: the duty its NF-e declares is in
+    // its value, as vNF is the sum of its parts, and the order's duty is the invoices' whatever the split.
+    EntradaDeclaracaoNota di;
+    if (b.cfopImportacao) {
+        rateiaImportacao(c, f, e, tot, acc.rateioImportacao, k == pl.notas.size());
+        di = declaracaoDaNota(f, e, ped.empresa, numero, pl.itensDaNota(k));
+        if (di.info)
+            c.totalNf += FImpostoImportacaoDaNota(di, produtosDaDeclaracao(*di.info));
     }
     const Decimal ipiDaNota = c.totalIpi;
     // An NF-e that does not show the IPI keeps it out of its header only.
@@ -933,6 +969,8 @@ void gravaNota(std::size_t k, db::Conexao &cx, db::Conexao &nf, db::Transacao &t
         c.totalIpi = Decimal();
     PGravaNotaSaida(nf, c, itensNota, b.integra);
     gravaAnexosDaNota(cx, nf, f, e, p, ped, pl, k, numero, c, vk, tot, ipiDaNota, acc.custos, passos);
+    if (di.info)
+        PGravaDeclaracaoImportacao(nf, di);
 
     NotaReceber nr;
     nr.numNF = numero;
@@ -1147,7 +1185,7 @@ void geraCaixa(db::Conexao &cx, const ModeloFatura &f, EstadoFaturamento &e, con
     e.avisos.insert(e.avisos.end(), r.avisos.begin(), r.avisos.end());
 }
 
-// The last invoice's NF-e rows: the invoice a complement complements, the import declaration.
+// The last invoice's NF-e row: the invoice a complement complements.
 void gravaComplementosNFe(db::Conexao &nf, const ModeloFatura &f, const EstadoFaturamento &e,
                           const QString &empresa)
 {
@@ -1159,15 +1197,6 @@ void gravaComplementosNFe(db::Conexao &nf, const ModeloFatura &f, const EstadoFa
              {S("N"), e.notas.last()},
              {S("S"), e.serie},
              {S("O"), f.NotaComplemento.trimmed()}});
-    if (!e.notas.isEmpty()) {
-        EntradaDeclaracaoNota di;
-        di.codEmpresa = empresa;
-        di.numNF = e.notas.last();
-        di.serie = e.serie;
-        di.emiteNFe = f.EmiteNFe;
-        di.info = f.InfoImportacao;
-        PGravaDeclaracaoImportacao(nf, di);
-    }
 }
 
 } // namespace

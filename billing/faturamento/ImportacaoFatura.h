@@ -108,9 +108,9 @@ struct EntradaDeclaracaoNota
 // them), inside the caller's transaction; nothing for an invoice that is no NF-e or an order without a
 // declaration. A failure reaches the caller, whose transaction rolls back.
 void PGravaDeclaracaoImportacao(db::Conexao &conexao, const EntradaDeclaracaoNota &entrada);
-// The import duty the NF-e of the invoice that takes the declaration declares: the vII of each of its
-// items' products (as the document's items carry it); 0 for an invoice that is no NF-e, an order
-// without a declaration or one without its number. The invoice's value counts it, as vNF does.
+// The import duty the NF-e of an invoice declares: the vII of each of the given products (its items'); 0
+// for an invoice that is no NF-e, an order without a declaration or one without its number. The
+// invoice's value counts it, as vNF does.
 Decimal FImpostoImportacaoDaNota(const EntradaDeclaracaoNota &entrada, const std::vector<QString> &codProds);
 // Whether the invoice already has its COMPLNFE row, and its COMPLNFEI row of a product.
 bool FExisteComplNFe(db::Conexao &conexao, const QString &codEmpresa, const QString &numNF,

@@ -19,6 +19,7 @@
 #include "shell/texto/Funcoes.h"
 
 #include <QTime>
+#include <algorithm>
 
 namespace faturamento {
 
@@ -193,9 +194,11 @@ ContextoTotais ModeloFatura::contextoTotais() const
         EntradaDeclaracaoNota di;
         di.emiteNFe = EmiteNFe;
         di.info = InfoImportacao;
+        // Each product's duty once, as the invoices that carry its items declare it.
         std::vector<QString> produtos;
         for (const ItemFatura &i : m_itens)
-            produtos.push_back(i.codProd);
+            if (std::find(produtos.begin(), produtos.end(), i.codProd) == produtos.end())
+                produtos.push_back(i.codProd);
         imp.impostoII = FImpostoImportacaoDaNota(di, produtos);
     }
     return c;

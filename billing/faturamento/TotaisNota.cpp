@@ -156,18 +156,41 @@ void PCalculaValorImportacao(TotaisNota &t, const ContextoTotais &c)
         Decimal itens;
         for (const ItemFatura &i : c.itens)
             itens += i.quantidade * i.precoUnit;
-        const Decimal razao = imp.totalPedido.zero() ? Decimal() : itens / imp.totalPedido;
         Decimal ipi = t.ValorIpi;
         if (imp.ipiImport > Decimal(0) &&
             (!FNotaImportacao(c.cfopCabec, c.cfopCabec2) || c.parametros.codigoBaseIcmsImportacao == -2)) {
             const Decimal frete = t.TipoFrete == TipoFreteNota::Autonomo ? Decimal(0) : t.Frete;
             ipi = imp.ipiImport / kCem * (imp.impostoImport + itens + frete + t.Seguro);
         }
-        t.ValorNotaFiscal = ipi + shell::FArredonda(dec, t.Frete * razao) +
-                            shell::FArredonda(dec, t.OutrasDespesas * razao) +
-                            shell::FArredonda(dec, t.Seguro * razao) + itens;
+        RateioImportacao r;
+        r.doForm = {t.Frete, t.Seguro, t.OutrasDespesas};
+        r.itensNota = itens;
+        r.totalPedido = imp.totalPedido;
+        t.ValorNotaFiscal =
+            FValorNotaImportacao(ipi, FDespesasDaNotaImportacao(r, dec), itens, imp.impostoII);
+        return;
     }
     t.ValorNotaFiscal += imp.impostoII;
+}
+
+DespesasImportacao FDespesasDaNotaImportacao(const RateioImportacao &r, int decimais)
+{
+    const auto parte = [&](const Decimal &valor, const Decimal &itens) {
+        return r.totalPedido.zero() ? Decimal() : shell::FArredonda(decimais, valor * itens / r.totalPedido);
+    };
+    const auto despesa = [&](const Decimal &valor, const Decimal &anteriores) {
+        if (!r.ultima)
+            return parte(valor, r.itensNota);
+        return parte(valor, r.itensAnteriores + r.itensNota) - anteriores;
+    };
+    return {despesa(r.doForm.frete, r.anteriores.frete), despesa(r.doForm.seguro, r.anteriores.seguro),
+            despesa(r.doForm.outrasDespesas, r.anteriores.outrasDespesas)};
+}
+
+Decimal FValorNotaImportacao(const Decimal &ipi, const DespesasImportacao &despesas, const Decimal &itens,
+                             const Decimal &impostoII)
+{
+    return ipi + despesas.frete + despesas.outrasDespesas + despesas.seguro + itens + impostoII;
 }
 
 ResultadoTotais PCalculaTotaisNF(TotaisNota &t, const ContextoTotais &c, OrigemCalculo origem)

@@ -105,6 +105,28 @@ struct ImportacaoTotais
     Decimal impostoII{};                  // the duty the NF-e declares (vII), 0 when no NF-e or declaration
 };
 
+// An import's freight, insurance and other expenses, shared out among its invoices by their goods'
+// value (PARANF.CalcBaseICMSImportacao not 1, no installation variant).
+struct DespesasImportacao
+{
+    Decimal frete{}, seguro{}, outrasDespesas{};
+};
+// The share of invoice k: each expense x the invoice's goods / the order's value (TotalPedidoNF), rounded;
+// the last invoice takes what the order's share (the same over all its goods) leaves after the others',
+// so that the invoices add up to what the form shows however the order is split. `anteriores` holds the
+// earlier invoices' shares and goods; for the form the whole order is one last invoice.
+struct RateioImportacao
+{
+    DespesasImportacao doForm{}, anteriores{};
+    Decimal itensNota{}, itensAnteriores{}, totalPedido{};
+    bool ultima = true;
+};
+DespesasImportacao FDespesasDaNotaImportacao(const RateioImportacao &r, int decimais);
+// The value of an import invoice whose expenses are shared out: its IPI, its shares, its goods at their
+// price and the duty its NF-e declares; the form's value is the same over the whole order.
+Decimal FValorNotaImportacao(const Decimal &ipi, const DespesasImportacao &despesas, const Decimal &itens,
+                             const Decimal &impostoII);
+
 struct ContextoTotais
 {
     const OperacaoFatura &operacao;

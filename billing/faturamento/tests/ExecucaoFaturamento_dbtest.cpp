@@ -647,10 +647,10 @@ TEST_F(Faturamento, TypedImportIpiOverTheDutyAndTheItems)
     EXPECT_EQ(nota.decimal(u"TOTALIPI"), D("16.3"));
 }
 
-// An import NF-e declares each item's import duty and counts it in vNF: the invoice that takes the
-// declaration (the last) counts its own items' duty in its value; an invoice that is no NF-e, and the
-// other invoices of the order, none; the order's receivables are the invoices' value. Items of 2 x 10.00;
-// duty 10.00 on 000001 and 5.00 on 000015.
+// An import NF-e declares each item's import duty and counts it in vNF: each invoice of the order takes
+// the declaration of its own items and counts their duty in its value; an invoice that is no NF-e none;
+// the order's receivables are the invoices' value. Items of 2 x 10.00; duty 10.00 on 000001 and 5.00 on
+// 000015.
 TEST_F(Faturamento, ImpostoDeImportacaoNoValorDaNota)
 {
     struct Caso
@@ -662,7 +662,7 @@ TEST_F(Faturamento, ImpostoDeImportacaoNoValorDaNota)
     };
     const Caso casos[] = {{"NF-e", true, 2, {S("10")}},
                           {"sem NF-e", false, 2, {S("0")}},
-                          {"duas notas", true, 15, {S("0"), S("5")}}};
+                          {"duas notas", true, 15, {S("10"), S("5")}}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         SetUp();
@@ -695,11 +695,9 @@ TEST_F(Faturamento, ImpostoDeImportacaoNoValorDaNota)
         const ResultadoFaturamento r = fatura(*f);
         ASSERT_TRUE(r.gravado) << r.recusa.texto.toStdString();
         ASSERT_EQ(r.estado.notas.size(), c.ii.size());
-        // One invoice: the form showed what it totals (the duty, the import's IPI).
-        if (c.ii.size() == 1) {
-            EXPECT_EQ(valorForm,
-                      cx->consultar(S("SELECT TOTALNF FROM NFSAIDC")).primeira().decimal(u"TOTALNF"));
-        }
+        // The form showed what the invoices total (the duty, the import's IPI).
+        EXPECT_EQ(valorForm,
+                  cx->consultar(S("SELECT SUM(TOTALNF) AS V FROM NFSAIDC")).primeira().decimal(u"V"));
         for (qsizetype k = 0; k < c.ii.size(); ++k) {
             const QString numNf = r.estado.notas[k];
             SCOPED_TRACE(numNf.toStdString());
@@ -718,13 +716,68 @@ TEST_F(Faturamento, ImpostoDeImportacaoNoValorDaNota)
                                                  itensNota + D(c.ii[k].toLatin1().constData()));
         }
         // The order's receivables follow the invoices' value (the duty, the import's IPI, the items before
-        // the header discount), not the form's.
+        // the header discount).
         const Decimal receber =
             cx->consultar(S("SELECT SUM(VALORDOCTO) AS V FROM DOCUREC")).primeira().decimal(u"V");
         EXPECT_FALSE(receber.zero());
         EXPECT_EQ(receber,
                   cx->consultar(S("SELECT SUM(TOTALNF) AS V FROM NFSAIDC")).primeira().decimal(u"V"));
     }
+}
+
+// An import split over two invoices (200.00 of goods on the first, 360.00 on the second): each takes its
+// share of the expenses, rounded, the last what the order's share leaves, so that the shares add up to
+// the form's (0.07 of insurance was 0.03 + 0.05); each declares its own product's duty (10.00 and 5.00,
+// where the first counted none), so the form's value, the invoices' and the receivables are one.
+TEST_F(Faturamento, ImportacaoEmDuasNotasSomaOValorDoForm)
+{
+    itens(13, 3);
+    exec("UPDATE PEDIDOI SET PRECOUNIT = 140 WHERE CODPROD = '000015'");
+    daOperacao("001", "GERAREC", S("S"));
+    exec("UPDATE CDOPERC SET TPOPERACAO = 'A', NOP = '3102' WHERE CODOPER = '001'");
+    exec("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('003', '30 DIAS', 1, 30)");
+    exec("UPDATE PEDIDOC SET CODPRAZO = '003'");
+    entrada.cab.prazo.texto = S("003");
+    auto f = fatura();
+    f->EmiteNFe = true;
+    TInfoImportacaoNFE di = TInfoImportacaoNFE::CreateNF(S("00000007"), S("01"), S("51"), S("00000050"));
+    di.nDI = S("1234567890");
+    di.dDI = di.dDesemb = QDate(2026, 3, 2);
+    di.xLocDesemb = S("PORTO DE SANTOS");
+    di.UFDesemb = S("SP");
+    for (const auto &[cod, ii] : {std::pair{"000001", "10"}, std::pair{"000015", "5"}}) {
+        TProdutoAdicao p;
+        p.CodProd = S(cod);
+        p.cFabricante = S("FAB01");
+        p.vBC = D("20");
+        p.vII = D(ii);
+        di.FAdicionaProduto(p);
+    }
+    f->InfoImportacao = di;
+    f->IPIImport = Decimal();
+    f->totais.Seguro = D("0.07");
+    f->totais.OutrasDespesas = D("5");
+    f->recalcula();
+    const Decimal valorForm = f->totais.ValorNotaFiscal;
+    // 560.00 of goods, the expenses and the duty.
+    EXPECT_EQ(valorForm, D("580.07"));
+    const ResultadoFaturamento r = fatura(*f);
+    ASSERT_TRUE(r.gravado) << r.recusa.texto.toStdString();
+    ASSERT_EQ(r.estado.notas.size(), 2);
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT NUMNF, SEGURO, OUTRASDESPESAS, TOTALNF FROM NFSAIDC ORDER BY "
+                                        "NUMNF")),
+              (QStringList{r.estado.notas[0] + S("|0.0300|1.7900|211.8200"),
+                           r.estado.notas[1] + S("|0.0400|3.2100|368.2500")}));
+    EXPECT_EQ(cx->consultar(S("SELECT SUM(TOTALNF) AS V FROM NFSAIDC")).primeira().decimal(u"V"), valorForm);
+    EXPECT_EQ(cx->consultar(S("SELECT SUM(VALORDOCTO) AS V FROM DOCUREC")).primeira().decimal(u"V"),
+              valorForm);
+    // Each NF-e's declaration holds its own items' product.
+    EXPECT_EQ(
+        teste::linhasTexto(*cx, S("SELECT C.NUMNF, C.NRODOCIMP, I.CODPROD, I.VLRII FROM COMPLNFE C JOIN "
+                                  "COMPLNFEI I ON I.CODEMPRESA = C.CODEMPRESA AND I.NUMNF = C.NUMNF AND "
+                                  "I.SERIE = C.SERIE ORDER BY C.NUMNF")),
+        (QStringList{r.estado.notas[0] + S("|1234567890|000001|10.0000"),
+                     r.estado.notas[1] + S("|1234567890|000015|5.0000")}));
 }
 
 // The invoice value is one for the form, each invoice written and the receivables: 500.00 of goods
