@@ -53,14 +53,6 @@ void ModeloParcelasRec::carrega(const ParcelasInformadas &p)
     }
 }
 
-Decimal ModeloParcelasRec::soma() const
-{
-    Decimal total;
-    for (const LinhaParcela &l : linhas)
-        total += shell::FArredonda(2, shell::FValorDigitado(l.valor, 2));
-    return total;
-}
-
 shell::Recusa ModeloParcelasRec::FConfereParcelas(ParcelasInformadas &saida) const
 {
     ParcelasInformadas lidas{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/financeiro/LinhasParcelas.h"
 #include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
@@ -49,28 +50,21 @@ struct BaseAlvoParcelas
 // withholds it), to two decimals.
 Decimal FTotalAlvoParcelas(const BaseAlvoParcelas &base);
 
-// The 24 rows as the dialog's fields hold them.
-struct LinhaParcela
-{
-    QString vencimento = kVencimentoVazio;
-    QString valor;
-};
+// The 24 rows as the dialog's fields hold them (the payables' dialogs share the shape).
+using LinhaParcela = shell::LinhaParcela;
 
 // The field names of row i (0-based): "VencParc01" .. "VencParc24", "VlrParc01" .. "VlrParc24".
 QString FCampoVencimento(int i);
 QString FCampoValor(int i);
 
-class ModeloParcelasRec
+class ModeloParcelasRec : public shell::LinhasParcelas<kParcelasInformadas>
 {
 public:
-    std::array<LinhaParcela, kParcelasInformadas> linhas{};
     QDate emissao; // a due date before it is refused; none: not checked
     Decimal alvo;  // the target total
 
     // The invoicing's instalments into the fields (a value of 0 shown blank).
     void carrega(const ParcelasInformadas &p);
-    // The sum of the values typed (blank or no number counting 0).
-    Decimal soma() const;
     // Every row checked, then the sum against the target; accepted: `saida` holds the 24 rows, a
     // blank row between filled ones kept blank.
     shell::Recusa FConfereParcelas(ParcelasInformadas &saida) const;

@@ -289,6 +289,9 @@ public:
     void POpNaoVisiveis();
     void PCamposLimpa(ParteCampos parte);
 
+    // NumeroNfChange: "Parcelas" takes typing only while the operation, supplier and number are filled.
+    void NumeroNfChange() { defineBtParcelas(); }
+
     // The button F<numero> presses in the current state (FormKeyDown's table); empty when none.
     // The form presses it when it is enabled and visible; "F6" opens the listing instead.
     QString FBotaoDaTecla(int numero) const;

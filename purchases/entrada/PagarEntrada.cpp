@@ -402,6 +402,30 @@ void PGeraMovCaixa(db::Conexao &conexao, const EntradaProdutos &e, const ChaveEn
     }
 }
 
+void AtualizaVencParc(db::Conexao &conexao, EntradaProdutos &e)
+{
+    for (const ParcelaEntrada &p : e.parcelas)
+        if (!p.valor.zero() || dataPreenchida(p.vencimento))
+            return;
+    const db::Resultado r = conexao.consultar(
+        S("SELECT * FROM NFENTRC WHERE CODEMPRESA = :E AND CODFORNEC = :F AND NUMERONF = :N"),
+        {{S("E"), e.sessao().CodEmpresaAtual},
+         {S("F"), FCodigoPreenchido(e.texto(S("CodFornec")), 6)},
+         {S("N"), e.texto(S("NumeroNf")).toUpper()}});
+    if (r.vazio())
+        return;
+    const db::Linha &l = r.primeira();
+    for (int i = 0; i < 12; ++i) {
+        const QString n = QString::number(i + 1).rightJustified(2, u'0');
+        const Decimal v = l.decimal(S("VLRPARC") + n);
+        if (v <= Decimal())
+            break;
+        const QDate d = l.data(S("VENCPARC") + n);
+        e.parcelas[std::size_t(i)] = {d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(), v,
+                                      l.texto(S("DOCTOFORNEC") + n).trimmed()};
+    }
+}
+
 void PGeraContasPagarEntrada(db::Conexao &conexao, const EntradaProdutos &e, const ChaveEntrada &chave,
                              const shell::Respostas &respostas)
 {

@@ -85,6 +85,10 @@ void PExcluiMovCaixa(db::Conexao &conexao, const EntradaProdutos *e, const Chave
 bool FConhecimentoEmOutraEntrada(db::Conexao &conexao, const QString &codTranspt, const QString &numeroConhec,
                                  const QString &numeroNf, const QString &codFornec);
 
+// AtualizaVencParc: the stored header's instalments (VLRPARCnn above 0, from the first on) into the entry,
+// only while none is kept in memory: what the clerk typed and has not saved yet is never replaced.
+void AtualizaVencParc(db::Conexao &conexao, EntradaProdutos &e);
+
 // The payables step of a saved header or a finalisation.
 void PGeraContasPagarEntrada(db::Conexao &conexao, const EntradaProdutos &e, const ChaveEntrada &chave,
                              const shell::Respostas &respostas);

@@ -15,6 +15,7 @@
 #include "purchases/entrada/ui/ListasTela.h"
 #include "purchases/entrada/ui/LotesSeries.h"
 #include "purchases/entrada/ui/PaginaItens.h"
+#include "purchases/entrada/ui/ParcelasPagar.h"
 #include "purchases/entrada/ui/PortasEntrada.h"
 #include "registers/ui/PesquisaParceiros.h"
 #include "registers/ui/PesquisaTransportadora.h"
@@ -555,6 +556,22 @@ void TFEntProd::montaTela()
     botao("btTransferencia", [this] { PRecebeTransferencias(*this); });
     botao("BtConfigurar", [this] { BtConfigurarClick(this, m_cx); });
     botao("BtIncModelos", [this] { TCadModeloNF::PMostraDe(this, m_cx); });
+    for (const char *nome : {"CodOper", "CodFornec", "NumeroNf"})
+        if (auto *ed = qobject_cast<QLineEdit *>(m_controles.value(QString::fromLatin1(nome))))
+            connect(ed, &QLineEdit::textEdited, this, [this, ed] {
+                m_e->defineTexto(ed->objectName(), ed->text());
+                m_e->NumeroNfChange();
+                m_controles.value(QStringLiteral("BtParcelas"))
+                    ->setEnabled(m_e->campo(QStringLiteral("BtParcelas")).habilitado);
+            });
+    botao("BtParcelas", [this] {
+        leCampos();
+        PAbreParcelasPagar(*this);
+    });
+    botao("BtParcelaFrete", [this] {
+        leCampos();
+        PAbreParcelasFrete(*this);
+    });
     m_controles.value(QStringLiteral("BtIncModelos"))->setToolTip(QStringLiteral("Pesquisar Modelos NF"));
     connect(PageEntProd, &QTabWidget::currentChanged, this, [this](int i) {
         const PaginaEntrada p = i == 0   ? PaginaEntrada::Cabecalho
