@@ -592,7 +592,8 @@ ResultadoImportacao FImportaOrcamento(DigitacaoPedido &e, const estoque::TOrcame
         return FPedeLiberacao(p.quantidade);
     }
     if (importaCfop && doisCfops)
-        confirmaCfops(e, itens, passos);
+        if (std::optional<ResultadoImportacao> r = confirmaCfops(e, itens, passos))
+            return *r;
     // 20. The lots are chosen before anything is written; a dialog left writes none.
     std::unique_ptr<estoque::TColProdsLotes> lotes;
     if (par.controleLote)

@@ -33,10 +33,12 @@ struct PassosImportacao
     std::vector<LiberacaoImportacao> liberacoes;
     // The lot dialog over the entry's lot table (its lot-controlled items); none: left without lots.
     std::function<std::unique_ptr<estoque::TColProdsLotes>(DigitacaoPedido &)> informaLotes;
-    // PARANF.IMPORTACFOPORCPDV with two CFOPs per header field: the CST and CFOP of the items
-    // (one row per product) confirmed against the header's CFOPs before anything is written; the rows
-    // left as the clerk confirmed them. None: as proposed.
-    std::function<void(std::vector<ItemCfop> &linhas, const QString &nop, const QString &nop2)> confirmaCfops;
+    // PARANF.IMPORTACFOPORCPDV with two CFOPs per header field: whether the clerk confirms the CST and
+    // CFOP of the items (one row per product) against the header's CFOPs before anything is written (a
+    // run stops with them in ResultadoImportacao::pedeCfops); off: as proposed.
+    bool confirmaCfops = false;
+    // The rows as the clerk left them in that dialog, for the run again.
+    std::optional<std::vector<ItemCfop>> cfopsConfirmados;
     // Tests: runs inside the import's transaction, after its writes.
     std::function<void()> falhaTeste;
 };
@@ -49,6 +51,9 @@ struct ResultadoImportacao : shell::Recusa
     // password; nothing was written. The form asks it and runs the import again with the answer in
     // PassosImportacao::liberacoes.
     std::optional<QuantidadeProduto> pedeLiberacao;
+    // The items' CST and CFOP rows, as proposed, for the clerk to confirm; nothing was written. The form
+    // shows them and runs the import again with PassosImportacao::cfopsConfirmados.
+    std::optional<std::vector<ItemCfop>> pedeCfops;
 };
 
 // The answer given for `q`, if any.

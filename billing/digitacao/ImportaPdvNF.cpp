@@ -495,7 +495,11 @@ ResultadoImportacao FImportaPDV(DigitacaoPedido &e, const shell::Respostas &resp
         return falha(FRecusaFalha(fonte, x.texto()));
     }
     if (importaCfop && doisCfops)
-        confirmaCfops(e, itens, passos);
+        if (std::optional<ResultadoImportacao> r = confirmaCfops(e, itens, passos)) {
+            // Nothing was written: the counter order stays pending for the run with the rows.
+            e.defineImportacaoPDV(empresaPdv, numeroPdv, tipoPdv);
+            return *r;
+        }
     const bool receituario = shell::FParametroSim(c, "PARAFAT", "CONTROLERECEITUARIO");
     const bool tres = shell::FParametroSim(c, "PARANF", "PRODUTO3DESCRICOES");
     const GravacaoImportacao gravado = FGravaImportacao(

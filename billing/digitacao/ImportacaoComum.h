@@ -38,16 +38,21 @@ inline ResultadoImportacao daRecusa(const shell::Recusa &x)
     return r;
 }
 
-// The rows of the items (one per product) shown for confirmation; what the clerk confirmed goes back
-// into every grade of the product.
-inline void confirmaCfops(DigitacaoPedido &e, std::vector<ItemImportado> &itens,
-                          const PassosImportacao &passos)
+// The rows of the items (one per product) for the clerk to confirm: the run stops with them (returned)
+// until it has what the clerk confirmed, which goes back into every grade of the product.
+inline std::optional<ResultadoImportacao> confirmaCfops(DigitacaoPedido &e, std::vector<ItemImportado> &itens,
+                                                        const PassosImportacao &passos)
 {
     if (!passos.confirmaCfops || itens.empty())
-        return;
-    std::vector<ItemCfop> linhas = FItensCfopImportacao(e.conexao(), itens);
-    passos.confirmaCfops(linhas, e.cab.cfopCabec, e.cab.cfopCabec2);
-    PAplicaCfopsImportacao(itens, linhas);
+        return std::nullopt;
+    if (!passos.cfopsConfirmados) {
+        ResultadoImportacao r;
+        r.silenciosa = true;
+        r.pedeCfops = FItensCfopImportacao(e.conexao(), itens);
+        return r;
+    }
+    PAplicaCfopsImportacao(itens, *passos.cfopsConfirmados);
+    return std::nullopt;
 }
 
 // The source an import brings in, as its checks and messages name it.

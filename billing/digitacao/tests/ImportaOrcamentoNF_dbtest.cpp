@@ -266,23 +266,26 @@ TEST_F(ImportaOrcamentoNF, ChosenItemsSerialsAndLotsInTheSameTransaction)
     }
 }
 
-// The quote's items confirmed before the write as the counter order's are: the CST and CFOP the clerk
-// changed are the ones written.
+// The quote's items confirmed before the write as the counter order's are: the import stops with the
+// rows, nothing written; run again with them, the CST and CFOP the clerk changed are the ones written.
 TEST_F(ImportaOrcamentoNF, CfopsConfirmedBeforeTheWrite)
 {
     parametro("PARANF", "IMPORTACFOPORCPDV", "S");
     daOperacao("001", "NOP", S("5102/6102"));
     auto e = abre();
     faturamento::PassosImportacao passos;
-    int vezes = 0;
-    passos.confirmaCfops = [&](std::vector<faturamento::ItemCfop> &linhas, const QString &, const QString &) {
-        ++vezes;
-        ASSERT_EQ(linhas.size(), 2u);
-        linhas[1].cfop = S("6102");
-    };
-    const ResultadoImportacao r = importa(*e, passos);
+    passos.confirmaCfops = true;
+    ResultadoImportacao r = importa(*e, passos);
+    EXPECT_FALSE(r.importado);
+    ASSERT_TRUE(r.pedeCfops);
+    ASSERT_EQ(r.pedeCfops->size(), 2u);
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT COUNT(*) FROM PEDIDOC")), QStringList{S("0")});
+    std::vector<faturamento::ItemCfop> linhas = *r.pedeCfops;
+    linhas[1].cfop = S("6102");
+    passos.cfopsConfirmados = linhas;
+    r = importa(*e, passos);
     ASSERT_TRUE(r.importado) << r.texto.toStdString();
-    EXPECT_EQ(vezes, 1);
+    EXPECT_FALSE(r.pedeCfops);
     EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODPROD, CFOP FROM PEDIDOI ORDER BY CODPROD")),
               (QStringList{S("000010|5102"), S("000011|6102")}));
 }

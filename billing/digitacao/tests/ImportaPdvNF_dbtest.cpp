@@ -350,17 +350,22 @@ TEST_F(ImportaPdvNF, CfopsConfirmedBeforeTheWrite)
         auto e = abre();
         std::vector<faturamento::ItemCfop> mostradas;
         faturamento::PassosImportacao passos;
-        passos.confirmaCfops = [&](std::vector<faturamento::ItemCfop> &linhas, const QString &nop,
-                                   const QString &) {
-            EXPECT_EQ(nop, S("5102/6102"));
-            mostradas = linhas;
+        passos.confirmaCfops = true;
+        ResultadoImportacao r = faturamento::FImportaPDV(*e, {}, passos);
+        if (r.pedeCfops) {
+            // Nothing written, the counter order still pending for the run with the rows.
+            EXPECT_EQ(escrito(), QStringList{S("0|0|01")});
+            EXPECT_EQ(e->CodPedidoImpPDV(), S("00000500"));
+            mostradas = *r.pedeCfops;
+            std::vector<faturamento::ItemCfop> linhas = mostradas;
             for (faturamento::ItemCfop &l : linhas)
                 if (l.codProd == u"000020") {
                     l.cst = S("040");
                     l.cfop = S("6102");
                 }
-        };
-        const ResultadoImportacao r = faturamento::FImportaPDV(*e, {}, passos);
+            passos.cfopsConfirmados = linhas;
+            r = faturamento::FImportaPDV(*e, {}, passos);
+        }
         ASSERT_TRUE(r.importado) << r.texto.toStdString();
         QStringList vistas;
         for (const faturamento::ItemCfop &l : mostradas)

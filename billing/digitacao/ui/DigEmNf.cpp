@@ -874,17 +874,25 @@ bool TFDigEmNf::respondeLiberacao(const ResultadoImportacao &r, PassosImportacao
     return true;
 }
 
+bool TFDigEmNf::respondeCfops(const ResultadoImportacao &r, PassosImportacao &passos)
+{
+    if (!r.pedeCfops)
+        return false;
+    const bool espera = QApplication::overrideCursor() != nullptr;
+    if (espera)
+        QApplication::restoreOverrideCursor();
+    std::vector<ItemCfop> linhas = *r.pedeCfops;
+    TFAlteraCFOPCSTnaNF::FConfirmaLinhas(m_cx, linhas, m_e->cab.cfopCabec, m_e->cab.cfopCabec2, this);
+    passos.cfopsConfirmados = std::move(linhas);
+    if (espera)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    return true;
+}
+
 PassosImportacao TFDigEmNf::passosImportacao()
 {
     PassosImportacao passos;
-    passos.confirmaCfops = [this](std::vector<ItemCfop> &linhas, const QString &nop, const QString &nop2) {
-        const bool espera = QApplication::overrideCursor() != nullptr;
-        if (espera)
-            QApplication::restoreOverrideCursor();
-        TFAlteraCFOPCSTnaNF::FConfirmaLinhas(m_cx, linhas, nop, nop2, this);
-        if (espera)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-    };
+    passos.confirmaCfops = true;
     return passos;
 }
 
@@ -969,7 +977,7 @@ void TFDigEmNf::BtImpOrcClick()
         // A short quantity's release is asked here and the import runs again with the answer.
         do
             r = FImportaOrcamento(*m_e, escolha, passos);
-        while (respondeLiberacao(r, passos));
+        while (respondeImportacao(r, passos));
     } catch (...) {
         QApplication::restoreOverrideCursor();
         throw;
@@ -1130,9 +1138,9 @@ void TFDigEmNf::PImportacoesPendentes()
                     if (!std::exchange(primeira, false))
                         QApplication::setOverrideCursor(Qt::WaitCursor);
                     i = FImportaPDV(*m_e, respostas, passos);
-                    if (i.perguntaSimNao || i.pedeLiberacao)
+                    if (i.perguntaSimNao || i.pedeLiberacao || i.pedeCfops)
                         QApplication::restoreOverrideCursor();
-                } while (respondeLiberacao(i, passos));
+                } while (respondeImportacao(i, passos));
                 return i;
             });
         } else {

@@ -217,6 +217,12 @@ private:
     // An import stopped at a quantity that needs the release password: the prompt's answer joins
     // `passos` for the run again. False when the import did not stop there.
     bool respondeLiberacao(const ResultadoImportacao &r, PassosImportacao &passos);
+    // The same for an import stopped at its items' CST and CFOP rows: the dialog's rows join `passos`.
+    bool respondeCfops(const ResultadoImportacao &r, PassosImportacao &passos);
+    bool respondeImportacao(const ResultadoImportacao &r, PassosImportacao &passos)
+    {
+        return respondeLiberacao(r, passos) || respondeCfops(r, passos);
+    }
     void mostraImportacao(const ResultadoImportacao &r);
     void executaAcao(AcaoOpcao acao);
     void focaNome(const QString &nome);

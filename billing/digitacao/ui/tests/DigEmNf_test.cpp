@@ -1,6 +1,7 @@
 #include "billing/digitacao/FaturaEntrada.h"
 #include "billing/digitacao/KitsEntrada.h"
 #include "billing/digitacao/tests/support/BancoEntrada.h"
+#include "billing/digitacao/ui/AlteraCFOPCSTnaNF.h"
 #include "billing/digitacao/ui/DataPesq.h"
 #include "billing/digitacao/ui/DialogosEntrada.h"
 #include "billing/digitacao/ui/DigEmNf.h"
@@ -532,6 +533,44 @@ TEST_F(TelaDigEmNf, ImportaOrcamentoPedeASenhaDoItemSemEstoque)
         EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODPROD FROM PEDIDOI ORDER BY CODPROD")),
                   digita ? (QStringList{S("000010"), S("000011")}) : QStringList{S("000010")});
     }
+}
+
+// With the items' CFOPs taken from the products (two CFOPs per header field), the quote's rows are shown
+// for confirmation after the quote dialog, and the import writes them once the dialog is left.
+TEST_F(TelaDigEmNf, ImportaOrcamentoConfirmaOsCfops)
+{
+    parametro("PARANF", "IMPORTACFOPORCPDV", "S");
+    daOperacao("001", "NOP", S("5102/6102"));
+    exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, PRECO) VALUES ('000010', 'CANETA', 'UN', "
+         "60)");
+    exec("INSERT INTO ORCCABE (CODEMPRESA, CODORC, DATAORCAMENTO, CODCLIENTE, CODVENDEDOR, CODPRAZO) VALUES "
+         "('01', '00000300', '2026-03-09', '00000007', '0001', '001')");
+    exec("INSERT INTO ORCITEM (CODEMPRESA, CODORC, CODPROD, CODGRADE, QUANTIDADE, PRECOUNIT, DESCONTOVLR, "
+         "ORDEM) VALUES ('01', '00000300', '000010', '0000', 3, 60, 0, 1)");
+    abre();
+    tecla(Qt::Key_F2);
+    digitaEm(form->CodOper, S("1"));
+    form->CodPedido->setText(S("41"));
+    QStringList vistas;
+    teste::quandoModal([&](QWidget *w) {
+        auto *d = qobject_cast<estoque::TFImpOrcam *>(w);
+        ASSERT_NE(d, nullptr);
+        teste::quandoModal([&](QWidget *w2) {
+            auto *c = qobject_cast<faturamento::TFAlteraCFOPCSTnaNF *>(w2);
+            ASSERT_NE(c, nullptr);
+            for (int r = 0; r + 1 < c->Grid->rowCount(); ++r)
+                vistas << c->Grid->item(r, 0)->text().trimmed() + S("|") +
+                              c->Grid->item(r, 3)->text().trimmed();
+            c->BtSair->click();
+        });
+        d->CodOrc->setText(S("300"));
+        d->confirma();
+    });
+    form->BtImpOrc->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(vistas, QStringList{S("000010|5102")});
+    semMensagens();
+    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODPROD, CFOP FROM PEDIDOI")), QStringList{S("000010|5102")});
 }
 
 // An order printed by its number: consulted, then invoicing opens on it in print mode; a number
