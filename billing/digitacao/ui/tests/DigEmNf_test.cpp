@@ -10,6 +10,7 @@
 #include "security/SenhaLiberacao.h"
 #include "security/ui/SenhaLib.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/MensageiroJanela.h"
 #include "stock/ui/ImpOrcam.h"
 #include "stock/ui/ImpPDV.h"
 
@@ -847,6 +848,46 @@ TEST_F(TelaDigEmNf, OlharImportacaoPdv)
     form->CodPedido->setText(S("00000042"));
     while (form && form->isVisible())
         QTest::qWait(200);
+}
+
+// The entry's questions in a real window with real message boxes (CORVANE_OLHAR_TELA=1), until the form
+// is closed: counter order 500 has a surcharge and a product short of stock under "S" (release password
+// LIB1) and its CFOPs are confirmed; order 12 needs a prescription number on F6.
+TEST_F(TelaDigEmNf, OlharPerguntasNaTela)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
+    shell::MensageiroJanela janela;
+    shell::Mensageiro *antes = shell::defineMensageiro(&janela);
+    parametro("PARATLM", "DISPENSACHECAGEMESTOQUEIMPPDV", "S");
+    exec("INSERT INTO PERICXA (CODEMPRESA, DATAINI, DATAFIM) VALUES ('01', '2026-03-01', '2026-03-31')");
+    daOperacao("001", "ATUALEST", S("S"));
+    parametro("PARATLM", "ACAONFSEMESTOQUE", "S");
+    parametro("PARANF", "IMPORTACFOPORCPDV", "S");
+    parametro("PARAFAT", "CONTROLERECEITUARIO", "S");
+    seguranca::PDefineSenhaLiberacao(*cx, S("LIB1"));
+    exec("UPDATE CDOPERC SET NOP = '5102/6102' WHERE CODOPER = '001'");
+    for (const char *cfop : {"5102", "6102"})
+        exec(S("UPDATE OR INSERT INTO CFOP (CFOP, DESCRICAO) VALUES (:C, 'VENDA') MATCHING (CFOP)"),
+             {{S("C"), QString::fromLatin1(cfop)}});
+    exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, PRECO, CODTRIBUT00) VALUES ('000010', "
+         "'LENTE MULTIFOCAL', 'UN', 10, '000')");
+    exec("INSERT INTO PRODUTODETALHE (CODPROD, CONTROLERECEITUARIO) VALUES ('000010', 'S')");
+    exec("INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, ESTOQUE) VALUES ('01', '000010', '0000', 1)");
+    exec(
+        "INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODOPER, CODVENDEDOR, CODPRAZO, "
+        "DATAPEDIDO, FATURADO, VLRACRESCIMO) VALUES ('01', '55', '00000500', '00000007', '001', '0001', "
+        "'001', '2026-03-10', 'S', 3)");
+    exec("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, QUANTIDADE, "
+         "PRECOUNIT, DESCONTOVLR) VALUES ('01', '55', '00000500', '00000007', '000010', '0000', 2, 10, 0)");
+    pedido("00000012");
+    teste::insereItemNF(*cx, chave("00000012"), S("000010"), D("1"), D("10"));
+    exec("UPDATE PEDIDOI SET CODTRIBUT = '000', CFOP = '5102' WHERE TIPOPEDIDO = '51'");
+    abre();
+    form->move(0, 0);
+    while (form && form->isVisible())
+        QTest::qWait(200);
+    shell::defineMensageiro(antes);
 }
 
 // Próximo after the last order and Anterior before the first say so and leave the order shown.
