@@ -240,6 +240,12 @@ TABELAS_PERMITIDAS = {
         "in the Map and cannot call its face",
     ("purchases/entrada/DadosMostrados.cpp", "NFSAIDC"): "a return's origin invoice read for its total and order "
         "by branch, client and number; purchases sits beside billing in the Map and cannot call its face",
+    ("purchases/entrada/DevolucaoEntrada.cpp", "NFSAIDI"): "what a return's origin invoice sold of a product, "
+        "summed by branch, number and product; purchases sits beside billing in the Map and cannot call its face",
+    ("purchases/entrada/DevolucaoEntrada.cpp", "PEDIDOC"): "the orders that send an entry's goods back, looked up "
+        "by the invoice they return: the orders face reads an order by its key",
+    ("purchases/entrada/DevolucaoEntrada.cpp", "PEDIDOI"): "the quantity of a product those return orders hold, "
+        "summed over orders found by the invoice they return",
     ("purchases/entrada/Transferencias.cpp", "CDOPERC"): _RELATORIO_CADASTROS + " (the transfer invoices' operation)",
     ("purchases/entrada/ChecagensCabecalho.cpp", "PEDIDOC"): "whether a billed return order of the branch names "
         "the entry's invoice for its supplier's client: the orders face reads an order by its key, and this "

@@ -4,10 +4,12 @@
 
 #include "billing/digitacao/ProjetoPedido.h"
 #include "billing/digitacao/TiposVenda.h"
+#include "clients/Creditos.h"
 #include "clients/Registros.h"
 #include "deliveries/Registros.h"
 #include "prescriptions/Registros.h"
 #include "products/Classificacao.h"
+#include "purchases/entrada/DevolucaoEntrada.h"
 #include "purchases/entrada/ModelosNF.h"
 #include "purchases/entrada/PagarEntrada.h"
 #include "purchases/entrada/ProjetoEntrada.h"
@@ -33,6 +35,37 @@ public:
     }
 };
 
+// A return's credit through the clients' one writer of CREDITOS.
+class CreditosDosClientes : public compras::CreditosDevolucao
+{
+public:
+    void PGravaCreditoDevolucao(db::Conexao &conexao, const shell::Sessao &sessao,
+                                const compras::CreditoDevolucao &c) override
+    {
+        PExcluiCreditoDevolucao(conexao, sessao, c);
+        clientes::Credito novo;
+        novo.codEmpresa = c.codEmpresa;
+        novo.tipoDocumento = QStringLiteral("99");
+        novo.documento = c.documento;
+        novo.codCliente = c.codCliente;
+        novo.dataMovimento = c.data;
+        novo.valorMovimento = c.valor;
+        novo.usuAlteracao = sessao.UsuarioAtual;
+        clientes::PIncluiCreditoGerado(conexao, novo);
+    }
+    void PExcluiCreditoDevolucao(db::Conexao &conexao, const shell::Sessao &sessao,
+                                 const compras::CreditoDevolucao &chave) override
+    {
+        if (chave.codCliente.trimmed().isEmpty())
+            return;
+        for (const clientes::Credito &c :
+             clientes::FLocalizaCreditos(conexao, chave.codCliente, QStringLiteral("99"), chave.documento,
+                                         QStringLiteral("00000000"), QStringLiteral("0"), 0))
+            if (c.codEmpresa.trimmed() == chave.codEmpresa)
+                clientes::PExcluiCredito(conexao, sessao, c);
+    }
+};
+
 } // namespace
 
 void registraAreas()
@@ -55,6 +88,8 @@ void registraAreas()
     // The entry's payables and cash, written through the registers' payables face.
     static compras::PagarEntrada pagarEntrada;
     compras::portasGravacao().pagar = &pagarEntrada;
+    // The item save's consignment and the returns' receivables, credits through the clients' area.
+    compras::instalaConsignacaoEntrada(std::make_unique<CreditosDosClientes>());
 }
 
 } // namespace app

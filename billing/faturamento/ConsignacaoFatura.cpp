@@ -1,6 +1,7 @@
 #include "ConsignacaoFatura.h"
 
 #include "shell/db/Transacoes.h"
+#include "shell/estoque/Consignacao.h"
 #include "shell/nucleo/ErroNegocio.h"
 
 #include <vector>
@@ -19,14 +20,6 @@ QString quant(const Decimal &v)
     return v.normalizado().texto().replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-int novoId(db::Conexao &c, const char *gerador)
-{
-    return int(
-        c.consultar(S("SELECT GEN_ID(%1, 1) AS ID FROM RDB$DATABASE").arg(QString::fromLatin1(gerador)))
-            .primeira()
-            .inteiro(u"ID"));
-}
-
 struct Agente
 {
     QString tipo, codigo;
@@ -34,60 +27,16 @@ struct Agente
 
 int FInsereConsignacao(db::Conexao &c, const ItemConsignacaoFatura &item, const Agente &agente)
 {
-    const int id = novoId(c, "GEN_IDCONSIGNACAO");
-    c.executar(
-        S("INSERT INTO CONSIGNACAO (IDCONSIGNACAO, CODEMPRESA, TIPOAGENTE, CODIGOAGENTE, DOCUMENTO, CODPROD, "
-          "CODGRADE, QUANTIDADE, SITUACAO) VALUES (:ID, :E, :TA, :A, :D, :P, :G, :Q, '0')"),
-        {{S("ID"), std::int64_t(id)},
-         {S("E"), item.codEmpresa},
-         {S("TA"), agente.tipo},
-         {S("A"), agente.codigo},
-         {S("D"), item.codPedido},
-         {S("P"), item.codProd},
-         {S("G"), item.codGrade},
-         {S("Q"), item.quantidade}});
-    return id;
+    return int(shell::FGravaConsignacao(c, {item.codEmpresa, agente.tipo, agente.codigo, item.codPedido,
+                                            item.codProd, item.codGrade, item.quantidade}));
 }
 
 int FInsereMvConsignacao(db::Conexao &c, const shell::Sessao &sessao, int idConsignacao,
                          const QString &tipoMov, const QString &documento, const Agente &agente,
                          const Decimal &quantidade)
 {
-    const int id = novoId(c, "GEN_IDMVCONSIGNACAO");
-    const QDate data = sessao.dataMovimento();
-    c.executar(
-        S("INSERT INTO MVCONSIGNACAO (IDMVCONSIGNACAO, IDCONSIGNACAO, TIPOMOV, DATAMOVIMENTO, DOCUMENTO, "
-          "TIPOAGENTE, CODIGOAGENTE, QUANTIDADE) VALUES (:ID, :C, :T, :DT, :D, :TA, :A, :Q)"),
-        {{S("ID"), std::int64_t(id)},
-         {S("C"), std::int64_t(idConsignacao)},
-         {S("T"), tipoMov},
-         {S("DT"), data.isValid() ? db::Valor(data) : db::Nulo},
-         {S("D"), documento},
-         {S("TA"), agente.tipo},
-         {S("A"), agente.codigo},
-         {S("Q"), quantidade}});
-    return id;
-}
-
-void PInsereConsignacaoLote(db::Conexao &c, int idConsignacao, const QString &lote, const Decimal &q)
-{
-    c.executar(S("INSERT INTO CONSIGNACAOLOTE (IDCONSIGNACAOLOTE, IDCONSIGNACAO, CODLOTE, QUANTIDADE) VALUES "
-                 "(GEN_ID(GEN_IDCONSIGNACAOLOTE, 1), :C, :L, :Q)"),
-               {{S("C"), std::int64_t(idConsignacao)}, {S("L"), lote}, {S("Q"), q}});
-}
-
-void PInsereMvConsignacaoLote(db::Conexao &c, int idMv, const QString &lote, const Decimal &q)
-{
-    c.executar(
-        S("INSERT INTO MVCONSIGNACAOLOTE (IDMVCONSIGNACAOLOTE, IDMVCONSIGNACAO, CODLOTE, QUANTIDADE) VALUES "
-          "(GEN_ID(GEN_IDMVCONSIGNACAOLOTE, 1), :M, :L, :Q)"),
-        {{S("M"), std::int64_t(idMv)}, {S("L"), lote}, {S("Q"), q}});
-}
-
-void situacao(db::Conexao &c, int idConsignacao, const QString &s)
-{
-    c.executar(S("UPDATE CONSIGNACAO SET SITUACAO = :S WHERE IDCONSIGNACAO = :ID"),
-               {{S("S"), s}, {S("ID"), std::int64_t(idConsignacao)}});
+    return int(shell::FGravaMvConsignacao(c, {idConsignacao, tipoMov, documento, agente.tipo, agente.codigo,
+                                              sessao.dataMovimento(), quantidade}));
 }
 
 // The item's lots in the order (MVLOTES), one per lot code, of one origin document when given.
@@ -185,8 +134,8 @@ void saida(db::Conexao &c, const shell::Sessao &sessao, const ItemConsignacaoFat
     const int id = FInsereConsignacao(c, item, cliente);
     const int mv = FInsereMvConsignacao(c, sessao, id, S("01"), item.codPedido, cliente, item.quantidade);
     for (const LoteItem &l : lotesDoItem(c, item, nullptr)) {
-        PInsereConsignacaoLote(c, id, l.codLote, l.quantidade);
-        PInsereMvConsignacaoLote(c, mv, l.codLote, l.quantidade);
+        shell::PGravaConsignacaoLote(c, id, l.codLote, l.quantidade);
+        shell::PGravaMvConsignacaoLote(c, mv, l.codLote, l.quantidade);
     }
 }
 
@@ -235,9 +184,9 @@ void baixa(db::Conexao &c, const shell::Sessao &sessao, const OperacaoConsignaca
                       "(%3).")
                         .arg(quant(q), origem, quant(saldo)));
             const int mv = FInsereMvConsignacao(c, sessao, k.id, tipoMov, item.codPedido, k.agente, q);
-            situacao(c, k.id, saldo - q > Decimal() ? S("1") : S("2"));
+            shell::PSituacaoConsignacao(c, k.id, saldo - q > Decimal() ? S("1") : S("2"));
             for (const LoteItem &lote : lotesDoItem(c, item, &origem))
-                PInsereMvConsignacaoLote(c, mv, lote.codLote, lote.quantidade);
+                shell::PGravaMvConsignacaoLote(c, mv, lote.codLote, lote.quantidade);
         }
         return;
     }
@@ -255,7 +204,7 @@ void baixa(db::Conexao &c, const shell::Sessao &sessao, const OperacaoConsignaca
         const Decimal movido = restante >= saldo ? saldo : restante;
         restante -= movido;
         FInsereMvConsignacao(c, sessao, k.id, tipoMov, item.codPedido, k.agente, movido);
-        situacao(c, k.id, movido == saldo ? S("2") : S("1"));
+        shell::PSituacaoConsignacao(c, k.id, movido == saldo ? S("2") : S("1"));
     }
     if (restante > Decimal())
         throw shell::ErroNegocio(S("A quantidade %1 excede o saldo em consignação (%2).")
@@ -266,13 +215,7 @@ void baixa(db::Conexao &c, const shell::Sessao &sessao, const OperacaoConsignaca
 
 Decimal FSaldoConsignacao(db::Conexao &conexao, int idConsignacao)
 {
-    return conexao
-        .consultar(S("SELECT COALESCE(SUM(CASE WHEN TIPOMOV IN ('01', '05') THEN QUANTIDADE ELSE -QUANTIDADE "
-                     "END), 0) "
-                     "AS SALDO FROM MVCONSIGNACAO WHERE IDCONSIGNACAO = :ID"),
-                   {{S("ID"), std::int64_t(idConsignacao)}})
-        .primeira()
-        .decimal(u"SALDO");
+    return shell::FSaldoIdConsignacao(conexao, idConsignacao);
 }
 
 void PGravaConsignacao(db::Conexao &conexao, const shell::Sessao &sessao, const OperacaoConsignacaoFatura &op,

@@ -44,6 +44,20 @@ QString FDocOrigemDevolucao(db::Conexao &conexao, const QString &codEmpresa, con
     return (r.primeira().texto(u"TIPOPEDIDO") + r.primeira().texto(u"CODPEDIDO")).trimmed();
 }
 
+QString FPedidoNotaOrigem(db::Conexao &conexao, const QString &codEmpresa, const QString &codCliente,
+                          const QString &nfOrigem)
+{
+    if (nfOrigem.trimmed().isEmpty())
+        return {};
+    const db::Resultado r = conexao.consultar(
+        QStringLiteral("SELECT FIRST 1 CODPEDIDO FROM NFSAIDC WHERE CODEMPRESA = :E AND CODCLIENTE = :C AND "
+                       "NUMNF = :N"),
+        {{QStringLiteral("E"), codEmpresa},
+         {QStringLiteral("C"), codCliente},
+         {QStringLiteral("N"), FCodigoPreenchido(nfOrigem, 8)}});
+    return r.vazio() ? QString() : r.primeira().texto(u"CODPEDIDO").trimmed();
+}
+
 shell::Recusa PBuscaDoctoNF(db::Conexao &conexao, EntradaProdutos &e)
 {
     e.totalDocOrigem.reset();

@@ -19,6 +19,10 @@ namespace compras {
 // the number when the invoice billed several orders (NFEPEDI), else its order type and number.
 QString FDocOrigemDevolucao(db::Conexao &conexao, const QString &codEmpresa, const QString &numeroNf);
 
+// The order (NFSAIDC.CODPEDIDO) of the branch's invoice to the client: the document of its consignments.
+QString FPedidoNotaOrigem(db::Conexao &conexao, const QString &codEmpresa, const QString &codCliente,
+                          const QString &nfOrigem);
+
 // PBuscaDoctoNF: the origin invoice typed in NFOrigem (padded to 8), of the branch and of the supplier's
 // client; its total kept in `totalDocOrigem`. Refused, the field cleared: "Documento de origem inexistente.",
 // and in Inclusão an origin whose receivables are partly liquidated.

@@ -322,7 +322,13 @@ shell::Recusa FGravaCabecalhoEntrada(db::Conexao &conexao, EntradaProdutos &e, c
     } catch (const std::exception &x) {
         return shell::Recusa::de(kMsgFalhaGravacaoNota + QString::fromUtf8(x.what()));
     }
-    return PDepoisDeGravarCabecalho(conexao, e).recusa;
+    shell::Recusa depois = PDepoisDeGravarCabecalho(conexao, e).recusa;
+    if (portas.consignacao)
+        if (const auto aviso = portas.consignacao->avisoDevolucao())
+            depois.avisos.push_back({shell::TipoMensagem::Informacao, *aviso});
+    // The origin's total kept for the header's check is of this save only.
+    e.totalDocOrigem.reset();
+    return depois;
 }
 
 } // namespace compras

@@ -93,6 +93,9 @@ public:
     // The return posted on its origin receivables or as a credit (PGravaDevolucao).
     virtual void PGravaDevolucao(db::Conexao &conexao, const shell::Sessao &sessao, const EntradaProdutos &e,
                                  const ChaveEntrada &chave) = 0;
+    // The warning the last PGravaDevolucao left for the clerk (the return neither absorbed nor kept as a
+    // credit), taken once.
+    virtual std::optional<QString> avisoDevolucao() { return std::nullopt; }
     // FNotaComDevolucao: an order (type "01") returns this entry; FProdutoNoPedidoDevolucao: one of them
     // holds the product. Both bound.
     virtual bool FNotaComDevolucao(db::Conexao &conexao, const ChaveEntrada &chave) = 0;
