@@ -240,6 +240,10 @@ TABELAS_PERMITIDAS = {
         "in the Map and cannot call its face",
     ("purchases/entrada/DadosMostrados.cpp", "NFSAIDC"): "a return's origin invoice read for its total and order "
         "by branch, client and number; purchases sits beside billing in the Map and cannot call its face",
+    ("purchases/entrada/ListasItens.cpp", "NFSAIDI"): "the items of a return's origin invoice listed with their "
+        "product's description in one statement; purchases sits beside billing in the Map and cannot call its face",
+    ("purchases/entrada/ListasItens.cpp", "PRODUTO"): _RELATORIO + " (the origin invoice's and the entry's items "
+        "listed with reference and description)",
     ("purchases/entrada/DevolucaoEntrada.cpp", "NFSAIDI"): "what a return's origin invoice sold of a product, "
         "summed by branch, number and product; purchases sits beside billing in the Map and cannot call its face",
     ("purchases/entrada/DevolucaoEntrada.cpp", "PEDIDOC"): "the orders that send an entry's goods back, looked up "

@@ -58,6 +58,22 @@ QString FPedidoNotaOrigem(db::Conexao &conexao, const QString &codEmpresa, const
     return r.vazio() ? QString() : r.primeira().texto(u"CODPEDIDO").trimmed();
 }
 
+db::Resultado FNotasOrigem(db::Conexao &conexao, const QString &codEmpresa, const QString &codCliente,
+                           const QDate &dataIni, const QDate &dataFim)
+{
+    const bool periodo = dataIni.isValid() && dataFim.isValid();
+    db::Comando cmd = conexao.preparar(
+        QStringLiteral(
+            "SELECT NUMNF AS NF, DT_EMISSAO AS EMISSAO, TOTALNF AS TOTAL FROM NFSAIDC WHERE CODEMPRESA = "
+            ":PCODEMPRESA AND CODCLIENTE = :PCODCLIENTE") +
+        (periodo ? QStringLiteral(" AND DT_EMISSAO BETWEEN :PDATAINI AND :PDATAFIM") : QString()) +
+        QStringLiteral(" ORDER BY DT_EMISSAO DESC, NUMNF"));
+    cmd.bind(u"PCODEMPRESA", FCodigoPreenchido(codEmpresa, 2)).bind(u"PCODCLIENTE", codCliente);
+    if (periodo)
+        cmd.bind(u"PDATAINI", dataIni).bind(u"PDATAFIM", dataFim);
+    return cmd.executar();
+}
+
 shell::Recusa PBuscaDoctoNF(db::Conexao &conexao, EntradaProdutos &e)
 {
     e.totalDocOrigem.reset();

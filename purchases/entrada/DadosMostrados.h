@@ -28,6 +28,11 @@ QString FPedidoNotaOrigem(db::Conexao &conexao, const QString &codEmpresa, const
 // and in Inclusão an origin whose receivables are partly liquidated.
 shell::Recusa PBuscaDoctoNF(db::Conexao &conexao, EntradaProdutos &e);
 
+// PBuscaNFOrigem: the branch's invoices to the client (NF, Emissao, Total), newest first, within the period
+// when both dates are valid.
+db::Resultado FNotasOrigem(db::Conexao &conexao, const QString &codEmpresa, const QString &codCliente,
+                           const QDate &dataIni, const QDate &dataFim);
+
 // FMontaSQLOcCabec: the purchase order's header with its supplier's, buyer's and term's names.
 struct CabecalhoOrdemCompra
 {

@@ -6,6 +6,7 @@
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/DevolucaoReceber.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
 #include "suppliers/AcessoFornecedor.h"
 
@@ -137,6 +138,44 @@ Decimal FQtdePedidoDevolucao(db::Conexao &conexao, const QString &codEmpresa, co
     if (!codGrade.isEmpty())
         cmd.bind(u"G", codGrade);
     return cmd.executar().primeira().decimal(u"Q");
+}
+
+SaldosItemDevolucao FLeSaldosItem(db::Conexao &conexao, const EntradaProdutos &e, const QString &codProd,
+                                  const QString &codGrade)
+{
+    SaldosItemDevolucao s;
+    const QString empresa = e.sessao().CodEmpresaAtual;
+    const QString fornec = e.texto(S("CodFornec"));
+    const QString cliente =
+        e.codClienteFornecedor.isEmpty() ? clienteDoFornecedor(conexao, fornec) : e.codClienteFornecedor;
+    if (e.campo(S("NFOrigem")).visivel)
+        s.nfOrigem = e.texto(S("NFOrigem"));
+    if (const OperacaoEntrada *op = e.operacaoAtual()) {
+        s.devConsig = op->sim("DEVCONSIG");
+        s.saldoConsignado = FSaldoConsignacao(conexao, *op, {}, fornec, cliente, codProd, codGrade,
+                                              FPedidoNotaOrigem(conexao, empresa, cliente, s.nfOrigem));
+    }
+    if (!s.nfOrigem.isEmpty())
+        s.devolvivel =
+            FQtdeItemDevolucao(conexao, empresa, s.nfOrigem, codProd, e.texto(S("NumeroNf")), fornec);
+    if (!cliente.isEmpty())
+        s.pedidoDevolucao =
+            FQtdePedidoDevolucao(conexao, empresa, e.texto(S("NumeroNf")), cliente, codProd, codGrade);
+    return s;
+}
+
+QuantidadeMinimaDevolucao FValidaQtdePedidoDevolucao(const QString &codProd, const QString &descricao,
+                                                     const Decimal &quantidade, const Decimal &pedido)
+{
+    if (!pedido.sinal() || !(shell::FArredonda(2, quantidade) < shell::FArredonda(2, pedido)))
+        return {};
+    QuantidadeMinimaDevolucao r;
+    r.recusa = shell::Recusa::de(S("A quantidade do Produto ") + codProd + S(" - ") + descricao +
+                                     S(" não pode ser inferior a  ") +
+                                     shell::formataMascara(S("###,##0.00"), pedido),
+                                 S("Quantidade"), shell::TipoMensagem::Informacao);
+    r.quantidade = pedido;
+    return r;
 }
 
 namespace {

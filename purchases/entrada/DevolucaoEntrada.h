@@ -3,6 +3,7 @@
 #include "purchases/entrada/EntradaProdutos.h"
 #include "purchases/entrada/PortasGravacao.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
@@ -65,6 +66,30 @@ bool FNotaComDevolucao(db::Conexao &conexao, const QString &codEmpresa, const QS
                        const QString &codCliente);
 Decimal FQtdePedidoDevolucao(db::Conexao &conexao, const QString &codEmpresa, const QString &numeroNf,
                              const QString &codCliente, const QString &codProd, const QString &codGrade);
+
+// What the item's product and quantity checks read of consignment and returns for the product on screen:
+// the consignment balance of an operation that returns or bills consigned goods (every branch, the origin
+// invoice's order when NFOrigem is filled), what the origin invoice still lets return, and how much the
+// orders that return this entry hold of it.
+struct SaldosItemDevolucao
+{
+    std::optional<Decimal> saldoConsignado;
+    bool devConsig = false;
+    QString nfOrigem;
+    std::optional<Decimal> devolvivel;
+    Decimal pedidoDevolucao;
+};
+SaldosItemDevolucao FLeSaldosItem(db::Conexao &conexao, const EntradaProdutos &e, const QString &codProd,
+                                  const QString &codGrade);
+
+// FValidaQtdePedidoDevolucao: a quantity below what the return orders hold is refused and put back to it.
+struct QuantidadeMinimaDevolucao
+{
+    shell::Recusa recusa;
+    std::optional<Decimal> quantidade;
+};
+QuantidadeMinimaDevolucao FValidaQtdePedidoDevolucao(const QString &codProd, const QString &descricao,
+                                                     const Decimal &quantidade, const Decimal &pedido);
 
 // The consignment and returns port of the save, installed by the program with the clients' credits.
 std::unique_ptr<IConsignacaoEntrada> FNovaConsignacaoEntrada(std::unique_ptr<CreditosDevolucao> creditos);

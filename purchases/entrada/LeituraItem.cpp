@@ -1,4 +1,5 @@
 #include "purchases/entrada/LeituraItem.h"
+#include "purchases/entrada/DevolucaoEntrada.h"
 
 #include "products/ChecagemProduto.h"
 #include "products/LocalizaPorChave.h"
@@ -49,6 +50,13 @@ ProdutoLido FLeProdutoItem(db::Conexao &conexao, const EntradaProdutos &e, const
         const db::Linha &c = comp.primeira();
         x.consignado = ConsignadoDoProduto{c.decimal(u"ESTOQUEEMCONSIG"), c.decimal(u"ESTOQUECONSIG"),
                                            c.decimal(u"QUANTBLOQUEADA")};
+    }
+    // A return's origin invoice: what it still lets return of the product.
+    if (e.campo(QStringLiteral("NFOrigem")).visivel && e.preenchido(QStringLiteral("NFOrigem"))) {
+        x.nfOrigem = e.texto(QStringLiteral("NFOrigem"));
+        x.devolvivel =
+            FQtdeItemDevolucao(conexao, empresa, x.nfOrigem, d.codProd, e.texto(QStringLiteral("NumeroNf")),
+                               e.texto(QStringLiteral("CodFornec")));
     }
     x.itemExiste = !FMontaSqlNfEntrI(conexao, empresa, e.texto(QStringLiteral("NumeroNf")), false, {},
                                      d.codProd, e.texto(QStringLiteral("CodFornec")))

@@ -11,6 +11,7 @@
 #include "purchases/entrada/ui/CadModeloNF.h"
 #include "purchases/entrada/ui/CompDadosNF.h"
 #include "purchases/entrada/ui/ConfiguracaoEntrada.h"
+#include "purchases/entrada/ui/DocumentoOrigemTela.h"
 #include "purchases/entrada/ui/LiberacaoEntrada.h"
 #include "purchases/entrada/ui/ListasTela.h"
 #include "purchases/entrada/ui/LotesSeries.h"
@@ -572,6 +573,7 @@ void TFEntProd::montaTela()
         leCampos();
         PAbreParcelasFrete(*this);
     });
+    ligaDocumentoOrigem(*this);
     m_controles.value(QStringLiteral("BtIncModelos"))->setToolTip(QStringLiteral("Pesquisar Modelos NF"));
     connect(PageEntProd, &QTabWidget::currentChanged, this, [this](int i) {
         const PaginaEntrada p = i == 0   ? PaginaEntrada::Cabecalho
@@ -943,6 +945,8 @@ shell::Recusa TFEntProd::checaCampo(const QString &nome)
     }
     if (eh({"NumeroNf"}))
         return NumeroNfExit2(e);
+    if (eh({"NFOrigem"}))
+        return NFOrigemExit(*this);
     if (eh({"CodPrazo", "MostraPrazo"}))
         return CodPrazoExit2(m_cx, e);
     if (eh({"Dt_Emissao"})) {

@@ -1,4 +1,5 @@
 #include "purchases/entrada/ui/PaginaItens.h"
+#include "purchases/entrada/DevolucaoEntrada.h"
 
 #include "products/Cst.h"
 #include "products/LocalizaPorChave.h"
@@ -461,7 +462,18 @@ shell::Recusa PaginaItens::QuantidadeExit2()
             x.decimais = q.decimais;
             q.ordem = x;
         }
-    const ItemChecado c = compras::QuantidadeExit2(q);
+    // The consignment balance, what the origin invoice still lets return and the return orders' least.
+    const SaldosItemDevolucao saldos = FLeSaldosItem(m_cx, e, codProd, {});
+    q.saldoConsignado = saldos.saldoConsignado;
+    q.devConsig = saldos.devConsig;
+    q.devolvivel = saldos.devolvivel;
+    ItemChecado c = compras::QuantidadeExit2(q);
+    if (c.recusa.aceita() && q.habilitado) {
+        const auto minimo = FValidaQtdePedidoDevolucao(codProd, e.texto(S("MostraProduto")), q.quantidade,
+                                                       saldos.pedidoDevolucao);
+        c.recusa = minimo.recusa;
+        c.quantidade = minimo.quantidade;
+    }
     if (c.quantidade)
         poe("Quantidade", *c.quantidade, q.decimais);
     if (c.recusa.aceita())
