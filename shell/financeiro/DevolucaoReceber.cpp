@@ -58,14 +58,6 @@ Decimal FValorTitulosOrigem(db::Conexao &conexao, const QString &codEmpresa, con
         .decimal(u"T");
 }
 
-Decimal FValorAbertoOrigem(db::Conexao &conexao, const DevolucaoReceber &d)
-{
-    Decimal aberto;
-    for (const TituloAberto &t : titulosAbertos(conexao, d))
-        aberto += t.saldo;
-    return aberto;
-}
-
 void PEstornaBaixaDevolucao(db::Conexao &conexao, const QString &codEmpresa, const QString &numDocOrig,
                             const QString &numOrd)
 {
@@ -162,16 +154,6 @@ bool FDevolucaoOrigemLiquidada(db::Conexao &conexao, const QString &codEmpresa, 
                 .consultar(
                     S("SELECT FIRST 1 1 AS N FROM DOCUREC WHERE CODEMPRESA = :E AND NUMDOCORIG = :R AND "
                       "VALORDEVOL > 0 AND SITUACAO IN ('2', '3')"),
-                    {{S("E"), codEmpresa}, {S("R"), numDocOrig}})
-                .vazio();
-}
-
-bool FOrigemParcialmenteLiquidada(db::Conexao &conexao, const QString &codEmpresa, const QString &numDocOrig)
-{
-    return !conexao
-                .consultar(
-                    S("SELECT FIRST 1 1 AS N FROM DOCUREC WHERE CODEMPRESA = :E AND NUMDOCORIG = :R AND "
-                      "SITUACAO = '3'"),
                     {{S("E"), codEmpresa}, {S("R"), numDocOrig}})
                 .vazio();
 }

@@ -23,10 +23,6 @@ struct DevolucaoReceber
 // Sum of VALORDOCTO of every title of the reference (0: the origin generated no receivables).
 Decimal FValorTitulosOrigem(db::Conexao &conexao, const QString &codEmpresa, const QString &numDocOrig);
 
-// What the open titles ("1" and "6") still owe, less what other returns took already; what this return
-// took earlier counts as open, as it is given back before the return is posted again.
-Decimal FValorAbertoOrigem(db::Conexao &conexao, const DevolucaoReceber &d);
-
 // FAbateReceberOrigem: false, nothing changed, when the return exceeds the open value. Otherwise the
 // return's earlier reductions are undone, the value is shared over the open titles by their value, none
 // given more than it still owes, each title reaching 0 set "6"; true.
@@ -39,7 +35,5 @@ void PEstornaBaixaDevolucao(db::Conexao &conexao, const QString &codEmpresa, con
 
 // A title of the reference that a return reduced (VALORDEVOL above 0) was paid wholly or partly ("2", "3").
 bool FDevolucaoOrigemLiquidada(db::Conexao &conexao, const QString &codEmpresa, const QString &numDocOrig);
-// A title of the reference partly paid ("3").
-bool FOrigemParcialmenteLiquidada(db::Conexao &conexao, const QString &codEmpresa, const QString &numDocOrig);
 
 } // namespace shell

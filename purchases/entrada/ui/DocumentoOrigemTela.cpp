@@ -5,6 +5,7 @@
 #include "purchases/entrada/NavegacaoItens.h"
 #include "purchases/entrada/ui/EntProd.h"
 #include "purchases/entrada/ui/ListasItensTela.h"
+#include "purchases/entrada/ui/LotesConsignacaoTela.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/ui/Editores.h"
@@ -203,6 +204,9 @@ void ligaDocumentoOrigem(TFEntProd &form)
             QObject::connect(b, &QPushButton::clicked, &form, f);
     };
     botao("btnBuscaNF", [&form] { buscaNF(form); });
+    // The lot button of a consignment return or invoicing opens the consigned lots; any other operation's
+    // lot panel is the batches' own.
+    botao("btLote", [&form] { TFDevLotesConsig::FAbreDoForm(form); });
     botao("BtItensDocOrigem", [&form] {
         EntradaProdutos &e = form.entrada();
         controlesParaModelo(form, {"NFOrigem"});
