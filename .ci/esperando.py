@@ -36,17 +36,6 @@ def _rotinas(cabecalho, nomes, razao):
 # linked, "header.h Routine" for a routine nobody calls.
 ESPERANDO = {
     # files not linked
-    "nfe/ligacao/NFe110.cpp": "138",
-    "purchases/importanfe/ImportaNFe.cpp": "138",
-    "purchases/importanfe/LeitorNFe.cpp": "138",
-    "purchases/importanfe/ConfereArquivo.cpp": "138",
-    "purchases/importanfe/DmImportaNfe.cpp": "138",
-    "purchases/importanfe/MapeamentoItens.cpp": "138",
-    "purchases/importanfe/ModeloMapeamento.cpp": "137",
-    "purchases/importanfe/FornecedorNota.cpp": "137",
-    "suppliers/CompletaFornecedor.cpp": "138",
-    "registers/CidadeImportada.cpp": "138",
-    "registers/TransportadoraImportada.cpp": "138",
     "pdv/RefaturaPedido.cpp": "no issue yet: the \"Refaturar\" button's click",
     "shell/db/StoredProcBdeDbExpress.cpp": "no issue yet: the procedure wrapper (the writers call their procedures)",
     "station/DadosPosto.cpp": "no issue yet: the station data context (pdv does not depend on station)",
@@ -58,6 +47,8 @@ ESPERANDO = {
     # The entry's save calls these ports (purchases/entrada/PortasGravacao.h), each refusing its step until its
     # writer is installed: IPagarEntrada (payables, cash) 131; ICustoEntrada (the cost formula, the ledger's
     # cost) 132; ISeriesEntrada (batches) 130; IConsignacaoEntrada (consignment, returns, returned goods) 133;
+    # The transfer receipt loads the XML it wrapped itself.
+    "purchases/importanfe/ImportaNFe.h PCarregaXML": "138",
     # IVinculosEntrada (the imported NF-e's record 137, the transfer invoice's mark 138).
     # an entry saved whole with its items, as the purchase-order and NF-e imports save it
     "purchases/entrada/GravacaoCompleta.cpp": "134",

@@ -36,6 +36,7 @@
 #include "products/ui/Classificacao.h"
 #include "products/ui/LocalizaProduto.h"
 #include "purchases/entrada/ui/Registros.h"
+#include "purchases/importanfe/ui/ImportacaoEntrada.h"
 #include "registers/ui/FormDoMenu.h"
 #include "registers/ui/InstalaCadastros.h"
 #include "security/ui/InstalaSeguranca.h"
@@ -140,6 +141,8 @@ void instalaForms()
     receitas::instalaFormsReceitas();
     pdv::instalaFormsPdv();
     compras::instalaFormsCompras();
+    // "NF-e" of the purchase entry: the supplier's NF-e mapped and handed to the entry.
+    compras::instalaImportacaoNFeEntrada();
     // "&Inutilização de NF-e" of the NF-e menu: kept once, for the current branch.
     shell::TMenuPrin::formsDoMenu()[QStringLiteral("InutNFe")] = {
         [](shell::TMenuPrin &menu) -> QWidget * {

@@ -60,6 +60,14 @@ QStringList FCfopsPadraoProduto(db::Conexao &conexao, const QString &codProd)
     return v;
 }
 
+bool FCstCadastrado(db::Conexao &conexao, const QString &cst)
+{
+    return !conexao
+                .consultar(QStringLiteral("SELECT FIRST 1 CODTRIBUT FROM CST WHERE CODTRIBUT = :C"),
+                           {{QStringLiteral("C"), cst.trimmed()}})
+                .vazio();
+}
+
 QStringList FCfopsAdmitidosCst(db::Conexao &conexao, const QString &cst)
 {
     QStringList v;

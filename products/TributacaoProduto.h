@@ -35,6 +35,8 @@ std::optional<TributacaoProduto> FTributacaoProduto(db::Conexao &conexao, const 
 // registered.
 QStringList FCfopsPadraoProduto(db::Conexao &conexao, const QString &codProd);
 
+// Whether table CST holds the tax situation (origin and CST, as the NF-e gives it).
+bool FCstCadastrado(db::Conexao &conexao, const QString &cst);
 // The CFOPs CST_CFOP admits for `cst` (zero-padded to 3), by CFOP, whether
 // registered or not.
 QStringList FCfopsAdmitidosCst(db::Conexao &conexao, const QString &cst);

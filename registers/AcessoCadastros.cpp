@@ -22,6 +22,14 @@ CodigosDescricoes codigosDescricoes(db::Conexao &conexao, const QString &sql, QS
 
 } // namespace
 
+QString FEstadoFilial(db::Conexao &conexao, const QString &codEmpresa)
+{
+    const db::Resultado r =
+        conexao.consultar(QStringLiteral("SELECT ESTADO FROM FILIAIS WHERE CODEMPRESA = :PCODEMPRESA"),
+                          {{QStringLiteral("PCODEMPRESA"), codEmpresa}});
+    return r.vazio() ? QString() : r[0].texto(u"ESTADO").trimmed();
+}
+
 QString FCnpjFilial(db::Conexao &conexao, const QString &codEmpresa)
 {
     const db::Resultado r =

@@ -24,6 +24,8 @@ using CodigosDescricoes = std::vector<std::pair<QString, QString>>;
 
 // The branch's CNPJ (FILIAIS.CGC) in digits only; empty when the branch or its CNPJ is missing.
 QString FCnpjFilial(db::Conexao &conexao, const QString &codEmpresa);
+// The branch's state (FILIAIS.ESTADO), trimmed; empty when the branch is missing.
+QString FEstadoFilial(db::Conexao &conexao, const QString &codEmpresa);
 bool FEstadoCadastrado(db::Conexao &conexao, const QString &uf);
 // The registered states, trimmed, in order.
 QStringList FEstados(db::Conexao &conexao);

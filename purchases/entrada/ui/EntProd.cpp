@@ -555,6 +555,11 @@ void TFEntProd::montaTela()
             aplica();
         });
     botao("btTransferencia", [this] { PRecebeTransferencias(*this); });
+    botao("btPesqNfe", [this] {
+        leCampos();
+        PImportaNFe(*this);
+        aplica();
+    });
     botao("BtConfigurar", [this] { BtConfigurarClick(this, m_cx); });
     botao("BtIncModelos", [this] { TCadModeloNF::PMostraDe(this, m_cx); });
     for (const char *nome : {"CodOper", "CodFornec", "NumeroNf"})

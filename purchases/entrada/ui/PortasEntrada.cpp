@@ -20,7 +20,28 @@ RecebeTransferencias &recebimento()
     return f;
 }
 
+ImportaNFe &importacao()
+{
+    static ImportaNFe f;
+    return f;
+}
+
 } // namespace
+
+void instalaImportacaoNFe(ImportaNFe importa)
+{
+    importacao() = std::move(importa);
+}
+
+void PImportaNFe(TFEntProd &form)
+{
+    if (!importacao()) {
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, {},
+                              QStringLiteral("A importação de NF-e não está instalada."));
+        return;
+    }
+    importacao()(form);
+}
 
 void instalaListagemNotas(AbreListagemNotas abre)
 {

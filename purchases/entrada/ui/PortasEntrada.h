@@ -13,10 +13,14 @@ using AbreListagemNotas = std::function<void(TFEntProd &)>;
 void instalaListagemNotas(AbreListagemNotas abre);
 using RecebeTransferencias = std::function<void(TFEntProd &)>;
 void instalaRecebimentoTransferencias(RecebeTransferencias recebe);
+// The import of a supplier's NF-e ("NF-e" beside the invoice number).
+using ImportaNFe = std::function<void(TFEntProd &)>;
+void instalaImportacaoNFe(ImportaNFe importa);
 
 // What the form runs: the installed window, or the warning that it is not installed.
 void PAbreListagemNotas(TFEntProd &form);
 void PRecebeTransferencias(TFEntProd &form);
+void PImportaNFe(TFEntProd &form);
 // The caption of "&Transferência (n)" with the invoices waiting for the branch now (in the model: the
 // caller applies it).
 void PContaTransferencias(TFEntProd &form);

@@ -1,0 +1,205 @@
+#include "purchases/importanfe/ui/ProdutosImportados.h"
+
+#include "shell/nucleo/Mensagens.h"
+#include "tests/support/AplicacaoTeste.h"
+#include "tests/support/BancoTeste.h"
+#include "tests/support/QuandoModal.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString S(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+// Two items of supplier 12345678000195: "A-1", one box at 30.00 (linked to our 000020), and "B-2", two
+// pieces at 5.00 (not linked).
+class DuasLinhas : public compras::TClassNFeImportaXML
+{
+public:
+    struct Item
+    {
+        QString cProd, uCom, xProd, vUnCom, qCom, vProd;
+    };
+    std::vector<Item> itens{{S("A-1"), S("CX"), S("CAIXA DE OLEO"), S("30.00"), S("1.0000"), S("30.00")},
+                            {S("B-2"), S("PC"), S("FILTRO"), S("5.00"), S("2"), S("10.00")}};
+    QString cnpj = S("12345678000195");
+    int FDetCount() override { return static_cast<int>(itens.size()); }
+    QString FDetCProd(int i) override { return itens.at(i).cProd; }
+    QString FDetUCom(int i) override { return itens.at(i).uCom; }
+    QString FDetXProd(int i) override { return itens.at(i).xProd; }
+    QString FDetCFOP(int) override { return S("5102"); }
+    QString FDetVUnCom(int i) override { return itens.at(i).vUnCom; }
+    QString FDetQCom(int i) override { return itens.at(i).qCom; }
+    QString FDetVProd(int i) override { return itens.at(i).vProd; }
+    void PSetDetCProd(int i, const QString &v) override { itens.at(i).cProd = v; }
+    void PSetDetVUnCom(int i, const QString &v) override { itens.at(i).vUnCom = v; }
+    void PSetDetQCom(int i, const QString &v) override { itens.at(i).qCom = v; }
+    QString FEmitCNPJ() override { return cnpj; }
+    QString FEmitXNome() override { return S("SUL DISTRIBUIDORA LTDA"); }
+    QString FEmitUF() override { return S("SP"); }
+    QString FIdeNNF() override { return S("4512"); }
+    QString FIdeDEmi() override { return S("2027-01-02"); }
+    QString FTotalVNF() override { return S("40.00"); }
+};
+
+class ProdutosImportados : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        teste::aplicacao();
+        cx = banco.conectar();
+        for (const char *c : {"1102", "2102"})
+            cx->executar(S("INSERT INTO CFOP (CFOP, DESCRICAO) VALUES (:C, 'COMPRA')"), {{S("C"), S(c)}});
+        cx->executar(
+            S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADEENT) VALUES ('000010', 'FILTRO', 'UN')"));
+        cx->executar(
+            S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADEENT) VALUES ('000020', 'OLEO', 'CX')"));
+        p.codOper = S("901");
+        p.descOper = S("COMPRA");
+        p.ufFilial = S("SP");
+        p.hoje = QDate(2027, 1, 5);
+    }
+    void fornecedorComVinculo()
+    {
+        cx->executar(S("INSERT INTO FORNECE (CODFORNEC, NOME, CGCCPF, ESTADO) VALUES ('000012', 'SUL', "
+                       "'12345678000195', 'SP')"));
+        cx->executar(S("INSERT INTO RELPRFO (CODPROD, CODFORNEC, PRINCIPAL, CODPRODFORNEC) VALUES ('000020', "
+                       "'000012', 'S', 'A-1')"));
+    }
+    std::unique_ptr<compras::TFProdutosImportadosNFe>
+    abre(compras::TFProdutosImportadosNFe::Gravacao grava = {})
+    {
+        auto f = std::make_unique<compras::TFProdutosImportadosNFe>(*cx, shell::Sessao{}, leitor, p, grava);
+        f->show();
+        QApplication::setActiveWindow(f.get());
+        QTest::qWait(150); // the start-up runs once the window has painted
+        return f;
+    }
+    static QString celula(compras::TFProdutosImportadosNFe &f, int r, int c)
+    {
+        return f.gridProdutos->item(r, c) ? f.gridProdutos->item(r, c)->text() : QString();
+    }
+    // Typed key by key into whatever has the focus (the grid, then the cell's editor it opens).
+    static void digita(const char *texto)
+    {
+        for (const QChar ch : S(texto)) {
+            QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+            QTest::qWait(5);
+        }
+    }
+    static void tecla(QWidget *w, int k)
+    {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w,
+                        static_cast<Qt::Key>(k));
+        QTest::qWait(5);
+    }
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+    DuasLinhas leitor;
+    compras::ParametrosMapeamento p;
+    shell::MensageiroGravador mensagens{true};
+};
+
+} // namespace
+
+// The clerk's way through the window by the keyboard: the linked item shown, the second item's code typed
+// with Enter, its value and quantity in our unit, "Gravar consulta", then "&OK" hands the mapping to the
+// caller's save and closes the window.
+TEST_F(ProdutosImportados, MapeamentoPeloTecladoAteOOk)
+{
+    fornecedorComVinculo();
+    compras::MapeamentoNFe *gravado = nullptr;
+    auto f = abre([&](compras::MapeamentoNFe &m) {
+        gravado = &m;
+        return QString();
+    });
+    EXPECT_EQ(f->findChild<QLineEdit *>(S("CodFornec"))->text(), S("000012"));
+    EXPECT_EQ(f->CCFOP->text().trimmed(), S("1102/"));
+    ASSERT_EQ(f->gridProdutos->rowCount(), 2);
+    EXPECT_EQ(celula(*f, 0, 0), S("000020"));
+    EXPECT_EQ(celula(*f, 0, 6), S("30,00"));
+    EXPECT_EQ(celula(*f, 1, 0), QString());
+    EXPECT_EQ(celula(*f, 1, 5), S("PC"));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+
+    f->btAlt->click();
+    EXPECT_FALSE(f->BtOK->isEnabled());
+    EXPECT_EQ(f->status->text(), S("Alteração"));
+    EXPECT_FALSE(f->gridProdutos->item(0, 0)->flags() & Qt::ItemIsEditable) << "a linked item keeps its code";
+    f->gridProdutos->setFocus();
+    f->gridProdutos->setCurrentCell(1, 0);
+    digita("10");
+    tecla(f->gridProdutos, Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_EQ(celula(*f, 1, 0), S("000010"));
+    EXPECT_EQ(celula(*f, 1, 5), S("UN"));
+    EXPECT_EQ(f->gridProdutos->currentColumn(), 6) << "another unit: the value is typed first";
+    digita("0,5");
+    tecla(f->gridProdutos, Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_EQ(f->gridProdutos->currentColumn(), 7);
+    digita("20");
+    tecla(f->gridProdutos, Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_EQ(QApplication::focusWidget(), f->btConf) << "past the last row";
+    f->btConf->click();
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_TRUE(f->BtOK->isEnabled());
+    EXPECT_EQ(celula(*f, 1, 6), S("0,50"));
+    EXPECT_EQ(leitor.itens[1].cProd, S("000010"));
+
+    f->BtOK->click();
+    ASSERT_NE(gravado, nullptr);
+    EXPECT_EQ(gravado->mapa.size(), 2u);
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+}
+
+// A refused row puts the cursor on it; Esc leaves alteration with the rows as they were, then closes.
+TEST_F(ProdutosImportados, RecusaDaGradeEEsc)
+{
+    fornecedorComVinculo();
+    bool gravou = false;
+    auto f = abre([&](compras::MapeamentoNFe &) {
+        gravou = true;
+        return QString();
+    });
+    f->BtOK->click();
+    EXPECT_FALSE(gravou);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Código do produto não pode ficar em branco!")});
+    EXPECT_EQ(f->gridProdutos->currentRow(), 1);
+    EXPECT_EQ(f->status->text(), S("Alteração")) << "the refusal goes back to alteration";
+    f->gridProdutos->setCurrentCell(1, 0);
+    digita("10");
+    tecla(f->gridProdutos, Qt::Key_Return);
+    tecla(f->gridProdutos, Qt::Key_Escape);
+    EXPECT_EQ(celula(*f, 1, 0), QString()) << "Esc drops what alteration typed";
+    EXPECT_TRUE(f->BtOK->isEnabled());
+    EXPECT_TRUE(f->isVisible());
+    tecla(f->gridProdutos, Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible());
+}
+
+// An unregistered emitter: the question first; declined, the window closes by itself with nothing registered.
+TEST_F(ProdutosImportados, FornecedorNaoCadastradoRecusado)
+{
+    mensagens.resposta = false;
+    auto f = abre();
+    QTest::qWait(200);
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{S("Fornecedor da NF-e não está cadastrado no sistema. Deseja cadastrá-lo?")});
+    EXPECT_TRUE(f->cancelada());
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(cx->consultar(S("SELECT COUNT(*) AS N FROM FORNECE")).primeira().inteiro(u"N"), 0);
+}
