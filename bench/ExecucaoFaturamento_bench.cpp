@@ -137,7 +137,7 @@ void BM_FaturamentoTransacao200Itens(benchmark::State &state)
     c.conectar(banco());
     EntradaBancada entrada;
     faturamento::ModeloFatura f(entrada, c, sessaoBancada(), QStringLiteral("3"));
-    f.FormCreate({}, QDate(2026, 3, 10));
+    f.FormCreate(QDate(2026, 3, 10));
     f.FormActivate();
     f.KbmCliente.endereco = QStringLiteral("RUA A");
     f.KbmCliente.estado = QStringLiteral("MG");
@@ -175,7 +175,7 @@ void BM_CancelamentoFaturamento200Itens(benchmark::State &state)
     c.conectar(banco());
     EntradaBancada entrada;
     faturamento::ModeloFatura f(entrada, c, sessaoBancada(), QStringLiteral("3"));
-    f.FormCreate({}, QDate(2026, 3, 10));
+    f.FormCreate(QDate(2026, 3, 10));
     f.FormActivate();
     f.KbmCliente.endereco = QStringLiteral("RUA A");
     f.KbmCliente.estado = QStringLiteral("MG");
@@ -240,7 +240,7 @@ struct FaturaPareada
         const db::Conexao::Parametros &p = banco(50);
         c.conectar(p);
         f = std::make_unique<faturamento::ModeloFatura>(entrada, c, sessaoBancada(), QStringLiteral("3"));
-        f->FormCreate({}, QDate(2026, 3, 10));
+        f->FormCreate(QDate(2026, 3, 10));
         f->FormActivate();
         f->KbmCliente.endereco = QStringLiteral("RUA A");
         f->KbmCliente.estado = QStringLiteral("MG");

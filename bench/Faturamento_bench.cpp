@@ -73,7 +73,7 @@ void BM_FaturamentoAbrePedido200Itens(benchmark::State &state)
     EntradaBancada entrada;
     for (auto _ : state) {
         faturamento::ModeloFatura f(entrada, c, sessaoBancada(), QStringLiteral("3"));
-        const faturamento::ResultadoAbertura r = f.FormCreate({}, QDate(2026, 3, 10));
+        const faturamento::ResultadoAbertura r = f.FormCreate(QDate(2026, 3, 10));
         f.FormActivate();
         if (r.fecha || f.itens().size() != 200 || f.totais.ValorNotaFiscal.zero()) {
             state.SkipWithError("o pedido não abriu com os 200 itens");
@@ -89,7 +89,7 @@ void BM_FaturamentoRecalculaTotais200Itens(benchmark::State &state)
     c.conectar(banco());
     EntradaBancada entrada;
     faturamento::ModeloFatura f(entrada, c, sessaoBancada(), QStringLiteral("3"));
-    f.FormCreate({}, QDate(2026, 3, 10));
+    f.FormCreate(QDate(2026, 3, 10));
     f.FormActivate();
     int i = 0;
     for (auto _ : state) {

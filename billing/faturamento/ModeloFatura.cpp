@@ -1,6 +1,7 @@
 #include "billing/faturamento/ModeloFatura.h"
 
 #include "billing/digitacao/KitsEntrada.h"
+#include "billing/digitacao/LiberacaoEntrada.h"
 #include "billing/faturamento/CargaAbertura.h"
 #include "billing/faturamento/ColunasLidas.h"
 #include "billing/faturamento/ImportacaoFatura.h"
@@ -259,8 +260,7 @@ void ModeloFatura::recompoeTextos(bool reinicia)
     PMontaDadosAdicionais(textos, entradaComposicao(), reinicia, m_layout);
 }
 
-ResultadoAbertura ModeloFatura::FormCreate(const LiberaQuantidades &libera, const QDate &hoje,
-                                           const MostraAvisos &avisa)
+ResultadoAbertura ModeloFatura::FormCreate(const QDate &hoje)
 {
     ResultadoAbertura r;
     const CabecalhoNf &cab = m_entrada.cabecalho();
@@ -325,6 +325,7 @@ ResultadoAbertura ModeloFatura::FormCreate(const LiberaQuantidades &libera, cons
 
     // 23-25: the order's values.
     const PedidoFatura ped = FCarregaPedidoFatura(m_conexao, chave);
+    m_codPedidoImportado = ped.codPedidoImportado;
     CodOrc = ped.codOrc;
     CodEmpresaOrc = ped.codEmpresaOrc;
     m_descontoPercPedido = ped.descontoPerc;
@@ -402,13 +403,38 @@ ResultadoAbertura ModeloFatura::FormCreate(const LiberaQuantidades &libera, cons
 
     // 34: the opening pass over the items.
     if (!notaComplemento()) {
-        passaItens(r, libera, avisa);
-        if (r.fecha)
+        passaItens(r);
+        if (r.fecha || r.pedeLiberacao)
             return r;
     } else {
         totais.ValorNotaFiscal = totais.ValorIpi + totais.ValorIcm;
     }
+    fimDaAbertura(r);
+    return r;
+}
 
+ResultadoAbertura ModeloFatura::liberaAbertura(const std::optional<QString> &senha)
+{
+    ResultadoAbertura r;
+    std::vector<QuantidadeProduto> lista;
+    for (const ProdutoSemEstoque &s : m_semEstoquePendente)
+        lista.push_back({s.codProd, s.codGrade, s.quantidade});
+    const bool liberada = senha && FSenhaAutorizEntrada(m_conexao, *senha);
+    if (!m_entrada.ProdutosSemEst().FAutorizQteProds(
+            lista, m_pa.decimaisQtde, [](const QString &) { return false; }, liberada)) {
+        r.fecha = true;
+        return r;
+    }
+    m_semEstoquePendente.clear();
+    fimDaAbertura(r);
+    return r;
+}
+
+// 35-55: what follows the item pass.
+void ModeloFatura::fimDaAbertura(ResultadoAbertura &r)
+{
+    const estoque::PedidoEntrada chave = m_entrada.PedidoC();
+    const QString tp = m_operacao.fatura.tpOperacao;
     // 35-43: the texts.
     PesoLiq = PesoBruto;
     CodMoeda = QStringLiteral("01");
@@ -473,8 +499,8 @@ ResultadoAbertura ModeloFatura::FormCreate(const LiberaQuantidades &libera, cons
             }
         }
         if (EmiteNFe) {
-            if (m_pa.impDavDanfe && !ped.codPedidoImportado.isEmpty())
-                textos.DadosAdic << kPrefixoDav + ped.codPedidoImportado;
+            if (m_pa.impDavDanfe && !m_codPedidoImportado.isEmpty())
+                textos.DadosAdic << kPrefixoDav + m_codPedidoImportado;
             habilita.notaComplemento = notaComplemento() || (tp == QLatin1String("A") && m_operacao.devVenda);
         }
     } else {
@@ -482,7 +508,6 @@ ResultadoAbertura ModeloFatura::FormCreate(const LiberaQuantidades &libera, cons
         Imprimir = false;
         CriandoFatura = false;
     }
-    return r;
 }
 
 void ModeloFatura::habilitaImpostos()
@@ -536,8 +561,7 @@ void ModeloFatura::subsTribEntradas(ResultadoAbertura &r)
         textos.DadosAdic << t.texto.split(QStringLiteral("\r\n"));
 }
 
-void ModeloFatura::passaItens(ResultadoAbertura &r, const LiberaQuantidades &libera,
-                              const MostraAvisos &avisa)
+void ModeloFatura::passaItens(ResultadoAbertura &r)
 {
     ParametrosPassagem p;
     p.acaoNFSemEstoque = m_pa.acaoNFSemEstoque;
@@ -582,11 +606,15 @@ void ModeloFatura::passaItens(ResultadoAbertura &r, const LiberaQuantidades &lib
     if (pass.acao == AcaoSemEstoque::Bloqueia) {
         r.fecha = true;
     } else if (pass.acao == AcaoSemEstoque::PedeLiberacao) {
-        if (avisa) {
-            avisa(r.avisos);
-            r.avisos.clear();
+        std::vector<QuantidadeProduto> lista;
+        for (const ProdutoSemEstoque &s : pass.semEstoque)
+            lista.push_back({s.codProd, s.codGrade, s.quantidade});
+        // Released earlier in the entry: nothing to ask.
+        if (!m_entrada.ProdutosSemEst().FAutorizQteProds(
+                lista, m_pa.decimaisQtde, [](const QString &) { return false; }, false)) {
+            m_semEstoquePendente = pass.semEstoque;
+            r.pedeLiberacao = true;
         }
-        r.fecha = !libera || !libera(pass.semEstoque);
     }
 }
 

@@ -90,16 +90,15 @@ struct HabilitacaoFatura
     bool btOk = false;
 };
 
-// The item pass's stock check asked of the entry: the release of the listed quantities.
-using LiberaQuantidades = std::function<bool(const std::vector<ProdutoSemEstoque> &)>;
-// Shows the warnings gathered so far, before the release is asked.
-using MostraAvisos = std::function<void(const std::vector<shell::Aviso> &)>;
-
 struct ResultadoAbertura
 {
     std::vector<shell::Aviso> avisos; // the date warning, the product lowering another without factor
     QString mensagemEstoque;          // the shortage list, shown before the release or the closing
     bool fecha = false;               // the form closes before it is shown
+    // ACAONFSEMESTOQUE "S" and quantities without stock not released yet in the entry: the opening
+    // stopped after the item pass; the form shows the above, asks the release password and goes on
+    // with liberaAbertura.
+    bool pedeLiberacao = false;
 };
 
 class ModeloFatura
@@ -107,12 +106,14 @@ class ModeloFatura
 public:
     ModeloFatura(IEntradaNota &entrada, db::Conexao &conexao, shell::Sessao sessao, QString nivelAcesso = {});
 
-    // FormCreate: everything the form shows before it is activated. `libera` asks the release of
-    // the quantities without stock under ACAONFSEMESTOQUE "S"; `hoje` is the computer's date. With
-    // `avisa`, the warnings of the item pass (a product lowering another without a factor) are
-    // handed to it before the release is asked, and leave the result.
-    ResultadoAbertura FormCreate(const LiberaQuantidades &libera, const QDate &hoje = QDate::currentDate(),
-                                 const MostraAvisos &avisa = {});
+    // FormCreate: everything the form shows before it is activated; `hoje` is the computer's date. It
+    // may stop after the item pass for the release of the quantities without stock
+    // (ResultadoAbertura::pedeLiberacao).
+    ResultadoAbertura FormCreate(const QDate &hoje = QDate::currentDate());
+    // The opening after the release prompt: `senha` is what the clerk typed (none: cancelled), only
+    // compared; not the release password, the form closes; else the quantities are released for the
+    // entry and the opening goes on.
+    ResultadoAbertura liberaAbertura(const std::optional<QString> &senha);
     // FormActivate (nothing in print mode).
     void FormActivate();
 
@@ -224,11 +225,14 @@ private:
     ContextoTotais contextoTotais() const;
     EntradaComposicao entradaComposicao() const;
     void propoeCodDocto();
-    void passaItens(ResultadoAbertura &r, const LiberaQuantidades &libera, const MostraAvisos &avisa);
+    void passaItens(ResultadoAbertura &r);
+    void fimDaAbertura(ResultadoAbertura &r);
     void subsTribAntecipada();
     void subsTribEntradas(ResultadoAbertura &r);
     void habilitaImpostos();
 
+    std::vector<ProdutoSemEstoque> m_semEstoquePendente; // waiting for liberaAbertura
+    QString m_codPedidoImportado;
     IEntradaNota &m_entrada;
     db::Conexao &m_conexao;
     shell::Sessao m_sessao;

@@ -145,7 +145,7 @@ protected:
     std::unique_ptr<ModeloFatura> fatura()
     {
         auto f = std::make_unique<ModeloFatura>(entrada, *cx, sessao, S("3"));
-        f->FormCreate({}, QDate(2026, 3, 10));
+        f->FormCreate(QDate(2026, 3, 10));
         f->FormActivate();
         f->KbmCliente.endereco = S("RUA A");
         f->KbmCliente.estado = S("MG");
@@ -1227,7 +1227,7 @@ TEST(FaturamentoConcorrente, ProcessoFilho)
         EntradaFalsa entrada;
         entrada.cab.pedido.texto = pedidoDoFilho(teste::numeroDoFilho(), n);
         ModeloFatura f(entrada, *c, sessaoDoFilho(), S("3"));
-        f.FormCreate({}, QDate(2026, 3, 10));
+        f.FormCreate(QDate(2026, 3, 10));
         f.FormActivate();
         f.KbmCliente.endereco = S("RUA A");
         f.KbmCliente.estado = S("MG");

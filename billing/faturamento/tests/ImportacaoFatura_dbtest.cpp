@@ -60,7 +60,7 @@ protected:
     std::unique_ptr<ModeloFatura> abre()
     {
         auto f = std::make_unique<ModeloFatura>(entrada, *cx, sessao, S("3"));
-        avisos = f->FormCreate({}, QDate(2026, 3, 10)).avisos;
+        avisos = f->FormCreate(QDate(2026, 3, 10)).avisos;
         f->FormActivate();
         return f;
     }

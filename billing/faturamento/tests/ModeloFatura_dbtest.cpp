@@ -6,6 +6,7 @@
 
 #include "billing/digitacao/tests/support/BancoEntrada.h"
 #include "billing/digitacao/tests/support/EntradaNotaFalsa.h"
+#include "security/SenhaLiberacao.h"
 #include "tests/support/LinhasTexto.h"
 
 namespace {
@@ -37,10 +38,10 @@ protected:
     {
         return std::make_unique<ModeloFatura>(entrada, *cx, sessao, S(nivel));
     }
-    ResultadoAbertura abre(ModeloFatura &f, const LiberaQuantidades &libera = {})
+    ResultadoAbertura abre(ModeloFatura &f)
     {
-        const ResultadoAbertura r = f.FormCreate(libera, QDate(2026, 3, 10));
-        if (!r.fecha)
+        const ResultadoAbertura r = f.FormCreate(QDate(2026, 3, 10));
+        if (!r.fecha && !r.pedeLiberacao)
             f.FormActivate();
         return r;
     }
@@ -93,10 +94,10 @@ TEST_F(Fatura, SeriesNeverSurvivesToTheNextOrder)
 TEST_F(Fatura, DateWarningOnlyForElectronicInvoices)
 {
     auto f = fatura();
-    EXPECT_TRUE(f->FormCreate({}, QDate(2026, 3, 11)).avisos.empty());
+    EXPECT_TRUE(f->FormCreate(QDate(2026, 3, 11)).avisos.empty());
     nfseENfe();
     auto g = fatura();
-    const ResultadoAbertura r = g->FormCreate({}, QDate(2026, 3, 11));
+    const ResultadoAbertura r = g->FormCreate(QDate(2026, 3, 11));
     ASSERT_EQ(r.avisos.size(), 1u);
     EXPECT_EQ(
         r.avisos[0].texto,
@@ -104,7 +105,7 @@ TEST_F(Fatura, DateWarningOnlyForElectronicInvoices)
           "datas estão corretas para emissão da nota,\rpois isso pode causar problemas na consulta de nota "
           "fiscal eletrônica."));
     auto h = fatura();
-    EXPECT_TRUE(h->FormCreate({}, QDate(2026, 3, 10)).avisos.empty());
+    EXPECT_TRUE(h->FormCreate(QDate(2026, 3, 10)).avisos.empty());
 }
 
 TEST_F(Fatura, ReceivablesDocumentByPrintingAndNumbering)
@@ -178,38 +179,51 @@ TEST_F(Fatura, DiscountsKeptUntilOk)
     EXPECT_FALSE(g->descontosAlterados());
 }
 
+// The item pass under each stock rule: "A" opens, "B" closes; "S" stops for the release, with the
+// shortage list, and goes on only with the password typed, releasing the quantity for the entry; a
+// quantity released earlier in the entry asks nothing.
 TEST_F(Fatura, ItemPassStockActions)
 {
     daOperacao("001", "ATUALEST", S("S"));
     exec("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE) VALUES ('000010', '01', '0000', 1)");
+    seguranca::PDefineSenhaLiberacao(*cx, S("LIB1"));
     struct Caso
     {
         const char *acao;
-        std::optional<bool> libera; // none: not asked
+        bool pede;
+        std::optional<const char *> senha; // typed at the prompt; null: cancelled
         bool fecha;
     };
-    const Caso casos[] = {
-        {"A", std::nullopt, false}, {"B", std::nullopt, true}, {"S", true, false}, {"S", false, true}};
+    const Caso casos[] = {{"A", false, std::nullopt, false},
+                          {"B", false, std::nullopt, true},
+                          {"S", true, "LIB1", false},
+                          {"S", true, "ERRADA", true},
+                          {"S", true, nullptr, true}};
     for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.acao) + " " + (c.senha && *c.senha ? *c.senha : "-"));
+        entrada.semEst = {};
         parametro("PARATLM", "ACAONFSEMESTOQUE", c.acao);
         auto f = fatura();
-        std::vector<ProdutoSemEstoque> pedidas;
-        bool perguntou = false;
-        const ResultadoAbertura r = abre(*f, [&](const std::vector<ProdutoSemEstoque> &l) {
-            perguntou = true;
-            pedidas = l;
-            return c.libera.value_or(true);
-        });
-        EXPECT_EQ(r.fecha, c.fecha) << c.acao;
-        EXPECT_EQ(perguntou, c.libera.has_value()) << c.acao;
+        ResultadoAbertura r = abre(*f);
+        EXPECT_EQ(r.pedeLiberacao, c.pede);
         EXPECT_EQ(r.mensagemEstoque,
-                  S("O(s) produto(s) abaixo não possui(em) estoque suficiente!\r000010/Grade 0000  "))
-            << c.acao;
-        if (perguntou) {
-            ASSERT_EQ(pedidas.size(), 1u);
-            EXPECT_EQ(pedidas[0].quantidade, D("2"));
+                  S("O(s) produto(s) abaixo não possui(em) estoque suficiente!\r000010/Grade 0000  "));
+        EXPECT_TRUE(entrada.semEst.vazia());
+        if (c.pede)
+            r = f->liberaAbertura(*c.senha ? std::optional(QString::fromLatin1(*c.senha)) : std::nullopt);
+        EXPECT_EQ(r.fecha, c.fecha);
+        if (c.pede) {
+            EXPECT_EQ(entrada.semEst.quantidade(S("000010"), S("0000")),
+                      c.fecha ? std::nullopt : std::optional(D("2")));
         }
     }
+    // Released earlier in the entry: not asked again.
+    parametro("PARATLM", "ACAONFSEMESTOQUE", "S");
+    entrada.semEst.PLogaQuantProd(S("000010"), D("2"), S("0000"));
+    auto g = fatura();
+    const ResultadoAbertura r = abre(*g);
+    EXPECT_FALSE(r.pedeLiberacao);
+    EXPECT_FALSE(r.fecha);
     exec("UPDATE COMPPROD SET ESTOQUE = 2");
     parametro("PARATLM", "ACAONFSEMESTOQUE", "B");
     auto f = fatura();
@@ -330,30 +344,24 @@ TEST_F(Fatura, AdditionalDataFromTheCouponTheSummaryAndPrescriptions)
     EXPECT_TRUE(dados.contains(S("NUM. DO RECEITUÁRIO: 12, 34"))) << dados.toStdString();
 }
 
-// A product lowering another without a conversion factor is told while the items are passed, so the
-// clerk reads it before being asked to release the quantities without stock.
+// A product lowering another without a conversion factor is told while the items are passed: the
+// opening stops for the release with it among its warnings, so the clerk reads it before being asked;
+// the rest of the opening does not tell it again.
 TEST_F(Fatura, MissingFactorToldBeforeTheReleaseIsAsked)
 {
     daOperacao("001", "ATUALEST", S("S"));
     parametro("PARATLM", "ACAONFSEMESTOQUE", "S");
+    seguranca::PDefineSenhaLiberacao(*cx, S("LIB1"));
     exec("UPDATE PRODUTO SET CODPRODBAIXA = '000020', FATORCONVBAIXA = 0 WHERE CODPROD = '000010'");
-    QStringList ordem;
     auto f = fatura();
-    const ResultadoAbertura r = f->FormCreate(
-        [&](const std::vector<ProdutoSemEstoque> &) {
-            ordem << S("liberação");
-            return true;
-        },
-        QDate(2026, 3, 10),
-        [&](const std::vector<shell::Aviso> &avisos) {
-            for (const shell::Aviso &a : avisos)
-                ordem << a.texto;
-        });
-    ASSERT_EQ(ordem.size(), 2) << ordem.join(S(" | ")).toStdString();
-    EXPECT_TRUE(ordem[0].startsWith(S("ATENÇÃO: você colocou um produto para dar baixa em outro")));
-    EXPECT_EQ(ordem[1], S("liberação"));
-    EXPECT_TRUE(r.avisos.empty()); // never shown twice
-    EXPECT_FALSE(r.fecha);
+    const ResultadoAbertura r = f->FormCreate(QDate(2026, 3, 10));
+    ASSERT_TRUE(r.pedeLiberacao);
+    ASSERT_EQ(r.avisos.size(), 1u);
+    EXPECT_TRUE(r.avisos[0].texto.startsWith(S("ATENÇÃO: você colocou um produto para dar baixa em outro")));
+    const ResultadoAbertura depois = f->liberaAbertura(S("LIB1"));
+    EXPECT_FALSE(depois.fecha);
+    for (const shell::Aviso &a : depois.avisos)
+        EXPECT_FALSE(a.texto.startsWith(S("ATENÇÃO: você colocou"))) << a.texto.toStdString();
 }
 
 class FaturaSt : public Fatura

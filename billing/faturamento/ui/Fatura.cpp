@@ -10,7 +10,6 @@
 #include "billing/faturamento/ValidacaoFatura.h"
 #include "billing/faturamento/ui/InfoImportacaoNFE.h"
 
-#include "billing/digitacao/LiberacaoEntrada.h"
 #include "billing/digitacao/ui/DigEmNf.h"
 #include "billing/digitacao/ui/SenhaAutorizEntrada.h"
 #include "billing/parcelas/ui/ConfObserv.h"
@@ -226,33 +225,18 @@ TFFatura::~TFFatura()
 
 bool TFFatura::abre()
 {
-    IEntradaNota &e = *m_dig.entrada();
-    const auto libera = [this, &e](const std::vector<ProdutoSemEstoque> &semEstoque) {
-        std::vector<QuantidadeProduto> lista;
-        for (const ProdutoSemEstoque &s : semEstoque)
-            lista.push_back({s.codProd, s.codGrade, s.quantidade});
-        const int decimais = m_f->parametrosAbertura().decimaisQtde;
-        const auto kit = [](const QString &) { return false; };
-        if (e.ProdutosSemEst().FAutorizQteProds(lista, decimais, kit, false))
-            return true;
-        // The prompt is asked here until the password is right or it is cancelled.
-        const std::optional<QString> senha = digitaSenhaAutorizEntrada(this, m_cx);
-        return e.ProdutosSemEst().FAutorizQteProds(lista, decimais, kit,
-                                                   senha && FSenhaAutorizEntrada(m_cx, *senha));
-    };
-    // The shortage list comes before the release is asked.
-    bool mostrouEstoque = false;
-    const ResultadoAbertura r = m_f->FormCreate(
-        [&](const std::vector<ProdutoSemEstoque> &lista) {
-            shell::mostraMensagem(shell::TipoMensagem::Informacao, {},
-                                  kMsgSemEstoqueSuficiente + m_f->ProdutosSemEstoque);
-            mostrouEstoque = true;
-            return libera(lista);
-        },
-        QDate::currentDate(), [](const std::vector<shell::Aviso> &avisos) { shell::mostraAvisos(avisos); });
+    ResultadoAbertura r = m_f->FormCreate(QDate::currentDate());
     shell::mostraAvisos(r.avisos);
-    if (!r.mensagemEstoque.isEmpty() && !mostrouEstoque)
+    if (r.pedeLiberacao) {
+        // The shortage list comes before the release is asked here; the opening goes on with the text
+        // typed (the prompt's loop until it is the password or cancelled).
+        shell::mostraMensagem(shell::TipoMensagem::Informacao, {},
+                              kMsgSemEstoqueSuficiente + m_f->ProdutosSemEstoque);
+        r = m_f->liberaAbertura(digitaSenhaAutorizEntrada(this, m_cx));
+        shell::mostraAvisos(r.avisos);
+    } else if (!r.mensagemEstoque.isEmpty()) {
         shell::mostraMensagem(shell::TipoMensagem::Informacao, {}, r.mensagemEstoque);
+    }
     if (r.fecha)
         return false;
     if (m_f->modoImpressao()) {

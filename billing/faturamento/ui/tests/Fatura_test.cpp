@@ -15,9 +15,11 @@
 #include "billing/faturamento/ui/tests/support/TelaFaturaTeste.h"
 #include "billing/parcelas/tests/support/AbastecimentosTeste.h"
 #include "billing/parcelas/ui/MVAbast.h"
+#include "billing/regras/EstoqueEntrada.h"
 #include "security/HashSenha.h"
 #include "security/SenhaLiberacao.h"
 #include "security/ui/InfSenha.h"
+#include "security/ui/SenhaLib.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
@@ -328,6 +330,61 @@ TEST_F(TelaFatura, StockShortageUnderBlockClosesBeforeShowing)
             m.texto == S("O(s) produto(s) abaixo não possui(em) estoque suficiente!\r000010/Grade 0000  ");
     EXPECT_TRUE(listou);
     mensagens.limpa();
+}
+
+// A shortage under "S": the list is shown, then the release prompt is asked until the password is typed
+// (a wrong one told) and the form opens; cancelled, it closes before showing.
+TEST_F(TelaFatura, StockShortageUnderReleaseAsksThePassword)
+{
+    daOperacao("001", "ATUALEST", S("S"));
+    parametro("PARATLM", "ACAONFSEMESTOQUE", "S");
+    seguranca::PDefineSenhaLiberacao(*cx, S("LIB1"));
+    for (const bool digita : {false, true}) {
+        SCOPED_TRACE(digita);
+        delete dig.data();
+        dig = new TFDigEmNf(*cx);
+        dig->show();
+        QApplication::setActiveWindow(dig);
+        QCoreApplication::processEvents();
+        consulta();
+        mensagens.limpa();
+        std::vector<const char *> textos;
+        if (digita)
+            textos = {"ERRADA", "LIB1"};
+        std::size_t i = 0;
+        std::function<void()> responde = [&] {
+            teste::quandoModal([&](QWidget *w) {
+                auto *d = qobject_cast<seguranca::TFSenhaLib *>(w);
+                ASSERT_NE(d, nullptr);
+                if (i == textos.size()) {
+                    d->btCancReceber->click();
+                    return;
+                }
+                const char *texto = textos[i++];
+                if (i < textos.size())
+                    responde();
+                d->EdtSenha->setText(S(texto));
+                d->btOkReceber->click();
+            });
+        };
+        responde();
+        TFDigEmNf::abreFaturamento()(*dig);
+        QStringList esperadas{
+            S("O(s) produto(s) abaixo não possui(em) estoque suficiente!\r000010/Grade 0000  ")};
+        if (digita)
+            esperadas << S("Senha de liberação incorreta!");
+        QStringList vistas;
+        for (const auto &m : mensagens.mensagens())
+            if (m.texto.startsWith(S("O(s) produto(s)")) || m.texto.startsWith(S("Senha de")))
+                vistas << m.texto;
+        EXPECT_EQ(vistas, esperadas);
+        mensagens.limpa();
+        EXPECT_EQ(TFFatura::aberto() != nullptr, digita);
+        EXPECT_EQ(dig->entrada()->ProdutosSemEst().quantidade(S("000010"), S("0000")).has_value(), digita);
+        if (TFFatura::aberto())
+            TFFatura::aberto()->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 // Option "L" of the entry: the small dialog with the delivery and exit data, OK and Cancelar.
