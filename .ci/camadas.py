@@ -236,8 +236,9 @@ TABELAS_PERMITIDAS = {
     ("bench/Kardex_bench.cpp", "FORNECE"): _BANCADA_PARCEIROS,
     ("bench/GravacaoEntrada_bench.cpp", "FORNECE"): _BANCADA_PARCEIROS,
     ("purchases/entrada/Transferencias.cpp", "NFSAIDC"): "the count of the sister branches' transfer invoices "
-        "to receive joins them to their operation and stored XML in one statement; purchases sits beside billing "
-        "in the Map and cannot call its face",
+        "to receive joins them to their operation and stored XML in one statement, and the receiving entry's claim "
+        "of one (NFTRANSF, its own column) is one conditional update; purchases sits beside billing in the Map and "
+        "cannot call its face",
     ("purchases/entrada/DadosMostrados.cpp", "NFSAIDC"): "a return's origin invoice read for its total and order "
         "by branch, client and number; purchases sits beside billing in the Map and cannot call its face",
     ("purchases/entrada/ListasItens.cpp", "NFSAIDI"): "the items of a return's origin invoice listed with their "

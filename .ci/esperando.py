@@ -40,6 +40,7 @@ ESPERANDO = {
     "shell/db/StoredProcBdeDbExpress.cpp": "no issue yet: the procedure wrapper (the writers call their procedures)",
     "station/DadosPosto.cpp": "no issue yet: the station data context (pdv does not depend on station)",
     "stock/DmSerie.cpp": "no issue yet: the serial data the web integration reads",
+    "purchases/importanfe/ImpostosItemNFe.cpp": "138",
     # the purchase entry's removals the save does not call: the ledger reversal is the item reversal's (every
     # grade), the order grid's quantities the purchase-order import's
     **_rotinas("purchases/entrada/RemocaoEntrada.h", "PEstornaMvGeralItem", "no issue yet: PDesfazItem reverses every grade"),
@@ -47,8 +48,10 @@ ESPERANDO = {
     # The entry's save calls these ports (purchases/entrada/PortasGravacao.h), each refusing its step until its
     # writer is installed: IPagarEntrada (payables, cash) 131; ICustoEntrada (the cost formula, the ledger's
     # cost) 132; ISeriesEntrada (batches) 130; IConsignacaoEntrada (consignment, returns, returned goods) 133;
-    # The transfer receipt loads the XML it wrapped itself.
+    # The transfer receipt loads the XML it wrapped itself, and claims the invoice.
     "purchases/importanfe/ImportaNFe.h PCarregaXML": "138",
+    "purchases/entrada/Transferencias.h FChaveNotaTransferencia": "138",
+    "purchases/entrada/Transferencias.h FMarcaNotaRecebida": "138",
     # IVinculosEntrada (the imported NF-e's record 137, the transfer invoice's mark 138).
     # an entry saved whole with its items, as the purchase-order and NF-e imports save it
     "purchases/entrada/GravacaoCompleta.cpp": "134",

@@ -13,6 +13,7 @@
 #include "purchases/entrada/ModelosNF.h"
 #include "purchases/entrada/PagarEntrada.h"
 #include "purchases/entrada/ProjetoEntrada.h"
+#include "purchases/importanfe/VinculosEntrada.h"
 #include "registers/Cadastros.h"
 #include "security/DescricaoUsuarios.h"
 #include "station/Registros.h"
@@ -90,6 +91,8 @@ void registraAreas()
     compras::portasGravacao().pagar = &pagarEntrada;
     // The item save's consignment and the returns' receivables, credits through the clients' area.
     compras::instalaConsignacaoEntrada(std::make_unique<CreditosDosClientes>());
+    // An entry's deletion undoes its import's record and its transfer claim.
+    compras::instalaVinculosEntrada();
 }
 
 } // namespace app

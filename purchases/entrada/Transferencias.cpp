@@ -1,6 +1,7 @@
 #include "Transferencias.h"
 
 #include "purchases/entrada/LeituraEntrada.h"
+#include "shell/db/Transacoes.h"
 
 namespace compras {
 
@@ -25,6 +26,38 @@ int FContaNotasTransferencia(db::Conexao &conexao, const QString &codEmpresa)
 QString FLegendaTransferencia(int quantidade)
 {
     return QStringLiteral("&Transferência (") + QString::number(quantidade) + QLatin1Char(')');
+}
+
+QString FChaveNotaTransferencia(const QString &codEmpresa, const QString &numNf, const QString &serie)
+{
+    return codEmpresa.trimmed().left(2) + numNf.trimmed().left(8) + serie.trimmed().left(2);
+}
+
+namespace {
+
+int marca(db::Conexao &conexao, const QString &chave, const char *de, const char *para, const QString &rotina)
+{
+    shell::exigeTransacao(conexao, rotina);
+    return conexao.executar(
+        QStringLiteral("UPDATE NFSAIDC SET NFTRANSF = :PARA WHERE CODEMPRESA = :E AND NUMNF = :N AND "
+                       "SERIE = :S AND COALESCE(NFTRANSF, 'N') = :DE"),
+        {{QStringLiteral("PARA"), QString::fromLatin1(para)},
+         {QStringLiteral("E"), chave.left(2)},
+         {QStringLiteral("N"), chave.mid(2, 8).trimmed()},
+         {QStringLiteral("S"), chave.mid(10, 2).trimmed()},
+         {QStringLiteral("DE"), QString::fromLatin1(de)}});
+}
+
+} // namespace
+
+bool FMarcaNotaRecebida(db::Conexao &conexao, const QString &nfSaidaTransf)
+{
+    return marca(conexao, nfSaidaTransf, "N", "S", QStringLiteral("FMarcaNotaRecebida")) > 0;
+}
+
+void PDesmarcaNotaTransferencia(db::Conexao &conexao, const QString &nfSaidaTransf)
+{
+    marca(conexao, nfSaidaTransf, "S", "N", QStringLiteral("PDesmarcaNotaTransferencia"));
 }
 
 } // namespace compras

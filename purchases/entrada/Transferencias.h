@@ -15,4 +15,14 @@ int FContaNotasTransferencia(db::Conexao &conexao, const QString &codEmpresa);
 // The button's caption for a count: "&Transferência (n)".
 QString FLegendaTransferencia(int quantidade);
 
+// The outgoing invoice an entry received, as NFENTRC.NFSAIDATRANSF keeps it: branch (2), number (8), series
+// (2).
+QString FChaveNotaTransferencia(const QString &codEmpresa, const QString &numNf, const QString &serie);
+// The transfer invoice claimed by the entry that receives it (NFTRANSF from "N" to "S"), inside the caller's
+// transaction; false when another entry received it first (the row was already "S", or is held by a
+// workstation receiving it now: the claim waits for that one's end).
+bool FMarcaNotaRecebida(db::Conexao &conexao, const QString &nfSaidaTransf);
+// The claim undone with the entry's deletion, in its transaction: the invoice waits again.
+void PDesmarcaNotaTransferencia(db::Conexao &conexao, const QString &nfSaidaTransf);
+
 } // namespace compras

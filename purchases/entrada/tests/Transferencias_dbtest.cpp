@@ -71,3 +71,26 @@ TEST_F(Transferencias, SoAsNotasAReceberDeOutraFilialContam)
     // Branch 02 sees only what branch 01 sent.
     EXPECT_EQ(compras::FContaNotasTransferencia(*cx, S("02")), 1);
 }
+
+// The claim of a transfer invoice: inside a transaction only; once (a second claim is told it is received)
+// and no longer counted; released with the entry's deletion it counts again; another series is another
+// invoice.
+TEST_F(Transferencias, RecebidaUmaVezELiberadaComAExclusao)
+{
+    nota({"02", "00000001"});
+    nota({.empresa = "02", .numero = "00000001", .serie = "2"});
+    const QString chave = compras::FChaveNotaTransferencia(S("02"), S("00000001"), S("1"));
+    EXPECT_EQ(chave, S("02000000011"));
+    EXPECT_THROW(compras::FMarcaNotaRecebida(*cx, chave), std::exception);
+
+    db::Transacao t(*cx);
+    EXPECT_TRUE(compras::FMarcaNotaRecebida(*cx, chave));
+    EXPECT_FALSE(compras::FMarcaNotaRecebida(*cx, chave));
+    t.confirmar();
+    EXPECT_EQ(compras::FContaNotasTransferencia(*cx, S("01")), 1);
+
+    db::Transacao exclusao(*cx);
+    compras::PDesmarcaNotaTransferencia(*cx, chave);
+    exclusao.confirmar();
+    EXPECT_EQ(compras::FContaNotasTransferencia(*cx, S("01")), 2);
+}

@@ -1,5 +1,6 @@
 #include "purchases/importanfe/DmImportaNfe.h"
 #include "purchases/importanfe/FornecedorNota.h"
+#include "purchases/importanfe/VinculosEntrada.h"
 
 #include "shell/db/Conexao.h"
 #include "shell/db/Transacoes.h"
@@ -592,4 +593,32 @@ TEST_F(EmitenteImportado, FornecedorDaNotaPerguntaAntesDeCadastrar)
     cx->executar(S("UPDATE FORNECE SET CODCIDADE = '99999'"));
     compras::FFornecedorDaNota(*cx, sessao, l, respostas);
     EXPECT_EQ(fornecedor(S("000001")).texto(u"CODCIDADE").trimmed(), S("99999"));
+}
+
+// The entry's deletion through the installed port: its imported file's record goes, another invoice's stays,
+// and the transfer invoice it received waits again; both inside the deletion's transaction.
+TEST_F(NfeImportadas, ExclusaoDaEntradaPelaPorta)
+{
+    compras::instalaVinculosEntrada();
+    compras::IVinculosEntrada *porta = compras::portasGravacao().vinculos;
+    ASSERT_NE(porta, nullptr);
+    cx->executar(S("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, TIPOPEDIDO, NFTRANSF) VALUES ('02', "
+                   "'00000007', '1', '51', 'S')"));
+    shell::PIniciaTransacao(*cx);
+    compras::TDmImpNfe dm(*cx);
+    dm.PGravaNfeImportada(S("01"), S("000012"), compras::OperacaoNfeImportada::Inclusao, "<a/>",
+                          S("1234567"));
+    dm.PGravaNfeImportada(S("01"), S("000012"), compras::OperacaoNfeImportada::Inclusao, "<b/>",
+                          S("7654321"));
+    shell::PConfirmaTransacao(*cx);
+    EXPECT_THROW(porta->PLiberaNotaTransferencia(*cx, S("02000000071")), std::exception)
+        << "outside a transaction";
+
+    shell::PIniciaTransacao(*cx);
+    porta->PExcluiNfeImportada(*cx, {S("01"), S("000012"), S("1234567"), S("1")});
+    porta->PLiberaNotaTransferencia(*cx, S("02000000071"));
+    shell::PConfirmaTransacao(*cx);
+    EXPECT_EQ(arquivos(), (QList<QByteArray>{QByteArray("<b/>")}));
+    EXPECT_EQ(cx->consultar(S("SELECT NFTRANSF FROM NFSAIDC")).primeira().texto(u"NFTRANSF"), S("N"));
+    compras::portasGravacao().vinculos = nullptr;
 }
