@@ -55,6 +55,11 @@ ESPERANDO = {
     # IVinculosEntrada (the imported NF-e's record 137, the transfer invoice's mark 138).
     # an entry saved whole with its items, as the purchase-order and NF-e imports save it
     "purchases/entrada/GravacaoCompleta.cpp": "134",
+    # The payment authorisation the finalisation offers.
+    "purchases/entrada/AutorizacaoPagamento.cpp": "132",
+    "purchases/entrada/ui/AutorizacaoPagamento.cpp": "132",
+    # The cash account of the purchase-order import's freight panel.
+    **_rotinas("purchases/entrada/ConhecimentoFrete.h", "FValidaContaCxaOC", "134"),
     **_rotinas("products/UltimasEntradas.h", "FLeUltimasEntradas", "129"),
     # the purchase entry: what its later steps call
     **_rotinas("purchases/entrada/EntradaProdutos.h", "FParteDoCodigo", "131"),

@@ -5,6 +5,7 @@
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Caixa.h"
+#include "shell/financeiro/ContaCaixa.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
@@ -178,14 +179,16 @@ ResultadoCampoPagamento CodigoExit2(const QString &codigo, bool habilitado, bool
 
 Recusa ContaCxaExit2(const QString &contaCxa, bool habilitado, const CodigosDescricoes &contas)
 {
-    const QString conta = QString(contaCxa).remove(QLatin1Char('.')).remove(QLatin1Char('_')).trimmed();
+    const QString conta = shell::FContaCaixaDigitada(contaCxa);
     if (!habilitado || conta.isEmpty())
         return {};
     if (conta.size() <= 6)
         return informacao(kMsgContaCaixaAnalitica, S("ContaCxa")).limpando();
+    QStringList codigos;
     for (const auto &[cod, descricao] : contas)
-        if (cod.trimmed() == conta)
-            return {};
+        codigos << cod;
+    if (shell::FContaCaixaNaLista(conta, codigos))
+        return {};
     return informacao(shell::kMsgContaCaixaNaoCadastrada, S("ContaCxa")).limpando();
 }
 

@@ -1,6 +1,7 @@
 #include "purchases/entrada/Cabecalho.h"
 
 #include "purchases/entrada/ChecagensCabecalho.h"
+#include "purchases/entrada/ConhecimentoFrete.h"
 #include "purchases/entrada/MensagensCompras.h"
 #include "purchases/entrada/ModelosNF.h"
 #include "purchases/entrada/ProjetoEntrada.h"
@@ -715,6 +716,7 @@ shell::Recusa FValidaCabecalho(db::Conexao &conexao, EntradaProdutos &e, const Q
         [&] { return CodProjExit2(conexao, e); },
         [&] { return FPodeExcluirSeriesNF(conexao, e); },
         [&] { return CentroCustoExit2(conexao, e); },
+        [&] { return ContaCxaExit2(conexao, e); },
         [&] { return Dt_ConhecFreteExit2(e, hoje); },
         [&] { return PlacaVeiculoExit2(e, placaObrigatoria); },
         [&] { return CodEmpresaExit2(conexao, e); },

@@ -1,6 +1,8 @@
 #include "purchases/entrada/ChecagensCabecalho.h"
 
 #include "products/Produto.h"
+#include "purchases/entrada/Cabecalho.h"
+#include "purchases/entrada/ConhecimentoFrete.h"
 #include "purchases/entrada/MensagensCompras.h"
 #include "purchases/entrada/StForaNota.h"
 #include "registers/AcessoCadastros.h"
@@ -188,9 +190,16 @@ shell::Recusa FValidaLotesBaixados(db::Conexao &conexao, EntradaProdutos &e)
 
 shell::Recusa TotalNfConhecExit2(EntradaProdutos &e)
 {
-    if (habilitado(e, "TotalNfConhec") && valor(e, "TotalNfConhec") < Decimal())
+    const QString campo = QStringLiteral("TotalNfConhec");
+    if (!habilitado(e, "TotalNfConhec") || !e.preenchido(QStringLiteral("NumeroConhec")))
+        return {};
+    if (valor(e, "TotalNfConhec") < Decimal())
         return recusa(e, "Valor inválido. Não é permitido valor negativo para o campo Total NFs Conh..",
-                      QStringLiteral("TotalNfConhec"), true);
+                      campo, true);
+    if (valor(e, "TotalNfConhec").zero())
+        return recusa(e, kMsgTotalNfsConhecimentoZero.toUtf8().constData(), campo);
+    if (valor(e, "TotalNfConhec") < valor(e, "TotalNf"))
+        return recusa(e, kMsgTotalNfsConhecimentoMenor.toUtf8().constData(), campo);
     return {};
 }
 
@@ -246,22 +255,27 @@ shell::Recusa NOPConhExit2(db::Conexao &conexao, EntradaProdutos &e)
 
 shell::Recusa NumeroConhecExit2(db::Conexao &conexao, EntradaProdutos &e)
 {
-    if (!habilitado(e, "NumeroConhec") || !e.preenchido(QStringLiteral("NumeroConhec")))
+    if (!habilitado(e, "NumeroConhec"))
         return {};
-    const db::Resultado r = conexao.consultar(
-        QStringLiteral(
-            "SELECT NUMERONF, CODFORNEC FROM NFENTRC WHERE CODEMPRESA = :E AND NUMEROCONHEC = :C AND "
-            "NOT (CODFORNEC = :F AND NUMERONF = :N) ORDER BY NUMERONF"),
-        {{QStringLiteral("E"), e.sessao().CodEmpresaAtual},
-         {QStringLiteral("C"), e.texto(QStringLiteral("NumeroConhec"))},
-         {QStringLiteral("F"), fornecedor(e)},
-         {QStringLiteral("N"), numero(e)}});
-    if (r.vazio())
+    if (shell::Recusa r = CodTransptExit2(conexao, e))
+        return r;
+    if (!e.preenchido(QStringLiteral("NumeroConhec"))) {
+        PDesabilitaDadosConhecimento(e);
         return {};
+    }
+    // A bill other entries carry keeps their data: listed, copied from the first and locked.
+    const db::Resultado r =
+        FConhecimentoInformado(conexao, e.texto(QStringLiteral("CodTranspt")),
+                               e.texto(QStringLiteral("NumeroConhec")), numero(e), fornecedor(e));
+    if (r.vazio()) {
+        PHabilitaDadosConhecimento(e);
+        return {};
+    }
     QString texto = tr(kMsgNfsDoConhecimento);
-    for (int i = 0; i < r.quantidade(); ++i)
-        texto += QStringLiteral("NF ") + r[i].texto(u"NUMERONF").trimmed() +
-                 QStringLiteral(" - Fornecedor ") + r[i].texto(u"CODFORNEC").trimmed() + QLatin1Char('\r');
+    for (const db::Linha &l : r)
+        texto += FLinhaNotaConhecimento(l.texto(u"NUMERONF"), l.texto(u"CODFORNEC"), l.decimal(u"TOTALNF"));
+    PMontaDadosConhecimento(conexao, e, r.primeira());
+    PDesabilitaDadosConhecimento(e);
     shell::Recusa aceita;
     aceita.avisos.push_back({shell::TipoMensagem::Informacao, texto});
     return aceita;

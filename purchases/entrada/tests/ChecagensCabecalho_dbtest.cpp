@@ -261,16 +261,37 @@ TEST_F(ChecagensCabecalho, CamposDoConhecimento)
     EXPECT_EQ(compras::FreteConhecExit2(*e).texto, msg(compras::kMsgFreteDivergeParcelas));
     EXPECT_EQ(e->texto(S("FreteConhec")), S("0"));
 
-    exec("UPDATE NFENTRC SET NUMEROCONHEC = '9001' WHERE CODFORNEC = '000013'");
+    // A bill another entry of the carrier holds (any branch): listed, copied and locked.
+    exec("INSERT INTO TRANSPT (CODTRANSPT, NOME, ESTADO, CGCCPF, PESSOA_FJ, INSCEST) VALUES ('0009', 'RAPIDO', "
+         "'SP', '11222333000181', 'J', 'ISENTO')");
+    exec("UPDATE NFENTRC SET NUMEROCONHEC = '9001', CODTRANSPT = '0009', TOTALNF = 1234.5, FRETECONHEC = 80, "
+         "CIFFOB = 'F', CODEMPRESA = '02' WHERE CODFORNEC = '000013'");
     auto c = entrada(ModoTela::Inclusao, "556");
     c->campo(S("NumeroConhec")).habilitado = true;
     c->defineTexto(S("NumeroConhec"), S("9001"));
+    c->defineTexto(S("CodTranspt"), S("9"));
     const shell::Recusa r = compras::NumeroConhecExit2(*cx, *c);
-    EXPECT_TRUE(r.aceita());
+    EXPECT_TRUE(r.aceita()) << r.texto.toStdString();
     ASSERT_EQ(r.avisos.size(), 1u);
-    EXPECT_EQ(r.avisos[0].texto, msg(compras::kMsgNfsDoConhecimento) + S("NF 555 - Fornecedor 000013\r"));
-    EXPECT_TRUE(compras::NumeroConhecExit2(*cx, *entrada(ModoTela::Inclusao, "555", "13")).avisos.empty())
-        << "its own entry is not listed";
+    EXPECT_EQ(r.avisos[0].texto, msg(compras::kMsgNfsDoConhecimento) +
+                                     S("Nº. NF.: 555      Cód. Fornecedor: 000013       Valor da NF..:    1.234,50\r"));
+    EXPECT_EQ(c->texto(S("FreteConhec")), S("80,00"));
+    EXPECT_EQ(c->texto(S("CifFob")), S("F"));
+    EXPECT_FALSE(c->campo(S("FreteConhec")).habilitado);
+    // The same number with another carrier is a new bill: its fields open.
+    auto outra = entrada(ModoTela::Inclusao, "557");
+    outra->campo(S("NumeroConhec")).habilitado = true;
+    outra->defineTexto(S("NumeroConhec"), S("9001"));
+    exec("INSERT INTO TRANSPT (CODTRANSPT, NOME, ESTADO, CGCCPF, PESSOA_FJ, INSCEST) VALUES ('0010', 'LENTO', "
+         "'SP', '11222333000181', 'J', 'ISENTO')");
+    outra->defineTexto(S("CodTranspt"), S("10"));
+    EXPECT_TRUE(compras::NumeroConhecExit2(*cx, *outra).avisos.empty());
+    EXPECT_TRUE(outra->campo(S("FreteConhec")).habilitado);
+    auto propria = entrada(ModoTela::Inclusao, "555", "13");
+    propria->campo(S("NumeroConhec")).habilitado = true;
+    propria->defineTexto(S("NumeroConhec"), S("9001"));
+    propria->defineTexto(S("CodTranspt"), S("9"));
+    EXPECT_TRUE(compras::NumeroConhecExit2(*cx, *propria).avisos.empty()) << "its own entry is not listed";
 }
 
 // A return operation needs its origin document.

@@ -1,11 +1,14 @@
 #include "purchases/entrada/PagarEntrada.h"
 
+#include "printing/PrintFast.h"
+#include "purchases/entrada/AutorizacaoPagamento.h"
 #include "purchases/entrada/GravacaoEntrada.h"
 #include "purchases/entrada/tests/BancoGravacao.h"
 #include "registers/TitulosPagar.h"
 #include "shell/db/EscopoTransacao.h"
 #include "shell/financeiro/Caixa.h"
 #include "shell/financeiro/EstornoCaixa.h"
+#include "tests/support/Golden.h"
 
 #include <gtest/gtest.h>
 
@@ -369,4 +372,60 @@ TEST_F(PagarEntradaTest, ExclusaoRemoveTitulosECaixaDoNumOrd)
                          "ORDER BY CHAVE")))
         logs << l.texto(u"CHAVE").trimmed();
     EXPECT_EQ(logs, (QStringList{"01NF550-A000012", "01NF550-B000012"}));
+}
+
+namespace {
+
+QByteArray imprime(const compras::DadosAutorizacao &d)
+{
+    impressao::TPrintFast pf;
+    pf.Preview = true;
+    pf.PageHeader = false;
+    pf.PageWidth = 78;
+    EXPECT_TRUE(pf.FIniciaImpressao());
+    compras::PEscreveAutorizacao(pf, d);
+    pf.PFinaliza();
+    return pf.textoPreview().join(QLatin1Char('\n')).toUtf8() + '\n';
+}
+
+} // namespace
+
+TEST_F(PagarEntradaTest, AutorizacaoDePagamentoOriginalEVias)
+{
+    exec("INSERT INTO CENTROCUSTO (CENTROCUSTO, DESCRICAO) VALUES ('0000001', 'ADMINISTRACAO')");
+    exec("INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('1010001', 'CAIXA GERAL', 'D')");
+    auto e = entrada(ModoTela::Inclusao, "560");
+    operacao(*e, "902", "DESCRICAO", "COMPRA A PRAZO");
+    e->defineTexto(S("CodPrazo"), S("030"));
+    e->defineTexto(S("CentroCusto"), S("0000001"));
+    e->defineTexto(S("ContaCxa"), S("1010001"));
+    e->defineTexto(S("CodTranspt"), S("0007"));
+    e->defineTexto(S("NumeroConhec"), S("C55"));
+    e->defineTexto(S("CifFob"), S("F"));
+    e->defineTexto(S("FreteConhec"), S("90,00"));
+    e->defineTexto(S("VencFreteConh"), S("20/04/2026"));
+    ASSERT_TRUE(grava(*e).aceita());
+
+    auto d = compras::FDadosAutorizacao(*cx, *e, false);
+    ASSERT_TRUE(d);
+    ASSERT_EQ(d->titulos.size(), 2u);
+    comparaComDados(S("autorizacao_entrada.txt"), imprime(*d));
+    const compras::ChaveEntrada k{S("01"), S("000012"), S("560"), numOrd("560")};
+    compras::PIncrementaViasAutorizacao(*cx, k, false);
+    d = compras::FDadosAutorizacao(*cx, *e, false);
+    EXPECT_TRUE(imprime(*d).contains("(2a  V i a - Parcela: 01/02)"));
+
+    auto f = compras::FDadosAutorizacao(*cx, *e, true);
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->titulos.size(), 1u);
+    comparaComDados(S("autorizacao_frete.txt"), imprime(*f));
+    // The freight's counter is its own.
+    compras::PIncrementaViasAutorizacao(*cx, k, true);
+    EXPECT_EQ(compras::FDadosAutorizacao(*cx, *e, true)->vias, 1);
+    EXPECT_EQ(compras::FDadosAutorizacao(*cx, *e, false)->vias, 1);
+
+    // An entry without titles has nothing to authorise.
+    auto semTitulos = entrada(ModoTela::Inclusao, "561", "901");
+    ASSERT_TRUE(grava(*semTitulos).aceita());
+    EXPECT_FALSE(compras::FDadosAutorizacao(*cx, *semTitulos, false));
 }

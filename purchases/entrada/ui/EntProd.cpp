@@ -2,6 +2,7 @@
 
 #include "purchases/entrada/Cabecalho.h"
 #include "purchases/entrada/ChecagensCabecalho.h"
+#include "purchases/entrada/ConhecimentoFrete.h"
 #include "purchases/entrada/LeituraEntrada.h"
 #include "purchases/entrada/ListasEntrada.h"
 #include "purchases/entrada/MensagensCompras.h"
@@ -126,7 +127,7 @@ const QHash<QString, QString> &legendas()
             {"LbAliqsT", "Alíq. Interna. ST %"},
             {"LbValorST", "Valor S.T."},
             {"lbGradeEspecial", "Grade Especial - Toda movimentação será feita na grade '0000'"},
-            {"GbContaPagar", "Contas a Pagar"},
+            {"GbContaPagar", "Dados para geração do contas a pagar: "},
         };
         for (const auto &[k, v] : t)
             h.insert(QString::fromLatin1(k), QString::fromUtf8(v));
@@ -1003,10 +1004,19 @@ shell::Recusa TFEntProd::checaCampo(const QString &nome)
         return NOPConhExit2(m_cx, e);
     if (eh({"SitFreteConhec", "MostraSitFrete"}))
         return SitFreteConhecExit2(e);
-    if (eh({"NumeroConhec"}))
+    if (eh({"NumeroConhec"})) {
+        if (shell::Recusa r = NumeroConhecExit(m_cx, e); r || !e.preenchido(QStringLiteral("NumeroConhec")))
+            return r;
         return NumeroConhecExit2(m_cx, e);
-    if (eh({"FreteConhec"}))
-        return FreteConhecExit2(e);
+    }
+    if (eh({"FreteConhec", "BaseIcmConhec"})) {
+        shell::Recusa r = nome == QLatin1String("FreteConhec") ? FreteConhecExit2(e) : shell::Recusa{};
+        if (!r)
+            BaseIcmConhecChange(e);
+        return r;
+    }
+    if (eh({"ContaCxa", "MostraContaCxa"}))
+        return ContaCxaExit2(m_cx, e);
     if (eh({"TotalNfConhec"}))
         return TotalNfConhecExit2(e);
     if (eh({"PlacaVeiculo"}))
