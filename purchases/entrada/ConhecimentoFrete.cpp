@@ -148,6 +148,13 @@ void BaseIcmConhecChange(EntradaProdutos &e)
     e.defineTexto(S("LbSTConhec"), S("Sit. Tribut."));
 }
 
+void VencFreteConhChange(EntradaProdutos &e)
+{
+    e.campo(S("BtParcelaFrete")).habilitado =
+        (e.modoCab == shell::ModoTela::Inclusao || e.modoCab == shell::ModoTela::Alteracao) &&
+        shell::FDataEmBranco(e.texto(S("VencFreteConh"))) && e.texto(S("CifFob")).toUpper() == u"F";
+}
+
 shell::Recusa NumeroConhecExit(db::Conexao &conexao, EntradaProdutos &e)
 {
     if (!e.preenchido(S("NumeroConhec"))) {

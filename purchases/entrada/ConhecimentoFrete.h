@@ -40,6 +40,9 @@ void PMontaDadosConhecimento(db::Conexao &conexao, EntradaProdutos &e, const db:
 // blank code is emptied for the clerk to choose "Isento" or "Outras".
 void BaseIcmConhecChange(EntradaProdutos &e);
 
+// VencFreteConhChange: the freight instalments' button takes a FOB bill without its own due date.
+void VencFreteConhChange(EntradaProdutos &e);
+
 // The number left with Enter (NumeroConhecExit): none locks the bill and goes to "&Ok"; a number without a
 // carrier is refused; else the number's check.
 shell::Recusa NumeroConhecExit(db::Conexao &conexao, EntradaProdutos &e);

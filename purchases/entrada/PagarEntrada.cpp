@@ -6,6 +6,7 @@
 #include "registers/AcessoCadastros.h"
 #include "registers/CondicaoPagamentoDAO.h"
 #include "registers/TitulosPagar.h"
+#include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Caixa.h"
 #include "shell/financeiro/EstornoCaixa.h"
@@ -299,8 +300,8 @@ void PExcluiPagar(db::Conexao &conexao, const shell::Sessao &sessao, const QStri
 void PDadosPagar(db::Conexao &conexao, const EntradaProdutos &e, const ChaveEntrada &chave)
 {
     const QString tipo = FTipoDoctoPagar(e);
+    QStringList docs;
     if (e.texto(S("CodPrazo")).isEmpty()) {
-        QStringList docs;
         for (const ParcelaEntrada &p : e.parcelas)
             if (p.valor > Decimal() && dataPreenchida(p.vencimento) && !p.doctoFornec.trimmed().isEmpty())
                 docs << p.doctoFornec.trimmed();
@@ -323,6 +324,11 @@ void PDadosPagar(db::Conexao &conexao, const EntradaProdutos &e, const ChaveEntr
         }
     } catch (const shell::ErroPergunta &) {
         throw;
+    } catch (const db::ErroChaveDuplicada &) {
+        // Another workstation saved the same supplier document meanwhile: the same answer as the check's.
+        const QStringList achados =
+            cadastros::FTitulosPagarExistentes(conexao, FEmpresaPagar(e), tipo, chave.codFornec, docs);
+        throw shell::ErroNegocio(FMensagemDocumentosExistentes(achados.isEmpty() ? docs : achados));
     } catch (const shell::ErroNegocio &x) {
         throw shell::ErroNegocio(kMsgFalhaGerarPagar + x.texto());
     } catch (const std::exception &x) {

@@ -1,5 +1,7 @@
 #include "purchases/entrada/ParcelasFrete.h"
 
+#include "purchases/entrada/ConhecimentoFrete.h"
+
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
 
@@ -154,6 +156,7 @@ void PAplicaParcelasFrete(EntradaProdutos &e, const std::array<ParcelaEntrada, k
         venc.habilitado = true;
         e.foco = S("VencFreteConh");
     }
+    VencFreteConhChange(e);
 }
 
 } // namespace compras

@@ -262,7 +262,8 @@ TEST_F(ChecagensCabecalho, CamposDoConhecimento)
     EXPECT_EQ(e->texto(S("FreteConhec")), S("0"));
 
     // A bill another entry of the carrier holds (any branch): listed, copied and locked.
-    exec("INSERT INTO TRANSPT (CODTRANSPT, NOME, ESTADO, CGCCPF, PESSOA_FJ, INSCEST) VALUES ('0009', 'RAPIDO', "
+    exec("INSERT INTO TRANSPT (CODTRANSPT, NOME, ESTADO, CGCCPF, PESSOA_FJ, INSCEST) VALUES ('0009', "
+         "'RAPIDO', "
          "'SP', '11222333000181', 'J', 'ISENTO')");
     exec("UPDATE NFENTRC SET NUMEROCONHEC = '9001', CODTRANSPT = '0009', TOTALNF = 1234.5, FRETECONHEC = 80, "
          "CIFFOB = 'F', CODEMPRESA = '02' WHERE CODFORNEC = '000013'");
@@ -273,8 +274,9 @@ TEST_F(ChecagensCabecalho, CamposDoConhecimento)
     const shell::Recusa r = compras::NumeroConhecExit2(*cx, *c);
     EXPECT_TRUE(r.aceita()) << r.texto.toStdString();
     ASSERT_EQ(r.avisos.size(), 1u);
-    EXPECT_EQ(r.avisos[0].texto, msg(compras::kMsgNfsDoConhecimento) +
-                                     S("Nº. NF.: 555      Cód. Fornecedor: 000013       Valor da NF..:    1.234,50\r"));
+    EXPECT_EQ(r.avisos[0].texto,
+              msg(compras::kMsgNfsDoConhecimento) +
+                  S("Nº. NF.: 555      Cód. Fornecedor: 000013       Valor da NF..:    1.234,50\r"));
     EXPECT_EQ(c->texto(S("FreteConhec")), S("80,00"));
     EXPECT_EQ(c->texto(S("CifFob")), S("F"));
     EXPECT_FALSE(c->campo(S("FreteConhec")).habilitado);
@@ -282,8 +284,9 @@ TEST_F(ChecagensCabecalho, CamposDoConhecimento)
     auto outra = entrada(ModoTela::Inclusao, "557");
     outra->campo(S("NumeroConhec")).habilitado = true;
     outra->defineTexto(S("NumeroConhec"), S("9001"));
-    exec("INSERT INTO TRANSPT (CODTRANSPT, NOME, ESTADO, CGCCPF, PESSOA_FJ, INSCEST) VALUES ('0010', 'LENTO', "
-         "'SP', '11222333000181', 'J', 'ISENTO')");
+    exec(
+        "INSERT INTO TRANSPT (CODTRANSPT, NOME, ESTADO, CGCCPF, PESSOA_FJ, INSCEST) VALUES ('0010', 'LENTO', "
+        "'SP', '11222333000181', 'J', 'ISENTO')");
     outra->defineTexto(S("CodTranspt"), S("10"));
     EXPECT_TRUE(compras::NumeroConhecExit2(*cx, *outra).avisos.empty());
     EXPECT_TRUE(outra->campo(S("FreteConhec")).habilitado);

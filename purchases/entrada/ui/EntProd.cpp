@@ -967,12 +967,18 @@ shell::Recusa TFEntProd::checaCampo(const QString &nome)
     }
     if (eh({"Dt_Entrada", "HoraEntr"}))
         return Dt_EntradaExit2(e, hoje);
-    if (eh({"CifFob", "MostraTipoFrete"}))
-        return CifFobExit2(e);
-    if (eh({"VencFreteConh"}))
-        return VencFreteConhExit2(
+    if (eh({"CifFob", "MostraTipoFrete"})) {
+        const shell::Recusa r = CifFobExit2(e);
+        VencFreteConhChange(e);
+        return r;
+    }
+    if (eh({"VencFreteConh"})) {
+        const shell::Recusa r = VencFreteConhExit2(
             e, shell::FValorParametro(m_cx, "PARANF", "PERMITEVENCTOFRETEEMBRANCO") == QLatin1String("S"),
             hoje);
+        VencFreteConhChange(e);
+        return r;
+    }
     if (eh({"TotalNf"})) {
         ContextoTotalNf c;
         c.contasPagarNoFinal =
@@ -1007,7 +1013,11 @@ shell::Recusa TFEntProd::checaCampo(const QString &nome)
     if (eh({"NumeroConhec"})) {
         if (shell::Recusa r = NumeroConhecExit(m_cx, e); r || !e.preenchido(QStringLiteral("NumeroConhec")))
             return r;
-        return NumeroConhecExit2(m_cx, e);
+        shell::Recusa r = NumeroConhecExit2(m_cx, e);
+        // A new bill: its values are typed next.
+        if (!r && e.campo(QStringLiteral("Especie")).habilitado)
+            e.foco = QStringLiteral("FreteConhec");
+        return r;
     }
     if (eh({"FreteConhec", "BaseIcmConhec"})) {
         shell::Recusa r = nome == QLatin1String("FreteConhec") ? FreteConhecExit2(e) : shell::Recusa{};

@@ -176,6 +176,10 @@ void DialogoParcelas::leLinhas(std::span<shell::LinhaParcela> linhas) const
 
 void DialogoParcelas::focoMudou(QWidget *antes, QWidget *agora)
 {
+    // A field entered has its text selected: typing replaces it (a blank date mask keeps the cursor at
+    // its end otherwise, and the digits typed would be lost).
+    if (auto *ed = qobject_cast<QLineEdit *>(agora); ed && ed->window() == this && !ed->isReadOnly())
+        QTimer::singleShot(0, ed, [ed] { ed->selectAll(); });
     if (m_conferindo || !isVisible() || !antes || antes->window() != this)
         return;
     // Leaving towards "&Sair" or "&Limpar" checks nothing; neither does a box of our own taking the focus.

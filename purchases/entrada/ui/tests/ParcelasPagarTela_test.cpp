@@ -1,6 +1,7 @@
 #include "purchases/entrada/ui/ParcelasPagar.h"
 #include "purchases/entrada/ui/tests/TelaEntradaTeste.h"
 
+#include "shell/ui/MensageiroJanela.h"
 #include "tests/support/QuandoModal.h"
 #include "tests/support/Valores.h"
 
@@ -59,7 +60,14 @@ TEST_F(TelaParcelas, DialogoConfereCadaLinhaAoSairEOkDevolveCompactadas)
     QTest::qWait(10);
     EXPECT_EQ(d.findChild<QLineEdit *>(S("VlrParc01"))->text(), S("1,00"));
 
-    digita(&d, "VencParc01", "10/04/2026");
+    // Typed as a clerk does, on the field just entered: the digits replace the blank mask.
+    auto *venc = d.findChild<QLineEdit *>(S("VencParc01"));
+    venc->setFocus();
+    QTest::qWait(10);
+    QTest::keyClicks(venc, S("10042026"));
+    QTest::keyClick(venc, Qt::Key_Return);
+    QTest::qWait(5);
+    EXPECT_EQ(venc->text(), S("10/04/2026"));
     digita(&d, "VlrParc01", "100");
     digita(&d, "DoctoFornec01", "D1");
     EXPECT_EQ(focoNoDialogo(), S("VencParc02"));
@@ -161,4 +169,35 @@ TEST_F(TelaParcelas, ParcelasDoFreteConfirmadasFechamOVencimento)
     d.findChild<QLineEdit *>(S("Vlrparc03"))->clear();
     EXPECT_TRUE(d.BtOkClick());
     EXPECT_EQ(parcelas[1].valor, D("40"));
+}
+
+// Looked at by a developer (CORVANE_OLHAR_TELA=1): the entry in Inclusão with its header keyed, the boxes
+// real, for "Parcelas" (F12) and the freight bill's F11 to be used by hand.
+TEST_F(TelaParcelas, OlharTela)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "CORVANE_OLHAR_TELA=1 abre a tela numa janela real";
+    exec(S("INSERT INTO TRANSPT (CODTRANSPT, NOME, CODEMFORNECE, ESTADO, CGCCPF, PESSOA_FJ, INSCEST) VALUES "
+           "('0007', 'TRANSPORTES SUL', '000012', 'SP', '11222333000181', 'J', 'ISENTO')"));
+    exec(S("UPDATE OR INSERT INTO ESTADOS (ESTADO, ALIQICM) VALUES ('SP', 18) MATCHING (ESTADO)"));
+    exec(S("UPDATE PARAFAT SET FORMULAPC = 'MF_PRECONF', FORMULAPV = 'MF_PRECONF'"));
+    abre();
+    shell::MensageiroJanela janela;
+    shell::Mensageiro *gravador = shell::defineMensageiro(&janela);
+    form->showMaximized();
+    tecla(Qt::Key_F2);
+    for (const auto &[campo, texto] : {std::pair{"CodOper", "902"},
+                                       {"NumeroNf", "777"},
+                                       {"CodFornec", "12"},
+                                       {"Dt_Emissao", "10/03/2026"},
+                                       {"TotalNf", "150,00"}}) {
+        QLineEdit *e = c<QLineEdit>(campo);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, S(texto));
+        tecla(Qt::Key_Return);
+    }
+    while (form && form->isVisible())
+        QTest::qWait(100);
+    shell::defineMensageiro(gravador);
 }
