@@ -154,25 +154,27 @@ std::optional<TFDocumentoOrigem::Escolha> TFDocumentoOrigem::FEscolhe(QWidget *p
 
 namespace {
 
-// The search opened from the header: the invoice chosen goes into NFOrigem and is checked as if typed.
-void buscaNF(TFEntProd &form)
+// The search opened from the header: the invoice chosen goes into NFOrigem and is checked as if typed. The
+// answer names where the focus goes: the payment term once accepted, the origin when cancelled or refused.
+shell::Recusa escolheOrigem(TFEntProd &form)
 {
     EntradaProdutos &e = form.entrada();
     const QString nome =
         shell::nomePorCodigo(form.conexao(), shell::pesquisaClientes(), e.codClienteFornecedor);
     const auto escolha = TFDocumentoOrigem::FEscolhe(&form, form.conexao(), e.sessao().CodEmpresaAtual,
                                                      e.codClienteFornecedor, nome.trimmed());
-    if (!escolha) {
-        if (e.campo(S("NFOrigem")).habilitado)
-            e.foco = S("NFOrigem");
-        form.aplica();
-        return;
-    }
+    if (!escolha)
+        return shell::Recusa::semTexto(S("NFOrigem"));
     e.defineTexto(S("NFOrigem"), escolha->numNf);
     e.totalDocOrigem = escolha->total;
     const shell::Recusa r = PBuscaDoctoNF(form.conexao(), e);
-    if (r.aceita())
-        e.foco = S("CodPrazo");
+    return r.aceita() ? shell::Recusa::semTexto(S("CodPrazo")) : r;
+}
+
+void buscaNF(TFEntProd &form)
+{
+    const shell::Recusa r = escolheOrigem(form);
+    form.entrada().foco.clear();
     form.aplica();
     shell::mostraRecusa(&form, r);
 }
@@ -193,8 +195,7 @@ shell::Recusa NFOrigemExit(TFEntProd &form)
         return {};
     if (e.preenchido(S("NFOrigem")))
         return PBuscaDoctoNF(form.conexao(), e);
-    buscaNF(form);
-    return shell::Recusa::semTexto(e.foco.isEmpty() ? S("NFOrigem") : e.foco);
+    return escolheOrigem(form);
 }
 
 void ligaDocumentoOrigem(TFEntProd &form)

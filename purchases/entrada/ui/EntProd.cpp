@@ -1082,7 +1082,14 @@ void TFEntProd::showEvent(QShowEvent *evento)
 void TFEntProd::changeEvent(QEvent *evento)
 {
     shell::TFrmChildBasico::changeEvent(evento);
-    // Back in front of the others: the header's focus as the mode wants it.
+    // Back in front of the others: the header's focus as the mode wants it. Back from a dialog it opened
+    // (a search, a list) the focus stays where the dialog left it.
+    if (evento->type() == QEvent::ActivationChange && !isActiveWindow())
+        m_saiuParaDialogo = QApplication::activeModalWidget() != nullptr;
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && m_saiuParaDialogo) {
+        m_saiuParaDialogo = false;
+        return;
+    }
     if (evento->type() == QEvent::ActivationChange && isActiveWindow() && m_ativado &&
         !QApplication::activeModalWidget()) {
         leCampos();

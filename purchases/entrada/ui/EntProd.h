@@ -89,6 +89,8 @@ private:
     QHash<QString, QWidget *> m_controles;
     PainelLotesSeries *m_lotesSeries = nullptr;
     bool m_ativado = false;
+    // Left for one of its own dialogs: back from it is not "back in front of the others".
+    bool m_saiuParaDialogo = false;
 };
 
 // "Pesquisa de Entradas": a period and, optionally, a supplier; the branch's entries found, none when the
