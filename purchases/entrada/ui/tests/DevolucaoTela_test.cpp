@@ -1,6 +1,7 @@
 #include "purchases/entrada/ui/EntProd.h"
 #include "purchases/entrada/ui/tests/TelaEntradaTeste.h"
 
+#include "shell/ui/MensageiroJanela.h"
 #include "tests/support/QuandoModal.h"
 #include "tests/support/Valores.h"
 
@@ -21,9 +22,12 @@ protected:
     {
         TelaEntradaTeste::SetUp();
         for (const char *sql : {
+                 "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, ESTADO, ABERTOINIFISC, ABERTOFIMFISC) VALUES "
+                 "('01', "
+                 "'SP', '2026-03-01', '2026-03-31') MATCHING (CODEMPRESA)",
                  "INSERT INTO CDOPERC (CODOPER, TPOPERACAO, ATIVO, DESCRICAO, GERALIVROS, DEVVENDA, "
-                 "ATUALEST) VALUES "
-                 "('905', '9', 'S', 'DEVOLUCAO DE VENDA', '2', 'S', 'S')",
+                 "ATUALEST, NOP) "
+                 "VALUES ('905', '9', 'S', 'DEVOLUCAO DE VENDA', '2', 'S', 'S', '1202/    ')",
                  "INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000077', 'MERCADO DO POSTO')",
                  "INSERT INTO FORNECE (CODFORNEC, NOME, CODCLIENTE, ESTADO, ATIVO, CGCCPF, INSCEST, "
                  "PESSOA_FJ) VALUES "
@@ -139,10 +143,14 @@ TEST_F(DevolucaoTela, OlharTela)
 {
     if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
         GTEST_SKIP() << "CORVANE_OLHAR_TELA=1 abre a tela numa janela real";
+    // The boxes shown as the clerk sees them.
+    shell::MensageiroJanela caixas;
+    shell::Mensageiro *gravador = shell::defineMensageiro(&caixas);
     abre();
     form->resize(1360, 720);
     while (form && form->isVisible())
         QTest::qWait(100);
+    shell::defineMensageiro(gravador);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "purchases/entrada/ui/LotesConsignacaoTela.h"
 
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/MensageiroJanela.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -76,6 +77,21 @@ TEST_F(LotesConsignacaoTela, EscLimpaDepoisFecha)
     QTest::keyClick(d.baixar(0), Qt::Key_Escape);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), QDialog::Rejected);
+}
+
+TEST_F(LotesConsignacaoTela, OlharTela)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "CORVANE_OLHAR_TELA=1 abre a janela real";
+    std::vector<compras::LinhaLoteConsignado> l = linhas();
+    l[0].fabricacao = QDate(2026, 1, 10);
+    l[0].validade = QDate(2027, 1, 10);
+    l[1].baixar = Decimal(2);
+    shell::MensageiroJanela caixas;
+    shell::Mensageiro *gravador = shell::defineMensageiro(&caixas);
+    compras::TFDevLotesConsig d(l, S("Produto 000100 - PARAFUSO"), Decimal(6));
+    d.exec();
+    shell::defineMensageiro(gravador);
 }
 
 } // namespace
