@@ -307,11 +307,10 @@ void PDesfazConsignacaoLinha(db::Conexao &conexao, const OperacaoEntrada &op, co
             const db::Resultado mvs = conexao.consultar(
                 S("SELECT IDMVCONSIGNACAO, TIPOMOV FROM MVCONSIGNACAO WHERE IDCONSIGNACAO = :C"),
                 {{S("C"), k.id}});
-            for (const db::Linha &m : mvs)
-                if (m.texto(u"TIPOMOV").trimmed() != u"05")
-                    throw shell::ErroNegocio(S("A consignação do produto %1 desta nota já foi faturada ou "
-                                               "devolvida e não pode ser desfeita.")
-                                                 .arg(i.codProd));
+            if (shell::FSaldoIdConsignacao(conexao, k.id) != k.quantidade)
+                throw shell::ErroNegocio(
+                    S("Impossível excluír esta entrada de Consignação pois existem Devoluções "
+                      "ou Faturamentos para a mesma."));
             for (const db::Linha &m : mvs)
                 apagaMovimento(m.inteiro(u"IDMVCONSIGNACAO"));
             conexao.executar(S("DELETE FROM CONSIGNACAOLOTE WHERE IDCONSIGNACAO = :C"), {{S("C"), k.id}});
@@ -323,6 +322,11 @@ void PDesfazConsignacaoLinha(db::Conexao &conexao, const OperacaoEntrada &op, co
     const auto agente = FAgenteConsignacao(op, i.codFornec, i.codCliente);
     if (!agente)
         return;
+    if (op.sim("DEVCONSIG") && i.codCliente.trimmed().isEmpty())
+        throw shell::ErroNegocio(
+            S("Nenhum Cliente foi associado ao fornecedor \"%1\". Por isso, não será possível "
+              "cancelar a \"Devolução de Consignação\" do Produto \"%2\" .")
+                .arg(i.codFornec, i.codProd));
     const QString tipoMov = op.sim("DEVCONSIG") ? S("02") : S("08");
     const db::Resultado mvs = conexao.consultar(
         S("SELECT M.IDMVCONSIGNACAO, M.IDCONSIGNACAO, C.QUANTIDADE FROM MVCONSIGNACAO M JOIN CONSIGNACAO C "

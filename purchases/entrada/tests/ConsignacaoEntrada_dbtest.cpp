@@ -188,9 +188,10 @@ TEST_F(ConsignacaoEntrada, EntradaJaFaturadaNaoSeDesfaz)
     compras::PGravaConsignacaoLinha(*cx, operacao("FATMERCCONSIG"), fat);
     EXPECT_EQ(movimentos("08"), S("2/1"));
     EXPECT_EQ(compProd("ESTOQUECONSIG"), Decimal(4));
-    EXPECT_EQ(teste::erroDe([&] { compras::PDesfazConsignacaoLinha(*cx, ent, i); }),
-              S("A consignação do produto 000100 desta nota já foi faturada ou devolvida e não pode ser "
-                "desfeita."));
+    EXPECT_EQ(
+        teste::erroDe([&] { compras::PDesfazConsignacaoLinha(*cx, ent, i); }),
+        S("Impossível excluír esta entrada de Consignação pois existem Devoluções ou Faturamentos para a "
+          "mesma."));
     // The supplier's invoicing undone gives the balance back and the consignment its first situation.
     compras::PDesfazConsignacaoLinha(*cx, operacao("FATMERCCONSIG"), fat);
     EXPECT_EQ(movimentos("08"), S("-/0"));
@@ -205,6 +206,12 @@ TEST_F(ConsignacaoEntrada, DevolucaoDesfeitaReabreAsConsignacoes)
     const OperacaoEntrada dev = operacao("DEVCONSIG");
     compras::PGravaConsignacaoLinha(*cx, dev, devolucao("5"));
     EXPECT_EQ(movimentos(), S("4/2 1/1"));
+    ItemConsignacaoEntrada semCliente = devolucao("5");
+    semCliente.codCliente.clear();
+    EXPECT_EQ(
+        teste::erroDe([&] { compras::PDesfazConsignacaoLinha(*cx, dev, semCliente); }),
+        S("Nenhum Cliente foi associado ao fornecedor \"000012\". Por isso, não será possível cancelar a "
+          "\"Devolução de Consignação\" do Produto \"000100\" ."));
     compras::PDesfazConsignacaoLinha(*cx, dev, devolucao("5"));
     EXPECT_EQ(movimentos(), S("-/0 -/0"));
     EXPECT_EQ(compProd("ESTOQUEEMCONSIG"), Decimal(15));
