@@ -543,8 +543,14 @@ shell::Recusa FValidaEstadoOutro(db::Conexao &c, TelaCliente &t, const QString &
     const QString campo = QStringLiteral("Estado") + sufixo;
     const QString estado = t.texto(campo).trimmed();
     if (estado.isEmpty()) {
-        if (t.modo == u"I")
+        if (t.modo == u"I") {
             t.define(campo, t.texto(QStringLiteral("Estado")));
+            // The main state's city comes with it: a copied address without its city is refused by
+            // every NF-e ("Cidade de entrega do cliente sem código de município").
+            const QString cidade = QStringLiteral("CodCidade") + sufixo;
+            if (t.texto(cidade).trimmed().isEmpty())
+                t.define(cidade, t.texto(QStringLiteral("CodCidade")));
+        }
         return {};
     }
     if (!cadastros::FEstadoCadastrado(c, estado))

@@ -49,9 +49,17 @@ void PValoresBancoNovo(db::Conexao &conexao)
                 QStringLiteral("INSERT INTO TIPODOC (TIPODOCTO, DESCTIPO) VALUES (:T, :D)"),
                 {{QStringLiteral("T"), tipo}, {QStringLiteral("D"), QString::fromUtf8(x.descricao)}});
     }
-    // The seeded head office can take cash on the first day.
-    for (const db::Linha &l : conexao.consultar(QStringLiteral("SELECT CODEMPRESA FROM FILIAIS")))
-        shell::PIniciaSaldoCaixa(conexao, l.texto(u"CODEMPRESA"), QDate::currentDate());
+    // The seeded head office can take cash on the first day, and its first invoice is numbered without
+    // the missing-numbering error that sends the clerk to the support.
+    for (const db::Linha &l : conexao.consultar(QStringLiteral("SELECT CODEMPRESA FROM FILIAIS"))) {
+        const QString filial = l.texto(u"CODEMPRESA");
+        shell::PIniciaSaldoCaixa(conexao, filial, QDate::currentDate());
+        conexao.executar(
+            QStringLiteral("INSERT INTO NUMERNF (CODEMPRESA, NUMNF, NUMNFD, NUMNFA) SELECT :PCODEMPRESA, "
+                           "0, 0, 0 FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM NUMERNF WHERE "
+                           "CODEMPRESA = :PEMPRESA)"),
+            {{QStringLiteral("PCODEMPRESA"), filial}, {QStringLiteral("PEMPRESA"), filial}});
+    }
     t.confirmar();
 }
 

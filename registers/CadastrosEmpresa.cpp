@@ -229,7 +229,9 @@ const DescricaoCadastro &descricaoFiliais()
              lado(marca("FILIALATIVA", "Filial Ativa"))},
             grupo("Documentos",
                   {tipo(TipoCampo::Cnpj, "CGC", "CNPJ"), lado(texto("INSCEST", 20, "Inscrição Estadual")),
-                   lado(texto("INSCMUNICIPAL", 20, "Inscrição Municipal"))}),
+                   lado(texto("INSCMUNICIPAL", 20, "Inscrição Municipal")),
+                   // The NF-e names the branch's main activity; none is refused before the invoicing.
+                   lado(texto("CNAE", 7, "CNAE"))}),
             grupo("Endereço",
                   {texto("ENDERECO", 60, "Endereço"), lado(texto("NUMERO", 10, "Número")),
                    texto("BAIRRO", 40, "Bairro"), texto("CIDADE", 40, "Cidade"),

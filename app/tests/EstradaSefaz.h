@@ -1,8 +1,8 @@
 #pragma once
-// What the program's NF-e road tests against the loopback server share: the fixture sale invoice over
-// the program's NF-e issuer and its own ports (the real builder, the signing with the test PKCS#12, the
-// branch's addresses pointed at the server, its CA, the DANFE port recorded), and the invoice's COMPLNFE.
-// Base is the test's own kind (a plain or a parameterised test).
+// What the program's NF-e road tests against the loopback server share: the program's NF-e ports over a
+// database (the real builder, the signing with the test PKCS#12, the branch's addresses pointed at the
+// server, its CA, the DANFE port recorded); and the fixture sale invoice over them with its COMPLNFE,
+// Base being the test's own kind (a plain or a parameterised test).
 
 #include "nfe/comum/SenhaCertificado.h"
 #include "nfe/envio/AdaptadoresNFe.h"
@@ -24,26 +24,24 @@ namespace teste {
 
 inline const QString kEsquemasSefaz = QStringLiteral(NFE_ESQUEMAS_TESTE "/nfe-PL_006s");
 
-template <class Base> class EstradaSefaz : public Base
+// The program's NF-e ports over a database, pointed at the loopback server: the branch's addresses of
+// its state, its certificate text, and a context as the program makes it, only the certificate's
+// folder, its CA, the schemas (and a transport limit the test sets) the test's.
+class SefazLocal
 {
-protected:
-    void SetUp() override
+public:
+    void liga(db::Conexao &conexao, const QString &pastaTrabalho, const QString &uf)
     {
-        aplicacao();
-        cx = banco.conectar();
-        notaDeVenda(*cx);
-        cx->executar(QStringLiteral(
-                         "UPDATE ENDERECOSNFE SET URL = :BASE || SERVICO WHERE UF = 'SP' AND TIPOAMBIENTE = "
-                         "'2' AND TIPOEMISSAO IN ('1', '4')"),
-                     {{QStringLiteral("BASE"), servidor.url(QString())}});
-        cx->executar(QStringLiteral(
+        cxSefaz = &conexao;
+        conexao.executar(QStringLiteral("UPDATE ENDERECOSNFE SET URL = :BASE || SERVICO WHERE UF = :UF AND "
+                                        "TIPOAMBIENTE = '2' AND TIPOEMISSAO IN ('1', '4')"),
+                         {{QStringLiteral("BASE"), servidor.url(QString())}, {QStringLiteral("UF"), uf}});
+        conexao.executar(QStringLiteral(
             "UPDATE OR INSERT INTO NFECERT (CODEMPRESA, TEXTOCERTIFICADO) VALUES ('01', "
             "'nomeCertificado=cliente nomeCSP= proxyURL= proxyUsuario= proxySenha=') MATCHING (CODEMPRESA)"));
         nfe::PEsqueceSenhaCertificado();
-        // The branch's context as the program makes it; only the certificate's folder, its CA, the
-        // schemas (and a transport limit the test sets) are the test's.
-        fonte = [this](const QString &codEmpresa) {
-            nfe::ContextoNFe c = nfe::FContextoProgramaNFe(*cx, codEmpresa, pasta.path());
+        fonte = [this, pastaTrabalho](const QString &codEmpresa) {
+            nfe::ContextoNFe c = nfe::FContextoProgramaNFe(*cxSefaz, codEmpresa, pastaTrabalho);
             c.transporte.certificadoPkcs12 = servidor.certificadoCliente();
             c.transporte.caBundle = servidor.caBundle();
             if (tempoTotalMs)
@@ -52,21 +50,43 @@ protected:
             c.pausaReciboMs = 0;
             return c;
         };
-        adaptadores = std::make_unique<nfe::AdaptadoresPrograma>(*cx, fonte);
-        adaptadores->xml =
-            std::make_unique<nfe::MontaXmlPrograma>(*cx, kEsquemasSefaz + QStringLiteral("/nfe_v2.00.xsd"));
-        danfe = std::make_unique<nfe::DanfePrograma>(*cx, adaptadores->pastaTrabalho);
+        adaptadores = std::make_unique<nfe::AdaptadoresPrograma>(conexao, fonte);
+        adaptadores->xml = std::make_unique<nfe::MontaXmlPrograma>(
+            conexao, kEsquemasSefaz + QStringLiteral("/nfe_v2.00.xsd"));
+        danfe = std::make_unique<nfe::DanfePrograma>(conexao, adaptadores->pastaTrabalho);
         danfe->imprime = [this](nfe::TXMLTNFe &, const nfe::ProtocoloDanfe &p) { impressos << p.nProt; };
         danfe->enviaEmail = [](const nfe::EmailNFe &) { return false; };
         danfe->desperta = [] {};
         portas = {adaptadores->xml.get(), adaptadores->assinatura.get(), adaptadores->transmissao.get(),
                   danfe.get()};
     }
-    void TearDown() override
+    void desliga()
     {
         nfe::instalaPerguntaSenhaCertificado({});
         nfe::PEsqueceSenhaCertificado();
     }
+
+    ServidorSoap &servidor = ServidorSoap::compartilhado();
+    db::Conexao *cxSefaz = nullptr;
+    std::optional<int> tempoTotalMs;
+    nfe::FonteContextoNFe fonte;
+    std::unique_ptr<nfe::AdaptadoresPrograma> adaptadores;
+    std::unique_ptr<nfe::DanfePrograma> danfe;
+    nfe::PortasEnvioNFe portas;
+    QStringList impressos; // the protocols of the DANFEs printed
+};
+
+template <class Base> class EstradaSefaz : public Base, public SefazLocal
+{
+protected:
+    void SetUp() override
+    {
+        aplicacao();
+        cx = banco.conectar();
+        notaDeVenda(*cx);
+        liga(*cx, pasta.path(), QStringLiteral("SP"));
+    }
+    void TearDown() override { desliga(); }
 
     // The fixture invoice handed on by the invoicing.
     faturamento::EntradaEnvioNota entrada() const
@@ -83,16 +103,9 @@ protected:
         return r.primeira();
     }
 
-    ServidorSoap &servidor = ServidorSoap::compartilhado();
     BancoTeste banco;
     std::unique_ptr<db::Conexao> cx;
     QTemporaryDir pasta;
-    std::optional<int> tempoTotalMs;
-    nfe::FonteContextoNFe fonte;
-    std::unique_ptr<nfe::AdaptadoresPrograma> adaptadores;
-    std::unique_ptr<nfe::DanfePrograma> danfe;
-    nfe::PortasEnvioNFe portas;
-    QStringList impressos;
 };
 
 } // namespace teste

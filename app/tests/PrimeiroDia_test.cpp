@@ -2,12 +2,20 @@
 // alone: the branch, a unit, a group, a product with its tax code, a fuel, its tank, a pump of two
 // nozzles, an attendant and a shift, the shift opened and closed by the pump totalisers, and the
 // closing previewed; then what a sale on terms needs: its operation, a payment term, a city, a client
-// and a cashier with a seller, who logs in, opens a shift for today and reaches the counter. With
-// CORVANE_RASTRO_FOCO=1 the walk prints each field it passes, to find where it stops.
+// and a cashier with a seller, who logs in, opens a shift for today, sells at the counter and prints
+// the order; then the branch set to issue NF-e, an order refused for what the registers lack, that
+// given in the registers, the order keyed with the oil registered above and invoiced: the invoice
+// previewed and its NF-e sent through "Envio da NF-e" to the loopback authority, which authorises it.
+// With CORVANE_RASTRO_FOCO=1 the walk prints each field it passes, to find where it stops.
 #include "app/Areas.h"
 #include "app/Forms.h"
+#include "app/tests/EstradaSefaz.h"
 #include "app/tests/JanelaDoMenuTeste.h"
+#include "billing/digitacao/ui/DigEmNf.h"
+#include "billing/faturamento/EmissoresEletronicos.h"
+#include "billing/faturamento/ui/Fatura.h"
 #include "dbupdate/BancoNovo.h"
+#include "nfe/envio/ui/EmissorNFe.h"
 #include "printing/PrintFast.h"
 #include "printing/ui/TelaImp.h"
 #include "shell/nucleo/Globais.h"
@@ -26,11 +34,15 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -712,4 +724,208 @@ TEST_F(PrimeiroDiaTest, DoBancoNovoAoTurnoEncerrado)
     EXPECT_EQ(previa.filter(S("OLEO 20W50")).size(), 1) << previa.join(u'\n').toStdString();
     fecha(pdv->widget());
     mensagens.limpa();
+
+    // The branch issues NF-e, in the authority's test environment: "Parâmetros Locais", its page
+    // "NF-e" brought forward from its tab (Tab to the tabs, Right), the lists by their letters, "&Gravar".
+    f = abre("ParaLoc");
+    ASSERT_NE(f, nullptr);
+    auto *paginas = f->findChild<QTabWidget *>();
+    ASSERT_NE(paginas, nullptr);
+    for (int i = 0; i < 40 && !qobject_cast<QTabBar *>(foco()); ++i)
+        tecla(Qt::Key_Tab);
+    for (int i = 0; i < 10 && paginas->tabText(paginas->currentIndex()) != u"NF-e"; ++i)
+        tecla(Qt::Key_Right);
+    ASSERT_EQ(paginas->tabText(paginas->currentIndex()), S("NF-e"));
+    // The invoicing asks for the portal and the XML's version before an NF-e order is saved.
+    for (const auto &[campo, texto] : {std::pair{"TIPOAMBIENTE", "H"},
+                                       {"PORTALFISCAL", "http://www.portalfiscal.inf.br/nfe"},
+                                       {"VERSAOPROCDISTXML", "2.00"},
+                                       {"CODREGTRIBUT", "R"}}) {
+        for (int i = 0; i < 20 && nomeFoco() != QLatin1String(campo); ++i)
+            tecla(Qt::Key_Tab);
+        ASSERT_EQ(nomeFoco(), QLatin1String(campo));
+        QTest::keyClicks(foco(), QString::fromUtf8(texto));
+    }
+    tecla(Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(linhas("SELECT CODEMPRESA, TIPOAMBIENTE, VERSAOPROCDISTXML, CODREGTRIBUT FROM PARANFE"),
+              S("01|2|2.00|3"))
+        << falhas();
+    fecha(f);
+    mensagens.limpa();
+
+    // An NF-e order: the header's Ok names what the registers lack, and nothing is saved.
+    f = abre("DigEmiNf");
+    ASSERT_NE(f, nullptr);
+    auto *dig = qobject_cast<faturamento::TFDigEmNf *>(f);
+    ASSERT_NE(dig, nullptr);
+    const std::map<QString, const char *> cabecalho = {{S("CodOper"), "1"},
+                                                       {S("CodPedido"), "2"},
+                                                       {S("CodCliente"), "1"},
+                                                       {S("CodPrazo"), "1"},
+                                                       {S("CodVendedor"), "1"}};
+    tecla(Qt::Key_F2);
+    percorre(cabecalho, [&] { return dig->entrada()->ModoItens || !mensagens.textos().isEmpty(); });
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{S("Nota Fiscal Eletrônica não poderá ser emitida, motivo(s):\r\n"
+                            " - País do cliente não informado.\r\n"
+                            " - Endereço NF-e do cliente não informado.\r\n"
+                            " - Número do endereço NF-e do cliente não informado.\r\n"
+                            " - Cidade da filial sem código de município.\r\n"
+                            " - Número do endereço da filial não informado.\r\n"
+                            " - CNAE da filial não informado.")});
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM PEDIDOC WHERE TIPOPEDIDO = '51'"), 0);
+    tecla(Qt::Key_Escape);
+    fecha(f);
+    mensagens.limpa();
+
+    // What it named, given through the registers: the country, the branch's address and activity,
+    // the client's NF-e address.
+    f = abre("CadPais");
+    ASSERT_NE(f, nullptr);
+    tecla(Qt::Key_F2);
+    digita("1058");
+    percorre({{S("NOMEPAIS"), "BRASIL"}}, [this] { return conta("SELECT COUNT(*) AS N FROM PAISES") > 0; });
+    EXPECT_EQ(linhas("SELECT CODPAIS, NOMEPAIS FROM PAISES"), S("1058|BRASIL")) << falhas();
+    fecha(f);
+    mensagens.limpa();
+
+    f = abre("CdFili");
+    ASSERT_NE(f, nullptr);
+    tecla(Qt::Key_F3);
+    digita("01");
+    percorre({{S("CGC"), "11222333000181"},
+              {S("INSCEST"), "0623079040081"},
+              {S("ENDERECO"), "AV AMAZONAS"},
+              {S("NUMERO"), "100"},
+              {S("BAIRRO"), "CENTRO"},
+              {S("CIDADE"), "BELO HORIZONTE"},
+              {S("CODCIDADE"), "3106200"},
+              {S("CEP"), "30180001"},
+              {S("TELEFONE"), "3132221111"},
+              {S("CNAE"), "4731800"}},
+             [this] { return conta("SELECT COUNT(*) AS N FROM FILIAIS WHERE CNAE = '4731800'") > 0; });
+    EXPECT_EQ(linhas("SELECT NUMERO, CODCIDADE, CNAE FROM FILIAIS WHERE CODEMPRESA = '01'"),
+              S("100|00001|4731800"))
+        << falhas();
+    fecha(f);
+    mensagens.limpa();
+
+    // The client: the country on its first pages, then Ctrl+PgDown to "Cobrança/Entrega/Nfe" for the
+    // NF-e address.
+    f = abre("Cad00018");
+    ASSERT_NE(f, nullptr);
+    tecla(Qt::Key_F3);
+    digita("1");
+    percorre({{S("CodPais"), "1058"}}, [this] { return nomeFoco() == u"OptanteSimples"; });
+    auto *paginasCliente = f->findChild<QTabWidget *>(S("Paginas"));
+    ASSERT_NE(paginasCliente, nullptr);
+    for (int i = 0;
+         i < 4 && paginasCliente->tabText(paginasCliente->currentIndex()) != u"Cobrança/Entrega/Nfe"; ++i)
+        tecla(Qt::Key_PageDown, Qt::ControlModifier);
+    ASSERT_EQ(paginasCliente->tabText(paginasCliente->currentIndex()), S("Cobrança/Entrega/Nfe"));
+    percorre({{S("EnderecoNfe"), "RUA A"}, {S("NumeroNfe"), "10"}},
+             [this] { return nomeFoco() == u"ComplementoNfe"; });
+    tecla(Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(
+        linhas("SELECT C.CODPAIS, C.CODCIDADEENT, K.ENDERECONFE, K.NUMERONFE FROM CLIENTE C JOIN COMPCLIE K "
+               "ON K.CODCLIENTE = C.CODCLIENTE WHERE C.CODCLIENTE = '00000001'"),
+        S("1058|00001|RUA A|10"))
+        << falhas();
+    fecha(f);
+    mensagens.limpa();
+
+    // An order of the oil registered above, keyed in the order entry: the header with Enter, "&OK",
+    // the item with Enter to its Ok.
+    f = abre("DigEmiNf");
+    ASSERT_NE(f, nullptr);
+    dig = qobject_cast<faturamento::TFDigEmNf *>(f);
+    ASSERT_NE(dig, nullptr);
+    tecla(Qt::Key_F2);
+    percorre(cabecalho, [&] { return dig->entrada()->ModoItens || !mensagens.textos().isEmpty(); });
+    ASSERT_TRUE(dig->entrada()->ModoItens) << falhas();
+    EXPECT_EQ(
+        linhas("SELECT CODPEDIDO, CODCLIENTE, CODPRAZO, CODVENDEDOR FROM PEDIDOC WHERE TIPOPEDIDO = '51'"),
+        S("00000002|00000001|001|0001"))
+        << falhas();
+    mensagens.limpa();
+    percorre({{S("CodProd"), "1"}, {S("Quantidade"), "2"}}, [&] { return nomeFoco() == u"BtOkItem"; });
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(
+        linhas("SELECT CODPROD, CAST(QUANTIDADE AS INTEGER), CODTRIBUT FROM PEDIDOI WHERE TIPOPEDIDO = '51'"),
+        S("000001|2|000"))
+        << falhas();
+    mensagens.limpa();
+
+    // "&Faturar" (F6): the invoicing form on the order; Enter through it to its OK. The invoice is
+    // printed to the preview, and its NF-e goes through "Envio da NF-e" to the loopback authority,
+    // which authorises it. The certificate and the authority's addresses are the NF-e
+    // configuration's, outside this program: the test's.
+    teste::SefazLocal sefaz;
+    sefaz.tempoTotalMs = 20000;
+    sefaz.liga(*conexao, pasta.path(), S("MG"));
+    // The authority's answers as the fixture's, from this branch's state (31).
+    const auto deMinas = [](const QJsonArray &respostas) {
+        QJsonArray r;
+        for (const QJsonValue &v : respostas)
+            r.append(teste::ServidorSoap::resposta(
+                v.toObject()[S("xml")].toString().replace(S("<cUF>35</cUF>"), S("<cUF>31</cUF>"))));
+        return r;
+    };
+    sefaz.servidor.cenario(
+        {{"NfeRecepcao2", deMinas(teste::lote103())},
+         {"NfeRetRecepcao2", deMinas(teste::recibo104(teste::protNFe("100", "Autorizado o uso da NF-e")))}});
+    nfe::instalaPerguntaSenhaCertificado([](const QString &) -> std::optional<QString> {
+        return QString::fromLatin1(teste::ServidorSoap::senhaCertificado());
+    });
+    nfe::EmissorNFe emissor([this]() -> db::Conexao & { return *conexao; }, sefaz.portas, sefaz.fonte);
+    faturamento::EmissoresNota &emissores = faturamento::EmissoresNota::programa();
+    const faturamento::EmissoresNota emissoresAntes = emissores;
+    emissores.nfe = &emissor;
+    previa.clear();
+    const impressao::ApresentadorPreview semNota = impressao::defineApresentadorPreview(
+        [&previa](impressao::TPrintFast &, const impressao::DadosPreview &d) { previa = d.texto; });
+    tecla(Qt::Key_F6);
+    QPointer<faturamento::TFFatura> fat = faturamento::TFFatura::aberto();
+    ASSERT_TRUE(fat) << falhas();
+    EXPECT_EQ(falhas(), "");
+    QStringList janelas; // the windows the invoicing opened, in order
+    QTimer modais;
+    QObject::connect(&modais, &QTimer::timeout, [&janelas] {
+        const auto anota = [&janelas](const QWidget *w) {
+            if (janelas.value(janelas.size() - 1) != w->windowTitle())
+                janelas << w->windowTitle();
+        };
+        for (const QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"fEnviarNFE" && w->isVisible())
+                anota(w);
+        QWidget *m = QApplication::activeModalWidget();
+        if (!m)
+            return;
+        anota(m);
+        if (qobject_cast<impressao::TTelaImp *>(m))
+            QTest::keyClick(m, Qt::Key_V, Qt::AltModifier);
+        else if (m->objectName() != u"fEnviarNFE")
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m, Qt::Key_Escape);
+    });
+    modais.start(30);
+    for (int i = 0; i < 20 && fat && fat->isVisible(); ++i)
+        tecla(Qt::Key_Return);
+    modais.stop();
+    emissores = emissoresAntes;
+    impressao::defineApresentadorPreview(semNota);
+    sefaz.desliga();
+    EXPECT_FALSE(fat && fat->isVisible()) << falhas();
+    // The print prompt's own word on a new database; nothing else was said.
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{S("Relatório não configurado.\rClique no botão CONFIGURAR para configurá-lo.")})
+        << falhas();
+    EXPECT_EQ(linhas("SELECT NUMNF, CODPEDIDO FROM NFSAIDC"), S("00000001|00000002")) << falhas();
+    EXPECT_EQ(linhas("SELECT FATURADO FROM PEDIDOC WHERE TIPOPEDIDO = '51' AND CODPEDIDO = '00000002'"),
+              S("S"));
+    EXPECT_EQ(previa.filter(S("OLEO 20W50")).size(), 1) << previa.join(u'\n').toStdString();
+    EXPECT_TRUE(janelas.contains(S("Envio da NF-e"))) << janelas.join(u'|').toStdString();
+    EXPECT_EQ(linhas("SELECT STATUSPROC, NUMPROTOCOLO FROM COMPLNFE WHERE NUMNF = '00000001'"),
+              S("100|135130000123456"))
+        << falhas();
+    EXPECT_EQ(sefaz.impressos, QStringList{S("135130000123456")}) << falhas(); // the DANFE
 }

@@ -65,6 +65,31 @@ TEST_F(VerificacoesTest, FormularioValidoPassa)
     EXPECT_EQ(t.texto(QStringLiteral("CodCidade")), QStringLiteral("00001"));
     EXPECT_EQ(t.texto(QStringLiteral("EnderecoCob")), QStringLiteral("RUA A")); // taken from the main one
     EXPECT_EQ(t.texto(QStringLiteral("EstadoEnt")), QStringLiteral("MG"));
+    // The copied state brings its city, so the delivery address is whole for an NF-e.
+    EXPECT_EQ(t.texto(QStringLiteral("CodCidadeEnt")), QStringLiteral("00001"));
+    EXPECT_EQ(t.texto(QStringLiteral("CodCidadeCob")), QStringLiteral("00001"));
+}
+
+// A state typed for the delivery keeps its own city, blank or not; only a copied state brings the
+// main city, and only into a blank one.
+TEST_F(VerificacoesTest, CidadeDeEntregaSoComOEstadoCopiado)
+{
+    cx->executar(
+        QStringLiteral("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00002', 'BETIM', 'MG')"));
+    const struct
+    {
+        const char *estado, *cidade, *modo, *esperada;
+    } casos[] = {{"MG", "", "I", ""}, {"", "2", "I", "00002"}, {"", "", "A", ""}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.estado) + "/" + c.cidade + "/" + c.modo);
+        TelaCliente tela = t;
+        tela.modo = QString::fromLatin1(c.modo);
+        tela.define(QStringLiteral("EstadoEnt"), QString::fromLatin1(c.estado));
+        tela.define(QStringLiteral("CodCidadeEnt"), QString::fromLatin1(c.cidade));
+        FValidaEstadoOutro(*cx, tela, QStringLiteral("Ent"));
+        FValidaCidadeOutra(*cx, tela, QStringLiteral("Ent"));
+        EXPECT_EQ(tela.texto(QStringLiteral("CodCidadeEnt")), QString::fromLatin1(c.esperada));
+    }
 }
 
 TEST_F(VerificacoesTest, DocumentoCasos)

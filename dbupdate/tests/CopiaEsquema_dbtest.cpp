@@ -2,6 +2,7 @@
 #include "dbupdate/BancoNovo.h"
 #include "shell/inicio/InicioSistema.h"
 #include "tests/support/DescricaoEsquema.h"
+#include "tests/support/LinhasTexto.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -197,6 +198,8 @@ TEST_P(PrimeiroInicio, CopiaDoEsquemaOuPassosDaoOMesmoBanco)
                   .primeira()
                   .inteiro(u"N"),
               1);
+    EXPECT_EQ(teste::linhasTexto(c, QStringLiteral("SELECT CODEMPRESA, NUMNF, NUMNFD, NUMNFA FROM NUMERNF")),
+              QStringList{QStringLiteral("01|0|0|0")});
     // The copy writes as asked, whatever the ready file had.
     EXPECT_EQ(c.consultar(QStringLiteral("SELECT MON$FORCED_WRITES AS F FROM MON$DATABASE"))
                   .primeira()
@@ -238,11 +241,16 @@ TEST(BancoNovo, BancoExistenteNaoRecebeOsValoresDeUmNovo)
     c.conectar(p);
     EXPECT_EQ(tiposDocumento(c), QStringList{QStringLiteral("||")});
     EXPECT_TRUE(c.consultar(QStringLiteral("SELECT 1 AS N FROM SALDOST")).vazio());
-    // What a new database's defaults fill is only what is blank.
+    EXPECT_TRUE(c.consultar(QStringLiteral("SELECT 1 AS N FROM NUMERNF")).vazio());
+    // What a new database's defaults fill is only what is blank: a numbering already there is kept.
     if (c.executar(QStringLiteral("UPDATE PARAFAT SET TIPODOCTONF = 'DP'")) == 0)
         c.executar(QStringLiteral("INSERT INTO PARAFAT (TIPODOCTONF) VALUES ('DP')"));
+    c.executar(
+        QStringLiteral("INSERT INTO NUMERNF (CODEMPRESA, NUMNF, NUMNFD, NUMNFA) VALUES ('01', 41, 0, 0)"));
     dbupdate::PValoresBancoNovo(c);
     EXPECT_EQ(tiposDocumento(c).value(0), QStringLiteral("DP|PD|NS"));
+    EXPECT_EQ(teste::linhasTexto(c, QStringLiteral("SELECT CODEMPRESA, NUMNF FROM NUMERNF")),
+              QStringList{QStringLiteral("01|41")});
 }
 
 } // namespace

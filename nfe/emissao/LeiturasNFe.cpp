@@ -1,5 +1,6 @@
 #include "nfe/emissao/LeiturasNFe.h"
 
+#include "clients/AcessoCliente.h"
 #include "orders/Pedidos.h"
 #include "shell/db/Conexao.h"
 
@@ -26,6 +27,44 @@ db::Resultado daNota(db::Conexao &cx, const char *sql, const QString &codEmpresa
                      const QString &serie)
 {
     return cx.consultar(S(sql), {{S("E"), codEmpresa}, {S("N"), numNf}, {S("S"), serie}});
+}
+
+} // namespace
+
+namespace {
+
+// An invoice whose recipient matched the register has no copy of it (the invoicing copies only what
+// was changed for that invoice): its client's register, with the NF-e street where it has one.
+std::optional<DestinatarioNota> destinatarioDoCadastro(db::Conexao &conexao, const QString &codEmpresa,
+                                                       const QString &numNf, const QString &serie)
+{
+    const db::Resultado nota = daNota(
+        conexao,
+        "SELECT CODPEDIDO, CODCLIENTE FROM NFSAIDC WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S",
+        codEmpresa, numNf, serie);
+    if (nota.vazio())
+        return std::nullopt;
+    const QString codCliente = t(nota.primeira(), u"CODCLIENTE");
+    const db::Resultado r = clientes::registroCliente(conexao, codCliente);
+    if (r.vazio())
+        return std::nullopt;
+    const db::Linha &l = r.primeira();
+    const ComplementoCliente comp = FComplementoCliente(conexao, codCliente);
+    return DestinatarioNota{t(nota.primeira(), u"CODPEDIDO"),
+                            t(l, u"NOME"),
+                            t(l, u"CGCCPF"),
+                            t(l, u"PESSOA_FJ"),
+                            comp.enderecoNFe.isEmpty() ? t(l, u"ENDERECO") : comp.enderecoNFe,
+                            comp.numeroNFe,
+                            comp.complementoNFe,
+                            t(l, u"BAIRRO"),
+                            t(l, u"CODCIDADE"),
+                            t(l, u"ESTADO"),
+                            t(l, u"CEP"),
+                            t(l, u"CODPAIS"),
+                            t(l, u"FONE"),
+                            t(l, u"INSCEST"),
+                            t(l, u"EMAIL")};
 }
 
 } // namespace
@@ -66,7 +105,7 @@ std::optional<DestinatarioNota> FDestinatarioDaNota(db::Conexao &conexao, const 
                "NUMNF = :N AND SERIE = :S",
                codEmpresa, numNf, serie);
     if (r.vazio())
-        return std::nullopt;
+        return destinatarioDoCadastro(conexao, codEmpresa, numNf, serie);
     const db::Linha &l = r.primeira();
     return DestinatarioNota{
         t(l, u"CODPEDIDO"), t(l, u"NOME"),           t(l, u"CGCCPF"), t(l, u"PESSOA_FJ"), t(l, u"ENDERECO"),

@@ -32,7 +32,8 @@ struct ComplementoCliente
 };
 ComplementoCliente FComplementoCliente(db::Conexao &conexao, const QString &codCliente);
 
-// The invoice's recipient (COMPLNF), as the invoicing copied it.
+// The invoice's recipient (COMPLNF), as the invoicing copied it; without a copy (nothing was changed
+// for the invoice), its client's register.
 struct DestinatarioNota
 {
     QString codPedido, nome, cgcCpf, pessoa, endereco, numero, complemento, bairro, codCidade, estado, cep;

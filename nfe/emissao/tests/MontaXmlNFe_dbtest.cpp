@@ -708,3 +708,37 @@ TEST_F(MontaXmlNFeBanco, ContingenciaComDataEJustificativa)
         "<dhCont>2013-05-20T14:00:00</dhCont><xJust>Falha na comunicação com a SEFAZ</xJust>")));
     confereGuardado(QStringLiteral("00000301"), m.xml);
 }
+
+// The recipient is the invoice's copy (COMPLNF) when the invoicing wrote one, else the client's
+// register with its NF-e street; with neither, the invoice is refused.
+TEST_F(MontaXmlNFeBanco, DestinatarioDaCopiaOuDoCadastro)
+{
+    const struct
+    {
+        const char *numNf, *sql, *dest, *erro;
+    } casos[] = {
+        {"00000401", "UPDATE COMPLNF SET NOME = 'NOME SO DA NOTA' WHERE NUMNF = '00000401'",
+         "<xNome>NOME SO DA NOTA</xNome>", ""},
+        {"00000402",
+         "DELETE FROM COMPLNF WHERE NUMNF = '00000402'; UPDATE CLIENTE SET BAIRRO = 'JARDIM', CEP = "
+         "'13000000'",
+         "<xNome>TRANSPORTADORA CLIENTE SA</xNome><enderDest><xLgr>RUA DAS FLORES</xLgr><nro>55</nro>", ""},
+        {"00000403",
+         "UPDATE NFSAIDC SET CODCLIENTE = '00000999' WHERE NUMNF = '00000403'; DELETE FROM COMPLNF "
+         "WHERE NUMNF = '00000403'",
+         "", "Destinatário da nota fiscal 00000403 não encontrado."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.numNf);
+        teste::notaNFe(*cx, QString::fromLatin1(c.numNf), "001", "5102", "10.00");
+        teste::itemNFe(*cx, QString::fromLatin1(c.numNf), QStringLiteral("000010"), "1", "10.00");
+        for (const QString &sql : QString::fromLatin1(c.sql).split(QStringLiteral("; ")))
+            cx->executar(sql);
+        const Montagem m = monta(*cx, pasta.path(), QString::fromLatin1(c.numNf), false);
+        EXPECT_TRUE(m.erro.contains(QString::fromUtf8(c.erro))) << m.erro.toStdString();
+        if (*c.dest) {
+            EXPECT_TRUE(QString::fromUtf8(m.xml).contains(QString::fromUtf8(c.dest)))
+                << m.erro.toStdString() << m.xml.toStdString();
+        }
+    }
+}

@@ -173,6 +173,40 @@ const DescricaoCadastro &cadastroDePaginasDesiguais()
 
 } // namespace
 
+// Ctrl+PgDown and Ctrl+PgUp bring the next and the previous page forward, round from the last to the
+// first, and what is typed next goes into the first field of the page in front.
+TEST_F(PaginasInternasTest, CtrlPgDownEPgUpTrocamAPagina)
+{
+    delete form.data();
+    ASSERT_NO_FATAL_FAILURE(abre(new TFrmCadastroBasico(&cadastroDePaginasDesiguais())));
+    auto *paginas = form->findChild<QTabWidget *>(QStringLiteral("Paginas"));
+    ASSERT_NE(paginas, nullptr);
+    tecla(Qt::Key_F2);
+    digita(QStringLiteral("5"));
+    tecla(Qt::Key_Return);
+    ASSERT_TRUE(campo("DESCRICAO")->hasFocus());
+    const struct
+    {
+        Qt::Key tecla;
+        int pagina;
+        const char *focado;
+    } passos[] = {{Qt::Key_PageDown, 1, "REFFABRICANTE"},
+                  {Qt::Key_PageDown, 2, "UNIDADEENT"},
+                  {Qt::Key_PageDown, 0, "DESCRICAO"},
+                  {Qt::Key_PageUp, 2, "UNIDADEENT"},
+                  {Qt::Key_PageUp, 1, "REFFABRICANTE"}};
+    for (const auto &p : passos) {
+        SCOPED_TRACE(p.focado);
+        tecla(p.tecla, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(paginas->currentIndex(), p.pagina);
+        EXPECT_TRUE(campo(p.focado)->hasFocus());
+    }
+    digita(QStringLiteral("ABC"));
+    EXPECT_EQ(campo("REFFABRICANTE")->text(), QStringLiteral("ABC"));
+    EXPECT_EQ(campo("DESCRICAO")->text(), QString());
+}
+
 // Each page's and sub-page's fields sit at the top of their tab, however short; the tabs inside a page
 // fill it.
 TEST_F(PaginasInternasTest, PaginaCurtaNoAltoDaAba)
