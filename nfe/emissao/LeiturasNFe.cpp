@@ -1,5 +1,6 @@
 #include "nfe/emissao/LeiturasNFe.h"
 
+#include "billing/digitacao/SqlPedido.h"
 #include "clients/AcessoCliente.h"
 #include "orders/Pedidos.h"
 #include "shell/db/Conexao.h"
@@ -38,10 +39,7 @@ namespace {
 std::optional<DestinatarioNota> destinatarioDoCadastro(db::Conexao &conexao, const QString &codEmpresa,
                                                        const QString &numNf, const QString &serie)
 {
-    const db::Resultado nota = daNota(
-        conexao,
-        "SELECT CODPEDIDO, CODCLIENTE FROM NFSAIDC WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S",
-        codEmpresa, numNf, serie);
+    const db::Resultado nota = faturamento::FMontaSqlNfSaidC(codEmpresa, numNf, serie).roda(conexao);
     if (nota.vazio())
         return std::nullopt;
     const QString codCliente = t(nota.primeira(), u"CODCLIENTE");
