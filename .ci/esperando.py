@@ -58,8 +58,9 @@ ESPERANDO = {
     # The payment authorisation the finalisation offers.
     "purchases/entrada/AutorizacaoPagamento.cpp": "132",
     "purchases/entrada/ui/AutorizacaoPagamento.cpp": "132",
-    # The cash account of the purchase-order import's freight panel.
-    **_rotinas("purchases/entrada/ConhecimentoFrete.h", "FValidaContaCxaOC", "134"),
+    # The purchase-order import's "Dados do Conhecimento" dialog and its checks.
+    "purchases/entrada/ConhecimentoOC.cpp": "134",
+    "purchases/entrada/ui/DadosConhecimento.cpp": "134",
     **_rotinas("products/UltimasEntradas.h", "FLeUltimasEntradas", "129"),
     # the purchase entry: what its later steps call
     **_rotinas("purchases/entrada/EntradaProdutos.h", "FParteDoCodigo", "131"),

@@ -1,3 +1,4 @@
+#include "purchases/entrada/ui/DadosConhecimento.h"
 #include "purchases/entrada/ui/ParcelasPagar.h"
 #include "purchases/entrada/ui/tests/TelaEntradaTeste.h"
 
@@ -199,5 +200,63 @@ TEST_F(TelaParcelas, OlharTela)
     }
     while (form && form->isVisible())
         QTest::qWait(100);
+    shell::defineMensageiro(gravador);
+}
+
+// The order import's freight bill: each field checked on Enter, Ok refusing a FOB bill without freight.
+TEST_F(TelaParcelas, DadosDoConhecimentoDaOrdem)
+{
+    exec(S("INSERT INTO TRANSPT (CODTRANSPT, NOME, CODEMFORNECE, ESTADO, CGCCPF, PESSOA_FJ, INSCEST) VALUES "
+           "('0007', 'TRANSPORTES SUL', '000012', 'SP', '11222333000181', 'J', 'ISENTO')"));
+    compras::EntradaProdutos e(shell::sessaoAtual(), {}, S("3"));
+    e.defineTexto(S("TotalNf"), S("500,00"));
+    e.defineTexto(S("Dt_Emissao"), S("10/03/2026"));
+    compras::PainelConhecimentoOC painel;
+    compras::TFDadosConhecimento d(nullptr, *cx, e, painel);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    QTest::qWait(10);
+    digita(&d, "CodTransptOC", "7");
+    EXPECT_EQ(d.campo("MostraTransportadoraOc")->text(), S("TRANSPORTES SUL"));
+    EXPECT_EQ(focoNoDialogo(), S("PlacaVeiculoOc"));
+    mensagens.limpa();
+    digita(&d, "PlacaVeiculoOc", "ABC123");
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Placa do veículo inválida.")});
+    digita(&d, "PlacaVeiculoOc", "ABC1D23");
+    digita(&d, "NumeroConhecOC", "C5");
+    digita(&d, "CifFobOC", "F");
+    EXPECT_EQ(d.campo("MostraTipoFreteOC")->text(), S("FOB"));
+    EXPECT_TRUE(d.campo("VencFreteConhOC")->isEnabled());
+    d.campo("VencFreteConhOC")->setText(S("10/04/2026"));
+    d.campo("TotalNfConhecOC")->setText(S("500,00"));
+    mensagens.limpa();
+    EXPECT_FALSE(d.BtOKImpOCClick());
+    EXPECT_EQ(mensagens.textos(), QStringList{compras::kMsgFreteFobZeroOC});
+    d.campo("FreteConhecOC")->setText(S("90,00"));
+    d.campo("BaseIcmConhecOC")->setText(S("90,00"));
+    mensagens.limpa();
+    EXPECT_FALSE(d.BtOKImpOCClick());
+    EXPECT_EQ(mensagens.textos(), QStringList{S("O campo \"CFOP Conhecimento\" não pode ficar em branco.")});
+    exec(S("UPDATE OR INSERT INTO CFOP (CFOP, DESCRICAO) VALUES ('1352', 'FRETE') MATCHING (CFOP)"));
+    d.campo("NOPConhOC")->setText(S("1352"));
+    mensagens.limpa();
+    EXPECT_TRUE(d.BtOKImpOCClick()) << mensagens.textos().join(u' ').toStdString();
+    EXPECT_EQ(painel.texto(S("CodTransptOC")), S("0007"));
+}
+
+// Looked at by a developer (CORVANE_OLHAR_TELA=1): "Dados do Conhecimento" in a real window.
+TEST_F(TelaParcelas, OlharConhecimento)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "CORVANE_OLHAR_TELA=1 abre a tela numa janela real";
+    exec(S("INSERT INTO TRANSPT (CODTRANSPT, NOME, CODEMFORNECE, ESTADO, CGCCPF, PESSOA_FJ, INSCEST) VALUES "
+           "('0007', 'TRANSPORTES SUL', '000012', 'SP', '11222333000181', 'J', 'ISENTO')"));
+    shell::MensageiroJanela janela;
+    shell::Mensageiro *gravador = shell::defineMensageiro(&janela);
+    compras::EntradaProdutos e(shell::sessaoAtual(), {}, S("3"));
+    e.defineTexto(S("TotalNf"), S("500,00"));
+    compras::PainelConhecimentoOC painel;
+    compras::TFDadosConhecimento d(nullptr, *cx, e, painel);
+    d.exec();
     shell::defineMensageiro(gravador);
 }
