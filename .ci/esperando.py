@@ -63,10 +63,9 @@ ESPERANDO = {
     "purchases/entrada/ui/DadosConhecimento.cpp": "134",
     **_rotinas("products/UltimasEntradas.h", "FLeUltimasEntradas", "129"),
     # the purchase entry: what its later steps call
-    **_rotinas("purchases/entrada/EntradaProdutos.h", "FParteDoCodigo", "131"),
     **_rotinas("purchases/entrada/LeituraEntrada.h", "FMontaSqlProdNOVO", "132"),
     **_rotinas("purchases/entrada/ui/ConfiguracaoEntrada.h", "instalaConfiguracaoEntrada", "132"),
-    **_rotinas("purchases/entrada/LeituraEntrada.h", "PMontaSqlMoviPag", "131"),
+    **_rotinas("purchases/entrada/LeituraEntrada.h", "PMontaSqlMoviPag", "no issue yet: the movements of an entry's titles, which no form of the entry shows"),
     **_rotinas("purchases/entrada/ui/PortasEntrada.h", "instalaListagemNotas", "139"),
     **_rotinas("purchases/entrada/ui/PortasEntrada.h", "instalaRecebimentoTransferencias", "138"),
     # the orders face
@@ -160,9 +159,9 @@ ESPERANDO = {
     **_rotinas("signer/Assinatura.h", "certificadoDer FTextoAssinaturaRpsSP FTextoAssinaturaRpsCampinas", "123"),
     **_rotinas("signer/transporte/ServicosSoap.h", "FServicosNFe FServicosNFSe", "123"),
     # the purchase entry
-    **_rotinas("shell/financeiro/Caixa.h", "FSaldoCaixa PSaldoContaBancaria", "131"),
-    **_rotinas("shell/financeiro/Moeda.h", "FConverteValorMoeda FConverteMoedaValor", "131"),
-    **_rotinas("shell/financeiro/Parcelas.h", "PGeraParcelasReceber", "131"),
+    **_rotinas("shell/financeiro/Caixa.h", "FSaldoCaixa PSaldoContaBancaria", "no issue yet: the cash and bank statements that read the balances"),
+    **_rotinas("shell/financeiro/Moeda.h", "FConverteValorMoeda FConverteMoedaValor", "no issue yet: values kept in another currency"),
+    **_rotinas("shell/financeiro/Parcelas.h", "PGeraParcelasReceber", "no issue yet: receivable instalments written outside the invoicing"),
     **_rotinas("stock/PrecosEspeciais.h", "FValorSubstTribUnitario FValorSTForaNFUnitario", "132"),
     **_rotinas("shell/estoque/MvGeral.h", "FValorICMSItem", "132"),
     **_rotinas("shell/estoque/MvGeral.h", "PAtualizaEspelhoEstoque", "no issue yet: the ledger's stock mirror"),

@@ -410,6 +410,8 @@ void PGeraMovCaixa(db::Conexao &conexao, const EntradaProdutos &e, const ChaveEn
 
 void AtualizaVencParc(db::Conexao &conexao, EntradaProdutos &e)
 {
+    // Code "0": only the items-changed mark.
+    e.PCamposLimpa(FParteDoCodigo(S("0")));
     for (const ParcelaEntrada &p : e.parcelas)
         if (!p.valor.zero() || dataPreenchida(p.vencimento))
             return;
