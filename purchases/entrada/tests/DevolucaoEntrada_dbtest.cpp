@@ -182,3 +182,76 @@ TEST_F(DevolucaoEntrada, QuantidadeAindaDevolvivel)
 }
 
 } // namespace
+
+#include "purchases/entrada/ConfirmacaoItem.h"
+#include "purchases/entrada/GravacaoEntrada.h"
+#include "shell/estoque/Consignacao.h"
+
+namespace {
+
+// A consignment return keyed and saved through the items' "&Ok" with the port the program installs: the
+// client's consignment is settled and the item's ledger row takes the return's cost; deleting the item
+// gives the consignment back.
+TEST(DevolucaoConsignacaoItem, GravadaEDesfeitaPelaPorta)
+{
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    teste::preparaBancoGravacao(*cx);
+    cx->executar(S("UPDATE FORNECE SET CODCLIENTE = '00000077' WHERE CODFORNEC = '000012'"));
+    cx->executar(
+        S("INSERT INTO CDOPERC (CODOPER, TPOPERACAO, ATIVO, DESCRICAO, ATUALEST, GERAPAGAR, DEVCONSIG) "
+          "VALUES ('904', '9', 'S', 'DEVOLUCAO CONSIGNACAO', 'S', 'N', 'S')"));
+    cx->iniciarTransacao();
+    const auto id = shell::FGravaConsignacao(
+        *cx, {S("01"), S("C"), S("00000077"), S("P1"), S("000100"), S("0000"), Decimal(8)});
+    shell::FGravaMvConsignacao(*cx, {id, S("01"), S("P1"), S("C"), S("00000077"), {}, Decimal(8)});
+    cx->confirmarTransacao();
+
+    const shell::Sessao sessao = teste::sessaoGravacao();
+    auto e = teste::entradaGravacao(sessao, ModoTela::Inclusao, "710", "904");
+    compras::OperacaoEntrada op;
+    op.colunas = {{S("CODOPER"), S("904")}, {S("ATUALEST"), S("S")},   {S("GERAPAGAR"), S("N")},
+                  {S("DEVCONSIG"), S("S")}, {S("GERALIVROS"), S("1")}, {S("GERALIVROIPI"), S("2")}};
+    e->parametros().operacoes.push_back(op);
+    e->codClienteFornecedor = S("00000077");
+    teste::CustoFalso custo;
+    const std::unique_ptr<compras::IConsignacaoEntrada> porta = compras::FNovaConsignacaoEntrada(nullptr);
+    compras::PortasGravacao portas;
+    portas.custo = &custo;
+    portas.consignacao = porta.get();
+    compras::RespostasGravacao r;
+    ASSERT_TRUE(compras::FGravaCabecalhoEntrada(*cx, *e, r, portas).aceita());
+    teste::digitaItem(*e, "000100", "5", "12,00", {}, "2,00");
+    const compras::ConfirmacaoItem conf{[] { return shell::Recusa{}; }, {}, {}};
+    r.alteracaoLiberada = true;
+    const shell::Recusa g = compras::BtOkItensClick(*cx, *e, conf, r, portas);
+    ASSERT_TRUE(g.aceita()) << g.texto.toStdString();
+    EXPECT_EQ(shell::FSaldoIdConsignacao(*cx, id), Decimal(3));
+    const db::Linha m =
+        cx->consultar(S("SELECT PRECOCUSTO, QUANTIDADE FROM MVGERAL WHERE DOCUMENTO = '710'")).primeira();
+    EXPECT_EQ(m.decimal(u"QUANTIDADE"), Decimal(5));
+    EXPECT_EQ(m.decimal(u"PRECOCUSTO"), Decimal(10));
+    EXPECT_EQ(custo.chamadas, 0) << "the return's cost, not the formula";
+
+    struct VinculosFalsos : compras::IVinculosEntrada
+    {
+        void PExcluiNfeImportada(db::Conexao &, const compras::ChaveEntrada &) override {}
+        void PLiberaNotaTransferencia(db::Conexao &, const QString &) override {}
+    } vinculos;
+    portas.vinculos = &vinculos;
+    auto x = teste::entradaGravacao(sessao, ModoTela::Exclusao, "710", "904");
+    x->parametros().operacoes.push_back(op);
+    x->EntradaMostrada = true;
+    shell::Recusa fim;
+    for (int i = 0; i < 5; ++i) {
+        fim = compras::FGravaCabecalhoEntrada(*cx, *x, r, portas);
+        if (!fim.perguntaSimNao)
+            break;
+        r.respostas.responde(fim.texto, true);
+    }
+    EXPECT_TRUE(fim.aceita()) << fim.texto.toStdString();
+    EXPECT_EQ(shell::FSaldoIdConsignacao(*cx, id), Decimal(8));
+    EXPECT_EQ(cx->consultar(S("SELECT SITUACAO FROM CONSIGNACAO")).primeira().texto(u"SITUACAO"), S("0"));
+}
+
+} // namespace
