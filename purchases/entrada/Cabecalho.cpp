@@ -320,7 +320,7 @@ shell::Recusa CodOperExit2(EntradaProdutos &e, bool ocObrigatoria, bool peloOk)
     if (!obs)
         e.defineTexto(QStringLiteral("ObsFisc"), QString());
     const bool geraPagar = op->sim("GERAPAGAR");
-    habilitaNomes(e, {"TipoDocto", "MostraTipoDocto"}, geraPagar);
+    habilitaNomes(e, {"TipoDocto", "MostraTipoDocto", "HistPagar"}, geraPagar);
     habilitaNomes(e, {"CodEmpresa", "MostraEmpresa"},
                   geraPagar && e.parametros().gerarFinanceiroEmOutraFilial);
     if (geraPagar && !e.preenchido(QStringLiteral("TipoDocto")))

@@ -148,6 +148,20 @@ void BaseIcmConhecChange(EntradaProdutos &e)
     e.defineTexto(S("LbSTConhec"), S("Sit. Tribut."));
 }
 
+void PLimpaDadosConhecimento(EntradaProdutos &e)
+{
+    const bool limpa = (e.modoCab == shell::ModoTela::Inclusao && !e.preenchido(S("NumeroOc"))) ||
+                       (e.modoCab == shell::ModoTela::Alteracao &&
+                        e.texto(S("NumeroConhec")) != e.registroEntrada.value(S("NUMEROCONHEC")));
+    if (!limpa)
+        return;
+    for (const char *n : {"AliqIcmConhec", "VencFreteConh", "IcmConhec", "TotalNfConhec", "BaseIcmConhec",
+                          "NOPConh", "SerieFreteConhec", "FreteConhec", "Dt_ConhecFrete"})
+        e.defineTexto(S(n), QString());
+    e.defineTexto(S("CifFob"), S("C"));
+    e.defineTexto(S("MostraTipoFrete"), S("CIF"));
+}
+
 void VencFreteConhChange(EntradaProdutos &e)
 {
     e.campo(S("BtParcelaFrete")).habilitado =

@@ -40,6 +40,9 @@ void PMontaDadosConhecimento(db::Conexao &conexao, EntradaProdutos &e, const db:
 // blank code is emptied for the clerk to choose "Isento" or "Outras".
 void BaseIcmConhecChange(EntradaProdutos &e);
 
+// PLimpaDadosConhecimento: a new bill's values start empty (CIF) in Inclusão without a purchase order, or
+// in Alteração when the number is not the stored one; otherwise nothing.
+void PLimpaDadosConhecimento(EntradaProdutos &e);
 // VencFreteConhChange: the freight instalments' button takes a FOB bill without its own due date.
 void VencFreteConhChange(EntradaProdutos &e);
 

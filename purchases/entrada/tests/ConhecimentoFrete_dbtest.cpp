@@ -1,5 +1,6 @@
 #include "purchases/entrada/ConhecimentoFrete.h"
 
+#include "purchases/entrada/Cabecalho.h"
 #include "purchases/entrada/ChecagensCabecalho.h"
 #include "purchases/entrada/tests/BancoGravacao.h"
 
@@ -103,4 +104,35 @@ TEST_F(ConhecimentoFreteTest, NumeroSemTransportadoraEContaCaixa)
     EXPECT_TRUE(oc.isEmpty());
     EXPECT_EQ(compras::FValidaContaCxaOC(*cx, *e, oc, true).texto, compras::kMsgContaCaixaObrigatoria);
     EXPECT_TRUE(compras::FValidaContaCxaOC(*cx, *e, oc, false).aceita());
+}
+
+TEST_F(ConhecimentoFreteTest, HistoricoSoParaOperacaoQueGeraPagar)
+{
+    for (const auto &[oper, habilitado] : {std::pair{"902", true}, {"901", false}}) {
+        e->defineTexto(S("CodOper"), S(oper));
+        ASSERT_TRUE(compras::CodOperExit2(*e, false, false).aceita()) << oper;
+        EXPECT_EQ(e->campo(S("HistPagar")).habilitado, habilitado) << oper;
+    }
+}
+
+TEST_F(ConhecimentoFreteTest, NovoConhecimentoComecaVazio)
+{
+    struct Caso
+    {
+        ModoTela modo;
+        const char *ordem, *guardado;
+        bool limpa;
+    };
+    for (const Caso &c :
+         {Caso{ModoTela::Inclusao, "", "", true}, Caso{ModoTela::Inclusao, "000042", "", false},
+          Caso{ModoTela::Alteracao, "", "C0", true}, Caso{ModoTela::Alteracao, "", "C1", false}}) {
+        e->modoCab = c.modo;
+        e->defineTexto(S("NumeroOc"), S(c.ordem));
+        e->registroEntrada[S("NUMEROCONHEC")] = S(c.guardado);
+        e->defineTexto(S("FreteConhec"), S("50,00"));
+        e->defineTexto(S("CifFob"), S("F"));
+        compras::PLimpaDadosConhecimento(*e);
+        EXPECT_EQ(e->texto(S("FreteConhec")).isEmpty(), c.limpa) << c.ordem << c.guardado;
+        EXPECT_EQ(e->texto(S("CifFob")), c.limpa ? S("C") : S("F"));
+    }
 }

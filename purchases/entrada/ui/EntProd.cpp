@@ -1015,8 +1015,10 @@ shell::Recusa TFEntProd::checaCampo(const QString &nome)
             return r;
         shell::Recusa r = NumeroConhecExit2(m_cx, e);
         // A new bill: its values are typed next.
-        if (!r && e.campo(QStringLiteral("Especie")).habilitado)
+        if (!r && e.campo(QStringLiteral("Especie")).habilitado) {
             e.foco = QStringLiteral("FreteConhec");
+            PLimpaDadosConhecimento(e);
+        }
         return r;
     }
     if (eh({"FreteConhec", "BaseIcmConhec"})) {
