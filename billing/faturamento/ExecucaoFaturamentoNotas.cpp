@@ -773,11 +773,12 @@ void ajustaIcmsDispensado(ModeloFatura &f, const EstadoFaturamento &e, const Par
         throw shell::ErroNegocio(r.texto);
 }
 
-// The header's taxes and total from its items; the IPI of an import invoice.
+// The header's taxes and total from its items; the IPI of an import invoice, over its share of the
+// typed duty.
 void totalizaNota(CabecalhoNota &c, ModeloFatura &f, const EstadoFaturamento &e, const ParametrosExecucao &p,
                   const EntradaReceberFatura &er, const PlanoNotas &pl, const BaseNotas &b, std::size_t k,
                   const ValoresCabecalhoNota &vk, const FreteNota &frete, const ContextoItemNota &ctx,
-                  const TotaisItensNota &tot)
+                  const TotaisItensNota &tot, const Decimal &impostoImportDaNota)
 {
     const ParametrosFatura &par = f.parametros();
     const OperacaoFatura &op = f.operacao().fatura;
@@ -846,7 +847,7 @@ void totalizaNota(CabecalhoNota &c, ModeloFatura &f, const EstadoFaturamento &e,
     ipiImp.notaImportacao = FNotaImportacao(cab.cfopCabec, cab.cfopCabec2);
     ipiImp.codigoBaseIcmsImportacao = par.codigoBaseIcmsImportacao;
     ipiImp.ipiImport = f.IPIImport;
-    ipiImp.impostoImport = f.ImpostoImport;
+    ipiImp.impostoImport = impostoImportDaNota;
     ipiImp.valorImportacao = tot.valorImportacao;
     ipiImp.frete = k == 1 && tipoFrete(f.totais) != 3 ? f.totais.Frete : Decimal();
     ipiImp.seguro = vk.seguro;
@@ -854,21 +855,29 @@ void totalizaNota(CabecalhoNota &c, ModeloFatura &f, const EstadoFaturamento &e,
         c.baseIpi = ipi->base;
         c.totalIpi = ipi->total;
     }
-    c.encForaNF = f.ImpostoImport;
+    c.encForaNF = impostoImportDaNota;
+}
+
+// The shares of import invoice k (the last when `ultima`) of the order's expenses and typed duty, by its
+// items' value; the earlier invoices' shares are in `rateio`.
+DespesasImportacao despesasDaNota(const ModeloFatura &f, const EstadoFaturamento &e,
+                                  const TotaisItensNota &tot, RateioImportacao &rateio, bool ultima)
+{
+    rateio.doForm = {f.totais.Frete, f.totais.Seguro, f.totais.OutrasDespesas, f.ImpostoImport};
+    rateio.totalPedido = f.TotalPedidoNF;
+    rateio.itensNota = tot.valorImportacao;
+    rateio.ultima = ultima;
+    return FDespesasDaNotaImportacao(rateio, e.decimais);
 }
 
 // An import invoice takes its share of the order's freight, insurance and expenses by its items'
 // value (or all of them when the ICMS base is grossed up over the order).
-void rateiaImportacao(CabecalhoNota &c, const ModeloFatura &f, const EstadoFaturamento &e,
-                      const TotaisItensNota &tot, RateioImportacao &rateio, bool ultima)
+void rateiaImportacao(CabecalhoNota &c, const ModeloFatura &f, const TotaisItensNota &tot,
+                      const DespesasImportacao &d, RateioImportacao &rateio)
 {
     const ParametrosFatura &par = f.parametros();
+    rateio.anteriores.impostoImport += d.impostoImport;
     if (!par.calcBaseIcmsImportacao && !f.sessao().variante(S("VarianteImportacaoSemRateioDespesas"))) {
-        rateio.doForm = {f.totais.Frete, f.totais.Seguro, f.totais.OutrasDespesas};
-        rateio.totalPedido = f.TotalPedidoNF;
-        rateio.itensNota = tot.valorImportacao;
-        rateio.ultima = ultima;
-        const DespesasImportacao d = FDespesasDaNotaImportacao(rateio, e.decimais);
         c.frete = d.frete;
         c.seguro = d.seguro;
         c.outrasDespesas = d.outrasDespesas;
@@ -951,14 +960,18 @@ void gravaNota(std::size_t k, db::Conexao &cx, db::Conexao &nf, db::Transacao &t
     const std::vector<ItemNota> itensNota = calculaItensDaNota(cx, f, p, ped, pl, k, ctx, tot, acc.custos);
 
     CabecalhoNota c = cabecalhoDaNota(f, e, p, ped, numero, vk);
-    totalizaNota(c, f, e, p, er, pl, b, k, vk, frete, ctx, tot);
+    const DespesasImportacao despesas =
+        b.cfopImportacao ? despesasDaNota(f, e, tot, acc.rateioImportacao, k == pl.notas.size())
+                         : DespesasImportacao{};
+    totalizaNota(c, f, e, p, er, pl, b, k, vk, frete, ctx, tot,
+                 b.cfopImportacao ? despesas.impostoImport : f.ImpostoImport);
     if (ctx.usarIcmLucroProduto)
         acc.icmLucro += tot.totalIcmLucro;
     // Each invoice of an import takes the declaration of its own items: the duty its NF-e declares is in
     // its value, as vNF is the sum of its parts, and the order's duty is the invoices' whatever the split.
     EntradaDeclaracaoNota di;
     if (b.cfopImportacao) {
-        rateiaImportacao(c, f, e, tot, acc.rateioImportacao, k == pl.notas.size());
+        rateiaImportacao(c, f, tot, despesas, acc.rateioImportacao);
         di = declaracaoDaNota(f, e, ped.empresa, numero, pl.itensDaNota(k));
         if (di.info)
             c.totalNf += FImpostoImportacaoDaNota(di, produtosDaDeclaracao(*di.info));

@@ -156,18 +156,18 @@ void PCalculaValorImportacao(TotaisNota &t, const ContextoTotais &c)
         Decimal itens;
         for (const ItemFatura &i : c.itens)
             itens += i.quantidade * i.precoUnit;
+        RateioImportacao r;
+        r.doForm = {t.Frete, t.Seguro, t.OutrasDespesas, imp.impostoImport};
+        r.itensNota = itens;
+        r.totalPedido = imp.totalPedido;
+        const DespesasImportacao d = FDespesasDaNotaImportacao(r, dec);
         Decimal ipi = t.ValorIpi;
         if (imp.ipiImport > Decimal(0) &&
             (!FNotaImportacao(c.cfopCabec, c.cfopCabec2) || c.parametros.codigoBaseIcmsImportacao == -2)) {
             const Decimal frete = t.TipoFrete == TipoFreteNota::Autonomo ? Decimal(0) : t.Frete;
-            ipi = imp.ipiImport / kCem * (imp.impostoImport + itens + frete + t.Seguro);
+            ipi = imp.ipiImport / kCem * (d.impostoImport + itens + frete + t.Seguro);
         }
-        RateioImportacao r;
-        r.doForm = {t.Frete, t.Seguro, t.OutrasDespesas};
-        r.itensNota = itens;
-        r.totalPedido = imp.totalPedido;
-        t.ValorNotaFiscal =
-            FValorNotaImportacao(ipi, FDespesasDaNotaImportacao(r, dec), itens, imp.impostoII);
+        t.ValorNotaFiscal = FValorNotaImportacao(ipi, d, itens, imp.impostoII);
         return;
     }
     t.ValorNotaFiscal += imp.impostoII;
@@ -184,7 +184,10 @@ DespesasImportacao FDespesasDaNotaImportacao(const RateioImportacao &r, int deci
         return parte(valor, r.itensAnteriores + r.itensNota) - anteriores;
     };
     return {despesa(r.doForm.frete, r.anteriores.frete), despesa(r.doForm.seguro, r.anteriores.seguro),
-            despesa(r.doForm.outrasDespesas, r.anteriores.outrasDespesas)};
+            despesa(r.doForm.outrasDespesas, r.anteriores.outrasDespesas),
+            // The duty is the order's whole: the last invoice takes what the others left of it.
+            r.ultima ? r.doForm.impostoImport - r.anteriores.impostoImport
+                     : parte(r.doForm.impostoImport, r.itensNota)};
 }
 
 Decimal FValorNotaImportacao(const Decimal &ipi, const DespesasImportacao &despesas, const Decimal &itens,

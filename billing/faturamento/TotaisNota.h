@@ -106,15 +106,19 @@ struct ImportacaoTotais
 };
 
 // An import's freight, insurance and other expenses, shared out among its invoices by their goods'
-// value (PARANF.CalcBaseICMSImportacao not 1, no installation variant).
+// value (PARANF.CalcBaseICMSImportacao not 1, no installation variant), and the duty typed on the form
+// ("Imposto Import.:"), shared out the same way whatever the mode: the IPI base of each invoice counts
+// its own goods' duty, so the invoices' IPI adds up to the form's.
 struct DespesasImportacao
 {
     Decimal frete{}, seguro{}, outrasDespesas{};
+    Decimal impostoImport{}; // outside the invoice's value (EncForaNF), only in its IPI base
 };
 // The share of invoice k: each expense x the invoice's goods / the order's value (TotalPedidoNF), rounded;
 // the last invoice takes what the order's share (the same over all its goods) leaves after the others',
 // so that the invoices add up to what the form shows however the order is split. `anteriores` holds the
-// earlier invoices' shares and goods; for the form the whole order is one last invoice.
+// earlier invoices' shares and goods; for the form the whole order is one last invoice. The last
+// invoice's duty is what the earlier ones left of the typed duty.
 struct RateioImportacao
 {
     DespesasImportacao doForm{}, anteriores{};
@@ -122,8 +126,9 @@ struct RateioImportacao
     bool ultima = true;
 };
 DespesasImportacao FDespesasDaNotaImportacao(const RateioImportacao &r, int decimais);
-// The value of an import invoice whose expenses are shared out: its IPI, its shares, its goods at their
-// price and the duty its NF-e declares; the form's value is the same over the whole order.
+// The value of an import invoice whose expenses are shared out: its IPI, its shares (not the typed
+// duty's), its goods at their price and the duty its NF-e declares; the form's value is the same over
+// the whole order.
 Decimal FValorNotaImportacao(const Decimal &ipi, const DespesasImportacao &despesas, const Decimal &itens,
                              const Decimal &impostoII);
 

@@ -729,55 +729,75 @@ TEST_F(Faturamento, ImpostoDeImportacaoNoValorDaNota)
 // share of the expenses, rounded, the last what the order's share leaves, so that the shares add up to
 // the form's (0.07 of insurance was 0.03 + 0.05); each declares its own product's duty (10.00 and 5.00,
 // where the first counted none), so the form's value, the invoices' and the receivables are one.
+// With "IPI Import (%):" at 10 each invoice's IPI base counts its own goods' share of the 28.00 typed
+// as "Imposto Import.:" (10.00 and 18.00), where each counted all of it: 22.81 + 38.80 of IPI, 2.80
+// above the form's 58.81. The form's insurance (0.10) is in the first invoice's base.
 TEST_F(Faturamento, ImportacaoEmDuasNotasSomaOValorDoForm)
 {
-    itens(13, 3);
-    exec("UPDATE PEDIDOI SET PRECOUNIT = 140 WHERE CODPROD = '000015'");
-    daOperacao("001", "GERAREC", S("S"));
-    exec("UPDATE CDOPERC SET TPOPERACAO = 'A', NOP = '3102' WHERE CODOPER = '001'");
-    exec("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('003', '30 DIAS', 1, 30)");
-    exec("UPDATE PEDIDOC SET CODPRAZO = '003'");
-    entrada.cab.prazo.texto = S("003");
-    auto f = fatura();
-    f->EmiteNFe = true;
-    TInfoImportacaoNFE di = TInfoImportacaoNFE::CreateNF(S("00000007"), S("01"), S("51"), S("00000050"));
-    di.nDI = S("1234567890");
-    di.dDI = di.dDesemb = QDate(2026, 3, 2);
-    di.xLocDesemb = S("PORTO DE SANTOS");
-    di.UFDesemb = S("SP");
-    for (const auto &[cod, ii] : {std::pair{"000001", "10"}, std::pair{"000015", "5"}}) {
-        TProdutoAdicao p;
-        p.CodProd = S(cod);
-        p.cFabricante = S("FAB01");
-        p.vBC = D("20");
-        p.vII = D(ii);
-        di.FAdicionaProduto(p);
+    struct Caso
+    {
+        const char *nome, *ipiImport, *impostoImport, *seguro, *valorForm;
+        // SEGURO, OUTRASDESPESAS, ENCFORANF, BASEIPI, TOTALIPI, TOTALNF of each invoice
+        const char *nota1, *nota2;
+    } casos[] = {{"sem IPI de importação", "0", "0", "0.07", "580.07",
+                  "|0.0300|1.7900|0.0000|0.0000|0.0000|211.8200",
+                  "|0.0400|3.2100|0.0000|0.0000|0.0000|368.2500"},
+                 {"IPI de 10 % sobre o imposto", "10", "28", "0.10", "638.91",
+                  "|0.0400|1.7900|10.0000|210.1000|21.0100|232.8400",
+                  "|0.0600|3.2100|18.0000|378.0000|37.8000|406.0700"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        itens(13, 3);
+        exec("UPDATE PEDIDOI SET PRECOUNIT = 140 WHERE CODPROD = '000015'");
+        daOperacao("001", "GERAREC", S("S"));
+        exec("UPDATE CDOPERC SET TPOPERACAO = 'A', NOP = '3102' WHERE CODOPER = '001'");
+        exec("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('003', '30 DIAS', 1, "
+             "30)");
+        exec("UPDATE PEDIDOC SET CODPRAZO = '003'");
+        entrada.cab.prazo.texto = S("003");
+        auto f = fatura();
+        f->EmiteNFe = true;
+        TInfoImportacaoNFE di = TInfoImportacaoNFE::CreateNF(S("00000007"), S("01"), S("51"), S("00000050"));
+        di.nDI = S("1234567890");
+        di.dDI = di.dDesemb = QDate(2026, 3, 2);
+        di.xLocDesemb = S("PORTO DE SANTOS");
+        di.UFDesemb = S("SP");
+        for (const auto &[cod, ii] : {std::pair{"000001", "10"}, std::pair{"000015", "5"}}) {
+            TProdutoAdicao p;
+            p.CodProd = S(cod);
+            p.cFabricante = S("FAB01");
+            p.vBC = D("20");
+            p.vII = D(ii);
+            di.FAdicionaProduto(p);
+        }
+        f->InfoImportacao = di;
+        f->IPIImport = D(c.ipiImport);
+        f->ImpostoImport = D(c.impostoImport);
+        f->totais.Seguro = D(c.seguro);
+        f->totais.OutrasDespesas = D("5");
+        f->recalcula();
+        const Decimal valorForm = f->totais.ValorNotaFiscal;
+        // 560.00 of goods, the expenses, the import's IPI and the declared duty.
+        EXPECT_EQ(valorForm, D(c.valorForm));
+        const ResultadoFaturamento r = fatura(*f);
+        ASSERT_TRUE(r.gravado) << r.recusa.texto.toStdString();
+        ASSERT_EQ(r.estado.notas.size(), 2);
+        EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT NUMNF, SEGURO, OUTRASDESPESAS, ENCFORANF, BASEIPI, "
+                                            "TOTALIPI, TOTALNF FROM NFSAIDC ORDER BY NUMNF")),
+                  (QStringList{r.estado.notas[0] + S(c.nota1), r.estado.notas[1] + S(c.nota2)}));
+        EXPECT_EQ(cx->consultar(S("SELECT SUM(TOTALNF) AS V FROM NFSAIDC")).primeira().decimal(u"V"),
+                  valorForm);
+        EXPECT_EQ(cx->consultar(S("SELECT SUM(VALORDOCTO) AS V FROM DOCUREC")).primeira().decimal(u"V"),
+                  valorForm);
+        // Each NF-e's declaration holds its own items' product.
+        EXPECT_EQ(
+            teste::linhasTexto(*cx, S("SELECT C.NUMNF, C.NRODOCIMP, I.CODPROD, I.VLRII FROM COMPLNFE C JOIN "
+                                      "COMPLNFEI I ON I.CODEMPRESA = C.CODEMPRESA AND I.NUMNF = C.NUMNF AND "
+                                      "I.SERIE = C.SERIE ORDER BY C.NUMNF")),
+            (QStringList{r.estado.notas[0] + S("|1234567890|000001|10.0000"),
+                         r.estado.notas[1] + S("|1234567890|000015|5.0000")}));
     }
-    f->InfoImportacao = di;
-    f->IPIImport = Decimal();
-    f->totais.Seguro = D("0.07");
-    f->totais.OutrasDespesas = D("5");
-    f->recalcula();
-    const Decimal valorForm = f->totais.ValorNotaFiscal;
-    // 560.00 of goods, the expenses and the duty.
-    EXPECT_EQ(valorForm, D("580.07"));
-    const ResultadoFaturamento r = fatura(*f);
-    ASSERT_TRUE(r.gravado) << r.recusa.texto.toStdString();
-    ASSERT_EQ(r.estado.notas.size(), 2);
-    EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT NUMNF, SEGURO, OUTRASDESPESAS, TOTALNF FROM NFSAIDC ORDER BY "
-                                        "NUMNF")),
-              (QStringList{r.estado.notas[0] + S("|0.0300|1.7900|211.8200"),
-                           r.estado.notas[1] + S("|0.0400|3.2100|368.2500")}));
-    EXPECT_EQ(cx->consultar(S("SELECT SUM(TOTALNF) AS V FROM NFSAIDC")).primeira().decimal(u"V"), valorForm);
-    EXPECT_EQ(cx->consultar(S("SELECT SUM(VALORDOCTO) AS V FROM DOCUREC")).primeira().decimal(u"V"),
-              valorForm);
-    // Each NF-e's declaration holds its own items' product.
-    EXPECT_EQ(
-        teste::linhasTexto(*cx, S("SELECT C.NUMNF, C.NRODOCIMP, I.CODPROD, I.VLRII FROM COMPLNFE C JOIN "
-                                  "COMPLNFEI I ON I.CODEMPRESA = C.CODEMPRESA AND I.NUMNF = C.NUMNF AND "
-                                  "I.SERIE = C.SERIE ORDER BY C.NUMNF")),
-        (QStringList{r.estado.notas[0] + S("|1234567890|000001|10.0000"),
-                     r.estado.notas[1] + S("|1234567890|000015|5.0000")}));
 }
 
 // The invoice value is one for the form, each invoice written and the receivables: 500.00 of goods
