@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
@@ -130,6 +132,43 @@ bool TFrmBasico::eventFilter(QObject *objeto, QEvent *evento)
     }
     int tecla = codigoTecla(static_cast<QKeyEvent *>(evento)->key());
     return FormKeyDown(tecla);
+}
+
+void TFrmBasico::keyPressEvent(QKeyEvent *evento)
+{
+    const int k = evento->key();
+    if (!(evento->modifiers() & Qt::ControlModifier) || (k != Qt::Key_PageDown && k != Qt::Key_PageUp)) {
+        QWidget::keyPressEvent(evento);
+        return;
+    }
+    // The outermost tabs the focus is in, else the form's first.
+    QTabWidget *abas = nullptr;
+    for (QWidget *w = QApplication::focusWidget(); w && w != this && isAncestorOf(w); w = w->parentWidget())
+        if (auto *t = qobject_cast<QTabWidget *>(w))
+            abas = t;
+    if (!abas)
+        abas = findChild<QTabWidget *>();
+    const int n = abas && abas->isVisible() ? abas->count() : 0;
+    if (n < 2) {
+        QWidget::keyPressEvent(evento);
+        return;
+    }
+    evento->accept();
+    const int passo = k == Qt::Key_PageDown ? 1 : n - 1;
+    for (int i = 1, j = (abas->currentIndex() + passo) % n; i < n; ++i, j = (j + passo) % n) {
+        if (!abas->isTabEnabled(j) || !abas->isTabVisible(j))
+            continue;
+        abas->setCurrentIndex(j);
+        // What is typed next goes where the clerk looks, not into a field of the page behind.
+        QWidget *pagina = abas->widget(j);
+        for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+            if (pagina->isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() &&
+                (w->focusPolicy() & Qt::TabFocus) && !qobject_cast<QTabBar *>(w)) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        return;
+    }
 }
 
 bool TFrmBasico::FormKeyDown(int &tecla)

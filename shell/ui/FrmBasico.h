@@ -63,6 +63,10 @@ public:
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    // Ctrl+PgDown and Ctrl+PgUp bring the next and the previous page of the form's tabs forward, its
+    // first field focused: tabs may take no focus, and Ctrl+Tab is the main window's, to the next
+    // child window.
+    void keyPressEvent(QKeyEvent *evento) override;
     void showEvent(QShowEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
     // Dispatch of a key pressed anywhere in the form; true when the key was consumed.

@@ -1361,23 +1361,6 @@ void TFrmCadastroBasico::PConfiguraCadastro(QWidget *campoChave, const QString &
     m_maquina.PConfiguraCadastro(entidade, chaveDigitada);
 }
 
-void TFrmCadastroBasico::keyPressEvent(QKeyEvent *evento)
-{
-    const int k = evento->key();
-    if (!m_paginas || !m_paginas->isVisible() || !(evento->modifiers() & Qt::ControlModifier) ||
-        (k != Qt::Key_PageDown && k != Qt::Key_PageUp)) {
-        TFrmChildBasico::keyPressEvent(evento);
-        return;
-    }
-    evento->accept();
-    const int n = m_paginas->count(), passo = k == Qt::Key_PageDown ? 1 : n - 1;
-    for (int i = 1, j = (m_paginas->currentIndex() + passo) % n; i < n; ++i, j = (j + passo) % n)
-        if (m_paginas->isTabEnabled(j) && m_paginas->isTabVisible(j)) {
-            m_paginas->setCurrentIndex(j); // its first field takes the focus (focaPaginaDaFrente)
-            return;
-        }
-}
-
 void TFrmCadastroBasico::showEvent(QShowEvent *evento)
 {
     TFrmChildBasico::showEvent(evento);

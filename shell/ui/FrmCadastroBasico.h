@@ -113,9 +113,6 @@ protected:
     // True when accepted.
     bool mostraRecusaDoRegistro(Recusa recusa);
     void showEvent(QShowEvent *evento) override;
-    // Ctrl+PgDown and Ctrl+PgUp bring the next and the previous page forward: the tabs take no focus,
-    // and Ctrl+Tab is the main window's, to the next child window.
-    void keyPressEvent(QKeyEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
     void PLeEstadoJanela() override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;

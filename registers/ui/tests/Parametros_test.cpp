@@ -142,6 +142,34 @@ TEST(ParametrosUi, GravaSoComLiberacaoEPorFilial)
     EXPECT_TRUE(mensagens.textos().isEmpty());
 }
 
+// Ctrl+PgDown and Ctrl+PgUp change the page from the keyboard, round from the first to the last, and
+// the focus goes with it: what is typed next lands on the page in front.
+TEST(ParametrosUi, CtrlPgDownTrocaAPaginaComOFoco)
+{
+    teste::aplicacao();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    shell::globais().CodEmpresaAtual = QStringLiteral("01");
+    TFCdPaFa f(*c);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    auto *paginas = f.findChild<QTabWidget *>();
+    ASSERT_TRUE(paginas && paginas->count() > 2);
+    f.controle(QStringLiteral("PARAFAT"), QStringLiteral("CTACXAVDVISTA"))->setFocus();
+    const struct
+    {
+        Qt::Key tecla;
+        int pagina;
+    } passos[] = {{Qt::Key_PageDown, 1}, {Qt::Key_PageUp, 0}, {Qt::Key_PageUp, int(paginas->count()) - 1}};
+    for (const auto &p : passos) {
+        SCOPED_TRACE(p.pagina);
+        QTest::keyClick(QApplication::focusWidget(), p.tecla, Qt::ControlModifier);
+        EXPECT_EQ(paginas->currentIndex(), p.pagina);
+        EXPECT_TRUE(paginas->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+    }
+}
+
 TEST(ParametrosUi, ValorGravadoForaDasOpcoesSobreviveAGravacao)
 {
     teste::aplicacao();
