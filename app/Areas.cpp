@@ -10,6 +10,7 @@
 #include "prescriptions/Registros.h"
 #include "products/Classificacao.h"
 #include "purchases/entrada/DevolucaoEntrada.h"
+#include "purchases/entrada/LotesItem.h"
 #include "purchases/entrada/ModelosNF.h"
 #include "purchases/entrada/PagarEntrada.h"
 #include "purchases/entrada/ProjetoEntrada.h"
@@ -93,6 +94,9 @@ void registraAreas()
     compras::instalaConsignacaoEntrada(std::make_unique<CreditosDosClientes>());
     // An entry's deletion undoes its import's record and its transfer claim.
     compras::instalaVinculosEntrada();
+    // The entry item's lots (LOTES of movement "01").
+    static compras::LotesEntradaBanco lotesEntrada;
+    compras::portasGravacao().series = &lotesEntrada;
 }
 
 } // namespace app

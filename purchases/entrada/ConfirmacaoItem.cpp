@@ -6,8 +6,10 @@
 #include "purchases/entrada/ExclusaoEntrada.h"
 #include "purchases/entrada/Itens.h"
 #include "purchases/entrada/LeituraEntrada.h"
+#include "purchases/entrada/LotesItem.h"
 #include "purchases/entrada/ModosItem.h"
 #include "purchases/entrada/NavegacaoItens.h"
+#include "purchases/entrada/SeriesItem.h"
 #include "purchases/entrada/StForaNota.h"
 #include "purchases/entrada/SubstituicaoTributaria.h"
 #include "shell/db/Transacoes.h"
@@ -91,11 +93,12 @@ shell::Recusa FValidaItem(db::Conexao &conexao, EntradaProdutos &e, const Confir
         e.preenchido(QStringLiteral("CodProd")) ? FMontaSqlProd(conexao, codProd) : std::nullopt;
     if (e.parametros().controleSerie && produto &&
         produto->texto(u"CONTROLESERIE").trimmed() == QLatin1String("S") && op && op->sim("ATUALEST")) {
-        const auto inteira = valor(e, "Quantidade").arredondado(0, Decimal::Arredondamento::Truncar);
+        // One serial per unit, the quantity rounded to a whole number (2.4 takes two, 2.5 three).
+        const auto inteira = shell::FArredonda(0, valor(e, "Quantidade"));
         qsizetype n = 0;
         for (const SerieEntrada &s : e.seriesItem)
             n += FCodigoPreenchido(s.codProd, 6) == codProd ? 1 : 0;
-        if (Decimal(std::int64_t(n)) != inteira)
+        if (FFaltaInformarNumSer(e, codProd) || Decimal(std::int64_t(n)) > inteira)
             return recusaItem(QStringLiteral("Informe os nºs de série do Produto \"") + codProd +
                                   QStringLiteral("\"."),
                               "BtSerie", TipoMensagem::Informacao);
@@ -133,6 +136,12 @@ shell::Recusa FValidaItem(db::Conexao &conexao, EntradaProdutos &e, const Confir
         if (soma.arredondado(casas) != valor(e, "Quantidade").arredondado(casas))
             return recusaItem(kMsgGradeNaoConfere, "btGrade");
     }
+    if (produto && e.parametros().controleLote &&
+        produto->texto(u"CONTROLELOTE").trimmed() == QLatin1String("S") && op && op->sim("ATUALEST"))
+        if (shell::Recusa r = FVerificaQtdeLote(
+                e, {produto->decimal(u"FATORCONVERSAO"), produto->texto(u"MULTDIVIDE").trimmed()},
+                op && (op->sim("DEVCONSIG") || op->sim("FATMERCCONSIG"))))
+            return r;
     if (!e.campo(QStringLiteral("CFOP")).habilitado)
         e.defineTexto(QStringLiteral("CFOP"), e.campo(QStringLiteral("CCFOP")).texto.left(4));
     return {};
@@ -194,6 +203,9 @@ void PGravaItens(db::Conexao &conexao, EntradaProdutos &e, const ConfirmacaoItem
         estado.operacaoEstoque = ModoTela::Inclusao;
     }
     for (const auto &[grade, q] : linhas) {
+        // A grade handed back at zero had its stored row reversed above and writes nothing.
+        if (q.zero())
+            continue;
         const LinhaItemEntrada l{codProd,
                                  grade,
                                  e.texto(QStringLiteral("UnidEnt")),
@@ -206,7 +218,8 @@ void PGravaItens(db::Conexao &conexao, EntradaProdutos &e, const ConfirmacaoItem
         if (lotesDoProduto && estado.conferirLotes && !e.ListaLotes.empty()) {
             if (!portas.series)
                 throw shell::ErroNegocio(kMsgSeriesNaoInstaladas);
-            portas.series->PGravaLotesItem(conexao, e.sessao(), k, codProd, e.ListaLotes);
+            portas.series->PGravaLotesItem(conexao, e.sessao(), k, codProd, valor(e, "PrecoNf"),
+                                           e.ListaLotes);
         }
     }
     if (valor(e, "IcmSubstit") > Decimal() && e.parametros().tipoControleSubst == QLatin1String("2")) {

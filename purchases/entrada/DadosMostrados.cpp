@@ -180,7 +180,7 @@ std::vector<SerieEntrada> PCarregaSeriesItem(db::Conexao &conexao, const QString
     // longer be changed here.
     const db::Resultado r = conexao.consultar(
         QStringLiteral(
-            "SELECT S.NUMSERIE, S.CODPROD, "
+            "SELECT S.*, "
             "(SELECT COUNT(*) FROM CONTSER A WHERE A.CODPROD = S.CODPROD AND A.NUMSERIE = S.NUMSERIE "
             "AND A.CODEMPRESA = S.CODEMPRESA AND A.MOVATUAL = 'S' AND (A.DATABLOQUEIO IS NOT NULL "
             "OR COALESCE(TRIM(A.TIPODOCRESERVA), '') <> '' OR A.TIPOMOV > '50')) AS BLOQUEIOS "
@@ -193,10 +193,28 @@ std::vector<SerieEntrada> PCarregaSeriesItem(db::Conexao &conexao, const QString
          {QStringLiteral("PCODIGOAGENTE"), FCodigoPreenchido(codFornec, 6)}});
     std::vector<SerieEntrada> v;
     for (int i = 0; i < r.quantidade(); ++i) {
+        const db::Linha &l = r[i];
+        const auto t = [&l](const char16_t *c) { return l.texto(QStringView(c)).trimmed(); };
         SerieEntrada s;
-        s.numSerie = r[i].texto(u"NUMSERIE").trimmed();
-        s.codProd = r[i].texto(u"CODPROD").trimmed();
-        s.bloqueado = r[i].inteiro(u"BLOQUEIOS") > 0;
+        s.numSerie = t(u"NUMSERIE");
+        s.codProd = t(u"CODPROD");
+        s.bloqueado = l.inteiro(u"BLOQUEIOS") > 0;
+        s.codEmpresa = t(u"CODEMPRESA");
+        s.tipoMov = t(u"TIPOMOV");
+        s.documento = t(u"DOCUMENTO");
+        s.codigoAgente = t(u"CODIGOAGENTE");
+        s.sequencia = l.inteiro(u"SEQUENCIA");
+        s.movAtual = t(u"MOVATUAL");
+        s.dtMovimento = l.data(u"DT_MOVIMENTO");
+        s.dataGarantia = l.data(u"DATAGARANTIA");
+        s.valor = l.decimal(u"VALOR");
+        s.precoCusto = l.decimal(u"PRECOCUSTO");
+        s.ultimoMov = l.inteiro(u"ULTIMOMOV");
+        s.dataBloqueio = l.data(u"DATABLOQUEIO");
+        s.motivoBloqueio = t(u"MOTIVOBLOQUEIO");
+        s.usuarioBloqueio = t(u"USUARIOBLOQUEIO");
+        s.tipoDocReserva = t(u"TIPODOCRESERVA");
+        s.doctoReserva = t(u"DOCTORESERVA");
         v.push_back(std::move(s));
     }
     return v;

@@ -172,11 +172,20 @@ struct LinhaLoteEntrada
     QString doctoOrig, codFornec, fabricante;
 };
 
-// A serial number of the item on screen.
+// A serial number of the item on screen: the CONTSER row as read or as the serial dialog made it.
 struct SerieEntrada
 {
     QString numSerie, codProd, codGrade;
     bool bloqueado = false; // its current row is blocked, reserved or an exit
+    QString codEmpresa{}, tipoMov = QStringLiteral("01"), documento{}, codigoAgente{};
+    int sequencia = 1;
+    QString movAtual = QStringLiteral("S");
+    QDate dtMovimento{}, dataGarantia{}, dataBloqueio{};
+    Decimal valor{}, precoCusto{};
+    // The serial's movement number; none for a serial this entry brings in first: the database numbers it
+    // after the serial's latest movement.
+    std::optional<int> ultimoMov{};
+    QString motivoBloqueio{}, usuarioBloqueio{}, tipoDocReserva{}, doctoReserva{};
 };
 
 // The mode buttons of the header and of the items, by name, and the machine button each stands for.

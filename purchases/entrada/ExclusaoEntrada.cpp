@@ -3,8 +3,10 @@
 
 #include "purchases/entrada/ComplementoNF.h"
 #include "purchases/entrada/LeituraEntrada.h"
+#include "purchases/entrada/MensagensCompras.h"
 #include "purchases/entrada/NavegacaoItens.h"
 #include "purchases/entrada/RemocaoEntrada.h"
+#include "purchases/entrada/SeriesItem.h"
 #include "purchases/entrada/StForaNota.h"
 #include "shell/db/Transacoes.h"
 #include "shell/db/UnidadeTrabalho.h"
@@ -125,7 +127,11 @@ void PExcluiNota(db::Conexao &conexao, EntradaProdutos &e, EstadoGravacaoItem &e
         FMontaSqlNfEntrI(conexao, k.codEmpresa, k.numeroNf, true, {}, {}, k.codFornec);
     travaGrades(conexao, e, itens);
 
-    PExcluiSeriesEntrada(conexao, e.parametros().controleSerie, k.codEmpresa, k.numeroNf, k.codFornec);
+    // Serials that moved on since were refused before the unit; one that moved meanwhile stops the deletion.
+    if (e.parametros().controleSerie)
+        if (const QString presos = FApagaSerie(conexao, e.sessao(), k, QStringLiteral("*"));
+            !presos.isEmpty())
+            throw shell::ErroNegocio(QString::fromUtf8(kMsgSeriesMovimentadas) + u'\r' + presos);
     const bool gerouPagar = (op && op->sim("GERAPAGAR")) || FLocalizaDocuPag(conexao, k.numOrd).has_value();
     if (op && op->sim("GERAPAGAR") && shell::FParametroSim(conexao, "PARANF", "USARATEIOCXACENTROCUSTO"))
         shell::PExcluiRateio(conexao, k.codEmpresa, QStringLiteral("NF"), {}, k.codFornec, {}, {},

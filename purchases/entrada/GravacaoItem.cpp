@@ -7,6 +7,7 @@
 #include "purchases/entrada/GravacaoEntrada.h"
 #include "purchases/entrada/LeituraEntrada.h"
 #include "purchases/entrada/MensagensCompras.h"
+#include "purchases/entrada/MensagensSeries.h"
 #include "purchases/entrada/RemocaoEntrada.h"
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
@@ -312,22 +313,60 @@ void PGravaSeriesItem(db::Conexao &conexao, EntradaProdutos &e, const QString &c
          {QStringLiteral("F"), k.codFornec}});
     const Decimal preco = shell::FValorDigitado(e.texto(QStringLiteral("PrecoNf")));
     const db::Valor data = dataOuNulo(dataEntrada(e));
+    const auto dataOu = [](const QDate &d, const db::Valor &outra) {
+        return d.isValid() ? db::Valor(d) : outra;
+    };
+    const auto textoOuNulo = [](const QString &t) {
+        return t.isEmpty() ? db::Valor(db::Nulo) : db::Valor(t);
+    };
     for (const SerieEntrada &s : doProduto) {
+        // The entry's own rows are gone: a current row of the serial still at or below "50" is another
+        // document's serial in stock, and the same serial cannot come in twice.
+        if (!conexao
+                 .consultar(
+                     QStringLiteral("SELECT FIRST 1 1 FROM CONTSER WHERE CODEMPRESA = :E AND CODPROD = :P "
+                                    "AND NUMSERIE = :S AND MOVATUAL = 'S' AND TIPOMOV <= '50'"),
+                     {{QStringLiteral("E"), k.codEmpresa},
+                      {QStringLiteral("P"), prod},
+                      {QStringLiteral("S"), s.numSerie}})
+                 .vazio())
+            throw shell::ErroNegocio(QString::fromUtf8(kMsgSerieEmEstoque) + QStringLiteral("\rNº Série: ") +
+                                     s.numSerie);
         try {
             conexao.executar(
                 QStringLiteral(
                     "INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, CODIGOAGENTE, "
-                    "CODFORNEC, NUMERONF, SEQUENCIA, MOVATUAL, DT_MOVIMENTO, VALOR, PRECOCUSTO, ULTIMOMOV) "
-                    "VALUES (:S, :P, :E, '01', :N, :F, :F, :N, 1, 'S', :D, :V, :V, 1)"),
+                    "CODFORNEC, NUMERONF, SEQUENCIA, MOVATUAL, DT_MOVIMENTO, DATAGARANTIA, VALOR, "
+                    "PRECOCUSTO, "
+                    "ULTIMOMOV, DATABLOQUEIO, MOTIVOBLOQUEIO, USUARIOBLOQUEIO, TIPODOCRESERVA, DOCTORESERVA) "
+                    "VALUES (:S, :P, :E, :T, :N, :F, :F, :N, :SEQ, :M, :D, :G, :V, :C, :U, :DB, :MB, :UB, "
+                    ":TR, "
+                    ":DR)"),
                 {{QStringLiteral("S"), s.numSerie},
                  {QStringLiteral("P"), prod},
                  {QStringLiteral("E"), k.codEmpresa},
+                 {QStringLiteral("T"), s.tipoMov.isEmpty() ? QStringLiteral("01") : s.tipoMov},
                  {QStringLiteral("N"), k.numeroNf},
                  {QStringLiteral("F"), k.codFornec},
-                 {QStringLiteral("D"), data},
-                 {QStringLiteral("V"), preco}});
+                 {QStringLiteral("SEQ"), std::int64_t(s.sequencia)},
+                 {QStringLiteral("M"), s.movAtual.isEmpty() ? QStringLiteral("S") : s.movAtual},
+                 {QStringLiteral("D"), dataOu(s.dtMovimento, data)},
+                 {QStringLiteral("G"), dataOu(s.dataGarantia, db::Nulo)},
+                 {QStringLiteral("V"), s.valor},
+                 {QStringLiteral("C"), s.ultimoMov ? s.precoCusto : preco},
+                 {QStringLiteral("U"),
+                  s.ultimoMov ? db::Valor(std::int64_t(*s.ultimoMov)) : db::Valor(db::Nulo)},
+                 {QStringLiteral("DB"), dataOu(s.dataBloqueio, db::Nulo)},
+                 {QStringLiteral("MB"), textoOuNulo(s.motivoBloqueio)},
+                 {QStringLiteral("UB"), textoOuNulo(s.usuarioBloqueio)},
+                 {QStringLiteral("TR"), textoOuNulo(s.tipoDocReserva)},
+                 {QStringLiteral("DR"), textoOuNulo(s.doctoReserva)}});
         } catch (const db::ErroDeadlock &) {
             throw;
+        } catch (const db::ErroChaveDuplicada &) {
+            // Another workstation brought the same serial in first.
+            throw shell::ErroNegocio(QString::fromUtf8(kMsgSerieEmEstoque) + QStringLiteral("\rNº Série: ") +
+                                     s.numSerie);
         } catch (const std::exception &x) {
             e.seriesItem.clear();
             throw shell::ErroNegocio(QStringLiteral("Não foi possível gravar o número de série ") +

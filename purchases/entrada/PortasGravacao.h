@@ -62,8 +62,10 @@ public:
     virtual bool FExisteLoteBaixado(db::Conexao &conexao, const ChaveEntrada &chave,
                                     const QString &codProd) = 0;
     // PGravaLote: the item's batch list written to LOTES; PExcluiLotes: the product's LOTES rows removed.
+    // The rows keep the written-off quantity of a stored lot of the same code; `preco` is the item's price.
     virtual void PGravaLotesItem(db::Conexao &conexao, const shell::Sessao &sessao, const ChaveEntrada &chave,
-                                 const QString &codProd, const std::vector<LinhaLoteEntrada> &lotes) = 0;
+                                 const QString &codProd, const Decimal &preco,
+                                 const std::vector<LinhaLoteEntrada> &lotes) = 0;
     virtual void PExcluiLotes(db::Conexao &conexao, const ChaveEntrada &chave, const QString &codProd) = 0;
 };
 

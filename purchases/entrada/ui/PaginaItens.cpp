@@ -6,10 +6,12 @@
 #include "products/ui/PesqProduto.h"
 #include "purchases/entrada/AuxiliosItem.h"
 #include "purchases/entrada/ConversaoUnidade.h"
+#include "purchases/entrada/GravacaoEntrada.h"
 #include "purchases/entrada/Impostos.h"
 #include "purchases/entrada/Itens.h"
 #include "purchases/entrada/LeituraEntrada.h"
 #include "purchases/entrada/LiberacaoTotais.h"
+#include "purchases/entrada/LotesItem.h"
 #include "purchases/entrada/ModosItem.h"
 #include "purchases/entrada/ProdutoItem.h"
 #include "purchases/entrada/StForaNota.h"
@@ -438,8 +440,12 @@ shell::Recusa PaginaItens::QuantidadeExit2()
     q.quantidade = valor("Quantidade");
     q.decimais = e.parametros().decimaisQtde;
     q.nfOrigem = e.campo(S("NFOrigem")).visivel ? e.texto(S("NFOrigem")) : QString();
-    if (e.modoItem == ModoTela::Alteracao)
+    if (e.modoItem == ModoTela::Alteracao) {
         q.quantidadeGravada = FQuantidadeGravadaItem(m_cx, e, codProd);
+        // The lots already written off are the least an altered item may keep.
+        if (e.parametros().controleLote && e.produtoItem && e.produtoItem->controleLote)
+            q.loteConsumido = FTotalLotesMovimentados(m_cx, FChaveEntrada(e), codProd);
+    }
     // The serials already typed for the product are the least the quantity may be.
     if (e.parametros().controleSerie && e.produtoItem && e.produtoItem->controleSerie)
         q.seriesDigitadas =
