@@ -72,13 +72,11 @@ LancamentoGrades::LancamentoGrades(db::Conexao &conexao, shell::Sessao sessao, A
     : m_cx(conexao), m_sessao(std::move(sessao)), m_args(std::move(args)), m_p(parametros)
 {
     m_p.decimais = std::max(2, m_p.decimais);
-    const db::Resultado prod =
-        m_cx.consultar(QStringLiteral("SELECT CODPROD, DESCRICAO, GRADE FROM PRODUTO WHERE CODPROD = :P"),
-                       {{QStringLiteral("P"), FCodigoPreenchido(m_args.codProd, 6)}});
-    if (!prod.vazio()) {
-        m_tipoGrade = prod.primeira().inteiro(u"GRADE");
-        m_produto = prod.primeira().texto(u"CODPROD").trimmed() + QStringLiteral(" - ") +
-                    prod.primeira().texto(u"DESCRICAO").trimmed();
+    if (const auto prod = produtos::FRegistroProduto(m_cx, produtos::ChaveProduto::Codigo,
+                                                     FCodigoPreenchido(m_args.codProd, 6))) {
+        m_tipoGrade = prod->inteiro(u"GRADE");
+        m_produto =
+            prod->texto(u"CODPROD").trimmed() + QStringLiteral(" - ") + prod->texto(u"DESCRICAO").trimmed();
         m_gradesProduto = produtos::FGradesDoProduto(m_cx, FCodigoPreenchido(m_args.codProd, 6));
         for (QString &g : m_gradesProduto)
             g = g.trimmed();
