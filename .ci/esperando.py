@@ -172,10 +172,6 @@ ESPERANDO = {
     **_rotinas("products/Precos.h", "PCalcPrecoVenda FLucroPeloPreco FVerificaPreco", "132"),
     **_rotinas("shell/financeiro/Contabil.h", "FNivelConta FPrefixoContaNivel FAbreContaCt FAnoMes "
                "FSaldoContabilAnterior", "132"),
-    # the serial, lot and grade dialogs of the entry item, bound by its form
-    "purchases/entrada/GradesItem.cpp": "130",
-    **_rotinas("purchases/entrada/LotesItem.h", "btOkLoteClick lotesConfirmados", "130"),
-    **_rotinas("purchases/entrada/SeriesItem.h", "FTamanhoSerial BtNumSerieClick PSalvaNumSer FTrocaSerie", "130"),
     **_rotinas("stock/ColecoesVenda.h", "PAtribuiSerie FSeriesDoTexto PRemoveKit PRemoveProduto", "130"),
     **_rotinas("suppliers/Fornecedores.h", "FNotasFornecedor", "126"),
     # the rest of the house

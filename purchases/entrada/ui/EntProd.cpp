@@ -11,6 +11,7 @@
 #include "purchases/entrada/ProjetoEntrada.h"
 #include "purchases/entrada/ui/CadModeloNF.h"
 #include "purchases/entrada/ui/CompDadosNF.h"
+#include "purchases/entrada/ui/CompanheirosItem.h"
 #include "purchases/entrada/ui/ConfiguracaoEntrada.h"
 #include "purchases/entrada/ui/DocumentoOrigemTela.h"
 #include "purchases/entrada/ui/LiberacaoEntrada.h"
@@ -580,6 +581,7 @@ void TFEntProd::montaTela()
         PAbreParcelasFrete(*this);
     });
     ligaDocumentoOrigem(*this);
+    ligaCompanheirosItem(*this);
     m_controles.value(QStringLiteral("BtIncModelos"))->setToolTip(QStringLiteral("Pesquisar Modelos NF"));
     connect(PageEntProd, &QTabWidget::currentChanged, this, [this](int i) {
         const PaginaEntrada p = i == 0   ? PaginaEntrada::Cabecalho

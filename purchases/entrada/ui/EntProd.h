@@ -60,6 +60,8 @@ public:
     PaginaItens &itens() const { return *m_itens; }
     // The model's state on the controls, then the focus it names.
     void aplica();
+    // What was typed into the model, before a step runs.
+    void leCampos();
     // What the child window opens at: within 1366x768 whatever the fields would like.
     QSize sizeHint() const override;
 
@@ -73,7 +75,6 @@ protected:
 private:
     void montaTela();
     QWidget *cria(const QString &nome);
-    void leCampos();
     void mostraResultado(const ResultadoOpcaoEntrada &r);
     // The key typed in Consulta, Alteração or Exclusão: the entry of the branch, supplier and number shown
     // (or refused); false when the key is not complete yet.
