@@ -67,6 +67,8 @@ inline constexpr const char *kMsgFabricanteNaoCadastrado = "Fabricante não cada
 inline constexpr const char *kMsgFabricanteNaoInformado = "Fabricante não foi informado, favor verificar.";
 inline constexpr const char *kMsgLoteComMovimento =
     "Atenção!\rEste lote possui movimentações. Ele não pode ser excluido.";
+inline constexpr const char *kMsgLoteBaixadoNaoAltera =
+    "Atenção!\rEste lote possui movimentações. Você não pode alterar seus dados.";
 inline constexpr const char *kMsgLotesDiferemItem =
     "A quantidade lançada em lotes está diferente da quantidade lançada no produto.";
 inline constexpr const char *kMsgTotalLoteNaoConfere =

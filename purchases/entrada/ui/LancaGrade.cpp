@@ -80,6 +80,7 @@ TFLancaGrade::TFLancaGrade(db::Conexao &conexao, const shell::Sessao &sessao, co
     totais->addWidget(lbLancado, 1, 1);
     totais->addWidget(new QLabel(QStringLiteral("Total estoque"), gbGrade), 2, 0);
     totais->addWidget(lbEstoque, 2, 1);
+    totais->setRowStretch(3, 1);
     auto *lg = new QHBoxLayout(gbGrade);
     lg->addWidget(GridGrade, 1);
     lg->addLayout(totais);

@@ -46,7 +46,11 @@ TelaLote::TelaLote(db::Conexao &conexao, ChaveEntrada chave, ItemLotes item,
     GridLote->setMinimumSize(720, 240);
     GridLote->aoEnter = [this] { enterNaGrade(); };
     GridLote->aoTecla = [this](int t) { return teclaNaGrade(t); };
-    GridLote->podeEditar = [this](int linha, int) { return m_p->editavel(linha); };
+    GridLote->podeEditar = [this](int linha, int) {
+        if (m_p->item().editavel && m_p->qtdeBaixada(linha) > Decimal())
+            shell::mostraMensagem(shell::TipoMensagem::Aviso, {}, S(kMsgLoteBaixadoNaoAltera));
+        return m_p->editavel(linha);
+    };
     connect(GridLote, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *it) {
         if (!m_mostrando)
             m_p->defineTexto(it->row(), it->column(), it->text());

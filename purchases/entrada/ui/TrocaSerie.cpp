@@ -36,7 +36,7 @@ TFTrocaSerieEntProd::TFTrocaSerieEntProd(db::Conexao &conexao, ChaveEntrada chav
     CodProd = campo(this, "CodProd", codProd);
     MostraProduto = campo(this, "MostraProduto", descricao);
     NumeroNf = campo(this, "NumeroNf", m_chave.numeroNf);
-    NumeroNf->setMaxLength(7);
+    // The NF-e number has 9 digits: cutting it to the old 7 would show another invoice's number.
     for (QLineEdit *e : {CodProd, MostraProduto, NumeroNf}) {
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
