@@ -44,12 +44,6 @@ void focaOkItens(EntradaProdutos &e)
 
 } // namespace
 
-std::function<shell::Recusa(TFEntProd &)> &lotesConsignacao()
-{
-    static std::function<shell::Recusa(TFEntProd &)> f;
-    return f;
-}
-
 shell::Recusa BtSerieClick(TFEntProd &form)
 {
     form.leCampos();
@@ -105,12 +99,10 @@ shell::Recusa btLoteClick(TFEntProd &form)
     form.leCampos();
     EntradaProdutos &e = form.entrada();
     const OperacaoEntrada *op = e.operacaoAtual();
-    if (op && (op->sim("DEVCONSIG") || op->sim("FATMERCCONSIG"))) {
-        if (!lotesConsignacao())
-            return shell::Recusa::de(QStringLiteral("Os lotes da consignação não estão instalados."),
-                                     S("btLote"));
-        return lotesConsignacao()(form);
-    }
+    // A consignment return or invoicing takes its lots from the consigned lots' window, bound to the same
+    // button by the origin document's page.
+    if (op && (op->sim("DEVCONSIG") || op->sim("FATMERCCONSIG")))
+        return {};
     db::Conexao &cx = form.conexao();
     ItemLotes item;
     item.codProd = e.texto(S("CodProd"));

@@ -2,8 +2,6 @@
 
 #include "shell/nucleo/Recusa.h"
 
-#include <functional>
-
 // The item's companions on the items page of "Entrada de Produtos": "Sé&rie" (the serial dialog), "&Troca
 // Série", "&Lote" (the lot panel) and "&Grade - F7" (the grade quantities). Each runs on the item on screen
 // and puts what its dialog confirmed into the entry's model, then the form applies it.
@@ -18,9 +16,5 @@ shell::Recusa BtSerieClick(TFEntProd &form);
 shell::Recusa BtTrocaSerClick(TFEntProd &form);
 shell::Recusa btLoteClick(TFEntProd &form);
 shell::Recusa btGradeClick(TFEntProd &form);
-
-// The lot button of an operation that returns or bills consigned goods opens the returns window, installed by
-// the issue that builds it; unset, it says so.
-std::function<shell::Recusa(TFEntProd &)> &lotesConsignacao();
 
 } // namespace compras
