@@ -944,6 +944,10 @@ ResultadoOpcaoEntrada EntradaProdutos::PExecutaOpcaoItens()
                         {shell::TipoMensagem::Aviso, QString::fromUtf8(kMsgLoteSemEstoque)});
             } else
                 campo(QStringLiteral("btLote")).habilitado = lote;
+            // The serials of a serial product on an operation that moves stock.
+            const bool serie = m_parametros.controleSerie && produtoItem && produtoItem->controleSerie &&
+                               op && op->sim("ATUALEST");
+            habilita({"BtSerie", "BtTrocaSer"}, serie);
             habilita({"CodProd", "MostraProduto", "Descricao2", "BtIncluiProduto"}, false);
             unidadeCompra();
             campo(QStringLiteral("BtPesqOcItens")).habilitado = preenchido(QStringLiteral("NumeroOc"));

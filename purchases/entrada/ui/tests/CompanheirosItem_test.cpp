@@ -250,3 +250,52 @@ TEST_F(CompanheirosTela, ProdutoSemGradesCadastradas)
     c<QPushButton>("btGrade")->click();
     EXPECT_EQ(ultima(), S(compras::kMsgProdutoSemGradeCadastro));
 }
+
+TEST_F(CompanheirosTela, SerieNaAlteracaoMantemOQueFoiDigitado)
+{
+    cx->executar(
+        S("INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, CODGRADE, QUANTIDADE, PRECONF, "
+          "CFOP) VALUES ('01', '000012', '123456789', '000001', '0000', 1, 10, '1102')"));
+    cx->executar(
+        S("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, CODIGOAGENTE, SEQUENCIA) "
+          "VALUES ('G1', '000001', '01', '01', '123456789', '000012', 3)"));
+    form = new compras::TFEntProd(*cx);
+    form->show();
+    QApplication::setActiveWindow(form);
+    QCoreApplication::processEvents();
+    tecla(Qt::Key_F5);
+    QTest::keyClicks(QApplication::focusWidget(), S("123456789"));
+    tecla(Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), S("12"));
+    tecla(Qt::Key_Return);
+    form->PageEntProd->setCurrentIndex(1);
+    c<QPushButton>("BtAltItens")->click();
+    ASSERT_EQ(e().modoItem, shell::ModoTela::Alteracao);
+    ASSERT_EQ(e().seriesItem.size(), 1u);
+    mensagens.limpa();
+    entra("Quantidade", S("2"));
+    ASSERT_TRUE(c("BtSerie")->isEnabled());
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << ultima().toStdString();
+    EXPECT_EQ(shell::FValorDigitado(c<QLineEdit>("Quantidade")->text()), D("2"));
+    mensagens.limpa();
+    // The stored serial comes loaded; Insert is not needed, the quantity already asks for a second row.
+    teste::quandoModal([&](QWidget *w) {
+        auto *d = dynamic_cast<compras::TFContSer *>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(d->controle().seriesCarregadas());
+        EXPECT_EQ(d->controle().quantidade(), D("2")) << e().texto(S("Quantidade")).toStdString();
+        ASSERT_EQ(d->SgItens->rowCount(), 2);
+        celula(d->SgItens, 1, 0, "N2");
+        d->BtOk->click();
+        EXPECT_FALSE(d->isVisible()) << ultima().toStdString();
+        EXPECT_EQ(d->controle().linhas(), (QStringList{S("G1"), S("N2")}));
+    });
+    c<QPushButton>("BtSerie")->click();
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << ultima().toStdString();
+    // Still the item being altered, with the quantity typed and both serials (the stored one as it was).
+    EXPECT_EQ(e().modoItem, shell::ModoTela::Alteracao);
+    EXPECT_EQ(shell::FValorDigitado(c<QLineEdit>("Quantidade")->text()), D("2"));
+    ASSERT_EQ(e().seriesItem.size(), 2u);
+    EXPECT_EQ(e().seriesItem[0].sequencia, 3);
+    EXPECT_EQ(e().seriesItem[1].numSerie, S("N2"));
+}
