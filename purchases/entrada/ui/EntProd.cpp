@@ -917,6 +917,9 @@ bool TFEntProd::FTeclaEnter(int &tecla)
     }
     if (f && (m_e->modoCab == ModoTela::Inclusao || m_e->modoCab == ModoTela::Alteracao)) {
         leCampos();
+        // The focus the mode's start named (CodOper) is not where Enter goes on from: left in the
+        // model, aplica() went back to it and Enter moved from there.
+        m_e->foco.clear();
         const shell::Recusa r = checaCampo(f->objectName());
         aplica();
         if (!shell::mostraRecusa(this, r)) {
@@ -924,6 +927,16 @@ bool TFEntProd::FTeclaEnter(int &tecla)
                 BtCancelarClick();
             return true;
         }
+        if (!m_e->foco.isEmpty() && m_e->foco != f->objectName())
+            return true; // the check moved on itself
+        // The key of an entry is its number and supplier: the series and the buttons beside the
+        // number are reached with Tab.
+        if (f->objectName() == QLatin1String("NumeroNf"))
+            if (QWidget *fornec = m_controles.value(QStringLiteral("CodFornec"));
+                fornec && fornec->isEnabled() && fornec->isVisible()) {
+                fornec->setFocus(Qt::TabFocusReason);
+                return true;
+            }
     }
     return shell::TFrmChildBasico::FTeclaEnter(tecla);
 }

@@ -217,6 +217,23 @@ TEST_F(TelaEntProd, PesquisaMostraAListaEEscolheUmaEntrada)
     EXPECT_EQ(form->BarraStatus->text(), QString());
 }
 
+// In Inclusão the number is followed by the supplier, as in the consultation: Enter passes over the
+// series, model and buttons beside the number.
+TEST_F(TelaEntProd, InclusaoEnterNoNumeroVaiAoFornecedor)
+{
+    abre();
+    tecla(Qt::Key_F2);
+    digita("CodOper", S("901"));
+    tecla(Qt::Key_Return);
+    ASSERT_TRUE(mensagens.mensagens().empty());
+    digita("NumeroNf", S("555"));
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(mensagens.mensagens().empty()) << mensagens.textos().join(S(" | ")).toStdString();
+    EXPECT_EQ(focado(), S("CodFornec"));
+    EXPECT_EQ(c<QLineEdit>("NumeroNf")->text(), S("555"));
+    EXPECT_EQ(form->BarraStatus->text(), S("Inclusão"));
+}
+
 // Looked at by a developer: the form in a real window (CORVANE_OLHAR_TELA=1).
 // A header field is checked when it is left with Enter, not with Tab; "&Ok" runs the whole header check
 // and focuses the field of its first refusal.
