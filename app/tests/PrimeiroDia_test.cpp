@@ -928,4 +928,10 @@ TEST_F(PrimeiroDiaTest, DoBancoNovoAoTurnoEncerrado)
               S("100|135130000123456"))
         << falhas();
     EXPECT_EQ(sefaz.impressos, QStringList{S("135130000123456")}) << falhas(); // the DANFE
+    // The item took the product's taxes as registered: CST 000, 18% on the whole value.
+    EXPECT_EQ(
+        linhas(
+            "SELECT CODPROD, CODTRIBUT, CAST(ALIQICM AS NUMERIC(9, 2)), CAST(VLRBASEICMS AS NUMERIC(15, 2)), "
+            "CAST(VLRICMS AS NUMERIC(15, 2)) FROM NFSAIDI"),
+        S("000001|000|18.00|50.00|9.00"));
 }
