@@ -40,7 +40,6 @@ ESPERANDO = {
     "shell/db/StoredProcBdeDbExpress.cpp": "no issue yet: the procedure wrapper (the writers call their procedures)",
     "station/DadosPosto.cpp": "no issue yet: the station data context (pdv does not depend on station)",
     "stock/DmSerie.cpp": "no issue yet: the serial data the web integration reads",
-    "purchases/importanfe/ImpostosItemNFe.cpp": "138",
     # the purchase entry's removals the save does not call: the ledger reversal is the item reversal's (every
     # grade), the order grid's quantities the purchase-order import's
     **_rotinas("purchases/entrada/RemocaoEntrada.h", "PEstornaMvGeralItem", "no issue yet: PDesfazItem reverses every grade"),
@@ -54,7 +53,6 @@ ESPERANDO = {
     "purchases/entrada/Transferencias.h FMarcaNotaRecebida": "138",
     # IVinculosEntrada (the imported NF-e's record 137, the transfer invoice's mark 138).
     # an entry saved whole with its items, as the purchase-order and NF-e imports save it
-    "purchases/entrada/GravacaoCompleta.cpp": "134",
     # The payment authorisation the finalisation offers.
     "purchases/entrada/AutorizacaoPagamento.cpp": "132",
     "purchases/entrada/ui/AutorizacaoPagamento.cpp": "132",

@@ -188,6 +188,12 @@ void notaTransferencia(Esquema &e)
     e.campos(QStringLiteral("NFSAIDC"), {{"NFTRANSF", "VARCHAR1", "'N'"}});
 }
 
+// An entry made by importing an NF-e ("1") and the layout of its file ("v110", "v200").
+void nfeImportada(Esquema &e)
+{
+    e.campos(QStringLiteral("NFENTRC"), {{"NFEIMP", "VARCHAR1"}, {"VERSAOIMP", "VARCHAR4"}});
+}
+
 } // namespace
 
 std::vector<Passo> passosEntradaProdutos()
@@ -204,6 +210,7 @@ std::vector<Passo> passosEntradaProdutos()
          }},
         {QStringLiteral("EntradaProdutos_PadraoValorSubstTrib"), padraoValorSubstTrib},
         {QStringLiteral("EntradaProdutos_NotaTransferencia"), notaTransferencia},
+        {QStringLiteral("EntradaProdutos_NfeImportada"), nfeImportada},
     };
 }
 

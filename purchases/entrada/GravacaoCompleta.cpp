@@ -39,6 +39,11 @@ shell::Recusa FGravaEntradaComItens(db::Conexao &conexao, EntradaProdutos &e,
                     total += q;
                 }
                 e.defineTexto(QStringLiteral("Quantidade"), total.texto().replace(u'.', u','));
+                for (const auto &[nome, texto] : i.campos) {
+                    CampoEntrada &c = e.campo(nome);
+                    c.texto = texto;
+                    c.marcado = texto == QLatin1String("S");
+                }
                 e.campo(QStringLiteral("btGrade")).habilitado =
                     !(i.grades.size() == 1 && i.grades.front().first == QLatin1String("0000"));
                 EstadoGravacaoItem estado;

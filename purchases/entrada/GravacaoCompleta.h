@@ -26,6 +26,9 @@ struct ItemImportado
     QString unidEnt, tipoFisc;
     Decimal fator;
     QString operacaoFator;
+    // Further item fields as the item page holds them (the taxes of an imported NF-e), set before the save;
+    // a check box by "S" or "N".
+    std::vector<std::pair<QString, QString>> campos = {};
 };
 
 // The header on screen (PGravaNota) and the items (PGravaItens each, their grades locked first, all in one

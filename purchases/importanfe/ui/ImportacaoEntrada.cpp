@@ -6,6 +6,7 @@
 #include "purchases/entrada/ui/PortasEntrada.h"
 #include "purchases/importanfe/ConfereArquivo.h"
 #include "purchases/importanfe/DmImportaNfe.h"
+#include "purchases/importanfe/ImportacaoItens.h"
 #include "purchases/importanfe/LeitorNFe.h"
 #include "purchases/importanfe/ui/ProdutosImportados.h"
 #include "registers/AcessoCadastros.h"
@@ -90,6 +91,7 @@ void PImportaNFeEntrada(TFEntProd &form, const QString &arquivo)
         aviso(recusa);
         return recusaArquivo(form);
     }
+    const QString versao = FVersaoImportacao(base.FVersaoLayout());
     std::unique_ptr<TClassNFeImportaXML> leitor;
     try {
         leitor = FLeitorDoLayout(base.FVersaoLayout(), arquivo);
@@ -144,6 +146,8 @@ void PImportaNFeEntrada(TFEntProd &form, const QString &arquivo)
                 if (const shell::Recusa r = FValidaCabecalho(conexao, copia, QDate::currentDate());
                     r.recusada())
                     throw shell::ErroNegocio(r.texto);
+                // The entry itself, header and items, in the same unit.
+                FImportaNFe(conexao, copia, m.leitor(), versao);
             });
         } catch (const std::exception &ex) {
             return S("Erro na importação da NF-e!\rMotivo: ") + motivo(ex);
