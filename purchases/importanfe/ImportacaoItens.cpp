@@ -2,6 +2,7 @@
 
 #include "products/Produto.h"
 #include "purchases/entrada/GravacaoCompleta.h"
+#include "purchases/entrada/GravacaoEntrada.h"
 #include "purchases/importanfe/DmImportaNfe.h"
 #include "purchases/importanfe/ImpostosItemNFe.h"
 #include "shell/db/Transacoes.h"
@@ -86,8 +87,12 @@ void FImportaNFe(db::Conexao &conexao, EntradaProdutos &e, TClassNFeImportaXML &
     } catch (const shell::ErroNegocio &x) {
         throw shell::ErroNegocio(kFalha + x.texto());
     }
-    if (const shell::Recusa r = FGravaEntradaComItens(conexao, e, itens, portas); r.recusada())
-        throw shell::ErroNegocio(kFalha + r.texto);
+    if (const shell::Recusa r = FGravaEntradaComItens(conexao, e, itens, portas); r.recusada()) {
+        // One reason after the import's own words, not the save's heading again.
+        const QString &gravacao = kMsgFalhaGravacaoNota;
+        throw shell::ErroNegocio(kFalha +
+                                 (r.texto.startsWith(gravacao) ? r.texto.mid(gravacao.size()) : r.texto));
+    }
     conexao.executar(
         QStringLiteral("UPDATE NFENTRC SET NFEIMP = '1', VERSAOIMP = :V WHERE CODEMPRESA = :E AND "
                        "CODFORNEC = :F AND NUMERONF = :N"),

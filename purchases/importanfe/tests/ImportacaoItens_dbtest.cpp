@@ -129,7 +129,9 @@ TEST_F(ImportacaoItens, FalhaNoUltimoItemNaoDeixaNada)
     // The same with the failure in the save itself (no cost formula installed).
     portas.custo = nullptr;
     leitor.segundo = S("000300");
-    EXPECT_TRUE(importa(*e, leitor).startsWith(S("Não foi possível importar a NF-e. \rMotivo: ")));
+    const QString falha = importa(*e, leitor);
+    EXPECT_TRUE(falha.startsWith(S("Não foi possível importar a NF-e. \rMotivo: "))) << falha.toStdString();
+    EXPECT_FALSE(falha.contains(S("gravar a nota fiscal"))) << "one heading, then the reason";
     EXPECT_EQ(conta("NFENTRC"), 0);
     EXPECT_EQ(conta("NFEIMPORTADAS"), 0);
 }

@@ -150,7 +150,11 @@ void PImportaNFeEntrada(TFEntProd &form, const QString &arquivo)
                 FImportaNFe(conexao, copia, m.leitor(), versao);
             });
         } catch (const std::exception &ex) {
-            return S("Erro na importação da NF-e!\rMotivo: ") + motivo(ex);
+            // The entry's own save words its failure itself.
+            const QString m = motivo(ex);
+            if (m.startsWith(S("Não foi possível importar a NF-e.")))
+                return m;
+            return S("Erro na importação da NF-e!\rMotivo: ") + m;
         }
         e = std::move(copia);
         return {};
