@@ -5,6 +5,7 @@
 #include "registers/CidadeImportada.h"
 #include "registers/TransportadoraImportada.h"
 #include "shell/db/Conexao.h"
+#include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
@@ -24,6 +25,11 @@ Decimal FValorNFe(const QString &texto)
     if (const std::optional<Decimal> v = Decimal::deTexto(t))
         return *v;
     throw shell::ErroNegocio(QStringLiteral("Valor inválido na NF-e: \"%1\".").arg(t));
+}
+
+QString FMensagemNfeJaImportada()
+{
+    return QStringLiteral("NF-e já importada.");
 }
 
 QString FDocumentoLimpo(const QString &texto)
@@ -176,14 +182,19 @@ void TDmImpNfe::PGravaNfeImportada(const QString &codEmpresa, const QString &cod
         return;
     }
     // The key makes a re-import of the same invoice replace the stored file, never add a second row.
-    m_conexao.executar(
-        QStringLiteral("UPDATE OR INSERT INTO NFEIMPORTADAS (CODEMPRESA, CODFORNEC, NUMERONF, "
-                       "XMLIMPORTADO) VALUES (:E, :F, :N, :X) MATCHING (CODEMPRESA, CODFORNEC, "
-                       "NUMERONF)"),
-        {{QStringLiteral("E"), e},
-         {QStringLiteral("F"), f},
-         {QStringLiteral("N"), n},
-         {QStringLiteral("X"), xml}});
+    try {
+        m_conexao.executar(
+            QStringLiteral("UPDATE OR INSERT INTO NFEIMPORTADAS (CODEMPRESA, CODFORNEC, NUMERONF, "
+                           "XMLIMPORTADO) VALUES (:E, :F, :N, :X) MATCHING (CODEMPRESA, CODFORNEC, "
+                           "NUMERONF)"),
+            {{QStringLiteral("E"), e},
+             {QStringLiteral("F"), f},
+             {QStringLiteral("N"), n},
+             {QStringLiteral("X"), xml}});
+    } catch (const db::ErroChaveDuplicada &) {
+        // Inserted meanwhile by a workstation importing the same invoice: this import is the second.
+        throw shell::ErroNegocio(FMensagemNfeJaImportada());
+    }
 }
 
 void TDmImpNfe::PGravaNfeImportadaArquivo(const QString &codEmpresa, const QString &codFornec,

@@ -45,7 +45,8 @@ public:
     static QString FCFOPsEntrada(TClassNFeImportaXML &leitor);
     // The record of the imported file, keyed by branch, supplier and invoice number (cut to 2, 6 and 7):
     // Inclusao stores the bytes given, replacing those of an earlier import of the same invoice;
-    // Exclusao removes it. Joins the caller's transaction.
+    // Exclusao removes it. Joins the caller's transaction. A record another workstation is writing at the
+    // same time (its import not committed when this one began) refuses with FMensagemNfeJaImportada.
     void PGravaNfeImportada(const QString &codEmpresa, const QString &codFornec,
                             OperacaoNfeImportada operacao, const QByteArray &xml, const QString &numeroNf);
     // The same, the file read byte for byte from its path; an unreadable file throws ErroNegocio.
@@ -97,6 +98,9 @@ public:
 private:
     db::Conexao &m_conexao;
 };
+
+// "NF-e já importada.": the supplier's invoice is entered already, or being entered by another workstation.
+QString FMensagemNfeJaImportada();
 
 // A document of the file (CNPJ, CPF, CEP, telephone, state registration) without ".", "-" and "/".
 QString FDocumentoLimpo(const QString &texto);

@@ -3,6 +3,7 @@
 #include "products/Produto.h"
 #include "purchases/entrada/GravacaoCompleta.h"
 #include "purchases/entrada/GravacaoEntrada.h"
+#include "purchases/entrada/LeituraEntrada.h"
 #include "purchases/importanfe/DmImportaNfe.h"
 #include "purchases/importanfe/ImpostosItemNFe.h"
 #include "shell/db/Transacoes.h"
@@ -38,6 +39,12 @@ void FImportaNFe(db::Conexao &conexao, EntradaProdutos &e, TClassNFeImportaXML &
                  const PortasGravacao &portas)
 {
     shell::exigeTransacao(conexao, QStringLiteral("FImportaNFe"));
+    // Checked again inside the unit: another workstation may have entered the same invoice since the file was
+    // chosen (its unit then holds the imported file's record, and this one waits for it).
+    if (!FMontaSqlNfEntrC(conexao, shell::FZeroEsquerda(e.sessao().CodEmpresaAtual, 2),
+                          e.texto(QStringLiteral("CodFornec")), e.texto(QStringLiteral("NumeroNf")))
+             .vazio())
+        throw shell::ErroNegocio(FMensagemNfeJaImportada());
     const bool stRateado = e.parametros().tipoControleSubst == QLatin1String("2");
     const Decimal icmSubstit = shell::FValorDigitado(e.texto(QStringLiteral("IcmSubstit")));
     std::vector<ItemImportado> itens;

@@ -110,7 +110,7 @@ void PImportaNFeEntrada(TFEntProd &form, const QString &arquivo)
     if (!fornecedor.isEmpty() && !FMontaSqlNfEntrC(conexao, shell::FZeroEsquerda(sessao.CodEmpresaAtual, 2),
                                                    fornecedor, leitor->FIdeNNF().trimmed())
                                       .vazio()) {
-        aviso(S("NF-e já importada."));
+        aviso(FMensagemNfeJaImportada());
         return recusaArquivo(form);
     }
 
@@ -152,7 +152,7 @@ void PImportaNFeEntrada(TFEntProd &form, const QString &arquivo)
         } catch (const std::exception &ex) {
             // The entry's own save words its failure itself.
             const QString m = motivo(ex);
-            if (m.startsWith(S("Não foi possível importar a NF-e.")))
+            if (m.startsWith(S("Não foi possível importar a NF-e.")) || m == FMensagemNfeJaImportada())
                 return m;
             return S("Erro na importação da NF-e!\rMotivo: ") + m;
         }
