@@ -51,8 +51,6 @@ ESPERANDO = {
     "purchases/importanfe/ImportaNFe.h PCarregaXML": "138",
     "purchases/entrada/Transferencias.h FChaveNotaTransferencia": "138",
     "purchases/entrada/Transferencias.h FMarcaNotaRecebida": "138",
-    # IVinculosEntrada (the imported NF-e's record 137, the transfer invoice's mark 138).
-    # an entry saved whole with its items, as the purchase-order and NF-e imports save it
     # The payment authorisation the finalisation offers.
     "purchases/entrada/AutorizacaoPagamento.cpp": "132",
     "purchases/entrada/ui/AutorizacaoPagamento.cpp": "132",
