@@ -130,6 +130,23 @@ MapeamentoNFe::MapeamentoNFe(TClassNFeImportaXML &leitor, ParametrosMapeamento p
         prazoHabilitado = false;
     } else {
         prazoHabilitado = m_leitor.FDupCount() == 0;
+        // The invoice's duplicatas are the instalments, twelve at most; the clerk is told of any left out so
+        // that no payable is lost unseen.
+        const int n = m_leitor.FDupCount();
+        for (int i = 0; i < n && i < static_cast<int>(parcelas.size()); ++i) {
+            ParcelaEntrada &p = parcelas[static_cast<std::size_t>(i)];
+            p.vencimento = dataDoArquivo(m_leitor.FDupDVenc(i));
+            p.valor = FValorNFe(m_leitor.FDupVDup(i));
+            p.doctoFornec = m_leitor.FDupNDup(i).trimmed();
+        }
+        if (n > static_cast<int>(parcelas.size()))
+            avisosIniciais.push_back(
+                {shell::TipoMensagem::Aviso,
+                 QStringLiteral(
+                     "A NF-e tem %1 duplicatas; somente as %2 primeiras foram carregadas como parcelas. "
+                     "Lance as demais no contas a pagar.")
+                     .arg(n)
+                     .arg(parcelas.size())});
     }
     dtEntrada = m_parametros.hoje.toString(QStringLiteral("dd/MM/yyyy"));
 }
@@ -287,6 +304,14 @@ void MapeamentoNFe::PFormataColuna(bool valor)
             continue;
         t = valor ? FFormataValor(*v) : shell::FFormataNumero(kMascaraQuantidade, *v).trimmed();
     }
+}
+
+shell::Recusa MapeamentoNFe::FRecusaParcelasAvulsas() const
+{
+    if (!codPrazo.trimmed().isEmpty())
+        return recusa(S("Código do prazo informado!\rVocê não pode informar parcelas avulsas."),
+                      QStringLiteral("CodPrazo"));
+    return {};
 }
 
 shell::Recusa MapeamentoNFe::FValidaDataEntrada()

@@ -78,6 +78,9 @@ public:
     std::array<ParcelaEntrada, 12> parcelas{};
     DadosGeraisNFe dados;
 
+    // What the clerk is told when the window opens (duplicatas beyond the twelve instalments).
+    std::vector<shell::Aviso> avisosIniciais;
+
     std::vector<LinhaGradeNFe> linhas;
     ModoMapeamento modo = ModoMapeamento::Consulta;
     bool confirmado = false;
@@ -102,6 +105,8 @@ public:
     // A cell of value or quantity left: every filled cell of that column in its mask.
     void PFormataColuna(bool valor);
 
+    // F12, loose instalments: refused while a term is typed.
+    shell::Recusa FRecusaParcelasAvulsas() const;
     // The entry date left: blank is today; not before the invoice's emission.
     shell::Recusa FValidaDataEntrada();
     // The CFOP fields (left with Enter and at OK) and their state rule (at OK).

@@ -39,6 +39,12 @@ public:
     QString FTotalVFrete() override { return vFrete; }
     QString FTranspModFrete() override { return modFrete; }
     int FDupCount() override { return dups; }
+    QString FDupDVenc(int i) override
+    {
+        return QStringLiteral("2027-02-%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+    }
+    QString FDupVDup(int i) override { return QString::number(100 + i) + S(".50"); }
+    QString FDupNDup(int i) override { return S("DUP-") + QString::number(i + 1); }
 };
 
 // Products 000010 (entry unit "UN") and 000020 ("CX"); the supplier's "A-1" linked to 000020; CFOPs and CSTs
@@ -334,4 +340,42 @@ TEST(ModeloMapeamento, ChecagensDoOk)
     leitor.dups = 3;
     compras::MapeamentoNFe comDuplicatas(leitor, parametros());
     EXPECT_FALSE(comDuplicatas.prazoHabilitado);
+}
+
+// The invoice's duplicatas become the instalments: three fill slots 1 to 3 and leave the term closed; fifteen
+// fill the twelve slots and the clerk is told of the three left out. F12 is refused while a term is typed.
+TEST(ModeloMapeamento, DuplicatasComoParcelas)
+{
+    const struct
+    {
+        int duplicatas, preenchidas;
+        bool avisa;
+    } casos[] = {{3, 3, false}, {12, 12, false}, {15, 12, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.duplicatas);
+        Itens leitor;
+        leitor.dups = c.duplicatas;
+        compras::MapeamentoNFe m(leitor, parametros());
+        EXPECT_FALSE(m.prazoHabilitado);
+        int preenchidas = 0;
+        for (const compras::ParcelaEntrada &p : m.parcelas)
+            preenchidas += p.vencimento.isEmpty() ? 0 : 1;
+        EXPECT_EQ(preenchidas, c.preenchidas);
+        EXPECT_EQ(m.parcelas[2].vencimento, S("03/02/2027"));
+        EXPECT_EQ(m.parcelas[2].valor, Decimal::doTexto(u"102.5"));
+        EXPECT_EQ(m.parcelas[2].doctoFornec, S("DUP-3"));
+        ASSERT_EQ(m.avisosIniciais.size(), c.avisa ? 1u : 0u);
+        if (c.avisa) {
+            EXPECT_EQ(m.avisosIniciais[0].texto,
+                      S("A NF-e tem 15 duplicatas; somente as 12 primeiras foram "
+                        "carregadas como parcelas. Lance as demais no contas a pagar."));
+        }
+    }
+    Itens semDuplicatas;
+    compras::MapeamentoNFe m(semDuplicatas, parametros());
+    EXPECT_TRUE(m.prazoHabilitado);
+    EXPECT_TRUE(m.FRecusaParcelasAvulsas().aceita());
+    m.codPrazo = S("001");
+    EXPECT_EQ(m.FRecusaParcelasAvulsas().texto,
+              S("Código do prazo informado!\rVocê não pode informar parcelas avulsas."));
 }

@@ -246,6 +246,9 @@ void TFProdutosImportadosNFe::montaTela()
               "custo) ainda não estão disponíveis."));
     });
     connect(BtParcelas, &QPushButton::clicked, this, [this] {
+        m_m.codPrazo = CodPrazo->text().trimmed();
+        if (!shell::mostraRecusa(this, m_m.FRecusaParcelasAvulsas()))
+            return;
         shell::mostraMensagem(shell::TipoMensagem::Aviso, {},
                               S("As parcelas avulsas da importação ainda não estão disponíveis."));
     });
@@ -293,6 +296,7 @@ void TFProdutosImportadosNFe::showEvent(QShowEvent *evento)
 
 void TFProdutosImportadosNFe::inicia()
 {
+    shell::mostraAvisos(m_m.avisosIniciais);
     if (!m_m.parametros().transferencia) {
         const FornecedorDaNota f = shell::respondendo(m_respostas, [this] {
             return FFornecedorDaNota(m_conexao, m_sessao, m_m.leitor(), m_respostas);
