@@ -535,6 +535,15 @@ void MapeamentoNFe::PTransfereEntrada(EntradaProdutos &e) const
     valor("TotalIcm", m_leitor.FTotalVICMS());
     valor("IcmSubstit", m_leitor.FTotalVST());
     valor("DescVlrNf", m_leitor.FTotalVDesc());
+    // What the clerk typed in "Dados Gerais" reaches the entry over the file's totals.
+    const auto digitado = [&](const char *nome, const QString &texto) {
+        if (shell::FValorDigitado(texto) > Decimal(0))
+            poe(nome,
+                shell::FFormataNumero(QStringLiteral("###,##0.00"), shell::FValorDigitado(texto)).trimmed());
+    };
+    digitado("IcmSubstit", dados.stConhec);
+    digitado("Encargos", dados.encargos);
+    digitado("DescVlrNf", dados.desconto);
     valor("TotalIPI", m_leitor.FTotalVIPI());
     valor("TotalNf", m_leitor.FTotalVNF());
     // Only a freight the emitter charged in the invoice is the invoice's freight.

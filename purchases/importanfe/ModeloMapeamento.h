@@ -37,6 +37,7 @@ struct DadosGeraisNFe
     QString codTranspt, nomeTranspt, placa;
     QString freteConhec, especie, cifFob, sitFreteConhec, vencFreteConh, baseIcmConhec, aliqIcmConhec,
         icmConhec, numeroConhec, nopConh, obsFisc, serieFreteConhec, totalNfConhec, dtConhecFrete;
+    QString stConhec, encargos, desconto; // ST outside the invoice, charges, discount
     QString contaCxa, centroCusto;
 };
 

@@ -1,5 +1,9 @@
 #include "purchases/importanfe/ModeloMapeamento.h"
 
+#include "purchases/importanfe/DadosGeraisNFe.h"
+
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -378,4 +382,80 @@ TEST(ModeloMapeamento, DuplicatasComoParcelas)
     m.codPrazo = S("001");
     EXPECT_EQ(m.FRecusaParcelasAvulsas().texto,
               S("Código do prazo informado!\rVocê não pode informar parcelas avulsas."));
+}
+
+// "Dados Gerais": its checks in order, the bill's ICMS computed, and what was typed reaching the entry.
+TEST(ModeloMapeamento, DadosGeraisDoConhecimento)
+{
+    const auto base = [] {
+        compras::DadosGeraisNFe d;
+        d.numeroConhec = S("123");
+        d.codTranspt = S("0001");
+        d.cifFob = S("C");
+        d.freteConhec = S("100,00");
+        d.baseIcmConhec = S("100,00");
+        d.aliqIcmConhec = S("12");
+        d.sitFreteConhec = S("1");
+        return d;
+    };
+    const struct
+    {
+        const char *nome;
+        std::function<void(compras::DadosGeraisNFe &)> muda;
+        const char *texto, *campo;
+    } casos[] = {
+        {"aceito", [](auto &) {}, "", ""},
+        {"frete negativo", [](auto &d) { d.freteConhec = S("-1"); },
+         "Valor inválido. Não é permitido valor negativo para o campo Frete!", "FreteConhec"},
+        {"encargos acima da nota", [](auto &d) { d.encargos = S("40,01"); },
+         "O valor de encargos não pode ser maior que o total da NF!", "Encargos"},
+        {"conhecimento sem transportadora", [](auto &d) { d.codTranspt.clear(); },
+         "É necessário informar a trasnportadora caso tenha número de conhecimento!", "CodTranspt"},
+        {"base acima do frete", [](auto &d) { d.baseIcmConhec = S("100,01"); },
+         "A base de Icms do conhecimento não pode ser maior que o valor do frete.", "BaseIcmConhec"},
+        {"FOB sem frete",
+         [](auto &d) {
+             d.cifFob = S("F");
+             d.freteConhec = S("0,00");
+             d.baseIcmConhec = S("0");
+         },
+         "O Valor do frete de conhecimento não pode ser zero pois o \rtipo do seu frete é FOB.",
+         "FreteConhec"},
+        {"FOB sem vencimento", [](auto &d) { d.cifFob = S("F"); },
+         "Vencimento do frete não pode ficar em branco!", "VencFreteConh"},
+        {"FOB vencendo antes da emissão",
+         [](auto &d) {
+             d.cifFob = S("F");
+             d.vencFreteConh = S("07/01/2027");
+         },
+         "Vencimento do frete não pode ser menor que a data de emissão!", "VencFreteConh"},
+        {"situação em branco", [](auto &d) { d.sitFreteConhec.clear(); },
+         "Situação tributária não pode fica em branco!", "SitFreteConhec"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        compras::DadosGeraisNFe d = base();
+        c.muda(d);
+        const shell::Recusa r = compras::FValidaDadosGerais(d, Decimal(40), QDate(2027, 1, 8));
+        EXPECT_EQ(r.texto, S(c.texto));
+        EXPECT_EQ(r.campo, S(c.campo));
+        if (r.aceita()) {
+            EXPECT_EQ(d.icmConhec, S("12,00"));
+        }
+    }
+
+    Itens leitor;
+    duasLinhas(leitor);
+    compras::MapeamentoNFe m(leitor, parametros());
+    m.dados = base();
+    m.dados.stConhec = S("7,50");
+    m.dados.encargos = S("3");
+    m.dados.desconto = S("1,25");
+    compras::EntradaProdutos e(shell::Sessao{}, compras::ParametrosEntradaProdutos{}, S("3"));
+    m.PTransfereEntrada(e);
+    EXPECT_EQ(e.texto(S("IcmSubstit")), S("7,50"));
+    EXPECT_EQ(e.texto(S("Encargos")), S("3,00"));
+    EXPECT_EQ(e.texto(S("DescVlrNf")), S("1,25"));
+    EXPECT_EQ(e.texto(S("NumeroConhec")), S("123"));
+    EXPECT_EQ(e.texto(S("CodTranspt")), S("0001"));
 }

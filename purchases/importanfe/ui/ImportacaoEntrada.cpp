@@ -31,6 +31,10 @@ QString S(const char *t)
     return QString::fromUtf8(t);
 }
 
+// The hand-over into the entry failed (the registration goes back with it, in the same unit).
+const QString kErroTransferencia =
+    QStringLiteral("Erro ao carregar tela de \"Entrada de Produtos\"!\rMotivo: ");
+
 void aviso(const QString &texto)
 {
     shell::mostraMensagem(shell::TipoMensagem::Aviso, {}, texto);
@@ -139,7 +143,11 @@ void PImportaNFeEntrada(TFEntProd &form, const QString &arquivo)
                 }
                 dm.PGravaNfeImportadaArquivo(sessao.CodEmpresaAtual, m.codFornec, arquivo, m.numeroNf);
                 copia = e;
-                m.PTransfereEntrada(copia);
+                try {
+                    m.PTransfereEntrada(copia);
+                } catch (const std::exception &ex) {
+                    throw shell::ErroNegocio(kErroTransferencia + motivo(ex));
+                }
                 copia.defineTexto(QStringLiteral("CCFOP"), copia.cfopsImportados.left(9));
                 copia.defineTexto(QStringLiteral("CCFOP2"), copia.cfopsImportados.mid(9, 9));
                 // The entry's own header check, on what was just registered: refused, nothing stays.
@@ -152,7 +160,8 @@ void PImportaNFeEntrada(TFEntProd &form, const QString &arquivo)
         } catch (const std::exception &ex) {
             // The entry's own save words its failure itself.
             const QString m = motivo(ex);
-            if (m.startsWith(S("Não foi possível importar a NF-e.")) || m == FMensagemNfeJaImportada())
+            if (m.startsWith(S("Não foi possível importar a NF-e.")) || m.startsWith(kErroTransferencia) ||
+                m == FMensagemNfeJaImportada())
                 return m;
             return S("Erro na importação da NF-e!\rMotivo: ") + m;
         }

@@ -2,6 +2,7 @@
 
 #include "products/ui/PesqProduto.h"
 #include "purchases/importanfe/FornecedorNota.h"
+#include "purchases/importanfe/ui/DadosGerais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/MostraRecusa.h"
@@ -240,10 +241,13 @@ void TFProdutosImportadosNFe::montaTela()
     connect(BtOK, &QPushButton::clicked, this, [this] { BtOKClick(); });
     connect(BtSair, &QPushButton::clicked, this, &QDialog::reject);
     connect(BtDadosGerais, &QPushButton::clicked, this, [this] {
-        shell::mostraMensagem(
-            shell::TipoMensagem::Aviso, {},
-            S("Os dados gerais da importação (conhecimento de frete, conta caixa e centro de "
-              "custo) ainda não estão disponíveis."));
+        const QString emi = m_m.leitor().FIdeDEmi().trimmed().left(10);
+        TFDadosGeraisNFe d(m_conexao, m_m.dados, FValorNFe(m_m.leitor().FTotalVNF()),
+                           QDate::fromString(emi, QStringLiteral("yyyy-MM-dd")), this);
+        status->setText(S("Frete Conhecimento."));
+        if (d.exec() == QDialog::Accepted)
+            m_m.dados = d.dados();
+        status->setText(m_m.modo == ModoMapeamento::Alteracao ? S("Alteração") : QString());
     });
     connect(BtParcelas, &QPushButton::clicked, this, [this] {
         m_m.codPrazo = CodPrazo->text().trimmed();

@@ -1,5 +1,7 @@
 #include "purchases/importanfe/ui/ProdutosImportados.h"
 
+#include "purchases/importanfe/ui/DadosGerais.h"
+
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
@@ -202,4 +204,43 @@ TEST_F(ProdutosImportados, FornecedorNaoCadastradoRecusado)
     EXPECT_TRUE(f->cancelada());
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(cx->consultar(S("SELECT COUNT(*) AS N FROM FORNECE")).primeira().inteiro(u"N"), 0);
+}
+
+// "Dados Gerais" by the keyboard: the carrier found by its code (name and plate filled), a FOB bill without
+// freight refused at "&OK" with the window kept, then accepted with its freight and due date; Esc keeps
+// nothing.
+TEST_F(ProdutosImportados, DadosGeraisDoConhecimento)
+{
+    cx->executar(
+        S("INSERT INTO TRANSPT (CODTRANSPT, NOME, PLACA) VALUES ('0007', 'FRETES DO SUL', 'ABC1D23')"));
+    compras::DadosGeraisNFe inicial;
+    compras::TFDadosGeraisNFe d(*cx, inicial, Decimal(40), QDate(2027, 1, 2));
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.campo("CodTranspt")->setFocus();
+    digita("7");
+    tecla(&d, Qt::Key_Return);
+    EXPECT_EQ(d.campo("CodTranspt")->text(), S("0007"));
+    EXPECT_EQ(d.campo("MostraTransportadora")->text(), S("FRETES DO SUL"));
+    EXPECT_EQ(d.campo("PlacaVeiculo")->text(), S("ABC1D23"));
+    EXPECT_EQ(d.campo("Especie")->text(), S("CTR"));
+    d.campo("NumeroConhec")->setText(S("555"));
+    d.campo("CifFob")->setText(S("F"));
+    d.campo("FreteConhec")->setText(S("0,00"));
+    d.BtOKImp->click();
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{
+                  S("O Valor do frete de conhecimento não pode ser zero pois o \rtipo do seu frete é FOB.")});
+    EXPECT_TRUE(d.isVisible());
+    d.campo("FreteConhec")->setText(S("25,00"));
+    d.campo("BaseIcmConhec")->setText(S("25,00"));
+    d.campo("AliqIcmConhec")->setText(S("12"));
+    d.campo("SitFreteConhec")->setText(S("1"));
+    d.campo("VencFreteConh")->setText(S("10/02/2027"));
+    d.campo("STConhec")->setText(S("2,50"));
+    d.BtOKImp->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.dados().icmConhec, S("3,00"));
+    EXPECT_EQ(d.dados().stConhec, S("2,50"));
+    EXPECT_EQ(d.dados().codTranspt, S("0007"));
 }

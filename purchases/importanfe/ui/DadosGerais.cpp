@@ -1,0 +1,163 @@
+#include "purchases/importanfe/ui/DadosGerais.h"
+
+#include "purchases/importanfe/DadosGeraisNFe.h"
+#include "registers/AcessoCadastros.h"
+#include "shell/texto/Funcoes.h"
+#include "shell/ui/MostraRecusa.h"
+#include "shell/ui/TecladoDialogo.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace compras {
+
+namespace {
+
+QString S(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+// Each field of the dialog: its name, caption, width in characters and where its text is kept.
+struct CampoDados
+{
+    const char *nome, *rotulo;
+    int tamanho;
+    QString DadosGeraisNFe::*membro;
+    bool conhecimento; // in "Dados do Conhecimento"
+};
+
+const CampoDados kCampos[] = {
+    {"CodTranspt", "Transportadora", 4, &DadosGeraisNFe::codTranspt, true},
+    {"MostraTransportadora", "", 35, &DadosGeraisNFe::nomeTranspt, true},
+    {"PlacaVeiculo", "Placa Veículo", 7, &DadosGeraisNFe::placa, true},
+    {"NumeroConhec", "No. Conhec.", 7, &DadosGeraisNFe::numeroConhec, true},
+    {"Especie", "Espécie", 5, &DadosGeraisNFe::especie, true},
+    {"SerieFreteConhec", "Série Conh.", 2, &DadosGeraisNFe::serieFreteConhec, true},
+    {"Dt_ConhecFrete", "Emiss. Conhec.", 10, &DadosGeraisNFe::dtConhecFrete, true},
+    {"NOPConh", "CFOP Conh.", 4, &DadosGeraisNFe::nopConh, true},
+    {"CifFob", "CIF/FOB (C/F)", 1, &DadosGeraisNFe::cifFob, true},
+    {"FreteConhec", "Frete Conhec.", 12, &DadosGeraisNFe::freteConhec, true},
+    {"VencFreteConh", "Venc. Frete", 10, &DadosGeraisNFe::vencFreteConh, true},
+    {"BaseIcmConhec", "B. ICMS Conh.", 12, &DadosGeraisNFe::baseIcmConhec, true},
+    {"AliqIcmConhec", "Alíq. ICMS Conh.", 5, &DadosGeraisNFe::aliqIcmConhec, true},
+    {"IcmConhec", "ICMS Conh.", 12, &DadosGeraisNFe::icmConhec, true},
+    {"SitFreteConhec", "Sit. Frete (1, 2, 3)", 1, &DadosGeraisNFe::sitFreteConhec, true},
+    {"TotalNfConhec", "Total NFs Conh.", 12, &DadosGeraisNFe::totalNfConhec, true},
+    {"STConhec", "Subst.Trib", 12, &DadosGeraisNFe::stConhec, false},
+    {"Encargos", "Encargos", 12, &DadosGeraisNFe::encargos, false},
+    {"Desconto", "Desconto", 12, &DadosGeraisNFe::desconto, false},
+    {"ContaCxa", "Conta Caixa", 7, &DadosGeraisNFe::contaCxa, false},
+    {"CentroCusto", "Centro Custo", 7, &DadosGeraisNFe::centroCusto, false},
+    {"ObsFisc", "Obs Fiscal", 100, &DadosGeraisNFe::obsFisc, false},
+};
+
+} // namespace
+
+TFDadosGeraisNFe::TFDadosGeraisNFe(db::Conexao &conexao, const DadosGeraisNFe &dados, const Decimal &totalNf,
+                                   const QDate &emissao, QWidget *pai)
+    : QDialog(pai), m_conexao(conexao), m_dados(dados), m_totalNf(totalNf), m_emissao(emissao)
+{
+    setObjectName(QStringLiteral("DadosGeraisNFe"));
+    setWindowTitle(S("Dados Gerais"));
+    if (m_dados.especie.isEmpty())
+        m_dados.especie = QStringLiteral("CTR");
+    if (m_dados.totalNfConhec.isEmpty())
+        m_dados.totalNfConhec = shell::FFormataNumero(QStringLiteral("###,##0.00"), totalNf).trimmed();
+    auto *conhecimento = new QGroupBox(S("Dados do Conhecimento"), this);
+    auto *adicionais = new QGroupBox(S("Dados Adicionais"), this);
+    auto *fc = new QFormLayout(conhecimento);
+    auto *fa = new QFormLayout(adicionais);
+    for (const CampoDados &c : kCampos) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(c.nome));
+        e->setMaxLength(c.tamanho);
+        e->setMinimumWidth(std::min(c.tamanho, 40) * 9 + 16);
+        e->setText(m_dados.*c.membro);
+        m_campos.insert(QString::fromLatin1(c.nome), e);
+        const QString nome = QString::fromLatin1(c.nome);
+        if (nome == u"MostraTransportadora" || nome == u"IcmConhec" || nome == u"TotalNfConhec")
+            e->setEnabled(false);
+        if (nome == u"MostraTransportadora") {
+            // Beside its code, on the carrier's row.
+            continue;
+        }
+        QWidget *linha = e;
+        if (nome == u"CodTranspt") {
+            auto *w = new QWidget(this);
+            auto *h = new QHBoxLayout(w);
+            h->setContentsMargins(0, 0, 0, 0);
+            h->addWidget(e);
+            linha = w;
+        }
+        (c.conhecimento ? fc : fa)->addRow(S(c.rotulo), linha);
+    }
+    if (auto *h = qobject_cast<QHBoxLayout *>(fc->itemAt(0, QFormLayout::FieldRole)->widget()->layout()))
+        h->addWidget(m_campos.value(QStringLiteral("MostraTransportadora")), 1);
+
+    BtOKImp = new QPushButton(S("&OK"), this);
+    BtOKImp->setObjectName(QStringLiteral("BtOKImp"));
+    BtCancelarImp = new QPushButton(S("&Cancelar"), this);
+    BtCancelarImp->setObjectName(QStringLiteral("BtCancelarImp"));
+    for (QPushButton *b : {BtOKImp, BtCancelarImp})
+        b->setAutoDefault(false);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(BtOKImp);
+    botoes->addWidget(BtCancelarImp);
+    auto *grupos = new QHBoxLayout;
+    grupos->addWidget(conhecimento);
+    grupos->addWidget(adicionais, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grupos);
+    layout->addLayout(botoes);
+
+    connect(BtOKImp, &QPushButton::clicked, this, [this] { BtOKImpClick(); });
+    connect(BtCancelarImp, &QPushButton::clicked, this, &QDialog::reject);
+    auto *teclado = new shell::TecladoDialogo(this);
+    teclado->antesDosControles().confere(campo("CodTranspt"), [this] { return confereTransportadora(); });
+}
+
+void TFDadosGeraisNFe::leCampos()
+{
+    for (const CampoDados &c : kCampos)
+        m_dados.*c.membro = m_campos.value(QString::fromLatin1(c.nome))->text().trimmed().toUpper();
+}
+
+bool TFDadosGeraisNFe::confereTransportadora()
+{
+    QLineEdit *codigo = campo("CodTranspt");
+    if (codigo->text().trimmed().isEmpty()) {
+        campo("MostraTransportadora")->clear();
+        return true;
+    }
+    codigo->setText(shell::FZeroEsquerda(codigo->text().trimmed(), 4));
+    const auto t = cadastros::FTransportadoraNFe(m_conexao, codigo->text());
+    if (!t) {
+        campo("MostraTransportadora")->clear();
+        return shell::mostraRecusa(
+            this, shell::Recusa::de(S("Transportadora não encontrada!"), QStringLiteral("CodTranspt")));
+    }
+    campo("MostraTransportadora")->setText(t->nome);
+    if (!t->placa.isEmpty())
+        campo("PlacaVeiculo")->setText(t->placa);
+    return true;
+}
+
+void TFDadosGeraisNFe::BtOKImpClick()
+{
+    if (!confereTransportadora())
+        return;
+    leCampos();
+    const shell::Recusa r = FValidaDadosGerais(m_dados, m_totalNf, m_emissao);
+    campo("IcmConhec")->setText(m_dados.icmConhec);
+    if (!shell::mostraRecusa(this, r))
+        return;
+    accept();
+}
+
+} // namespace compras
