@@ -5,6 +5,7 @@
 #include "security/SenhaLiberacao.h"
 #include "security/ui/SenhaLib.h"
 
+#include "security/ui/tests/support/RespondeSenhaLib.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Editores.h"
@@ -221,27 +222,11 @@ TEST_F(TelaDialogosEntrada, SenhaDeLiberacaoPerguntadaAteCertaOuCancelada)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
         seguranca::PDefineSenhaLiberacao(*cx, S(c.configurada));
-        std::size_t i = 0;
-        std::function<void()> digita = [&] {
-            teste::quandoModal([&](QWidget *w) {
-                auto *d = qobject_cast<seguranca::TFSenhaLib *>(w);
-                ASSERT_NE(d, nullptr);
-                EXPECT_EQ(d->windowTitle(), S("Informe a Senha de Liberação"));
-                const char *texto = i < c.digitadas.size() ? c.digitadas[i] : nullptr;
-                ++i;
-                if (!texto) {
-                    d->btCancReceber->click();
-                    return;
-                }
-                if (i < c.digitadas.size())
-                    digita();
-                d->EdtSenha->setText(S(texto));
-                d->btOkReceber->click();
-            });
-        };
-        digita();
+        const auto r = teste::respondeSenhaLib(c.digitadas);
         EXPECT_EQ(faturamento::digitaSenhaAutorizEntrada(nullptr, *cx).has_value(), c.liberada);
-        EXPECT_EQ(i, c.digitadas.size());
+        EXPECT_EQ(r->vistas, c.digitadas.size());
+        for (const auto &t : r->titulos)
+            EXPECT_EQ(t, S("Informe a Senha de Liberação"));
         EXPECT_EQ(textos(), QStringList(c.avisos, S("Senha de liberação incorreta!")));
     }
 }

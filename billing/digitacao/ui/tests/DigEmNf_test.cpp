@@ -9,6 +9,7 @@
 #include "pdv/ui/ControleReceituario.h"
 #include "security/SenhaLiberacao.h"
 #include "security/ui/SenhaLib.h"
+#include "security/ui/tests/support/RespondeSenhaLib.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/MensageiroJanela.h"
 #include "stock/ui/ImpOrcam.h"
@@ -406,26 +407,8 @@ TEST_F(TelaDigEmNf, FaturarPedeASenhaDeLiberacaoDoKit)
         abre();
         consulta("12");
         semMensagens();
-        std::vector<const char *> textos;
-        if (digita)
-            textos = {"ERRADA", "LIB1"};
-        std::size_t i = 0;
-        std::function<void()> responde = [&] {
-            teste::quandoModal([&](QWidget *w) {
-                auto *d = qobject_cast<seguranca::TFSenhaLib *>(w);
-                ASSERT_NE(d, nullptr);
-                if (i == textos.size()) {
-                    d->btCancReceber->click();
-                    return;
-                }
-                const char *texto = textos[i++];
-                if (i < textos.size())
-                    responde();
-                d->EdtSenha->setText(S(texto));
-                d->btOkReceber->click();
-            });
-        };
-        responde();
+        teste::respondeSenhaLib(digita ? std::vector<const char *>{"ERRADA", "LIB1"}
+                                       : std::vector<const char *>{});
         tecla(Qt::Key_F6);
         QStringList esperadas{falta};
         if (digita)

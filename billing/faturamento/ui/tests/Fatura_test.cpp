@@ -20,6 +20,7 @@
 #include "security/SenhaLiberacao.h"
 #include "security/ui/InfSenha.h"
 #include "security/ui/SenhaLib.h"
+#include "security/ui/tests/support/RespondeSenhaLib.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
@@ -348,26 +349,8 @@ TEST_F(TelaFatura, StockShortageUnderReleaseAsksThePassword)
         QCoreApplication::processEvents();
         consulta();
         mensagens.limpa();
-        std::vector<const char *> textos;
-        if (digita)
-            textos = {"ERRADA", "LIB1"};
-        std::size_t i = 0;
-        std::function<void()> responde = [&] {
-            teste::quandoModal([&](QWidget *w) {
-                auto *d = qobject_cast<seguranca::TFSenhaLib *>(w);
-                ASSERT_NE(d, nullptr);
-                if (i == textos.size()) {
-                    d->btCancReceber->click();
-                    return;
-                }
-                const char *texto = textos[i++];
-                if (i < textos.size())
-                    responde();
-                d->EdtSenha->setText(S(texto));
-                d->btOkReceber->click();
-            });
-        };
-        responde();
+        teste::respondeSenhaLib(digita ? std::vector<const char *>{"ERRADA", "LIB1"}
+                                       : std::vector<const char *>{});
         TFDigEmNf::abreFaturamento()(*dig);
         QStringList esperadas{
             S("O(s) produto(s) abaixo não possui(em) estoque suficiente!\r000010/Grade 0000  ")};
