@@ -230,6 +230,7 @@ shell::Recusa ModeloParcelasPagar::BtOkClick(const QStringList &jaCadastrados,
                                              std::array<ParcelaEntrada, kParcelasPagar> &parcelas)
 {
     respostas.recomeca();
+    vencimentoPedido = false;
     const bool entrada = variante == VarianteParcelasPagar::Entrada;
     for (int i = 0; i < kParcelasPagar; ++i) {
         const shell::LinhaParcela &l = linhas[std::size_t(i)];
@@ -256,8 +257,10 @@ shell::Recusa ModeloParcelasPagar::BtOkClick(const QStringList &jaCadastrados,
         shell::LinhaParcela &l = linhas[std::size_t(i)];
         if (!semData(l.vencimento) || shell::FValorDigitado(l.valor, 2).zero())
             continue;
-        if (respostas.pergunta(FPerguntaParcelaSemVencimento(variante, i + 1)))
+        if (respostas.pergunta(FPerguntaParcelaSemVencimento(variante, i + 1))) {
+            vencimentoPedido = true;
             return shell::Recusa::semTexto(FCampoVencParc(i));
+        }
         l.valor.clear();
     }
     shell::POrganizaLinhas(linhas);

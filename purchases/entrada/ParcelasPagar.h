@@ -58,6 +58,9 @@ public:
     Decimal alvo;
     // Which rows take typing; row 1 always does.
     std::array<bool, kParcelasPagar> habilitada{};
+    // The last "&Ok" stopped on a Yes to typing a missing due date (the entry then clears its
+    // items-changed mark).
+    bool vencimentoPedido = false;
 
     // The document's width: 15 in the entry's dialog, 20 in the import's.
     int larguraDocumento() const;

@@ -929,6 +929,10 @@ bool TFEntProd::FTeclaEnter(int &tecla)
         }
         if (!m_e->foco.isEmpty() && m_e->foco != f->objectName())
             return true; // the check moved on itself
+        if (f->objectName() == QLatin1String("ContaCxa") &&
+            FAbreListaContaVazia(
+                qobject_cast<QComboBox *>(m_controles.value(QStringLiteral("MostraContaCxa"))), *m_e))
+            return true;
         // The key of an entry is its number and supplier: the series and the buttons beside the
         // number are reached with Tab.
         if (f->objectName() == QLatin1String("NumeroNf"))
@@ -1043,7 +1047,7 @@ shell::Recusa TFEntProd::checaCampo(const QString &nome)
         return r;
     }
     if (eh({"ContaCxa", "MostraContaCxa"}))
-        return ContaCxaExit2(m_cx, e);
+        return ContaCxaExit2(m_cx, e, nome == QLatin1String("MostraContaCxa"));
     if (eh({"TotalNfConhec"}))
         return TotalNfConhecExit2(e);
     if (eh({"PlacaVeiculo"}))

@@ -1,7 +1,9 @@
 #include "ListasTela.h"
 
 #include "purchases/entrada/ListasEntrada.h"
+#include "shell/financeiro/ContaCaixa.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -71,6 +73,19 @@ void ligaListasEntrada(const QHash<QString, QWidget *> &controles, db::Conexao &
                              codigo->selectAll();
                          });
     }
+}
+
+bool FAbreListaContaVazia(QComboBox *lista, const EntradaProdutos &e)
+{
+    const QString campo = QStringLiteral("ContaCxa");
+    if (!lista || lista->objectName() != QLatin1String("MostraContaCxa") || !lista->isEnabled() ||
+        !lista->isVisible() || lista->count() == 0 || !e.campo(campo).habilitado ||
+        !shell::FContaCaixaDigitada(e.texto(campo)).isEmpty())
+        return false;
+    lista->setFocus();
+    lista->showPopup();
+    lista->view()->setCurrentIndex(lista->model()->index(0, lista->modelColumn()));
+    return true;
 }
 
 void aplicaListaEntrada(QComboBox *lista, const EntradaProdutos &e)

@@ -17,6 +17,9 @@ namespace compras {
 
 QComboBox *criaListaEntrada(const QString &nome);
 void ligaListasEntrada(const QHash<QString, QWidget *> &controles, db::Conexao &conexao, EntradaProdutos &e);
+// Enter accepted in an empty cash account: its list drops down with the first account marked, as when the
+// list itself is entered with Enter. True when it dropped.
+bool FAbreListaContaVazia(QComboBox *lista, const EntradaProdutos &e);
 // The row of the code in the list's field; none shown when the code is not one of them.
 void aplicaListaEntrada(QComboBox *lista, const EntradaProdutos &e);
 

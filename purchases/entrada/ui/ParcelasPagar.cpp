@@ -293,6 +293,8 @@ bool TFParcelasPagar::BtOkClick()
         }
     });
     aplica();
+    if (m_modelo.vencimentoPedido && m_entrada)
+        m_entrada->PCamposLimpa(FParteDoCodigo(S("0")));
     if (!shell::mostraRecusa(this, r))
         return false;
     accept();
@@ -301,6 +303,8 @@ bool TFParcelasPagar::BtOkClick()
 
 void TFParcelasPagar::BtLimparClick()
 {
+    if (m_entrada)
+        m_entrada->PCamposLimpa(FParteDoCodigo(S("0")));
     m_modelo.PCamposLimpa();
     m_modelo.PCamposNaoEnabled(1);
     aplica();
@@ -408,6 +412,7 @@ void PAbreParcelasPagar(TFEntProd &form)
     m.alvo = shell::FArredonda(2, shell::FValorDigitado(e.texto(S("TotalNf")), 2) -
                                       shell::FValorDigitado(e.texto(S("DescBoleta")), 2));
     d.defineFornecedor(FCodigoPreenchido(e.texto(S("CodFornec")), 6));
+    d.defineEntrada(&e);
     d.exec();
     e.foco = FFocoAposParcelas(e);
     form.aplica();

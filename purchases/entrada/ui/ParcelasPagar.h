@@ -70,6 +70,8 @@ public:
     ModeloParcelasPagar &modelo() { return m_modelo; }
     // The supplier whose payables the documents are checked against (the entry's variant).
     void defineFornecedor(const QString &codFornec) { m_codFornec = codFornec; }
+    // The entry whose items-changed mark "&Limpar" and a Yes to typing a missing due date clear.
+    void defineEntrada(EntradaProdutos *entrada) { m_entrada = entrada; }
     // The rows from the caller's instalments.
     void carrega();
 
@@ -89,6 +91,7 @@ private:
     ModeloParcelasPagar m_modelo;
     shell::Respostas m_respostas;
     QString m_codFornec;
+    EntradaProdutos *m_entrada = nullptr;
 };
 
 // The NF-e import's dialog: documents of 20, the reference date the import gives, no look-up of the

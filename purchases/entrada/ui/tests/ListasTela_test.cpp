@@ -1,6 +1,7 @@
 #include "purchases/entrada/ui/EntProd.h"
 #include "purchases/entrada/ui/tests/TelaEntradaTeste.h"
 
+#include "shell/financeiro/ContaCaixa.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -22,7 +23,8 @@ using compras::TFEntProd;
 
 namespace {
 
-// Two purchase operations and two terms; entry 123456789 of supplier 000012 is of operation 902, term 030.
+// Two purchase operations, two terms and two debit cash accounts; entry 123456789 of supplier 000012 is of
+// operation 902, term 030.
 class ListasEntProd : public TelaEntradaTeste
 {
 protected:
@@ -38,6 +40,8 @@ protected:
               "'BONIFICACAO', '2')",
               "INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('030', '30 DIAS')",
               "INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('045', '45 DIAS')",
+              "INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('1010002', 'FRETES', 'D')",
+              "INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('1010001', 'CAIXA GERAL', 'D')",
               "INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000012', 'DISTRIBUIDORA SUL')",
               "INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, CODOPER, CODPRAZO, CIFFOB, DT_ENTRADA, "
               "DT_EMISSAO, TOTALNF) VALUES ('01', '000012', '123456789', '902', '030', 'F', '2026-03-15', "
@@ -92,4 +96,27 @@ TEST_F(ListasEntProd, EntradaMostradaPosicionaAsListas)
     EXPECT_EQ(lista("MostraPrazo")->currentText(), S("30 DIAS"));
     EXPECT_EQ(lista("MostraTipoFrete")->currentText(), S("FOB"));
     EXPECT_FALSE(lista("MostraPrazo")->isEnabled()); // consulted, not changed
+}
+
+TEST_F(ListasEntProd, EnterNaContaCaixaVaziaAbreSuaListaNaPrimeiraConta)
+{
+    teste::teclaNoForm(form, Qt::Key_F2);
+    QTest::keyClicks(campo("CodOper"), S("901"));
+    teste::teclaNoForm(form, Qt::Key_Return);
+    ASSERT_TRUE(campo("ContaCxa")->isEnabled());
+    campo("ContaCxa")->setFocus();
+    mensagens.limpa();
+    teste::teclaNoForm(form, Qt::Key_Return);
+    QAbstractItemView *v = lista("MostraContaCxa")->view();
+    ASSERT_TRUE(v->isVisible());
+    EXPECT_EQ(v->currentIndex().row(), 0);
+    QTest::keyClick(v, Qt::Key_Return);
+    EXPECT_EQ(shell::FContaCaixaDigitada(campo("ContaCxa")->text()), S("1010001"));
+    EXPECT_EQ(focado(), S("ContaCxa"));
+    // Filled, Enter checks it and goes on; the list stays closed.
+    teste::teclaNoForm(form, Qt::Key_Return);
+    EXPECT_FALSE(v->isVisible());
+    EXPECT_NE(focado(), S("ContaCxa"));
+    EXPECT_NE(focado(), S("MostraContaCxa"));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(S(" | ")).toStdString();
 }

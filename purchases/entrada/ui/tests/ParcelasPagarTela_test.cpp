@@ -103,6 +103,45 @@ TEST_F(TelaParcelas, DialogoConfereCadaLinhaAoSairEOkDevolveCompactadas)
     EXPECT_EQ(parcelas[1].doctoFornec, S("D2"));
 }
 
+TEST_F(TelaParcelas, SimAoVencimentoQueFaltaELimparZeramAMarcaDeItensAlterados)
+{
+    std::array<compras::ParcelaEntrada, 12> parcelas{};
+    compras::EntradaProdutos e(shell::globais(), {}, S("3"));
+    compras::TFParcelasPagar d(nullptr, *cx, parcelas);
+    d.modelo().alvo = D("150");
+    d.defineEntrada(&e);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    QTest::qWait(10);
+    d.findChild<QLineEdit *>(S("VencParc01"))->setText(S("10/04/2026"));
+    d.findChild<QLineEdit *>(S("VlrParc01"))->setText(S("100,00"));
+    d.modelo().habilitada[1] = true;
+    d.findChild<QLineEdit *>(S("VlrParc02"))->setText(S("50,00"));
+
+    // Another refusal of the Ok keeps the mark.
+    e.ItensAlterados = true;
+    d.modelo().alvo = D("160");
+    EXPECT_FALSE(d.BtOkClick());
+    EXPECT_TRUE(e.ItensAlterados);
+
+    // Yes to typing the second instalment's due date: the Ok stops there and the mark is cleared.
+    d.modelo().alvo = D("150");
+    mensagens.limpa();
+    mensagens.resposta = true;
+    EXPECT_FALSE(d.BtOkClick());
+    ASSERT_EQ(mensagens.textos().size(), 1);
+    EXPECT_TRUE(mensagens.textos()[0].startsWith(S("A 2ª parcela não poderá ser gravada")));
+    EXPECT_FALSE(e.ItensAlterados);
+    QTest::qWait(10);
+    EXPECT_EQ(focoNoDialogo(), S("VencParc02"));
+    EXPECT_TRUE(parcelas[0].valor.zero());
+
+    e.ItensAlterados = true;
+    d.BtLimpar->click();
+    EXPECT_FALSE(e.ItensAlterados);
+    EXPECT_EQ(d.TotalParcelas->text(), S("0,00"));
+}
+
 TEST_F(TelaParcelas, F12DaEntradaAbreEGuardaAsParcelas)
 {
     abre();
