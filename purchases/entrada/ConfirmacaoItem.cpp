@@ -172,6 +172,7 @@ void PGravaItens(db::Conexao &conexao, EntradaProdutos &e, const ConfirmacaoItem
                 FMovimentoItem(e, codProd, gradeEspecial ? GRADE_PADRAO : l.texto(u"CODGRADE").trimmed()));
         for (const auto &[grade, q] : linhas)
             mov.push_back(FMovimentoItem(e, codProd, gradeEspecial ? GRADE_PADRAO : grade));
+        PAnotaCompProdAusentes(conexao, e, mov, estado);
         shell::PTravaGradesEmOrdem(conexao, mov);
     }
     conexao.executar(

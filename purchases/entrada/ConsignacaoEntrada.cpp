@@ -23,10 +23,18 @@ db::Valor dataOuNulo(const QDate &d)
     return d.isValid() ? db::Valor(d) : db::Nulo;
 }
 
-// COMPPROD's consignment column of the line moved by `delta`; a missing row is made with it. The update
-// also holds the row until the commit, so two workstations settling the same product's consignments in the
-// branch do it one after the other and the second reads the balances the first left.
-void moveCompProd(db::Conexao &c, const ItemConsignacaoEntrada &i, bool estoqueConsig, const Decimal &delta)
+enum class FaltaCompProd
+{
+    Cria,   // the row is made with the move
+    Ignora, // nothing to take from
+};
+
+// COMPPROD's consignment column of the line moved by `delta`; a missing row is made with it (or, for
+// `Ignora`, left missing). The update also holds the row until the commit, so two workstations settling
+// the same product's consignments in the branch do it one after the other and the second reads the
+// balances the first left. True when the row was missing.
+bool moveCompProd(db::Conexao &c, const ItemConsignacaoEntrada &i, bool estoqueConsig, const Decimal &delta,
+                  FaltaCompProd falta = FaltaCompProd::Cria)
 {
     const QString coluna = estoqueConsig ? S("ESTOQUECONSIG") : S("ESTOQUEEMCONSIG");
     const int n =
@@ -35,7 +43,9 @@ void moveCompProd(db::Conexao &c, const ItemConsignacaoEntrada &i, bool estoqueC
                        .arg(coluna),
                    {{S("Q"), delta}, {S("E"), i.codEmpresa}, {S("P"), i.codProd}, {S("G"), i.codGrade}});
     if (n > 0)
-        return;
+        return false;
+    if (falta == FaltaCompProd::Ignora)
+        return true;
     c.executar(S("INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, ESTOQUECONSIG, ESTOQUEEMCONSIG, "
                  "QUANTBLOQUEADA, PRECOMEDIO) VALUES (:E, :P, :G, :C, :EC, 0, 0)"),
                {{S("E"), i.codEmpresa},
@@ -43,6 +53,7 @@ void moveCompProd(db::Conexao &c, const ItemConsignacaoEntrada &i, bool estoqueC
                 {S("G"), i.codGrade},
                 {S("C"), estoqueConsig ? delta : Decimal()},
                 {S("EC"), estoqueConsig ? Decimal() : delta}});
+    return true;
 }
 
 struct Consignacao
@@ -295,7 +306,8 @@ bool PGravaConsignacaoLinha(db::Conexao &conexao, const OperacaoEntrada &op, con
     return true;
 }
 
-void PDesfazConsignacaoLinha(db::Conexao &conexao, const OperacaoEntrada &op, const ItemConsignacaoEntrada &i)
+std::vector<shell::Aviso> PDesfazConsignacaoLinha(db::Conexao &conexao, const OperacaoEntrada &op,
+                                                  const ItemConsignacaoEntrada &i)
 {
     shell::exigeTransacao(conexao, S("PDesfazConsignacaoLinha"));
     const auto apagaMovimento = [&](std::int64_t mv) {
@@ -316,12 +328,14 @@ void PDesfazConsignacaoLinha(db::Conexao &conexao, const OperacaoEntrada &op, co
             conexao.executar(S("DELETE FROM CONSIGNACAOLOTE WHERE IDCONSIGNACAO = :C"), {{S("C"), k.id}});
             conexao.executar(S("DELETE FROM CONSIGNACAO WHERE IDCONSIGNACAO = :C"), {{S("C"), k.id}});
         }
-        moveCompProd(conexao, i, true, -i.quantidade);
-        return;
+        // Nothing is taken from a product row that is not there (or was not, before the lock made it).
+        if (!i.semCompProd)
+            moveCompProd(conexao, i, true, -i.quantidade, FaltaCompProd::Ignora);
+        return {};
     }
     const auto agente = FAgenteConsignacao(op, i.codFornec, i.codCliente);
     if (!agente)
-        return;
+        return {};
     if (op.sim("DEVCONSIG") && i.codCliente.trimmed().isEmpty())
         throw shell::ErroNegocio(
             S("Nenhum Cliente foi associado ao fornecedor \"%1\". Por isso, não será possível "
@@ -352,11 +366,19 @@ void PDesfazConsignacaoLinha(db::Conexao &conexao, const OperacaoEntrada &op, co
         const Decimal saldo = shell::FSaldoIdConsignacao(conexao, k.id);
         shell::PSituacaoConsignacao(conexao, k.id, saldo >= k.quantidade ? S("0") : situacaoPeloSaldo(saldo));
     }
-    if (op.sim("ATUALEST") || op.sim("FATMERCCONSIG"))
-        moveCompProd(conexao, i, op.sim("FATMERCCONSIG"), i.quantidade);
+    std::vector<shell::Aviso> avisos;
+    if ((op.sim("ATUALEST") || op.sim("FATMERCCONSIG")) &&
+        (moveCompProd(conexao, i, op.sim("FATMERCCONSIG"), i.quantidade) || i.semCompProd))
+        avisos.push_back({shell::TipoMensagem::Informacao, FMensagemSemCompProd(i.codProd)});
     conexao.executar(S("DELETE FROM MVLOTES WHERE CODEMPRESA = :E AND TIPOMOV = '01' AND CODPROD = :P AND "
                        "DOCUMENTO = :D"),
                      {{S("E"), i.codEmpresa}, {S("P"), i.codProd}, {S("D"), i.numeroNf}});
+    return avisos;
+}
+
+QString FMensagemSemCompProd(const QString &codProd)
+{
+    return S("Atenção! Não localizou o registro do produto \"%1\" no arquivo CompProd.").arg(codProd);
 }
 
 } // namespace compras

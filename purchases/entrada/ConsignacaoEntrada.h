@@ -2,6 +2,7 @@
 
 #include "purchases/entrada/EntradaProdutos.h"
 #include "shell/db/Conexao.h"
+#include "shell/nucleo/Recusa.h"
 #include "shell/texto/Decimal.h"
 
 #include <QDate>
@@ -31,6 +32,7 @@ struct ItemConsignacaoEntrada
     bool controlaLote = false;             // PARAFAT.CONTROLELOTE and PRODUTO.CONTROLELOTE "S"
     std::vector<LinhaLoteEntrada> lotes;   // ENTCONSIG: ListaLotes (stock units)
     std::vector<LinhaLoteEntrada> mvLotes; // DEVCONSIG, FATMERCCONSIG: MvLotesTmp
+    bool semCompProd = false;              // the product's row was missing before the unit locked it
 };
 
 // The agent whose consignments the operation settles: "C" and the client for DEVCONSIG, "F" and the
@@ -65,8 +67,12 @@ void PGravaLotesConsignacao(db::Conexao &conexao, const ItemConsignacaoEntrada &
 
 // The item's consignment undone (its reversal or deletion): its movements and their lots deleted, the
 // consignments' situation set again from their balance, COMPPROD given back; a received consignment that
-// was already settled in part refuses.
-void PDesfazConsignacaoLinha(db::Conexao &conexao, const OperacaoEntrada &op,
-                             const ItemConsignacaoEntrada &i);
+// was already settled in part refuses. A returned or invoiced consignment whose product row is (or was,
+// `semCompProd`) missing makes the row, and says so in the warning it answers; a received one takes nothing
+// from a missing row.
+std::vector<shell::Aviso> PDesfazConsignacaoLinha(db::Conexao &conexao, const OperacaoEntrada &op,
+                                                  const ItemConsignacaoEntrada &i);
+// "Atenção! Não localizou o registro do produto "X" no arquivo CompProd."
+QString FMensagemSemCompProd(const QString &codProd);
 
 } // namespace compras

@@ -214,13 +214,15 @@ public:
         return liquido * qtdeNota / quantidade;
     }
 
-    void PDesfazConsignacaoItem(db::Conexao &conexao, const shell::Sessao &sessao,
-                                const OperacaoEntrada &operacao, const ChaveEntrada &chave,
-                                const QString &codProd, const QString &codGrade,
-                                const Decimal &quantidade) override
+    std::vector<shell::Aviso> PDesfazConsignacaoItem(db::Conexao &conexao, const shell::Sessao &sessao,
+                                                     const OperacaoEntrada &operacao,
+                                                     const ChaveEntrada &chave, const QString &codProd,
+                                                     const QString &codGrade, const Decimal &quantidade,
+                                                     bool semCompProd) override
     {
-        PDesfazConsignacaoLinha(conexao, operacao,
-                                item(conexao, sessao, chave, codProd, codGrade, quantidade));
+        ItemConsignacaoEntrada i = item(conexao, sessao, chave, codProd, codGrade, quantidade);
+        i.semCompProd = semCompProd;
+        return PDesfazConsignacaoLinha(conexao, operacao, i);
     }
 
     bool FDevolucaoLiquidada(db::Conexao &conexao, const ChaveEntrada &chave,

@@ -36,11 +36,13 @@ IConsignacaoEntrada &consignacao(const PortasGravacao &portas)
 }
 
 // Every grade the rows move, locked in one order before the first reversal.
-void travaGrades(db::Conexao &conexao, const EntradaProdutos &e, const db::Resultado &itens)
+void travaGrades(db::Conexao &conexao, const EntradaProdutos &e, const db::Resultado &itens,
+                 EstadoGravacaoItem &estado)
 {
     std::vector<shell::MovimentoEstoque> mov;
     for (const auto &l : itens)
         mov.push_back(FMovimentoItem(e, l.texto(u"CODPROD").trimmed(), l.texto(u"CODGRADE").trimmed()));
+    PAnotaCompProdAusentes(conexao, e, mov, estado);
     shell::PTravaGradesEmOrdem(conexao, mov);
 }
 
@@ -125,7 +127,7 @@ void PExcluiNota(db::Conexao &conexao, EntradaProdutos &e, EstadoGravacaoItem &e
     const OperacaoEntrada *op = e.operacaoAtual();
     const db::Resultado itens =
         FMontaSqlNfEntrI(conexao, k.codEmpresa, k.numeroNf, true, {}, {}, k.codFornec);
-    travaGrades(conexao, e, itens);
+    travaGrades(conexao, e, itens, estado);
 
     // Serials that moved on since were refused before the unit; one that moved meanwhile stops the deletion.
     if (e.parametros().controleSerie)
@@ -282,7 +284,7 @@ shell::Recusa PExcluiItem(db::Conexao &conexao, EntradaProdutos &e, const Respos
                     estado.operacaoEstoque = ModoTela::Exclusao;
                     const db::Resultado linhas =
                         FMontaSqlNfEntrI(conexao, k.codEmpresa, k.numeroNf, true, {}, codProd, k.codFornec);
-                    travaGrades(conexao, e, linhas);
+                    travaGrades(conexao, e, linhas, estado);
                     e.modoItem = ModoTela::Exclusao;
                     for (const auto &l : linhas)
                         FGravaItem(conexao, e, {}, true, true, estado, portas, &l);

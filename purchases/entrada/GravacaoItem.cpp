@@ -164,6 +164,33 @@ std::optional<Decimal> custoAnterior(db::Conexao &conexao, const ChaveEntrada &c
 
 } // namespace
 
+QString FChaveCompProd(const QString &codEmpresa, const QString &codProd, const QString &codGrade)
+{
+    return codEmpresa + u'|' + codProd + u'|' + (codGrade.isEmpty() ? GRADE_PADRAO : codGrade);
+}
+
+void PAnotaCompProdAusentes(db::Conexao &conexao, const EntradaProdutos &e,
+                            const std::vector<shell::MovimentoEstoque> &movimentos,
+                            EstadoGravacaoItem &estado)
+{
+    const OperacaoEntrada *op = e.operacaoAtual();
+    if (!op || !operacaoDeConsignacao(*op))
+        return;
+    for (const shell::MovimentoEstoque &m : movimentos) {
+        const QString chave = FChaveCompProd(m.codEmpresa, m.codProd, m.codGrade);
+        if (estado.semCompProd.contains(chave))
+            continue;
+        if (conexao
+                .consultar(QStringLiteral("SELECT 1 FROM COMPPROD WHERE CODEMPRESA = :E AND CODPROD = :P AND "
+                                          "CODGRADE = :G"),
+                           {{QStringLiteral("E"), m.codEmpresa},
+                            {QStringLiteral("P"), m.codProd},
+                            {QStringLiteral("G"), m.codGrade}})
+                .vazio())
+            estado.semCompProd << chave;
+    }
+}
+
 shell::MovimentoEstoque FMovimentoItem(const EntradaProdutos &e, const QString &codProd,
                                        const QString &codGrade)
 {
@@ -462,8 +489,10 @@ void PDesfazItem(db::Conexao &conexao, EntradaProdutos &e, const db::Linha &arma
         if (!portas.consignacao)
             throw shell::ErroNegocio(kMsgConsignacaoNaoInstalada);
         // The movement of this product and grade, not the document's first one.
-        portas.consignacao->PDesfazConsignacaoItem(conexao, e.sessao(), op, k, codProd, gradeItem,
-                                                   c.quantidade);
+        const bool semLinha = estado.semCompProd.contains(FChaveCompProd(k.codEmpresa, codProd, gradeItem));
+        for (shell::Aviso &a : portas.consignacao->PDesfazConsignacaoItem(conexao, e.sessao(), op, k, codProd,
+                                                                          gradeItem, c.quantidade, semLinha))
+            estado.avisos.push_back(std::move(a));
     }
     const QString numeroOc = e.texto(QStringLiteral("NumeroOc"));
     if (!numeroOc.isEmpty())

@@ -49,6 +49,9 @@ struct EstadoGravacaoItem
     bool retornaCusto = false;
     QString semCustoAnterior; // " Cód.: X | Grade.: 0000; " per product
     std::vector<shell::Aviso> avisos;
+    // Branch, product and grade (FChaveCompProd) of the consignment items' COMPPROD rows that were missing
+    // before the grades were locked (the lock makes them).
+    QStringList semCompProd;
 };
 
 // The item's quantity, price and discount in the stock unit: the product's unit conversion, then the
@@ -88,6 +91,13 @@ void PGravaItemEstoque(db::Conexao &conexao, EntradaProdutos &e, const LinhaItem
 // ledger row, the previous cost on the clerk's answer with the margins) and the row deleted.
 void PDesfazItem(db::Conexao &conexao, EntradaProdutos &e, const db::Linha &armazenada, bool movimentaSeries,
                  EstadoGravacaoItem &estado, const PortasGravacao &portas);
+
+// Before the grades of a consignment entry are locked: which COMPPROD rows the lock will have to make, kept
+// in `estado.semCompProd` for the consignment's reversal.
+void PAnotaCompProdAusentes(db::Conexao &conexao, const EntradaProdutos &e,
+                            const std::vector<shell::MovimentoEstoque> &movimentos,
+                            EstadoGravacaoItem &estado);
+QString FChaveCompProd(const QString &codEmpresa, const QString &codProd, const QString &codGrade);
 
 // The ledger rows the item's grades will move, for shell::PTravaGradesEmOrdem.
 shell::MovimentoEstoque FMovimentoItem(const EntradaProdutos &e, const QString &codProd,

@@ -81,11 +81,13 @@ public:
                                                          const QString &codProd, const QString &codGrade,
                                                          const Decimal &quantidade) = 0;
     // What the reversal of an item undoes of its consignment (raises with the refusals of the reversal). The
-    // movement is that of this product and grade, never only the document's first one.
-    virtual void PDesfazConsignacaoItem(db::Conexao &conexao, const shell::Sessao &sessao,
-                                        const OperacaoEntrada &operacao, const ChaveEntrada &chave,
-                                        const QString &codProd, const QString &codGrade,
-                                        const Decimal &quantidade) = 0;
+    // movement is that of this product and grade, never only the document's first one. `semCompProd`: the
+    // product's COMPPROD row was missing before the unit locked (and so made) it. Answers the warnings for
+    // the clerk, shown once the unit commits.
+    virtual std::vector<shell::Aviso>
+    PDesfazConsignacaoItem(db::Conexao &conexao, const shell::Sessao &sessao, const OperacaoEntrada &operacao,
+                           const ChaveEntrada &chave, const QString &codProd, const QString &codGrade,
+                           const Decimal &quantidade, bool semCompProd) = 0;
     // The return's origin receivables liquidated (FDevolucaoLiquidada); the return's credits taken back
     // (PEstornaDevolucaoReceber, PExcluiCreditoDevolucao).
     virtual bool FDevolucaoLiquidada(db::Conexao &conexao, const ChaveEntrada &chave,

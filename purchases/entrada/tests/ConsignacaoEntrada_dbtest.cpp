@@ -246,3 +246,49 @@ TEST_F(ConsignacaoEntrada, DevolucaoComLotesPorDocumentoDeOrigem)
 }
 
 } // namespace
+
+// Undone without the product's COMPPROD row (gone, or made only by the unit's grade lock): a return or an
+// invoicing makes or fills the row with what comes back and warns; a received consignment takes nothing from
+// a row that was not there. With the row, no warning.
+TEST_F(ConsignacaoEntrada, DesfeitaSemLinhaDoProdutoAvisaECriaALinha)
+{
+    const QString aviso = S("Atenção! Não localizou o registro do produto \"000100\" no arquivo CompProd.");
+    struct Caso
+    {
+        const char *flag;
+        bool semLinha, feitaPelaTrava;
+        const char *coluna, *esperado; // the column afterwards; "-" no row
+        bool avisa;
+    } casos[] = {
+        {"DEVCONSIG", true, false, "ESTOQUEEMCONSIG", "5", true},
+        {"FATMERCCONSIG", true, false, "ESTOQUECONSIG", "5", true},
+        {"ENTCONSIG", true, false, "ESTOQUECONSIG", "-", false},
+        {"DEVCONSIG", true, true, "ESTOQUEEMCONSIG", "5", true},
+        {"ENTCONSIG", true, true, "ESTOQUECONSIG", "0", false},
+        {"DEVCONSIG", false, false, "ESTOQUEEMCONSIG", "20", false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.flag) + (c.semLinha ? " sem linha" : " com linha") +
+                     (c.feitaPelaTrava ? " feita pela trava" : ""));
+        cx->desfazerTransacao();
+        cx->iniciarTransacao();
+        if (c.semLinha)
+            cx->executar(S("DELETE FROM COMPPROD"));
+        if (c.feitaPelaTrava)
+            cx->executar(S("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, ESTOQUECONSIG, "
+                           "ESTOQUEEMCONSIG) VALUES ('000100', '01', '0000', 0, 0, 0)"));
+        ItemConsignacaoEntrada i = devolucao("5");
+        i.semCompProd = c.semLinha;
+        const std::vector<shell::Aviso> avisos = compras::PDesfazConsignacaoLinha(*cx, operacao(c.flag), i);
+        const db::Resultado r = cx->consultar(
+            S("SELECT %1 AS Q FROM COMPPROD WHERE CODEMPRESA = '01' AND CODPROD = '000100' AND CODGRADE = "
+              "'0000'")
+                .arg(QString::fromLatin1(c.coluna)));
+        EXPECT_EQ(r.vazio() ? S("-") : r.primeira().decimal(u"Q").normalizado().texto(), S(c.esperado));
+        ASSERT_EQ(avisos.size(), c.avisa ? 1u : 0u);
+        if (c.avisa) {
+            EXPECT_EQ(avisos[0].texto, aviso);
+            EXPECT_EQ(avisos[0].tipo, shell::TipoMensagem::Informacao);
+        }
+    }
+}

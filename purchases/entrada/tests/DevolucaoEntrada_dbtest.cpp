@@ -191,7 +191,7 @@ namespace {
 
 // A consignment return keyed and saved through the items' "&Ok" with the port the program installs: the
 // client's consignment is settled and the item's ledger row takes the return's cost; deleting the item
-// gives the consignment back.
+// gives the consignment back (and the product's row, with a warning, when it went missing).
 TEST(DevolucaoConsignacaoItem, GravadaEDesfeitaPelaPorta)
 {
     teste::BancoTeste banco;
@@ -242,6 +242,9 @@ TEST(DevolucaoConsignacaoItem, GravadaEDesfeitaPelaPorta)
     auto x = teste::entradaGravacao(sessao, ModoTela::Exclusao, "710", "904");
     x->parametros().operacoes.push_back(op);
     x->EntradaMostrada = true;
+    // The product's row gone meanwhile: made again by the deletion, which says so once it commits.
+    cx->executar(
+        S("DELETE FROM COMPPROD WHERE CODPROD = '000100' AND CODEMPRESA = '01' AND CODGRADE = '0000'"));
     shell::Recusa fim;
     for (int i = 0; i < 5; ++i) {
         fim = compras::FGravaCabecalhoEntrada(*cx, *x, r, portas);
@@ -250,6 +253,18 @@ TEST(DevolucaoConsignacaoItem, GravadaEDesfeitaPelaPorta)
         r.respostas.responde(fim.texto, true);
     }
     EXPECT_TRUE(fim.aceita()) << fim.texto.toStdString();
+    QStringList avisos;
+    for (const shell::Aviso &a : fim.avisos)
+        avisos << a.texto;
+    EXPECT_TRUE(
+        avisos.contains(S("Atenção! Não localizou o registro do produto \"000100\" no arquivo CompProd.")))
+        << avisos.join(S(" | ")).toStdString();
+    EXPECT_EQ(
+        cx->consultar(S("SELECT ESTOQUEEMCONSIG FROM COMPPROD WHERE CODPROD = '000100' AND CODEMPRESA = "
+                        "'01' AND CODGRADE = '0000'"))
+            .primeira()
+            .decimal(u"ESTOQUEEMCONSIG"),
+        Decimal(5));
     EXPECT_EQ(shell::FSaldoIdConsignacao(*cx, id), Decimal(8));
     EXPECT_EQ(cx->consultar(S("SELECT SITUACAO FROM CONSIGNACAO")).primeira().texto(u"SITUACAO"), S("0"));
 }

@@ -54,10 +54,12 @@ public:
     {
         return std::nullopt;
     }
-    void PDesfazConsignacaoItem(db::Conexao &, const shell::Sessao &, const compras::OperacaoEntrada &,
-                                const compras::ChaveEntrada &, const QString &, const QString &,
-                                const Decimal &) override
+    std::vector<shell::Aviso> PDesfazConsignacaoItem(db::Conexao &, const shell::Sessao &,
+                                                     const compras::OperacaoEntrada &,
+                                                     const compras::ChaveEntrada &, const QString &,
+                                                     const QString &, const Decimal &, bool) override
     {
+        return {};
     }
     bool FDevolucaoLiquidada(db::Conexao &, const compras::ChaveEntrada &, const QString &) override
     {

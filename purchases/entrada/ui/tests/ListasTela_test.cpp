@@ -120,3 +120,12 @@ TEST_F(ListasEntProd, EnterNaContaCaixaVaziaAbreSuaListaNaPrimeiraConta)
     EXPECT_NE(focado(), S("MostraContaCxa"));
     EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(S(" | ")).toStdString();
 }
+
+TEST_F(ListasEntProd, OlharTela)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "CORVANE_OLHAR_TELA=1 abre a tela numa janela real";
+    form->showMaximized();
+    while (form && form->isVisible())
+        QTest::qWait(100);
+}
