@@ -56,6 +56,8 @@ ESPERANDO = {
     "purchases/entrada/ui/AutorizacaoPagamento.cpp": "132",
     # The purchase-order import's "Dados do Conhecimento" dialog and its checks.
     "purchases/entrada/ConhecimentoOC.cpp": "134",
+    # The entries' listing and its reports, until its window is on the entry form.
+    "purchases/entrada/ListagemNotas.cpp": "139",
     "purchases/entrada/ui/DadosConhecimento.cpp": "134",
     **_rotinas("products/UltimasEntradas.h", "FLeUltimasEntradas", "129"),
     # the purchase entry: what its later steps call
