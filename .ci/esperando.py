@@ -56,15 +56,12 @@ ESPERANDO = {
     "purchases/entrada/ui/AutorizacaoPagamento.cpp": "132",
     # The purchase-order import's "Dados do Conhecimento" dialog and its checks.
     "purchases/entrada/ConhecimentoOC.cpp": "134",
-    # The entries' listing and its reports, until its window is on the entry form.
-    "purchases/entrada/ListagemNotas.cpp": "139",
     "purchases/entrada/ui/DadosConhecimento.cpp": "134",
     **_rotinas("products/UltimasEntradas.h", "FLeUltimasEntradas", "129"),
     # the purchase entry: what its later steps call
     **_rotinas("purchases/entrada/LeituraEntrada.h", "FMontaSqlProdNOVO", "132"),
     **_rotinas("purchases/entrada/ui/ConfiguracaoEntrada.h", "instalaConfiguracaoEntrada", "132"),
     **_rotinas("purchases/entrada/LeituraEntrada.h", "PMontaSqlMoviPag", "no issue yet: the movements of an entry's titles, which no form of the entry shows"),
-    **_rotinas("purchases/entrada/ui/PortasEntrada.h", "instalaListagemNotas", "139"),
     **_rotinas("purchases/entrada/ui/PortasEntrada.h", "instalaRecebimentoTransferencias", "138"),
     # the orders face
     **_rotinas("orders/Pedidos.h", "FLePedido", "120"),

@@ -1,6 +1,7 @@
 #include "Registros.h"
 
 #include "EntProd.h"
+#include "FiltroNFEntC.h"
 #include "GravacaoTela.h"
 #include "registers/ui/FormDoMenu.h"
 #include "shell/ui/MenuPrin.h"
@@ -12,6 +13,7 @@ void instalaFormsCompras()
     // "Entrada de &Produtos" (Ctrl+F5) and the speed button "SpEntProd": kept once by the menu.
     shell::TMenuPrin::formsDoMenu()[QStringLiteral("EnProd")] = cadastros::formDoMenu<TFEntProd>();
     instalaGravacaoEntrada();
+    instalaListagemNotasEntrada();
 }
 
 } // namespace compras
