@@ -207,8 +207,6 @@ TFFiltroNFEntC::TFFiltroNFEntC(db::Conexao &conexao, QWidget *parent)
     opcoes->addStretch();
     raiz->addLayout(opcoes);
     ProgressEnt = new QProgressBar;
-    ProgressEnt->setMaximum(0);
-    ProgressEnt->setValue(0);
     ProgressEnt->setTextVisible(false);
     ProgressEnt->setMaximumHeight(12);
     raiz->addWidget(ProgressEnt);
@@ -298,7 +296,8 @@ void TFFiltroNFEntC::PCamposLimpa()
         c->setCurrentIndex(0);
     for (QLineEdit *e : {EmissaoIni, EmissaoFim, EntradaIni, EntradaFim})
         e->setText(kDataVazia);
-    ProgressEnt->setMaximum(0);
+    // Nothing printed: an empty bar (a maximum of 0 would be Qt's busy bar).
+    ProgressEnt->setRange(0, 1);
     ProgressEnt->setValue(0);
     for (QCheckBox *c : {CheckBox1, RefProd, RefFabr, CbNfNaoFinalizada})
         c->setChecked(false);
@@ -485,7 +484,7 @@ void TFFiltroNFEntC::BtImpClick()
     if (impresso)
         BtNovoRelClick();
     else
-        ProgressEnt->setMaximum(0);
+        ProgressEnt->setValue(0);
 }
 
 TFFiltroNFEntC *abreListagemNotas(db::Conexao &conexao)

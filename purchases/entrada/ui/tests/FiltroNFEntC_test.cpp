@@ -1,7 +1,11 @@
 #include "purchases/entrada/ui/FiltroNFEntC.h"
 
+#include "printing/ui/Preview.h"
+#include "purchases/entrada/ui/PortasEntrada.h"
+#include "purchases/entrada/ui/tests/TelaEntradaTeste.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/JanelasAbertas.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/TeclaNoForm.h"
@@ -193,10 +197,6 @@ TEST_F(TelaListagemNotas, SelecaoVaziaAvisaELimpa)
     EXPECT_EQ(mensagens.mensagens()[0].texto, S("Não existem campos definidos para esta consulta"));
 }
 
-#include "purchases/entrada/ui/PortasEntrada.h"
-#include "purchases/entrada/ui/tests/TelaEntradaTeste.h"
-#include "shell/ui/JanelasAbertas.h"
-
 namespace {
 
 class ListagemDaEntrada : public TelaEntradaTeste
@@ -224,4 +224,44 @@ TEST_F(ListagemDaEntrada, F6AbreUmaSoJanela)
     QApplication::setActiveWindow(form);
     tecla(Qt::Key_F6);
     EXPECT_EQ(shell::janelaAberta<TFFiltroNFEntC>(), lista);
+}
+
+// Looked at by a developer: the listing over two entries with three default synthetic columns, in a
+// real window (CORVANE_OLHAR_TELA=1); each report is previewed from it.
+TEST_F(TelaListagemNotas, OlharTela)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "CORVANE_OLHAR_TELA=1 abre a tela numa janela real";
+    impressao::instalaPreview();
+    shell::globais().UsuarioAtual = S("ADMIN");
+    shell::globais().NomeFilialAtual = S("POSTO CENTRO");
+    shell::globais().TituloSistema = S("SISTEMA DE GESTAO");
+    for (const char *sql :
+         {"INSERT INTO PRODUTO (CODPROD, DESCRICAO, PRECO, LUCRO) VALUES ('000001', 'OLEO MOTOR 1L', 18, 30)",
+          "INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, CODOPER, NUMORD, DT_ENTRADA, DT_EMISSAO, "
+          "TOTALNF, "
+          "FRETENF, FINALIZADO) VALUES ('01', '000012', '100', '001', 1, '2026-03-15', '2026-03-14', 25, 5, "
+          "'S')",
+          "INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, CODGRADE, QUANTIDADE, PRECONF) "
+          "VALUES "
+          "('01', '000012', '100', '000001', '0000', 2, 10)",
+          "INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, CODOPER, NUMORD, DT_ENTRADA, DT_EMISSAO, "
+          "TOTALNF, "
+          "FINALIZADO) VALUES ('01', '000012', '200', '002', 2, '2026-03-20', '2026-03-20', 100, 'N')",
+          "INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, CODGRADE, QUANTIDADE, PRECONF) "
+          "VALUES "
+          "('01', '000012', '200', '000001', '0000', 10, 10)",
+          "INSERT INTO VARCOREL (ORDPAD, TABELA, CAMPO, NOMEFORM, DESCRICAO, PADRAO, TAMANHO, TOTALCOL, "
+          "MASCARA) "
+          "VALUES (1, 'NFENTRC', 'NUMERONF', 'FFILTRONFENTC', 'Nota', 'S', 10, 'N', NULL)",
+          "INSERT INTO VARCOREL (ORDPAD, TABELA, CAMPO, NOMEFORM, DESCRICAO, PADRAO, TAMANHO, TOTALCOL, "
+          "MASCARA) "
+          "VALUES (2, 'FORNECE', 'NOME', 'FFILTRONFENTC', 'Fornecedor', 'S', 25, 'N', NULL)",
+          "INSERT INTO VARCOREL (ORDPAD, TABELA, CAMPO, NOMEFORM, DESCRICAO, PADRAO, TAMANHO, TOTALCOL, "
+          "MASCARA) "
+          "VALUES (3, 'NFENTRC', 'TOTALNF', 'FFILTRONFENTC', 'Total NF', 'S', 12, 'S', '###,##0.00')"})
+        cx->executar(S(sql));
+    abre();
+    while (form && form->isVisible())
+        QTest::qWait(100);
 }
