@@ -255,6 +255,17 @@ TABELAS_PERMITIDAS = {
     ("purchases/entrada/ChecagensCabecalho.cpp", "PEDIDOC"): "whether a billed return order of the branch names "
         "the entry's invoice for its supplier's client: the orders face reads an order by its key, and this "
         "looks the order up by the invoice it returns",
+    ("purchases/entrada/ListagemNotas.cpp", "FORNECE"):
+        _RELATORIO_NOMES + " (the entries' listing: selected, ordered and printed with the supplier's name and "
+        "the columns a synthetic listing configures)",
+    ("purchases/entrada/ListagemNotas.cpp", "PRODUTO"): _RELATORIO + " (the entries' listing prints each item "
+        "with its description, references, price, margin and grade)",
+    ("purchases/entrada/ListagemNotas.cpp", "CDOPERC"): _RELATORIO_CADASTROS + " (the entries' listing offers "
+        "and prints the entries' operations)",
+    ("purchases/entrada/ListagemNotas.cpp", "CONDPAG"): _RELATORIO_CADASTROS + " (the entries' listing prints "
+        "the term and its instalments)",
+    ("purchases/entrada/ListagemNotas.cpp", "TRANSPT"): _RELATORIO_CADASTROS + " (the entries' listing prints "
+        "the carrier's name)",
     ("purchases/entrada/OpcoesEntrada.cpp", "FORNECE"):
         _RELATORIO_NOMES + " (the purchase entries listed by supplier name and number)",
     ("bench/Pesquisa_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,

@@ -11,6 +11,7 @@
 #include "shell/ui/JanelasAbertas.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/Validacao.h"
+#include "suppliers/AcessoFornecedor.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -138,8 +139,12 @@ TFFiltroNFEntC::TFFiltroNFEntC(db::Conexao &conexao, QWidget *parent)
     MostraEmpresa1->setObjectName(S("MostraEmpresa1"));
     MostraEmpresa2->setObjectName(S("MostraEmpresa2"));
     CodFornec = edit("CodFornec", 6);
-    MostraFornec =
-        lista(m_cx, "SELECT CODFORNEC, NOME FROM FORNECE ORDER BY NOME, CODFORNEC", "CODFORNEC", "NOME");
+    MostraFornec = new QComboBox;
+    MostraFornec->addItem(QString(), QString());
+    for (const fornecedores::ItemFornecedor &it : fornecedores::fornecedoresPorNome(m_cx))
+        MostraFornec->addItem(it.nome.trimmed() + S(" - ") + it.codigo.trimmed(), it.codigo.trimmed());
+    MostraFornec->setMinimumContentsLength(28);
+    MostraFornec->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     MostraFornec->setObjectName(S("MostraFornec"));
     liga(CodEmpresa1, MostraEmpresa1);
     liga(CodEmpresa2, MostraEmpresa2);
@@ -423,6 +428,15 @@ bool TFFiltroNFEntC::FTeclaEnter(int &tecla)
     }
     if (f && !confere(f))
         return true;
+    // A code left blank opens its look-up list: the clerk picks the branch or the supplier by name.
+    const std::pair<QLineEdit *, QComboBox *> listas[] = {
+        {CodEmpresa1, MostraEmpresa1}, {CodEmpresa2, MostraEmpresa2}, {CodFornec, MostraFornec}};
+    for (const auto &[codigo, caixa] : listas)
+        if (f == codigo && codigo->text().trimmed().isEmpty()) {
+            caixa->setFocus();
+            caixa->showPopup();
+            return true;
+        }
     return shell::TFrmChildBasico::FTeclaEnter(tecla);
 }
 

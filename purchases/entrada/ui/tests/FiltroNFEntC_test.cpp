@@ -12,6 +12,7 @@
 #include "tests/support/Valores.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -153,7 +154,8 @@ TEST_F(TelaListagemNotas, EnterConfereOsCodigos)
     EXPECT_EQ(QApplication::focusWidget(), form->CodEmpresa2);
     mensagens.limpa();
     tecla(Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), form->MostraEmpresa2) << "a blank code goes on";
+    EXPECT_TRUE(form->MostraEmpresa2->view()->isVisible()) << "a blank code opens its list";
+    form->MostraEmpresa2->hidePopup();
 
     digita(form->CodFornec, S("12"));
     tecla(Qt::Key_Return);
