@@ -187,7 +187,6 @@ ESPERANDO = {
     **_rotinas("shell/cadastro/ListaCadastro.h", "FVerificaListaCadastro", "no issue yet: a listing's own check"),
     **_rotinas("shell/cadastro/Modos.h", "FBotaoDoModo", "no issue yet"),
     **_rotinas("shell/cadastro/PesquisaNome.h", "grafiasDe", "no issue yet"),
-    **_rotinas("shell/cadastro/VarCorel.h", "PRestauraOrdemColunas", "no issue yet"),
     **_rotinas("shell/ui/Aplicacao.h", "defineEncerrando", "tests play the program's end through it"),
     **_rotinas("shell/ui/EditorGrade.h", "FValidaMaiorQueZero FValidaUnico", "no issue yet: the grid editor's checks"),
     **_rotinas("shell/ui/Grades.h", "PAlinhaDireitaGrid PAjustaColunasData PMontaColunasGrade",
