@@ -521,12 +521,4 @@ db::Resultado FLeTravando(db::Conexao &conexao, Tabela tabela, const ChavePedido
         valores);
 }
 
-std::optional<Pedido> FLePedido(db::Conexao &conexao, const ChavePedido &chave)
-{
-    db::Resultado cabecalho = FLe(conexao, Tabela::Cabecalho, chave);
-    if (cabecalho.vazio())
-        return std::nullopt;
-    return Pedido{cabecalho.primeira(), FLe(conexao, Tabela::Itens, chave)};
-}
-
 } // namespace pedidos

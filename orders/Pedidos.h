@@ -166,13 +166,4 @@ bool FExiste(db::Conexao &conexao, Tabela tabela, const ChavePedido &chave, cons
 // As FLe with the header's row locked (WITH LOCK) until the transaction ends.
 db::Resultado FLeTravando(db::Conexao &conexao, Tabela tabela, const ChavePedido &chave);
 
-// An order with its items.
-struct Pedido
-{
-    db::Linha cabecalho;
-    db::Resultado itens;
-};
-// Nothing when the order has no header.
-std::optional<Pedido> FLePedido(db::Conexao &conexao, const ChavePedido &chave);
-
 } // namespace pedidos

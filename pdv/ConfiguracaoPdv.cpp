@@ -623,14 +623,6 @@ const AjustePdv *FAjustePdv(const QString &nome)
     return nullptr;
 }
 
-const QStringList &colunasOpcionaisPdv()
-{
-    static const QStringList c = {QStringLiteral("PARAFAT.CARTCARTAO"),
-                                  QStringLiteral("PARAFAT.MODELOBALANCAPDV"),
-                                  QStringLiteral("PARAFAT.USARTROCA")};
-    return c;
-}
-
 QString FAvisoColunasAusentes(const QStringList &ausentes)
 {
     QStringList linhas;

@@ -61,9 +61,6 @@ struct AjustePdv
 const std::vector<AjustePdv> &ajustesPdv();
 const AjustePdv *FAjustePdv(const QString &nome);
 
-// Columns the PDV reads that an older database may lack: not loaded and not saved.
-const QStringList &colunasOpcionaisPdv();
-
 // "Favor entrar em contato com o suporte." after the missing columns.
 QString FAvisoColunasAusentes(const QStringList &ausentes);
 

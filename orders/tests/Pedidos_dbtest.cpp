@@ -62,18 +62,18 @@ TEST_F(PedidosTest, PedidoLidoComSeusItensENadaSemCabecalho)
     PInclui(*escopo, Tabela::Itens, item(kPedido, "000002", "1", "5"));
     PInclui(*escopo, Tabela::Itens, item(kOutro, "000003", "1", "1"));
 
-    const std::optional<Pedido> p = FLePedido(*cx, kPedido);
-    ASSERT_TRUE(p);
-    EXPECT_EQ(p->cabecalho.texto(u"CODPEDIDO"), S("00000010"));
+    const db::Resultado cab = FLe(*cx, Tabela::Cabecalho, kPedido);
+    ASSERT_FALSE(cab.vazio());
+    EXPECT_EQ(cab.primeira().texto(u"CODPEDIDO"), S("00000010"));
     // The items' triggers total the order as each one is written.
-    EXPECT_EQ(p->cabecalho.decimal(u"TOTALPEDIDO"), D("25"));
+    EXPECT_EQ(cab.primeira().decimal(u"TOTALPEDIDO"), D("25"));
     QStringList produtos;
-    for (const db::Linha &l : p->itens)
+    for (const db::Linha &l : FLe(*cx, Tabela::Itens, kPedido))
         produtos << l.texto(u"CODPROD");
     produtos.sort();
     EXPECT_EQ(produtos, (QStringList{S("000001"), S("000002")}));
-    EXPECT_FALSE(FLePedido(*cx, ChavePedido{S("01"), S("55"), S("00000099")}));
-    EXPECT_FALSE(FLePedido(*cx, ChavePedido{S("02"), S("55"), S("00000010")}));
+    EXPECT_TRUE(FLe(*cx, Tabela::Cabecalho, ChavePedido{S("01"), S("55"), S("00000099")}).vazio());
+    EXPECT_TRUE(FLe(*cx, Tabela::Cabecalho, ChavePedido{S("02"), S("55"), S("00000010")}).vazio());
 }
 
 // What each way of setting a column leaves, from an empty column and from a filled one.

@@ -363,12 +363,6 @@ bool PVerificaCoeficiente(AbaFinanciamento &t, EstadoEncerramento &e, int pagina
     return true;
 }
 
-void NumParcChange(AbaFinanciamento &t)
-{
-    t.calculo.totalParc =
-        t.calculo.mensalidade * Decimal::doTexto(QString::number(t.calculo.entradaF + t.calculo.numParc));
-}
-
 shell::Recusa VlrSeguroExit(AbaFinanciamento &t)
 {
     if (t.seguro < Decimal()) {

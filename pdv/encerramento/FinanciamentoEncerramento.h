@@ -74,7 +74,7 @@ Decimal FRetencaoTaxaPlano(const PlanoFinanciamento &plano, const Decimal &vlrFi
 Decimal FRetencaoCoeficiente(const PlanoFinanciamento &plano, const Decimal &coeficiente,
                              const Decimal &vlrFinanciar, const Decimal &tac, const Decimal &tacLoja);
 
-// What PCalculaVlrFinanc and NumParcChange show.
+// What PCalculaVlrFinanc shows.
 struct CalculoFinanciamento
 {
     Decimal totalFinanc, retencao, mensalidade, totalParc;
@@ -135,8 +135,6 @@ void PSelecionaPrimeiroCoeficiente(AbaFinanciamento &t, EstadoEncerramento &e, i
 // PVerificaCoeficiente: the group of the page shown takes its first item when none of its items is
 // chosen; true when it did (the clerk is then shown the new figures before moving on).
 bool PVerificaCoeficiente(AbaFinanciamento &t, EstadoEncerramento &e, int pagina);
-// NumParcChange: the total of the payments as typed.
-void NumParcChange(AbaFinanciamento &t);
 shell::Recusa VlrSeguroExit(AbaFinanciamento &t);
 shell::Recusa FValidaValorFinanciar(AbaFinanciamento &t, const Decimal &totalRestante);
 // BtOkFinancClick: the checks, then the financing accepted into the state.

@@ -181,9 +181,4 @@ void PTrocaClientePrazoEncerramento(DadosEncerramento &d, const QString &codClie
         d.recebeClientePrazo(d);
 }
 
-void PTrocaClienteEncerramento(DadosEncerramento &d, const QString &codCliente, const QString &nomeCliente)
-{
-    PTrocaClientePrazoEncerramento(d, codCliente, nomeCliente, {}, {});
-}
-
 } // namespace pdv

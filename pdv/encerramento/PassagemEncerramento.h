@@ -86,10 +86,6 @@ struct LimiteEncerramento : shell::Recusa
 LimiteEncerramento FChecaLimiteEncerramento(db::Conexao &conexao, const shell::Sessao &sessao,
                                             const EntradaLimiteEncerramento &e);
 
-// The closing hands the order screen another client (and term): the order it writes, its key and
-// the screen follow, so a closing left afterwards leaves the screen on what was chosen. An empty
-// term keeps the order's.
-void PTrocaClienteEncerramento(DadosEncerramento &d, const QString &codCliente, const QString &nomeCliente);
 void PTrocaClientePrazoEncerramento(DadosEncerramento &d, const QString &codCliente,
                                     const QString &nomeCliente, const QString &codPrazo,
                                     const QString &nomePrazo);

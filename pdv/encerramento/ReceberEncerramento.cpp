@@ -228,18 +228,6 @@ Recusa FConfereSomaParcelas(const EstadoEncerramento &e, const Decimal &valorRec
     return {};
 }
 
-void PParcelasDoValor(EstadoEncerramento &e, const Decimal &valorRec, const QDate &dataMovimento)
-{
-    PLimpaPrazoAoFinal(e);
-    ParcelaEncerramento p;
-    p.Vencimento = dataMovimento.addDays(30).toString(QStringLiteral("dd/MM/yyyy"));
-    p.Valor = valorRec;
-    if (e.ArrayParcelas.vazia())
-        e.ArrayParcelas.adiciona(p);
-    else
-        e.ArrayParcelas[0] = p;
-}
-
 Decimal FValorLimiteCredito(const EstadoEncerramento &e, Decimal valor, const LimiteReceber &l,
                             const QString &codPrazo, const QDate &dataMovimento)
 {

@@ -87,9 +87,6 @@ shell::Recusa FPodeInformarParcelas(const EstadoEncerramento &e, Decimal &valorR
                                     const QString &prazoPgtoLiberado);
 // After the instalment form: the sum of the closing's instalments against the value, at 3 decimals.
 shell::Recusa FConfereSomaParcelas(const EstadoEncerramento &e, const Decimal &valorRec);
-// Without a term: the instalments the term would give, the closing's first 24 entries; used until the
-// instalment form fills them.
-void PParcelasDoValor(EstadoEncerramento &e, const Decimal &valorRec, const QDate &dataMovimento);
 
 // The credit settings of the tab.
 struct LimiteReceber

@@ -135,13 +135,6 @@ void somaFinanciamento(CustoFinanceiro &r, const FinanciamentoRentabilidade &f, 
 
 } // namespace
 
-void FigurasRentabilidade::zeraTotais()
-{
-    TotalCustoAquisicao = TotalValorLiquido = TotalCustosDiretosVenda = TotalDescontoFinanceiro =
-        TotalEmissaoDocumento = TotalOutrosCustos = TotalCustoFinal = TotalMargemBruta =
-            TotalMargemOperacional = RentabilidadeBrutaPedido = RentabilidadeOperacionalPedido = Decimal();
-}
-
 CustosRentabilidade FLeCustosRentabilidade(db::Conexao &conexao)
 {
     const db::Resultado r = conexao.consultar(QStringLiteral(

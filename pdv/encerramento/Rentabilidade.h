@@ -55,8 +55,6 @@ struct FigurasRentabilidade
     Decimal RentabilidadeBrutaPedido; // percent of the order base
     Decimal RentabilidadeOperacionalPedido;
 
-    // Figures 16 to 26 back to 0.
-    void zeraTotais();
     bool operator==(const FigurasRentabilidade &) const = default;
 };
 
