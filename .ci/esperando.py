@@ -63,11 +63,7 @@ ESPERANDO = {
     **_rotinas("purchases/entrada/ui/ConfiguracaoEntrada.h", "instalaConfiguracaoEntrada", "132"),
     **_rotinas("purchases/entrada/LeituraEntrada.h", "PMontaSqlMoviPag", "no issue yet: the movements of an entry's titles, which no form of the entry shows"),
     **_rotinas("purchases/entrada/ui/PortasEntrada.h", "instalaRecebimentoTransferencias", "138"),
-    # second versions of what the program does another way
-    **_rotinas("pdv/GravaPedido.h", "FGravaPedidoBalcao",
-               "a second version of BtGravarClick's writing; the counter's database tests write through it"),
     # the counter sale: the checks the screen never feeds, the cancellation, the scale readers
-    **_rotinas("pdv/ValidaGrid.h", "PAvisaEstoqueMinimo FPermiteProdutoPDV", "121"),
     **_rotinas("pdv/PermissoesPedido.h", "FTemPermissaoF11 FTemPermissaoF12 FListaUsuarios FHabilitaCabecalho",
                "121"),
     **_rotinas("pdv/PermissoesPedido.h", "FMostraRefaturar",

@@ -1,7 +1,7 @@
 // The counter order's F10 save of a 50-item order on the embedded database: header, items, stock
 // rows with their audit, all in one transaction. Goal: under 100 ms per order.
 #include "bench/VendaBalcao.h"
-#include "pdv/GravaPedido.h"
+#include "pdv/GravacaoPdv.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,8 +43,16 @@ void BM_GravaPedidoCinquentaItens(benchmark::State &s)
         item.tipoPreco = QStringLiteral("1");
         p.itens.push_back(item);
     }
-    for (auto _ : s)
-        benchmark::DoNotOptimize(pdv::FGravaPedidoBalcao(c, sessao, std::as_const(p), {}));
+    for (auto _ : s) {
+        pdv::PedidoAGravar g;
+        g.pedido = p;
+        const pdv::ResultadoGravacao r = pdv::BtGravarClick(c, sessao, g);
+        if (r.recusada()) {
+            s.SkipWithError(r.texto.toStdString().c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(r.numero);
+    }
     s.counters["meta_ms"] = 100;
     s.SetLabel("meta < 100 ms (F10, 50 itens)");
 }

@@ -42,17 +42,6 @@ int FTipoEncerramento(BotaoGravacao botao);
 QString PGravaPedido(const db::EscopoTransacao &escopo, const shell::Sessao &sessao,
                      const PedidoBalcao &pedido, const GravacaoPedido &gravacao);
 
-// The save as its buttons run it: one db::TransacaoDona, PGravaPedido, the commit. A failure rolls
-// everything back and is thrown as ErroNegocio "Não conformidade durante a inclusão do pedido:\r"
-// (or "...alteração do pedido:\r") followed by its reason.
-QString FGravaPedidoBalcao(db::Conexao &conexao, const shell::Sessao &sessao, const PedidoBalcao &pedido,
-                           const GravacaoPedido &gravacao);
-// The same save keeping the order in memory in step with the ledger: once committed, its
-// EstBaixado holds what the order now takes (PCarregaBaixas), so a save or stock check that
-// follows without loading the order again neither counts the old quantities nor misses the new.
-QString FGravaPedidoBalcao(db::Conexao &conexao, const shell::Sessao &sessao, PedidoBalcao &pedido,
-                           const GravacaoPedido &gravacao);
-
 // PExcluiBaixas: every row of EstBaixado reversed through the order's ledger write (operation
 // "E"), in order, under the order's number and client; then EstBaixado is emptied, so nothing
 // counts the reversed quantities as still taken. A reversal that fails throws: the save stops.

@@ -5,6 +5,7 @@
 #include "ComplementoPedido.h"
 #include "EntradaItem.h"
 #include "LiberacaoRemotaPdv.h"
+#include "ReceitasPedido.h"
 #include "pdv/encerramento/RegistroEncerramento.h"
 #include "shell/db/EscopoTransacao.h"
 
@@ -393,6 +394,9 @@ ResultadoGravacao BtGravarClick(db::Conexao &conexao, const shell::Sessao &sessa
     } catch (...) {
         return recusa(shell::FTextoFalhaTransacao(prefixo(g.gravacao, passo)), TipoMensagem::Aviso);
     }
+    // Committed: the prescriptions removed from the order have gone.
+    if (receitasPedido())
+        receitasPedido()->gravado();
     // PEncerraGravacao: the order in memory takes what its rows now hold.
     CabecalhoPedido h = g.pedido.cabecalho;
     h.codEmpresa = filial;

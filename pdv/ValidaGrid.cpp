@@ -61,14 +61,11 @@ ConfigEstoquePdv FCarregaConfigEstoquePdv(db::Conexao &cx)
     c.ignoraReserva = sim(fat, "USARESERVA") == u"N";
     c.mascQuant = fat.vazio() ? QString() : fat.primeira().texto(u"MASCQUANT");
     c.casasQuantidade = c.mascQuant.isEmpty() ? 2 : casasDaMascara(c.mascQuant);
-    const db::Resultado pdv = cx.consultar(
-        S("SELECT AVISARESTOQUEONLINE, VALIDAESTPORGRUPO, AVISAESTOQUEMINIMO, BLOQUEIAPRODUTOSAVULSOS, "
-          "BLOQUEIAITENSSEMCUSTO, VALIDACOMPONENTESKIT FROM PARAPDV"));
+    const db::Resultado pdv = cx.consultar(S("SELECT AVISARESTOQUEONLINE, VALIDAESTPORGRUPO, "
+                                             "AVISAESTOQUEMINIMO, VALIDACOMPONENTESKIT FROM PARAPDV"));
     c.avisarEstoqueOnLine = sim(pdv, "AVISARESTOQUEONLINE") == u"S";
     c.validaEstPorGrupo = sim(pdv, "VALIDAESTPORGRUPO") == u"S";
     c.avisaEstoqueMinimo = sim(pdv, "AVISAESTOQUEMINIMO") == u"S";
-    c.bloqueiaProdutosAvulsos = sim(pdv, "BLOQUEIAPRODUTOSAVULSOS") == u"S";
-    c.bloqueiaItensSemCusto = sim(pdv, "BLOQUEIAITENSSEMCUSTO") == u"S";
     c.validaComponentesKit = sim(pdv, "VALIDACOMPONENTESKIT") == u"S";
     const db::Resultado tlm = cx.consultar(S("SELECT ESTOQUEEMTRANSITO, BAIXAESTGRVPDV FROM PARATLM"));
     c.estoqueEmTransito = sim(tlm, "ESTOQUEEMTRANSITO") == u"S";
@@ -503,21 +500,6 @@ shell::Recusa ValidacaoGrid::PAvisaEstoqueMinimo(const QString &codProd, const D
     r.avisa(S("O produto \"") + cod + S("\" atingiu o estoque mínimo.") + S("\r") + S("Estoque mínimo: ") +
             minimo + S("."));
     return r;
-}
-
-shell::Recusa ValidacaoGrid::FPermiteProdutoPDV(const QString &codProd)
-{
-    const QString cod = codProd.trimmed();
-    if (cod.isEmpty())
-        return shell::Recusa::semTexto(S("GridPDV"));
-    if (m_config.bloqueiaProdutosAvulsos && !cod[0].isDigit())
-        return shell::Recusa::de(S("Não devem ser utilizados produtos avulsos nesta rotina."), S("GridPDV"));
-    if (m_config.bloqueiaItensSemCusto) {
-        const std::optional<LinhaCompProd> l = m_dados.compProd(cod, {});
-        if (!l || l->precoCusto.zero())
-            return shell::Recusa::de(S("Este produto não possui preço de custo."), S("GridPDV"));
-    }
-    return {};
 }
 
 } // namespace pdv

@@ -21,15 +21,13 @@ namespace pdv {
 // The settings the checks read, once per screen.
 struct ConfigEstoquePdv
 {
-    QString validarEstoquePDV;        // PARAFAT: "S", "A", "F", anything else no check
-    bool avisarEstoqueOnLine = false; // PARAPDV
-    bool validaEstPorGrupo = false;   // PARAPDV
-    bool estoqueEmTransito = false;   // PARATLM
-    bool baixaEstGrvPDV = false;      // PARATLM
-    bool ignoraReserva = false;       // PARAFAT.UsaReserva "N"
-    bool avisaEstoqueMinimo = false;  // PARAPDV
-    bool bloqueiaProdutosAvulsos = false;
-    bool bloqueiaItensSemCusto = false;
+    QString validarEstoquePDV;         // PARAFAT: "S", "A", "F", anything else no check
+    bool avisarEstoqueOnLine = false;  // PARAPDV
+    bool validaEstPorGrupo = false;    // PARAPDV
+    bool estoqueEmTransito = false;    // PARATLM
+    bool baixaEstGrvPDV = false;       // PARATLM
+    bool ignoraReserva = false;        // PARAFAT.UsaReserva "N"
+    bool avisaEstoqueMinimo = false;   // PARAPDV
     bool validaComponentesKit = false; // PARAPDV
     bool gradeBaixarReceitas = false;  // PARACAD.GRAVARRECEITAS "P" and DADOSOFTALMOLOGICOSCLI "S"
     QString mascQuant;                 // PARAFAT.MascQuant
@@ -155,7 +153,6 @@ public:
     QString FTextoEstoqueProd(const QString &codProd, const QString &codGrade, bool ehKit);
     // Warnings only (PAvisaEstoqueMinimo).
     shell::Recusa PAvisaEstoqueMinimo(const QString &codProd, const Decimal &quantidade);
-    shell::Recusa FPermiteProdutoPDV(const QString &codProd);
 
     const QStringList &listaEstoqueInsuficiente() const { return m_listaEstoqueInsuficiente; }
     const QString &codProdEstoque() const { return m_codProdEstoque; }

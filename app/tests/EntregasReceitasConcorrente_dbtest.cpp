@@ -1,6 +1,7 @@
 #include "app/FacesPdv.h"
 #include "pdv/GravaPedido.h"
 #include "pdv/NumeracaoPedido.h"
+#include "pdv/tests/support/GravaPdv.h"
 
 #include "pdv/tests/support/CaixasConcorrentes.h"
 #include "tests/support/BancoTeste.h"
@@ -89,7 +90,7 @@ TEST(EntregasReceitasConcorrente, ProcessoFilho)
         r.lista.PAdiciona(receita(filho, n));
         r.lista.DataPrevistaEntrega = QDate(2026, 3, 20 + filho);
         try {
-            const QString numero = pdv::FGravaPedidoBalcao(*c, sessao, pedido(filho), {});
+            const QString numero = teste::gravaPdv(*c, sessao, pedido(filho), {});
             std::cout << "filho " << filho << ": " << numero.toStdString() << "\n";
         } catch (const std::exception &e) {
             ADD_FAILURE() << e.what();

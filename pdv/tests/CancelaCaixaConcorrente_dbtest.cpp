@@ -1,6 +1,7 @@
 #include "pdv/CaixaPdv.h"
 #include "pdv/CancelaPedido.h"
 #include "pdv/GravaPedido.h"
+#include "pdv/tests/support/GravaPdv.h"
 
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/tests/support/CaixasConcorrentes.h"
@@ -103,7 +104,7 @@ TEST(CancelaConcorrente, ProcessoFilho)
     int recusados = 0;
     for (int n = 0; n < teste::gravacoesDoFilho(); ++n) {
         try {
-            const QString numero = FGravaPedidoBalcao(*c, sessao, pedidoDoFilho(filho, n), {});
+            const QString numero = teste::gravaPdv(*c, sessao, pedidoDoFilho(filho, n), {});
             if (n % 2)
                 PExclui(*c, sessao, FCarregaPedidoBalcao(*c, S("01"), numero));
         } catch (const shell::ErroNegocio &e) {

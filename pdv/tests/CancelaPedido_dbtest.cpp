@@ -31,7 +31,7 @@ protected:
         parametro("PARACAD", "USARLOG", "S");
         PedidoBalcao p = novo();
         p.itens = {itemPedido("000010", "5"), itemPedido("000011", "2")};
-        FGravaPedidoBalcao(*cx, sessao, p, {});
+        teste::gravaPdv(*cx, sessao, p, {});
     }
 
     PedidoBalcao carregado() { return FCarregaPedidoBalcao(*cx, S("01"), S("500")); }

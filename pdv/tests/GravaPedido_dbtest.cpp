@@ -432,7 +432,7 @@ TEST_F(GravaPedidoTest, VendaEsperandoONumeroNaoPrendeAsGrades)
     std::thread venda([&] {
         try {
             const auto c = banco.conectarComoPrograma();
-            numero = FGravaPedidoBalcao(*c, sessao, p, {});
+            numero = teste::gravaPdv(*c, sessao, p, {});
         } catch (const shell::ErroNegocio &e) {
             falha = e.texto();
         } catch (const std::exception &e) {
@@ -501,30 +501,40 @@ TEST_F(GravaPedidoTest, SemBaixaNaGravacaoNemOperacaoQueAtualizaNaoMoveEstoque)
         const char *baixa, *oper, *faturarF11;
         BotaoGravacao botao;
         int linhas;
+        bool recusado; // stock on saving under an operation that moves none: nothing written
     };
     const Caso casos[] = {
-        {"N", "001", "N", BotaoGravacao::SoGrava, 0},
-        {"N", "001", "S", BotaoGravacao::Gravar, 1}, // F11 bills at once: stock goes
-        {"S", "002", "N", BotaoGravacao::SoGrava, 0},
+        {"N", "001", "N", BotaoGravacao::SoGrava, 0, false},
+        {"N", "001", "S", BotaoGravacao::Gravar, 1, false}, // F11 bills at once: stock goes
+        {"S", "002", "N", BotaoGravacao::SoGrava, 0, true},
     };
     int numero = 600;
     for (const Caso &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.baixa << c.oper);
         parametro("PARATLM", "BAIXAESTGRVPDV", c.baixa);
         parametro("PARAFAT", "FATURARPDVNOF11", c.faturarF11);
         PedidoBalcao p = novo(QByteArray::number(numero++).constData());
         p.cabecalho.codOper = QString::fromLatin1(c.oper);
+        p.cabecalho.codPrazo = S("000"); // F11 bills on a term
         p.itens = {itemPedido("000010", "2")};
         GravacaoPedido g;
         g.botao = c.botao;
-        const QString n = grava(p, g);
+        QString n, recusa;
+        try {
+            n = grava(p, g);
+        } catch (const shell::ErroNegocio &e) {
+            recusa = e.texto();
+        }
+        EXPECT_EQ(recusa.startsWith(S("O Tipo de Operação utilizado no PDV não atualiza estoque")),
+                  c.recusado)
+            << recusa.toStdString();
         EXPECT_EQ(cx->consultar(S("SELECT COUNT(*) AS N FROM MVGERAL WHERE DOCUMENTO = :D"), {{S("D"), n}})
                       .primeira()
                       .inteiro(u"N"),
-                  c.linhas)
-            << c.baixa << c.oper;
+                  c.linhas);
     }
     EXPECT_EQ(linhas("SELECT CODPEDIDO, FATURADO, DATAFATURA FROM PEDIDOC ORDER BY CODPEDIDO"),
-              QStringList({S("00000600|N|"), S("00000601|S|10/03/2026"), S("00000602|N|")}));
+              QStringList({S("00000600|N|"), S("00000601|S|10/03/2026")}));
 
     // An alteration without stock on saving removes none either.
     parametro("PARATLM", "BAIXAESTGRVPDV", "N");
@@ -639,10 +649,10 @@ TEST_F(GravaPedidoTest, BaixasRevertidasDeixamDeContarComoTomadas)
     carregado.itens = {itemPedido("000010", "2")};
     GravacaoPedido a;
     a.opcao = S("A");
-    FGravaPedidoBalcao(*cx, sessao, carregado, a);
+    teste::gravaPdv(*cx, sessao, carregado, a);
     ASSERT_EQ(carregado.estBaixado.size(), 1u);
     EXPECT_EQ(carregado.estBaixado[0].quantidade, D("2"));
-    FGravaPedidoBalcao(*cx, sessao, carregado, a);
+    teste::gravaPdv(*cx, sessao, carregado, a);
     EXPECT_EQ(linhas("SELECT QUANTIDADE FROM MVGERAL"), QStringList({S("2.0000")}));
     EXPECT_EQ(estoque("000010"), D("-2"));
 }
@@ -664,7 +674,7 @@ TEST_F(GravaPedidoTest, ReversaoRecusadaInterrompeAGravacao)
     GravacaoPedido a;
     a.opcao = S("A");
     try {
-        FGravaPedidoBalcao(*cx, sessao, carregado, a);
+        teste::gravaPdv(*cx, sessao, carregado, a);
         FAIL() << "a reversão recusada passou";
     } catch (const shell::ErroNegocio &e) {
         EXPECT_TRUE(e.texto().startsWith(S("Não conformidade durante a alteração do pedido:\r")))
@@ -692,6 +702,7 @@ TEST_F(GravaPedidoTest, ConferenciaDoEstoqueAoFaturarNoF11)
     GravacaoPedido f11;
     f11.botao = BotaoGravacao::Gravar;
     PedidoBalcao p = novo();
+    p.cabecalho.codPrazo = S("000"); // F11 bills on a term
     ItemPedido kit = itemPedido("000030", "1");
     kit.ehKit = true;
     p.itens = {itemPedido("000010", "2"), itemPedido("000010", "3"), kit};
@@ -710,6 +721,7 @@ TEST_F(GravaPedidoTest, ConferenciaDoEstoqueAoFaturarNoF11)
     exec("CREATE TRIGGER T_TESTE_CURTO FOR MVGERAL BEFORE INSERT AS BEGIN IF (NEW.CODPROD = '000011') THEN "
          "NEW.QUANTIDADE = NEW.QUANTIDADE - 1; END");
     PedidoBalcao curto = novo("501");
+    curto.cabecalho.codPrazo = S("000");
     curto.itens = {itemPedido("000011", "2")};
     try {
         grava(curto, f11);

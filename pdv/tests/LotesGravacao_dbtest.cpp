@@ -1,5 +1,6 @@
 #include "pdv/CancelaPedido.h"
 #include "pdv/GravaPedido.h"
+#include "pdv/tests/support/GravaPdv.h"
 
 #include "pdv/tests/support/BasePedidosPdv.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -83,7 +84,7 @@ protected:
     {
         GravacaoPedido g;
         g.opcao = S(opcao);
-        return FGravaPedidoBalcao(*cx, sessao, p, g);
+        return teste::gravaPdv(*cx, sessao, p, g);
     }
     // "product/lot=quantity" of the table's rows, in that order.
     QString linhas(const char *tabela, const char *extra = "")
@@ -191,9 +192,10 @@ TEST_F(LotesGravacaoTest, ProdutoQueBaixaOutroTomaOsPropriosLotes)
                "= '000023'"),
              {{S("B"), S(c.codProdBaixa)}});
         PedidoBalcao p = novo({item("000023", "2")}, ++numero);
+        p.cabecalho.codPrazo = S("000"); // F11 bills on a term
         GravacaoPedido g;
         g.botao = c.botao;
-        FGravaPedidoBalcao(*cx, sessao, p, g);
+        teste::gravaPdv(*cx, sessao, p, g);
         EXPECT_EQ(linhas("MVLOTES"), S("000023/K1=2")) << numero;
         EXPECT_EQ(linhas("LOTEMOVBAIXA"), S(c.baixa)) << numero;
         EXPECT_EQ(baixadas(), S(c.baixadas)) << numero;

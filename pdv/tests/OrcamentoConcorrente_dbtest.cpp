@@ -1,6 +1,7 @@
 #include "pdv/GravaPedido.h"
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/OrcamentoPdv.h"
+#include "pdv/tests/support/GravaPdv.h"
 
 #include "pdv/tests/support/CaixasConcorrentes.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -86,7 +87,7 @@ TEST(OrcamentoConcorrente, ProcessoFilho)
     int recusados = 0;
     for (int n = 0; n < teste::gravacoesDoFilho(); ++n) {
         try {
-            FGravaPedidoBalcao(*c, sessao, pedidoDoOrcamento(n, filho), {});
+            teste::gravaPdv(*c, sessao, pedidoDoOrcamento(n, filho), {});
         } catch (const shell::ErroNegocio &e) {
             ++recusados;
             EXPECT_TRUE(e.texto().endsWith(kMsgOrcamentoJaImportado)) << e.texto().toStdString();

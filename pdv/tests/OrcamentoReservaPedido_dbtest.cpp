@@ -83,7 +83,7 @@ protected:
 // gives the quote its reservation back under a new code and clears the mark.
 TEST_F(OrcamentoReservaPedidoTest, PedidoDoOrcamentoLiberaAReservaEOCancelamentoARestaura)
 {
-    EXPECT_EQ(FGravaPedidoBalcao(*cx, sessao, doOrcamento("500"), {}), S("00000500"));
+    EXPECT_EQ(teste::gravaPdv(*cx, sessao, doOrcamento("500"), {}), S("00000500"));
     EXPECT_EQ(reservas(), QStringList());
     EXPECT_EQ(linhas("SELECT CODIGOFEED FROM ORCCABE"), QStringList({S("PDV01")}));
     EXPECT_EQ(linhas("SELECT TABELA, CHAVE, ACAO FROM MVINTEG WHERE TABELA = 'ORCCABE'"),
@@ -101,7 +101,7 @@ TEST_F(OrcamentoReservaPedidoTest, PedidoDoOrcamentoLiberaAReservaEOCancelamento
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM MVINTEG WHERE TABELA = 'ORCCABE'"), QStringList({S("2")}));
 
     // A second order of the quote and its cancellation: the codes never repeat.
-    FGravaPedidoBalcao(*cx, sessao, doOrcamento("501"), {});
+    teste::gravaPdv(*cx, sessao, doOrcamento("501"), {});
     EXPECT_EQ(cancela("501"), std::nullopt);
     const QStringList r2 = reservas();
     ASSERT_EQ(r2.size(), 2);
@@ -112,14 +112,14 @@ TEST_F(OrcamentoReservaPedidoTest, PedidoDoOrcamentoLiberaAReservaEOCancelamento
 TEST_F(OrcamentoReservaPedidoTest, SemBaixaNaGravacaoOF10DeixaAReservaDoOrcamento)
 {
     parametro("PARATLM", "BAIXAESTGRVPDV", "N");
-    FGravaPedidoBalcao(*cx, sessao, doOrcamento("500"), {});
+    teste::gravaPdv(*cx, sessao, doOrcamento("500"), {});
     EXPECT_EQ(reservas(), QStringList({S("R1|00000077||000010|3.0000|0.0000|N")}));
     EXPECT_EQ(linhas("SELECT CODIGOFEED FROM ORCCABE"), QStringList({S("PDV01")}));
     // The F12 save of the quote's next order, once the first is cancelled, releases it.
     EXPECT_EQ(cancela("500"), std::nullopt);
     GravacaoPedido f12;
     f12.botao = BotaoGravacao::Faturar;
-    FGravaPedidoBalcao(*cx, sessao, doOrcamento("501"), f12);
+    teste::gravaPdv(*cx, sessao, doOrcamento("501"), f12);
     EXPECT_EQ(reservas(), QStringList());
 }
 
@@ -127,9 +127,9 @@ TEST_F(OrcamentoReservaPedidoTest, SemBaixaNaGravacaoOF10DeixaAReservaDoOrcament
 // taken once the first is cancelled.
 TEST_F(OrcamentoReservaPedidoTest, OrcamentoDeOutroPedidoRecusado)
 {
-    FGravaPedidoBalcao(*cx, sessao, doOrcamento("500"), {});
+    teste::gravaPdv(*cx, sessao, doOrcamento("500"), {});
     try {
-        FGravaPedidoBalcao(*cx, sessao, doOrcamento("501"), {});
+        teste::gravaPdv(*cx, sessao, doOrcamento("501"), {});
         ADD_FAILURE() << "second order of the quote saved";
     } catch (const shell::ErroNegocio &e) {
         EXPECT_EQ(e.texto(),
@@ -137,13 +137,13 @@ TEST_F(OrcamentoReservaPedidoTest, OrcamentoDeOutroPedidoRecusado)
     }
     EXPECT_EQ(linhas("SELECT CODPEDIDO FROM PEDIDOC"), QStringList({S("00000500")}));
     EXPECT_EQ(cancela("500"), std::nullopt);
-    EXPECT_EQ(FGravaPedidoBalcao(*cx, sessao, doOrcamento("501"), {}), S("00000501"));
+    EXPECT_EQ(teste::gravaPdv(*cx, sessao, doOrcamento("501"), {}), S("00000501"));
 }
 
 // A reservation that cannot be restored for lack of stock stops the cancellation whole.
 TEST_F(OrcamentoReservaPedidoTest, ReservaSemEstoqueImpedeOCancelamento)
 {
-    FGravaPedidoBalcao(*cx, sessao, doOrcamento("500"), {});
+    teste::gravaPdv(*cx, sessao, doOrcamento("500"), {});
     parametro("PARAFAT", "VALIDARESTOQUEPDV", "S");
     // Another sale took what the quote's 000010 would need.
     exec("UPDATE COMPPROD SET ESTOQUE = -1 WHERE CODPROD = '000010'");
@@ -161,7 +161,7 @@ TEST_F(OrcamentoReservaPedidoTest, ReservaImportadaFicaComOPedidoAteOCancelament
     PedidoBalcao p = novo("500");
     p.reserva.reservaImportada = true;
     p.reserva.codReservaImportada = S("R1");
-    FGravaPedidoBalcao(*cx, sessao, p, {});
+    teste::gravaPdv(*cx, sessao, p, {});
     EXPECT_EQ(reservas(), QStringList({S("R1|00000077|00000500|000010|3.0000|0.0000|S")}));
     EXPECT_EQ(cancela("500"), std::nullopt);
     EXPECT_EQ(reservas(), QStringList({S("R1|00000077||000010|3.0000|0.0000|N")}));
@@ -173,12 +173,12 @@ TEST_F(OrcamentoReservaPedidoTest, ReservaJaTomadaRecusaOSegundoPedido)
     PedidoBalcao p = novo("500");
     p.reserva.reservaImportada = true;
     p.reserva.codReservaImportada = S("R1");
-    FGravaPedidoBalcao(*cx, sessao, p, {});
+    teste::gravaPdv(*cx, sessao, p, {});
     PedidoBalcao outro = novo("501");
     outro.reserva = p.reserva;
     std::optional<QString> erro;
     try {
-        FGravaPedidoBalcao(*cx, sessao, outro, {});
+        teste::gravaPdv(*cx, sessao, outro, {});
     } catch (const shell::ErroNegocio &e) {
         erro = e.texto();
     }
@@ -206,7 +206,7 @@ TEST_F(OrcamentoReservaPedidoTest, PlanoDeEntregaExcluidoComOPedido)
 {
     EntregasFalsas falsas;
     entregasPedido() = &falsas;
-    FGravaPedidoBalcao(*cx, sessao, novo("500"), {});
+    teste::gravaPdv(*cx, sessao, novo("500"), {});
     falsas.recusa = S("Existem itens entregues neste documento.");
     EXPECT_EQ(cancela("500"), S("Não conformidade ao cancelar o PDV:\rNão foi possivel excluir a entrega."));
     EXPECT_EQ(linhas("SELECT CODPEDIDO FROM PEDIDOC"), QStringList({S("00000500")}));
@@ -215,7 +215,7 @@ TEST_F(OrcamentoReservaPedidoTest, PlanoDeEntregaExcluidoComOPedido)
     EXPECT_EQ(falsas.chamadas, QStringList({S("00000500|55|01"), S("00000500|55|01")}));
     // Without the counter's delivery control the plan is not touched.
     falsas.usa = false;
-    FGravaPedidoBalcao(*cx, sessao, novo("501"), {});
+    teste::gravaPdv(*cx, sessao, novo("501"), {});
     EXPECT_EQ(cancela("501"), std::nullopt);
     EXPECT_EQ(falsas.chamadas.size(), 2);
     entregasPedido() = nullptr;
@@ -243,7 +243,7 @@ TEST_F(OrcamentoReservaPedidoTest, PromocaoDoOrcamentoGravadaSemPercentual)
         p.vlrDescontoVenda = D(c.valor);
         p.orcamento.descPromocaoOrc = D(c.promocao);
         EXPECT_EQ(p.FTotalGeral(), D(c.total));
-        FGravaPedidoBalcao(*cx, sessao, p, {});
+        teste::gravaPdv(*cx, sessao, p, {});
         EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT DESCONTOPERC FROM PEDIDOC WHERE CODPEDIDO = '00000") +
                                               QString::fromLatin1(c.numero) + S("'")),
                   QStringList{S(c.gravado)});

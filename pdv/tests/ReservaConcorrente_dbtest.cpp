@@ -2,6 +2,7 @@
 #include "pdv/GravaPedido.h"
 #include "pdv/ImportaReserva.h"
 #include "pdv/NumeracaoPedido.h"
+#include "pdv/tests/support/GravaPdv.h"
 
 #include "pdv/tests/support/CaixasConcorrentes.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -154,7 +155,7 @@ TEST(ReservaConcorrente, ProcessoFilho)
     for (int n = 0; n < teste::gravacoesDoFilho(); ++n) {
         const int r = (n * 7 + filho * 5) % kReservas;
         try {
-            const QString numero = FGravaPedidoBalcao(*c, sessao, pedidoDaReserva(filho, r), {});
+            const QString numero = teste::gravaPdv(*c, sessao, pedidoDaReserva(filho, r), {});
             ++tomadas;
             if (n % 3 == 0)
                 PExclui(*c, sessao, FCarregaPedidoBalcao(*c, S("01"), numero));
@@ -166,7 +167,7 @@ TEST(ReservaConcorrente, ProcessoFilho)
         }
         if (n % 4 == filho % 4) {
             try {
-                const QString numero = FGravaPedidoBalcao(*c, sessao, pedidoDoOrcamento(filho), {});
+                const QString numero = teste::gravaPdv(*c, sessao, pedidoDoOrcamento(filho), {});
                 PExclui(*c, sessao, FCarregaPedidoBalcao(*c, S("01"), numero));
             } catch (const shell::ErroNegocio &e) {
                 ADD_FAILURE() << e.texto().toStdString();

@@ -381,14 +381,6 @@ TEST_F(ValidaGridTest, CodigoMinimoAvulsosECusto)
     const shell::Recusa m = validacao().PAvisaEstoqueMinimo(S("000001"), D("2"));
     ASSERT_EQ(m.avisos.size(), 1u);
     EXPECT_EQ(m.avisos[0].texto, S("O produto \"000001\" atingiu o estoque mínimo.\rEstoque mínimo: 3."));
-
-    config.bloqueiaProdutosAvulsos = true;
-    config.bloqueiaItensSemCusto = true;
-    EXPECT_EQ(validacao().FPermiteProdutoPDV(S("P00001")).texto,
-              S("Não devem ser utilizados produtos avulsos nesta rotina."));
-    EXPECT_EQ(validacao().FPermiteProdutoPDV(S("000005")).texto,
-              S("Este produto não possui preço de custo."));
-    EXPECT_TRUE(validacao().FPermiteProdutoPDV(S("000001")).aceita());
 }
 
 } // namespace

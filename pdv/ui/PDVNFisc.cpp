@@ -2340,6 +2340,17 @@ PassoGrade TFPDVNFisc::PEnterGradeColuna(ItemPedido &item)
     return FEnterGrade(item, item.textoGrade, regras);
 }
 
+void TFPDVNFisc::PAvisaEstoqueMinimoTela(const ItemPedido &item)
+{
+    DadosEstoquePdv dados(m_conexao, sessao().CodEmpresaAtual);
+    ConfigEstoquePdv config = FCarregaConfigEstoquePdv(m_conexao);
+    if (config.mascQuant.isEmpty())
+        config.mascQuant = kMascaraQtde;
+    const PedidoBalcao pedido = FPedidoDaTela();
+    shell::mostraAvisos(
+        ValidacaoGrid(dados, config, pedido).PAvisaEstoqueMinimo(item.codProd, item.quantidade).avisos);
+}
+
 void TFPDVNFisc::PExibeEstoqueProd(const ResolucaoCodigo &res)
 {
     if (!res.linhaEstoque)
@@ -2586,6 +2597,8 @@ void TFPDVNFisc::PEnterGrade()
     case ColQuantidade: {
         const QTableWidgetItem *cel = GridPDV->item(r, ColQuantidade);
         const PassoGrade p = FEnterQuantidade(item, cel ? cel->text() : QString(), regras);
+        if (p.recusa.aceita())
+            PAvisaEstoqueMinimoTela(item);
         conclui(p);
         if (p.recusa.aceita())
             PAvisaReceitasLinha(item);

@@ -325,6 +325,8 @@ private:
     // The stock label of the code step's product and grade (a kit by its components), its row made
     // with zeros when the branch has none.
     void PExibeEstoqueProd(const ResolucaoCodigo &res);
+    // A keyed quantity that takes the product to its minimum stock warns (PAvisaEstoqueMinimo).
+    void PAvisaEstoqueMinimoTela(const ItemPedido &item);
     // Delete on the grid: the line removed through the item rules, with its gift, password and kit.
     void PExcluiLinhaGrade(int r);
     bool FItemBrinde(const QString &codProd);

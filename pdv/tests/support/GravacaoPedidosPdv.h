@@ -3,6 +3,7 @@
 #include "pdv/GravaPedido.h"
 #include "pdv/PedidoBalcao.h"
 #include "pdv/tests/support/BasePedidosPdv.h"
+#include "pdv/tests/support/GravaPdv.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
 
@@ -62,7 +63,7 @@ protected:
 
     QString grava(const pdv::PedidoBalcao &p, pdv::GravacaoPedido g = {})
     {
-        return pdv::FGravaPedidoBalcao(*cx, sessao, p, g);
+        return gravaPdv(*cx, sessao, p, g);
     }
     QStringList linhas(const char *sql) { return linhasTexto(*cx, QString::fromUtf8(sql)); }
 };

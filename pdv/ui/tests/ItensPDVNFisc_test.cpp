@@ -179,6 +179,32 @@ TEST_F(ItensPDVNFiscTest, QuantidadeAbaixoDasReceitasAvisa)
     receitasPedido() = nullptr;
 }
 
+// A keyed quantity that leaves the stock at or below its minimum warns, in the grid's quantity mask,
+// and the line goes on; only under PARAPDV.AVISAESTOQUEMINIMO.
+TEST_F(ItensPDVNFiscTest, QuantidadeQueAtingeOEstoqueMinimoAvisa)
+{
+    const QString aviso = S("O produto \"000007\" atingiu o estoque mínimo.\rEstoque mínimo: 3,000.");
+    struct Caso
+    {
+        const char *avisa, *quantidade;
+        QStringList mensagens;
+    } casos[] = {{"S", "2", {aviso}}, {"S", "3", {aviso}}, {"S", "1", {}}, {"N", "2", {}}};
+    produto("000007", "3");
+    estoque("000007", "5");
+    cx->executar(S("UPDATE COMPPROD SET ESTMINIMO = 3 WHERE CODPROD = '000007'"));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.avisa << " " << c.quantidade);
+        parametro("PARAPDV", "AVISAESTOQUEMINIMO", c.avisa);
+        abreInclusao();
+        digita(S("7"));
+        digita(QString::fromLatin1(c.quantidade));
+        EXPECT_EQ(mensagens.textos(), c.mensagens);
+        EXPECT_EQ(form->GridPDV->currentRow(), 1);
+        delete form.data();
+        mensagens.limpa();
+    }
+}
+
 // A discount above PERCMAXDESC asks the discount release at F12; without it the order stays.
 TEST_F(ItensPDVNFiscTest, F12DescontoAcimaDoMaximoPedeALiberacao)
 {
