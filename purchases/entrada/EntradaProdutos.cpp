@@ -294,7 +294,9 @@ std::vector<shell::Aviso> FAvisosAtivacao(const ParametrosEntradaProdutos &p)
             t = QString::fromUtf8(kMsgFormulaVendaVaziaSempre);
         else if (p.atualizarPV == QLatin1String("2"))
             t = QString::fromUtf8(kMsgFormulaVendaVaziaConfirma);
-        avisos.push_back({shell::TipoMensagem::Aviso, t});
+        // Any other setting never writes sale prices: nothing to warn about, and no empty box.
+        if (!t.isEmpty())
+            avisos.push_back({shell::TipoMensagem::Aviso, t});
     }
     if (!p.estadoFilialCadastrado)
         avisos.push_back({shell::TipoMensagem::Informacao, QString::fromUtf8(kMsgEstadoFilialNaoAchado)});

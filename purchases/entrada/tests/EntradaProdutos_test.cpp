@@ -359,7 +359,7 @@ TEST(EntradaProdutosAbertura, AvisosDeFormulasEEstado)
     {
         const char *formulaPC, *formulaPV, *atualizarPV;
         bool estado;
-        std::vector<const char *> inicios; // the start of each warning; "" an empty one
+        std::vector<const char *> inicios; // the start of each warning
     };
     const Caso casos[] = {
         {"X", "Y", "1", true, {}},
@@ -375,7 +375,8 @@ TEST(EntradaProdutosAbertura, AvisosDeFormulasEEstado)
          "2",
          true,
          {"A sua fórmula de preço de sugestão esta vazia!\rO seu sistema esta configurado para gravar"}},
-        {"X", "", "7", true, {""}},
+        {"X", "", "7", true, {}},
+        {"X", "", "", true, {}},
         {"X", "Y", "1", false, {"Atenção: Não achou o estado da filial."}},
     };
     for (const Caso &c : casos) {
@@ -389,10 +390,7 @@ TEST(EntradaProdutosAbertura, AvisosDeFormulasEEstado)
         ASSERT_EQ(a.size(), c.inicios.size());
         for (std::size_t i = 0; i < a.size(); ++i) {
             const QString inicio = QString::fromUtf8(c.inicios[i]);
-            if (inicio.isEmpty())
-                EXPECT_TRUE(a[i].texto.isEmpty());
-            else
-                EXPECT_TRUE(a[i].texto.startsWith(inicio)) << a[i].texto.toStdString();
+            EXPECT_TRUE(a[i].texto.startsWith(inicio)) << a[i].texto.toStdString();
         }
     }
 }

@@ -90,6 +90,27 @@ TEST_F(TelaEntProd, AbreOciosaEnterAndaEscSaiDoModo)
     EXPECT_TRUE(form.isNull() || !form->isVisible());
 }
 
+// A sale-price setting that never writes prices, with no sale formula, opened an empty warning box.
+TEST_F(TelaEntProd, AbreSemCaixaDeAvisoVazia)
+{
+    for (const char *atualizar : {"", "7", "0"}) {
+        SCOPED_TRACE(atualizar);
+        exec(S("UPDATE PARAFAT SET FORMULAPV = NULL, FORMULAPC = 'MF_CUSTO', ATUALIZARPV = '%1'")
+                 .arg(QString::fromLatin1(atualizar)));
+        delete form.data();
+        mensagens.limpa();
+        form = new compras::TFEntProd(*cx);
+        form->show();
+        QApplication::setActiveWindow(form);
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+        for (const auto &m : mensagens.mensagens())
+            EXPECT_FALSE(m.texto.trimmed().isEmpty()) << m.titulo.toStdString();
+        const bool avisouFormula = mensagens.textos().join(QString()).contains(S("preço de sugestão"));
+        EXPECT_EQ(avisouFormula, QByteArray(atualizar) == "0");
+    }
+}
+
 TEST_F(TelaEntProd, ConsultaPelaChaveENivelNaConsulta)
 {
     nivel("2");
