@@ -38,7 +38,7 @@ ESPERANDO = {
     # files not linked
     "pdv/RefaturaPedido.cpp": "no issue yet: the \"Refaturar\" button's click",
     "shell/db/StoredProcBdeDbExpress.cpp": "no issue yet: the procedure wrapper (the writers call their procedures)",
-    "station/DadosPosto.cpp": "no issue yet: the station data context (pdv does not depend on station)",
+    "station/DadosPosto.cpp": "148",
     "stock/DmSerie.cpp": "no issue yet: the serial data the web integration reads",
     # the purchase entry's removals the save does not call: the ledger reversal is the item reversal's (every
     # grade), the order grid's quantities the purchase-order import's
@@ -162,12 +162,10 @@ ESPERANDO = {
     **_rotinas("suppliers/Fornecedores.h", "FNotasFornecedor", "126"),
     # the rest of the house
     **_rotinas("shell/db/ConsultasDocumentos.h", "FAbreProduto", "150"),
-    **_rotinas("shell/db/ConsultasDocumentos.h", "FAbreCliente FAbreMoviPag FDataMesDiaAno",
-               "no issue yet: the document openers"),
-    **_rotinas("shell/db/QueryBdeDbExpress.h", "ExecSQL IsEmpty First Next RecordCount",
-               "no issue yet: the query wrapper's cursor calls"),
+    **_rotinas("shell/db/ConsultasDocumentos.h", "FAbreCliente", "147"),
+    # the cursor of the station data context's query slots, which the cash closing report reads
+    **_rotinas("shell/db/QueryBdeDbExpress.h", "IsEmpty First Next RecordCount", "148"),
     **_rotinas("shell/db/Conexao.h", "caminhoArquivo nomesParametros", "no issue yet: connection helpers"),
-    **_rotinas("shell/inicio/Sondas.h", "FAbreFechamC FFiltroOperacoesUsuario", "no issue yet"),
     **_rotinas("shell/inicio/NiveisAcesso.h", "TabNiveisAcesso", "no issue yet: the access levels' rows"),
     **_rotinas("shell/texto/Funcoes.h", "FPreencheTexto FCentraliza FCodigoAscii FIIf FUltimoDiaMes",
                "no issue yet: text helpers of the reports"),

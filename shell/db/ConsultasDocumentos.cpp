@@ -186,29 +186,6 @@ db::Resultado FAbreMoviRec(db::Conexao &c, const QString &codEmpresa, const QStr
                  {"NUMORD", numOrd}});
 }
 
-db::Resultado FAbreMoviPag(db::Conexao &c, const QString &codEmpresa, const QString &tipoDocto,
-                           const QString &codDocto, const QString &codFornec, const QString &numOrd,
-                           const QString &tipoMov, const QDate &dtMovimento, const QDate &dtVencimento)
-{
-    return abre(c, QStringLiteral("MOVIPAG"),
-                {{"CODEMPRESA", codEmpresa},
-                 {"TIPODOCTO", tipoDocto},
-                 {"CODDOCTO", codDocto},
-                 {"CODFORNEC", codFornec},
-                 {"NUMORD", numOrd},
-                 {"TIPOMOV", tipoMov},
-                 {"DT_MOVIMENTO", dataOuNulo(dtMovimento)},
-                 {"DT_VENCIMENTO", dataOuNulo(dtVencimento)}});
-}
-
-QString FDataMesDiaAno(const QString &texto)
-{
-    if (texto.isEmpty())
-        return {};
-    return texto.mid(3, 2) + QLatin1Char('/') + texto.mid(0, 2) + QLatin1Char('/') + texto.mid(6, 4) +
-           texto.mid(10);
-}
-
 QString FTraduzErroCampo(const QString &mensagem)
 {
     const QString tabela = mensagem.section(QLatin1Char(':'), 0, 0);

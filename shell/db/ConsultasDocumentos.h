@@ -39,13 +39,7 @@ db::Resultado FAbreDocuRec(db::Conexao &c, const QString &codEmpresa, const QStr
 db::Resultado FAbreMoviRec(db::Conexao &c, const QString &codEmpresa, const QString &codCliente,
                            const QString &tipoDocto, const QString &codDocto, const QString &tipoMov,
                            const QDate &dtMovimento = {}, const QString &numOrd = {});
-db::Resultado FAbreMoviPag(db::Conexao &c, const QString &codEmpresa, const QString &tipoDocto,
-                           const QString &codDocto, const QString &codFornec, const QString &numOrd,
-                           const QString &tipoMov, const QDate &dtMovimento = {},
-                           const QDate &dtVencimento = {});
 
-// "25/12/2011 10:30:00" gives "12/25/2011 10:30:00"; empty stays empty.
-QString FDataMesDiaAno(const QString &texto);
 // "Atenção a Tabela PEDIDOC está sem o seguinte campo -> VLRFRETE" from the message
 // "PEDIDOC: Field 'VLRFRETE' not found".
 QString FTraduzErroCampo(const QString &mensagem);

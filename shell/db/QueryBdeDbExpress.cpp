@@ -66,12 +66,6 @@ void TQueryBdeDbExpress::Open()
     m_posicao = 0;
 }
 
-void TQueryBdeDbExpress::ExecSQL()
-{
-    Close();
-    comando().executar();
-}
-
 void TQueryBdeDbExpress::Close()
 {
     m_resultado.reset();

@@ -31,7 +31,7 @@ private:
 };
 
 // One query over the main window's connections: code written against it runs on whichever
-// connection its caller holds. Open and ExecSQL always close first and run the statement again.
+// connection its caller holds. Open always closes first and runs the statement again.
 class TQueryBdeDbExpress
 {
 public:
@@ -48,7 +48,6 @@ public:
     db::Valor &ParamByName(const QString &nome);
 
     void Open();
-    void ExecSQL();
     void Close();
     bool Active() const { return m_resultado.has_value(); }
     bool IsEmpty() const;

@@ -110,32 +110,6 @@ TurnoAberto FVerificaTurnoAberto(db::Conexao &conexao, const QString &codEmpresa
     return g;
 }
 
-bool FAbreFechamC(db::Conexao &conexao, db::Resultado &fechamC, const QString &codEmpresa,
-                  const QString &data, const QString &codTurno, const QString &ordem)
-{
-    QStringList linhas{QStringLiteral("SELECT FECHAMC.*, TURNOS.DESCRICAO FROM FECHAMC"),
-                       QStringLiteral("LEFT JOIN TURNOS ON (FECHAMC.CODTURNO = TURNOS.CODTURNO)")};
-    std::vector<std::pair<QString, db::Valor>> parametros;
-    const auto condicao = [&](const QString &texto, const QString &nome, db::Valor valor) {
-        linhas << (parametros.empty() ? QStringLiteral("WHERE ") : QStringLiteral("AND ")) + texto;
-        parametros.emplace_back(nome, std::move(valor));
-    };
-    if (!codEmpresa.isEmpty())
-        condicao(QStringLiteral("(FECHAMC.CODEMPRESA = :PCODEMPRESA)"), QStringLiteral("PCODEMPRESA"),
-                 codEmpresa);
-    if (!data.isEmpty())
-        condicao(QStringLiteral("(FECHAMC.DTENCERRA = :PDATA)"), QStringLiteral("PDATA"), dataDeTexto(data));
-    if (!codTurno.isEmpty())
-        condicao(QStringLiteral("(FECHAMC.CODTURNO = :PCODTURNO)"), QStringLiteral("PCODTURNO"), codTurno);
-    if (!ordem.isEmpty())
-        linhas << QStringLiteral("ORDER BY ") + ordem;
-    auto comando = conexao.preparar(linhas.join(QLatin1Char('\n')));
-    for (const auto &[nome, valor] : parametros)
-        comando.bind(nome, valor);
-    fechamC = comando.executar();
-    return !fechamC.vazio();
-}
-
 qint64 FProximoNossoNumero(db::Conexao &conexao)
 {
     return conexao.consultar(QStringLiteral("SELECT GEN_ID(G_NOSSONUMERO, 1) NOSSONUMERO FROM RDB$DATABASE"))
@@ -151,22 +125,6 @@ bool FUsaNFe(db::Conexao &conexao, const QString &codEmpresa)
 bool FUsaNFSe(db::Conexao &conexao, const QString &codEmpresa)
 {
     return usaModulo(conexao, QStringLiteral("PARANFSE"), codEmpresa);
-}
-
-void FFiltroOperacoesUsuario(db::Conexao &conexao, const QString &usuario, QString &filtro)
-{
-    const db::Resultado r =
-        conexao.consultar(QStringLiteral("SELECT CODOPER FROM CDOPERC_CADUSUA WHERE USUARIO = :PUSUARIO"),
-                          {{QStringLiteral("PUSUARIO"), usuario}});
-    if (r.vazio()) {
-        filtro.clear();
-        return;
-    }
-    QStringList codigos;
-    for (const db::Linha &l : r)
-        codigos << QLatin1Char('\'') + l.texto(u"CODOPER").replace(QLatin1Char('\''), QStringLiteral("''")) +
-                       QLatin1Char('\'');
-    filtro = QStringLiteral(" And CdOperC.CodOper In (") + codigos.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
 bool FUtilizaREDF(db::Conexao &conexao, const QString &codEmpresa)

@@ -41,10 +41,6 @@ struct TurnoAberto
 TurnoAberto FVerificaTurnoAberto(db::Conexao &conexao, const QString &codEmpresa, const QString &codVendedor,
                                  const QDate &data, const QTime &hora);
 
-// FECHAMC with TURNOS.DESCRICAO; `ordem` is a column list of the caller's own code ("" for none).
-bool FAbreFechamC(db::Conexao &conexao, db::Resultado &fechamC, const QString &codEmpresa,
-                  const QString &data, const QString &codTurno, const QString &ordem);
-
 // The next boleto number of the generator G_NOSSONUMERO.
 qint64 FProximoNossoNumero(db::Conexao &conexao);
 
@@ -52,10 +48,6 @@ qint64 FProximoNossoNumero(db::Conexao &conexao);
 // branch's TIPOAMBIENTE is filled.
 bool FUsaNFe(db::Conexao &conexao, const QString &codEmpresa);
 bool FUsaNFSe(db::Conexao &conexao, const QString &codEmpresa);
-
-// " And CdOperC.CodOper In ('01','05')" for the user's operation types; empty when the user has
-// none (not restricted). The codes are quoted as SQL literals.
-void FFiltroOperacoesUsuario(db::Conexao &conexao, const QString &usuario, QString &filtro);
 
 // PARANF.UTILIZAREDF = "S" and the branch is in "SP"; false without the column.
 bool FUtilizaREDF(db::Conexao &conexao, const QString &codEmpresa);

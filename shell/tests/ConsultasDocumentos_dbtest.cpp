@@ -8,10 +8,8 @@
 
 using namespace shell;
 
-TEST(ConsultasDocumentos, TextosDeDataEErro)
+TEST(ConsultasDocumentos, TextoDeErroDeCampo)
 {
-    EXPECT_EQ(FDataMesDiaAno(QStringLiteral("25/12/2011 10:30:00")), QStringLiteral("12/25/2011 10:30:00"));
-    EXPECT_EQ(FDataMesDiaAno(QString()), QString());
     EXPECT_EQ(FTraduzErroCampo(QStringLiteral("PEDIDOC: Field 'VLRFRETE' not found")),
               QStringLiteral("Atenção a Tabela PEDIDOC está sem o seguinte campo -> VLRFRETE"));
 }

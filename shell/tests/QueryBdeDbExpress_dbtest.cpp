@@ -77,20 +77,18 @@ TEST_F(WrappersTest, OpenReexecutaENavega)
               QStringLiteral("Parâmetro 'PNada' não encontrado"));
 }
 
-TEST_F(WrappersTest, ExecSqlGravaNaTransacaoDaConexao)
+TEST_F(WrappersTest, TransacaoAninhadaDaConexao)
 {
-    TQueryBdeDbExpress q(cx.get());
-    q.SQL() << QStringLiteral("insert into ParamEcf (CodEmpresa) values (:PCodEmpresa)");
+    const QString grava = QStringLiteral("insert into ParamEcf (CodEmpresa) values ('01')");
     PIniciaTransacao(*cx);
     PIniciaTransacao(*cx); // joins the open one
-    q.ParamByName(QStringLiteral("PCodEmpresa")) = QStringLiteral("01");
-    q.ExecSQL();
+    cx->executar(grava);
     PDesfazTransacao(*cx);
     PDesfazTransacao(*cx); // nothing left to roll back
     EXPECT_TRUE(cx->consultar(QStringLiteral("SELECT * FROM PARAMECF")).vazio());
 
     PIniciaTransacao(*cx);
-    q.ExecSQL();
+    cx->executar(grava);
     PConfirmaTransacao(*cx);
     EXPECT_FALSE(cx->emTransacao());
     PConfirmaTransacao(*cx);

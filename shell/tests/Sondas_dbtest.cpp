@@ -86,21 +86,8 @@ TEST_F(SondasTest, TurnoAbertoDoVendedor)
     EXPECT_FALSE(FAbreMvTurno(*c, r, f));
 }
 
-TEST_F(SondasTest, FechamentosNossoNumeroOrdemDeServicoEIss)
+TEST_F(SondasTest, NossoNumeroOrdemDeServicoEIss)
 {
-    sql("INSERT INTO TURNOS (CODTURNO, DESCRICAO) VALUES ('01', 'MANHA')");
-    sql("INSERT INTO FECHAMC (CODEMPRESA, DTENCERRA, CODTURNO) VALUES ('01', '2026-12-27', '01')");
-    sql("INSERT INTO FECHAMC (CODEMPRESA, DTENCERRA, CODTURNO) VALUES ('01', '2026-12-28', '01')");
-    db::Resultado r;
-    EXPECT_TRUE(
-        FAbreFechamC(*c, r, QStringLiteral("01"), QStringLiteral("27/12/2026"), QString(), QString()));
-    ASSERT_EQ(r.quantidade(), 1);
-    EXPECT_EQ(r.primeira().texto(u"DESCRICAO"), QStringLiteral("MANHA"));
-    EXPECT_TRUE(FAbreFechamC(*c, r, QStringLiteral("01"), QString(), QStringLiteral("01"),
-                             QStringLiteral("DTENCERRA DESC")));
-    EXPECT_EQ(r.primeira().data(u"DTENCERRA"), QDate(2026, 12, 28));
-    EXPECT_FALSE(FAbreFechamC(*c, r, QStringLiteral("02"), QString(), QString(), QString()));
-
     const qint64 n = FProximoNossoNumero(*c);
     EXPECT_EQ(FProximoNossoNumero(*c), n + 1);
 
@@ -146,24 +133,6 @@ TEST_F(SondasTest, ModulosDaFilial)
     QString nome = QStringLiteral("antes");
     FNomeCertificadoNFe(*cv, QStringLiteral("01"), nome);
     EXPECT_EQ(nome, QStringLiteral("antes"));
-}
-
-TEST_F(SondasTest, FiltroDeOperacoesDoUsuario)
-{
-    const QString ana = QStringLiteral("ANA");
-    QString filtro = QStringLiteral("velho");
-    FFiltroOperacoesUsuario(*c, ana, filtro);
-    EXPECT_TRUE(filtro.isEmpty());
-    sql("INSERT INTO CDOPERC_CADUSUA (CODOPER, USUARIO) VALUES ('01', 'ANA')");
-    sql("INSERT INTO CDOPERC_CADUSUA (CODOPER, USUARIO) VALUES ('05', 'ANA')");
-    sql("INSERT INTO CDOPERC_CADUSUA (CODOPER, USUARIO) VALUES ('07', 'BETO')");
-    FFiltroOperacoesUsuario(*c, ana, filtro);
-    EXPECT_EQ(filtro, QStringLiteral(" And CdOperC.CodOper In ('01','05')"));
-    // A quote in a stored code stays inside its literal.
-    sql("INSERT INTO CDOPERC_CADUSUA (CODOPER, USUARIO) VALUES ('A''B', 'BETO')");
-    FFiltroOperacoesUsuario(*c, QStringLiteral("BETO"), filtro);
-    EXPECT_EQ(filtro, QStringLiteral(" And CdOperC.CodOper In ('07','A''B')"));
-    EXPECT_NO_THROW(c->consultar(QStringLiteral("SELECT CODOPER FROM CDOPERC CdOperC WHERE 1=1") + filtro));
 }
 
 TEST_F(SondasTest, RedfECertificado)
