@@ -151,7 +151,6 @@ ESPERANDO = {
     **_rotinas("stock/PrecosEspeciais.h", "FValorSubstTribUnitario FValorSTForaNFUnitario", "132"),
     **_rotinas("shell/estoque/MvGeral.h", "FValorICMSItem", "132"),
     **_rotinas("shell/estoque/MvGeral.h", "PAtualizaEspelhoEstoque", "no issue yet: the ledger's stock mirror"),
-    **_rotinas("shell/inicio/Sondas.h", "FAliquotaISSProduto", "no issue yet: a product's ISS rate"),
     **_rotinas("products/Grades.h", "FConverteUnidade", "no issue yet: product-register services"),
     **_rotinas("products/ChecagemProduto.h", "PAplicaIpi PAplicaSubsTribSaida PCarregaGradesBaixar",
                "no issue yet: product-register services"),

@@ -11,6 +11,7 @@
 #include "shell/db/Erros.h"
 #include "shell/db/EscopoTransacao.h"
 #include "shell/db/Transacoes.h"
+#include "shell/inicio/Sondas.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
 
@@ -216,6 +217,8 @@ ImpostosItem ImpostosImportacao::carrega(const QString &codProd, const Decimal &
         return {};
     IssItem iss = m_iss;
     iss.aliqProduto = p->aliqIss;
+    if (iss.nfse)
+        iss.aliqListaServico = shell::FAliquotaISSProduto(m_conexao, codProd);
     db::Valor csosn;
     pdv::PLeCsosnProduto(m_conexao, codProd, csosn);
     return CarregaImpostos(p->produto, m_cliente, m_operacao, m_parametros, quantidade, precoUnit,

@@ -29,6 +29,7 @@
 #include "shell/estoque/MvGeral.h"
 #include "shell/financeiro/Auditoria.h"
 #include "shell/financeiro/Integracao.h"
+#include "shell/inicio/Sondas.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
@@ -1268,6 +1269,8 @@ void ItensEntrada::PCarregaImpostosItem()
     iss.aliqProduto = pi->aliqIss;
     iss.issPadrao = shell::FLeNumeroDigitado(paracad("ISSPADRAO")).value_or(Decimal());
     iss.nfse = m_e->parametros().usaNFSe;
+    if (iss.nfse)
+        iss.aliqListaServico = shell::FAliquotaISSProduto(c, item.codProd.texto);
     const ImpostosItem t =
         CarregaImpostos(pi->produto, ci, op, FParametrosImpostos(c), Decimal(1), precoProduto("PRECO"),
                         FAliquotaISSItem(iss), produtos::FCsosnProduto(c, item.codProd.texto));

@@ -177,7 +177,7 @@ void FIdOrdemServico(db::Conexao &conexao, const QString &tipoPedido, const QStr
     idOS = r.vazio() ? QString() : r.primeira().texto(u"IDOS_OSCABECALHO");
 }
 
-double FAliquotaISSProduto(db::Conexao &conexao, const QString &codProd)
+Decimal FAliquotaISSProduto(db::Conexao &conexao, const QString &codProd)
 {
     const db::Resultado r =
         conexao.consultar(QStringLiteral("SELECT L.ALIQUOTAISS FROM PRODUTODETALHE P "
@@ -185,7 +185,7 @@ double FAliquotaISSProduto(db::Conexao &conexao, const QString &codProd)
                                          "AND L.CODIGOLISTASERVICO = P.CODIGOLISTASERVICO) "
                                          "WHERE P.CODPROD = :PCODPROD"),
                           {{QStringLiteral("PCODPROD"), codProd}});
-    return r.vazio() ? 0.0 : r.primeira().real(u"ALIQUOTAISS");
+    return r.vazio() ? Decimal() : r.primeira().decimal(u"ALIQUOTAISS");
 }
 
 bool FVerificaParametrosNFe(db::Conexao &conexao, const QString &codEmpresa, QString &legenda,

@@ -3,6 +3,7 @@
 #include "shell/db/Conexao.h"
 #include "shell/db/Resultado.h"
 #include "shell/nucleo/Recusa.h"
+#include "shell/texto/Decimal.h"
 
 #include <QDate>
 #include <QString>
@@ -62,7 +63,7 @@ void FNomeCertificadoNFe(db::Conexao &conexao, const QString &codEmpresa, QStrin
 void FIdOrdemServico(db::Conexao &conexao, const QString &tipoPedido, const QString &codPedido,
                      const QString &codCliente, const QString &codEmpresa, QString &idOS);
 // LISTASERVICOSNFSE.ALIQUOTAISS of the service product; 0 when there is none.
-double FAliquotaISSProduto(db::Conexao &conexao, const QString &codProd);
+Decimal FAliquotaISSProduto(db::Conexao &conexao, const QString &codProd);
 
 // Before an invoice is entered: false when the branch issues NF-e without PORTALFISCAL or
 // VERSAOPROCDISTXML (with the warning); a contingency invoice not yet transmitted is announced and

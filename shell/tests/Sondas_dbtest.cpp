@@ -108,8 +108,8 @@ TEST_F(SondasTest, NossoNumeroOrdemDeServicoEIss)
         "'7.02', 5)");
     sql("INSERT INTO LISTASERVICOSNFSE (CODIGOATIVIDADE, CODIGOLISTASERVICO, ALIQUOTAISS) VALUES ('A1', "
         "'7.03', 3)");
-    EXPECT_DOUBLE_EQ(FAliquotaISSProduto(*c, QStringLiteral("000010")), 5.0);
-    EXPECT_DOUBLE_EQ(FAliquotaISSProduto(*c, QStringLiteral("000011")), 0.0);
+    EXPECT_EQ(FAliquotaISSProduto(*c, QStringLiteral("000010")), Decimal(5));
+    EXPECT_EQ(FAliquotaISSProduto(*c, QStringLiteral("000011")), Decimal());
 }
 
 TEST_F(SondasTest, ModulosDaFilial)

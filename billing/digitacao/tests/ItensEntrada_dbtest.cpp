@@ -104,6 +104,26 @@ TEST_F(ItensEntradaBanco, ProdutoAvulsoAbreADescricaoELiberaOImpostoDoTipo)
     EXPECT_EQ(it->item.grade.texto, S("0000 - GRADE PADRÃO"));
 }
 
+// A service without a rate of its own or a default one takes its NFS-e activity's rate, only on a
+// branch that issues NFS-e.
+TEST_F(ItensEntradaBanco, IssDaAtividadeDoServicoNaFilialDeNFSe)
+{
+    for (const bool nfse : {true, false}) {
+        SCOPED_TRACE(nfse);
+        SetUp();
+        exec("INSERT INTO PRODUTODETALHE (CODPROD, CODIGOATIVIDADE, CODIGOLISTASERVICO) VALUES ('S00000', "
+             "'A1', '7.02')");
+        exec("INSERT INTO LISTASERVICOSNFSE (CODIGOATIVIDADE, CODIGOLISTASERVICO, ALIQUOTAISS) VALUES ('A1', "
+             "'7.02', 5)");
+        daOperacao("001", "TPOPERACAO", db::Valor(S("4"))); // products and services
+        if (nfse)
+            exec("INSERT INTO PARANFSE (CODEMPRESA, TIPOAMBIENTE) VALUES ('01', '2')");
+        itens();
+        inclui("S");
+        EXPECT_EQ(it->item.aliqIss.texto, nfse ? S("5,00") : S("0,00"));
+    }
+}
+
 TEST_F(ItensEntradaBanco, ProdutoRecusadoPeloCadastroOuPelaOperacao)
 {
     const struct
