@@ -146,9 +146,4 @@ QDate FPassoMes(const QDate &dia, int meses)
     return dia.addMonths(meses); // Qt clamps the day to the month's length
 }
 
-QDate FPassoAno(const QDate &dia, int anos)
-{
-    return dia.addYears(anos);
-}
-
 } // namespace shell

@@ -76,8 +76,7 @@ std::vector<LinhaImpressaoAgenda> FLinhasImpressaoAgenda(const QString &usuario,
                                                          bool umDiaPorPagina);
 
 // The calendars' stepping: back from January to December of the year before, on from December to
-// January of the next; the day is clamped to the target month's length.
+// January of the next, a year as 12 months; the day is clamped to the target month's length.
 QDate FPassoMes(const QDate &dia, int meses);
-QDate FPassoAno(const QDate &dia, int anos);
 
 } // namespace shell

@@ -44,14 +44,6 @@ std::optional<ModoTela> FModoDoBotao(Botao b)
     return std::nullopt;
 }
 
-std::optional<Botao> FBotaoDoModo(ModoTela modo)
-{
-    for (const ModoLetra &m : modosLetras)
-        if (m.modo == modo)
-            return m.botao;
-    return std::nullopt;
-}
-
 bool FNivelPermiteBotao(const QString &nivel, Botao b)
 {
     if (nivel == QLatin1String("3"))

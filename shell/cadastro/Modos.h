@@ -60,8 +60,6 @@ struct Botoes
 
 // The mode a mode button starts (Incluir → Inclusão ...); none for the other buttons.
 std::optional<ModoTela> FModoDoBotao(Botao b);
-// The mode button of a mode; none when idle.
-std::optional<Botao> FBotaoDoModo(ModoTela modo);
 
 // The user's level on a mode button: "3" all, "2" all but Excluir, "1" only Consulta and Pesquisa,
 // anything else none.

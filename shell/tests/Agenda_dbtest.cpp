@@ -121,7 +121,7 @@ TEST(Agenda, PassosDoCalendarioETitulo)
     EXPECT_EQ(FPassoMes(QDate(2024, 1, 15), -1), QDate(2023, 12, 15));
     EXPECT_EQ(FPassoMes(QDate(2023, 12, 15), 1), QDate(2024, 1, 15));
     EXPECT_EQ(FPassoMes(QDate(2024, 1, 31), 1), QDate(2024, 2, 29));
-    EXPECT_EQ(FPassoAno(QDate(2024, 2, 29), 1), QDate(2025, 2, 28));
+    EXPECT_EQ(FPassoMes(QDate(2024, 2, 29), 12), QDate(2025, 2, 28));
     EXPECT_EQ(FTituloAgenda(QDate(2026, 3, 5), QStringLiteral("ANA")),
               QStringLiteral("Agenda do dia 5 de Março de 2026 do Usuário ANA"));
 }
