@@ -164,7 +164,9 @@ ESPERANDO = {
     **_rotinas("shell/db/ConsultasDocumentos.h", "FAbreCliente", "147"),
     # the cursor of the station data context's query slots, which the cash closing report reads
     **_rotinas("shell/db/QueryBdeDbExpress.h", "IsEmpty First Next RecordCount", "148"),
-    **_rotinas("shell/db/Conexao.h", "caminhoArquivo nomesParametros", "no issue yet: connection helpers"),
+    **_rotinas("shell/db/Conexao.h", "caminhoArquivo",
+               "tests route a database file through their relay server by it"),
+    **_rotinas("shell/db/Conexao.h", "nomesParametros", "no issue yet: connection helpers"),
     **_rotinas("shell/inicio/NiveisAcesso.h", "TabNiveisAcesso", "no issue yet: the access levels' rows"),
     **_rotinas("shell/texto/Funcoes.h", "FPreencheTexto FCentraliza FCodigoAscii FIIf FUltimoDiaMes",
                "no issue yet: text helpers of the reports"),
@@ -187,8 +189,9 @@ ESPERANDO = {
     **_rotinas("printing/LayoutEtiquetas.h", "cdsConfigEtiqueta FExisteEtiqueta PCarregaCamposEtiqueta "
                "FQtdeCamposEtiqueta FRotuloCampo FFormataCampo FQuebraLinhaCampo FTamanhoFonteCampo "
                "FAlinhamentoCampo FEspSuperiorCampo", "no issue yet: the label layouts' fields"),
-    **_rotinas("printing/PrintFast.h", "nomeModelo PEscreveTextoCurto PReimprimeArquivo", "no issue yet"),
-    **_rotinas("printing/ui/EtqPro.h", "produtosMarcados", "no issue yet"),
+    **_rotinas("printing/PrintFast.h", "nomeModelo", "tests name the printer models' sample files by it"),
+    **_rotinas("printing/PrintFast.h", "PEscreveTextoCurto PReimprimeArquivo", "no issue yet"),
+    **_rotinas("printing/ui/EtqPro.h", "produtosMarcados", "form tests read the marked rows through it"),
     **_rotinas("printing/ui/Preview.h", "PAguardaStatus", "no issue yet"),
     **_rotinas("products/CadProd.h", "FValidaFarmaciaPopular", "no issue yet"),
     **_rotinas("products/ECommerceParametros.h", "FConvenio FDescricao", "no issue yet: the shop parameters"),
@@ -202,20 +205,20 @@ ESPERANDO = {
     **_rotinas("registers/Parceiros.h", "FMotivoRecusaExclusao PExcluiCidadePraca", "no issue yet"),
     **_rotinas("security/LiberaPedido.h", "PDecideLiberacao FMontaDadosRequisDesconto",
                "no issue yet: the approving side of a remote release"),
-    **_rotinas("security/SenhaLiberacao.h", "PDefineSenhaLiberacao", "no issue yet"),
+    **_rotinas("security/SenhaLiberacao.h", "PDefineSenhaLiberacao",
+               "tests set the release password through it"),
     **_rotinas("clients/DescricaoCliente.h", "FCampoDoComplemento", "no issue yet"),
     **_rotinas("clients/ListaCreditos.h", "PImprimeListaCreditos", "no issue yet"),
     **_rotinas("clients/Seletores.h", "FColunaExcel", "no issue yet"),
     **_rotinas("clients/Verificacoes.h", "PCopiaEndereco FOperadoraDoCelular", "no issue yet"),
     **_rotinas("clients/ui/CadClie.h", "defineBancoSecundario", "no issue yet: the client's export"),
     **_rotinas("suppliers/Vendedores.h", "PExcluiVendedor", "no issue yet"),
-    **_rotinas("station/Bombas.h", "FCaractereLacreValido", "no issue yet"),
     **_rotinas("station/CelulasProduto.h", "PRemoveUltimaEmBranco", "no issue yet"),
     **_rotinas("station/ParaPosto.h", "FCodigoClienteEstacao FNomeCliente FVerificaParaPosto PGravaParaPosto",
                "no issue yet"),
-    **_rotinas("station/ui/CdParaPosto.h", "listaConta", "no issue yet"),
-    **_rotinas("station/ui/GraficosVenda.h", "rotulosPontos", "no issue yet"),
-    **_rotinas("dbupdate/Esquema.h", "existeGatilho existeExcecao", "no issue yet"),
+    **_rotinas("station/ui/CdParaPosto.h", "listaConta", "form tests read an account's list through it"),
+    **_rotinas("station/ui/GraficosVenda.h", "rotulosPontos", "form tests read the chart's labels through it"),
+    **_rotinas("dbupdate/Esquema.h", "existeGatilho", "tests see the steps' triggers made through it"),
 }
 
 

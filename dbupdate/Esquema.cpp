@@ -58,13 +58,6 @@ bool Esquema::existeGatilho(const QString &gatilho) const
                  gatilho);
 }
 
-bool Esquema::existeExcecao(const QString &excecao) const
-{
-    return conta(
-        QStringLiteral("SELECT COUNT(*) AS TOTAL FROM RDB$EXCEPTIONS WHERE RDB$EXCEPTION_NAME = :P1"),
-        excecao);
-}
-
 bool Esquema::existeRestricao(const QString &restricao) const
 {
     return conta(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM RDB$RELATION_CONSTRAINTS "

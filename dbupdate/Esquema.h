@@ -35,7 +35,6 @@ public:
     bool existeGerador(const QString &gerador) const;
     bool existeProcedimento(const QString &procedimento) const;
     bool existeGatilho(const QString &gatilho) const;
-    bool existeExcecao(const QString &excecao) const;
     bool existeRestricao(const QString &restricao) const;
 
     // CREATE DOMAIN nome AS definicao.

@@ -126,11 +126,6 @@ QString FFaltasDadosBomba(const DadosBomba &dados)
            QLatin1Char('.');
 }
 
-bool FCaractereLacreValido(QChar c)
-{
-    return c.isLetterOrNumber() || c == QLatin1Char(' ');
-}
-
 QString ListaLacres::recusaNumero(const QString &numero) const
 {
     const QString n = numero.trimmed();

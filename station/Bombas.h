@@ -56,8 +56,6 @@ public:
 private:
     std::vector<Lacre> m_lacres;
 };
-// A seal number keeps only letters, digits and blanks.
-bool FCaractereLacreValido(QChar c);
 
 // A nozzle as saved: its row (the description's columns), its pump's data and seals.
 struct BicoGravacao

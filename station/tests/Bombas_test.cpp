@@ -55,9 +55,4 @@ TEST(Bombas, GradeDeLacres)
     EXPECT_EQ(numeros, QStringList({"L1", "L2", "L4", "L5"}));
     l.remove(9); // past the end: nothing
     EXPECT_EQ(l.lacres().size(), 4u);
-
-    for (QChar c : QStringLiteral("aZ09 "))
-        EXPECT_TRUE(posto::FCaractereLacreValido(c)) << int(c.unicode());
-    for (QChar c : QStringLiteral("'-;/"))
-        EXPECT_FALSE(posto::FCaractereLacreValido(c)) << int(c.unicode());
 }

@@ -198,6 +198,10 @@ TEST_F(CadastrosPostoTest, BicoComBombaELacres)
     f->EdtNumSerie->setText(QStringLiteral("SN1"));
     f->EdtModelo->setText(QStringLiteral("M"));
     f->RbDigital->setChecked(true);
+    // A seal number takes only letters, digits and blanks: the rest typed is not taken.
+    f->EdtNumeroLacre->setFocus();
+    QTest::keyClicks(f->EdtNumeroLacre, QStringLiteral("aZ'-;/0 9"));
+    EXPECT_EQ(f->EdtNumeroLacre->text(), QStringLiteral("aZ0 9"));
     for (const char *n : {"L1", "L2", "L1"}) {
         f->EdtDataLacre->setFocus();
         shell::defineValorBanco(f->EdtDataLacre, QDate(2026, 12, 1));
