@@ -37,9 +37,7 @@ def _rotinas(cabecalho, nomes, razao):
 ESPERANDO = {
     # files not linked
     "pdv/RefaturaPedido.cpp": "no issue yet: the \"Refaturar\" button's click",
-    "shell/db/StoredProcBdeDbExpress.cpp": "no issue yet: the procedure wrapper (the writers call their procedures)",
     "station/DadosPosto.cpp": "148",
-    "stock/DmSerie.cpp": "no issue yet: the serial data the web integration reads",
     # the purchase entry's removals the save does not call: the ledger reversal is the item reversal's (every
     # grade), the order grid's quantities the purchase-order import's
     **_rotinas("purchases/entrada/RemocaoEntrada.h", "PEstornaMvGeralItem", "no issue yet: PDesfazItem reverses every grade"),

@@ -3,7 +3,6 @@
 #include "orders/Pedidos.h"
 #include "shell/db/ConsultaUmaVez.h"
 #include "shell/db/EscopoTransacao.h"
-#include "shell/db/StoredProcBdeDbExpress.h"
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Caixa.h"
 #include "shell/financeiro/TitulosReceber.h"

@@ -1,5 +1,4 @@
 #include "shell/db/QueryBdeDbExpress.h"
-#include "shell/db/StoredProcBdeDbExpress.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
@@ -48,10 +47,6 @@ TEST_F(WrappersTest, ConexaoAusenteOuInvalidaRecusada)
               QStringLiteral("Objeto de conexão não informado"));
     QObject outro;
     EXPECT_EQ(teste::erroDe([&] { TQueryBdeDbExpress q(&outro); }),
-              QStringLiteral("Objeto de conexão inválido"));
-    EXPECT_EQ(teste::erroDe([&] { TStoredProcBdeDbExpress p(&outro); }),
-              QStringLiteral("Objeto de conexão inválido"));
-    EXPECT_EQ(teste::erroDe([&] { TStoredProcBdeDbExpress p(nullptr); }),
               QStringLiteral("Objeto de conexão inválido"));
 }
 
@@ -142,24 +137,4 @@ TEST_F(WrappersTest, ParametroSim)
             << nome;
         EXPECT_FALSE(FParametroSim(*cx, "PARAMECF", "COLUNAQUENAOEXISTE", LeituraSim::SoMaiuscula)) << nome;
     }
-}
-
-TEST_F(WrappersTest, ProcedimentoArmazenadoComSaida)
-{
-    TStoredProcBdeDbExpress p(cx.get());
-    p.StoredProcName(QStringLiteral("PGERANUMORD"));
-    p.AddParam(QStringLiteral("NUM"));
-    p.ExecProc();
-    const auto primeiro = db::paraInteiro(p.ParamByName(QStringLiteral("NUM")));
-    p.ExecProc();
-    EXPECT_EQ(db::paraInteiro(p.ParamByName(QStringLiteral("num"))), primeiro + 1);
-
-    TStoredProcBdeDbExpress dobro(cx.get());
-    dobro.StoredProcName(QStringLiteral("PDobro"));
-    dobro.ParamByName(QStringLiteral("PVALOR")) = Decimal::doTexto(u"1.0005");
-    dobro.ExecProc();
-    EXPECT_EQ(db::paraDecimal(dobro.ParamByName(QStringLiteral("PSVALOR"))), Decimal::doTexto(u"2.001"));
-    EXPECT_FALSE(teste::erroDe([&] { dobro.StoredProcName(QStringLiteral("NAO_EXISTE")); }).isEmpty());
-    EXPECT_FALSE(
-        teste::erroDe([&] { dobro.StoredProcName(QStringLiteral("X; DROP TABLE PARAMECF")); }).isEmpty());
 }

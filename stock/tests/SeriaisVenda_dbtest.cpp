@@ -3,7 +3,6 @@
 #include "shell/nucleo/Mensagens.h"
 #include "stock/ContextoPedido.h"
 #include "stock/DevEntSeriais.h"
-#include "stock/DmSerie.h"
 #include "stock/InfSeriais.h"
 #include "stock/ReservaSeriais.h"
 #include "stock/tests/SeriaisLotesTeste.h"
@@ -384,33 +383,19 @@ TEST_F(SeriaisVendaTest, DevolucaoLinhas)
     EXPECT_TRUE(m.linhas()[0].serial.isEmpty());
 }
 
-// The web integration's serial data opens only while the integration is on.
-TEST_F(SeriaisVendaTest, DadosDaIntegracaoWeb)
+// The web integration's parameter tables and their defaults.
+TEST_F(SeriaisVendaTest, ParametrosDaIntegracaoWeb)
 {
     teste::BancoTeste banco;
     auto c = banco.conectar();
-    c->executar(S("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, CODIGOAGENTE) "
-                  "VALUES ('A', '000001', '01', '05', 'X', '0000000000')"));
-    EXPECT_FALSE(TFDmSerie(*c).QUltimoMovAberto());
     c->executar(S("INSERT INTO PARAWEB (INTEGRAWEBRETAGUARDA) VALUES ('N')"));
-    EXPECT_FALSE(TFDmSerie(*c).QUltimoMovAberto());
     const db::Resultado d =
         c->consultar(S("SELECT SERVPORTABILIDADE, TAMANHOCONTRATO, INFNUMCONTRATO FROM PARAWEB"));
     EXPECT_EQ(d.primeira().texto(u"SERVPORTABILIDADE"), S("ST0075"));
     EXPECT_EQ(d.primeira().inteiro(u"TAMANHOCONTRATO"), 8);
-    c->executar(S("UPDATE PARAWEB SET INTEGRAWEBRETAGUARDA = 'S'"));
-    TFDmSerie aberto(*c);
-    ASSERT_TRUE(aberto.QUltimoMovAberto());
-    EXPECT_EQ(aberto.QUltimoMov().quantidade(), 1);
     c->executar(S("INSERT INTO PARAWEB2 DEFAULT VALUES"));
     EXPECT_EQ(c->consultar(S("SELECT EXIBECLAROTESTE FROM PARAWEB2")).primeira().texto(u"EXIBECLAROTESTE"),
               S("N"));
-    // Without the parameter table: the short list.
-    c->executarDireto(S("DROP TABLE PARAWEB"));
-    TFDmSerie antigo(*c);
-    ASSERT_TRUE(antigo.QUltimoMovAberto());
-    EXPECT_EQ(antigo.QUltimoMov().colunas()->nomes(),
-              (QStringList{S("CODPROD"), S("NUMSERIE"), S("SEQUENCIA")}));
 }
 
 // The coupon tables of older installations have no branch column.
