@@ -17,46 +17,7 @@ db::Valor dataMov(const shell::Sessao &sessao)
     return d.isValid() ? db::Valor(d) : db::Valor(QDate::currentDate());
 }
 
-// The names a lookup may use: the plan tables' own columns.
-bool nomePermitido(const QString &tabela, const QString &campo)
-{
-    static const QStringList cabecalho{"CODEMPRESA", "IDENTREGAC",          "DOCUMENTO",
-                                       "TIPO",       "CODCLIENTE",          "CODROTA",
-                                       "FRETETOTAL", "LIBERADOPARAENTREGA", "DISTRIBUICAOIMPRESSA"};
-    static const QStringList itens{"CODEMPRESA", "IDENTREGAI",   "IDENTREGAC",     "CODPROD", "TIPOENTREGA",
-                                   "QUANTIDADE", "DATAPENTREGA", "FILIALRETIRADA", "STATUS",  "NUMNF"};
-    const QString t = tabela.trimmed().toUpper();
-    const QString c = campo.trimmed().toUpper();
-    return (t == QLatin1String("ENTREGAC") && cabecalho.contains(c)) ||
-           (t == QLatin1String("ENTREGAI") && itens.contains(c));
-}
-
 } // namespace
-
-db::Valor FBuscaValorEntrega(db::Conexao &conexao, const QString &tabela, const QString &campo,
-                             const QString &campoChave, const db::Valor &valor,
-                             const std::vector<std::pair<QString, db::Valor>> &filtros)
-{
-    QStringList nomes{campo, campoChave};
-    for (const auto &f : filtros)
-        nomes << f.first;
-    for (const auto &n : nomes)
-        if (!nomePermitido(tabela, n))
-            throw db::ErroUso(QStringLiteral("FBuscaValorEntrega: nome não permitido: ") + tabela +
-                              QLatin1Char('.') + n);
-    QString sql =
-        QStringLiteral("SELECT %1 AS RES FROM %2 WHERE %3 = :PVALOR")
-            .arg(campo.trimmed().toUpper(), tabela.trimmed().toUpper(), campoChave.trimmed().toUpper());
-    for (int i = 0; i < int(filtros.size()); ++i)
-        sql +=
-            QStringLiteral(" AND %1 = :PF%2").arg(filtros[std::size_t(i)].first.trimmed().toUpper()).arg(i);
-    auto cmd = conexao.preparar(sql);
-    cmd.bind(u"PVALOR", valor);
-    for (int i = 0; i < int(filtros.size()); ++i)
-        cmd.bind(QStringLiteral("PF%1").arg(i), filtros[std::size_t(i)].second);
-    const auto r = cmd.executar();
-    return r.vazio() ? db::Valor(std::int64_t(0)) : r.primeira().valor(0);
-}
 
 std::int64_t FIdEntregaC(db::Conexao &conexao, const QString &documento, const QString &tipo,
                          const QString &codEmpresa)

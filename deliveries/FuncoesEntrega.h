@@ -13,11 +13,6 @@
 // The writers run on the caller's connection, inside its transaction when one is open.
 namespace entregas {
 
-// One value of the plan tables: the table and column names must be among the plan's own (anything else
-// throws db::ErroUso), the key value and the filters (column = value) are bound. 0 without a row.
-db::Valor FBuscaValorEntrega(db::Conexao &conexao, const QString &tabela, const QString &campo,
-                             const QString &campoChave, const db::Valor &valor,
-                             const std::vector<std::pair<QString, db::Valor>> &filtros = {});
 // The header id of a document's plan in a branch; 0 without plan.
 std::int64_t FIdEntregaC(db::Conexao &conexao, const QString &documento, const QString &tipo,
                          const QString &codEmpresa);

@@ -315,24 +315,6 @@ Decimal FComissaoPorPreco(const ParametrosCabecalho &p, const Decimal &preco, co
     return nivel.value_or(Decimal());
 }
 
-Recusa MostraVendedorClick(const ContextoCabecalho &c, CamposCabecalho &cab, const QString &codigo)
-{
-    cab.vendedor.texto = codigo;
-    const db::Resultado r =
-        c.conexao.consultar(QStringLiteral("SELECT ATIVO, COMISSAO FROM VENDEND WHERE CODVENDEDOR = :V"),
-                            {{QStringLiteral("V"), codigo}});
-    if (r.vazio()) {
-        cab.comissao.texto = shell::FTextoNumero(Decimal(), 2);
-        return {};
-    }
-    if (r.primeira().texto(u"ATIVO").trimmed().toUpper() == u"N") {
-        cab.vendedor.texto.clear();
-        return recusa(QStringLiteral("Vendedor desativado."), "CodVendedor");
-    }
-    cab.comissao.texto = shell::FTextoNumero(r.primeira().decimal(u"COMISSAO"), 2);
-    return {};
-}
-
 VencimentoContrato CodTVendaChange(const ContextoCabecalho &c, CamposCabecalho &cab)
 {
     VencimentoContrato v;

@@ -223,10 +223,6 @@ bool FProdutoRepetido(const ParametrosCabecalho &p, const CamposCabecalho &cab, 
 Decimal FComissaoPorPreco(const ParametrosCabecalho &p, const Decimal &preco, const Decimal &menorPreco,
                           const Decimal &vendido);
 
-// A seller chosen in the list (MostraVendedorClick): a deactivated one is refused and cleared; one
-// not registered leaves the commission at 0.
-shell::Recusa MostraVendedorClick(const ContextoCabecalho &c, CamposCabecalho &cab, const QString &codigo);
-
 // CodTVendaChange: the post-paid sale type shows "Venc. Contrato:" with the contract date a year on
 // (only while the sale type is shown and the option is "P", "C" or "I"); any other hides and clears it.
 inline const QString kRotuloVencContrato = QStringLiteral("Venc. Contrato:");

@@ -277,13 +277,4 @@ DatasFiltro FVerificaDataFinal(const QString &dataIni, const QString &dataFim, c
     return d;
 }
 
-DatasFiltro FVerificaFiltroDatas(const QString &dataIni, const QString &dataFim, const QDate &hoje,
-                                 int anoBase)
-{
-    const DatasFiltro ini = FVerificaDataInicial(dataIni, dataFim, hoje, anoBase);
-    if (!ini.ok())
-        return ini;
-    return FVerificaDataFinal(ini.dataIni, ini.dataFim, hoje, anoBase);
-}
-
 } // namespace pdv

@@ -85,8 +85,5 @@ DatasFiltro FVerificaDataInicial(const QString &dataIni, const QString &dataFim,
                                  int anoBase);
 DatasFiltro FVerificaDataFinal(const QString &dataIni, const QString &dataFim, const QDate &hoje,
                                int anoBase);
-// OK: both checks in order.
-DatasFiltro FVerificaFiltroDatas(const QString &dataIni, const QString &dataFim, const QDate &hoje,
-                                 int anoBase);
 
 } // namespace pdv

@@ -46,34 +46,6 @@ db::Resultado FMontaSqlLibPrecDesc(db::Conexao &conexao, const QString &codVenda
                               {QStringLiteral("PCODPROD"), codProd}});
 }
 
-db::Resultado FMontaSqlPedidoCon(db::Conexao &conexao, const QString &filial, const QString &tipoPedido,
-                                 const QDate &dataEntrega, const QString &horaEntrega,
-                                 const QString &codPedido)
-{
-    // The branch always narrows the query: the other conditions follow it with "And".
-    QStringList linhas{QStringLiteral("Select *"), QStringLiteral("From PedidoC"),
-                       QStringLiteral("Where CodEmpresa =:PCodEmpresa")};
-    if (!tipoPedido.isEmpty())
-        linhas << QStringLiteral("And TipoPedido   =:PTipoPedido");
-    if (!codPedido.isEmpty())
-        linhas << QStringLiteral("And CodPedido    =:PCodPedido");
-    if (dataEntrega.isValid())
-        linhas << QStringLiteral("And DataEntrega  =:PDataEntrega");
-    if (!horaEntrega.isEmpty())
-        linhas << QStringLiteral("And HoraEntrega  =:PHoraEntrega");
-    db::Comando cmd = conexao.preparar(linhas.join(QLatin1Char('\n')));
-    cmd.bind(u"PCodEmpresa", shell::FZeroEsquerda(filial.trimmed(), 2));
-    if (!tipoPedido.isEmpty())
-        cmd.bind(u"PTipoPedido", tipoPedido);
-    if (!codPedido.isEmpty())
-        cmd.bind(u"PCodPedido", codPedido);
-    if (dataEntrega.isValid())
-        cmd.bind(u"PDataEntrega", dataEntrega);
-    if (!horaEntrega.isEmpty())
-        cmd.bind(u"PHoraEntrega", horaEntrega);
-    return cmd.executar();
-}
-
 int PExcluiItens(const db::EscopoTransacao &escopo, const shell::Sessao &sessao, const QString &codPedido,
                  bool pedidoDeOrcamento)
 {
@@ -201,11 +173,6 @@ void PIncluiPedidoC(const db::EscopoTransacao &escopo, const CabecalhoPedido &h)
     PGravaLinhaPedido(escopo, QStringLiteral("PedidoC"), OperacaoGravacao::Inclusao, [&](db::Conexao &) {
         pedidos::PInclui(escopo, pedidos::Tabela::Cabecalho, FColunasInclusaoPedidoC(h));
     });
-}
-
-bool FContaCaixaOferecida(const QString &dc, const QString &contaCx)
-{
-    return dc == u"C" && contaCx.size() == 7;
 }
 
 RelatorioSomaDia FRelatorioSomaDia(const QString &controleSerie, const QString &totaisPdvContSer)

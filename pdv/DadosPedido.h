@@ -29,11 +29,6 @@ std::optional<db::Linha> FMontaSqlProduto(db::Conexao &conexao, const QString &f
 db::Resultado FMontaSqlLibPrecDesc(db::Conexao &conexao, const QString &codVenda, const QString &tipoVenda,
                                    const QString &codProd);
 
-// The PEDIDOC rows of a branch (padded to 2) narrowed by each argument given; every value bound.
-db::Resultado FMontaSqlPedidoCon(db::Conexao &conexao, const QString &filial, const QString &tipoPedido,
-                                 const QDate &dataEntrega, const QString &horaEntrega,
-                                 const QString &codPedido);
-
 // Removes the items of the order (code padded to 8) inside the caller's transaction, with each
 // item's kit components and prescription numbers: an audit row per item (PARACAD.USARLOG "S",
 // not for an order from a quote) and an integration row (integration on and
@@ -69,9 +64,6 @@ void PIncluiPedidoC(const db::EscopoTransacao &escopo, const CabecalhoPedido &ca
 // The columns PIncluiPedidoC writes with their values, for a writer that puts the insertion in a
 // block with what follows it.
 pedidos::Colunas FColunasInclusaoPedidoC(const CabecalhoPedido &cabecalho);
-
-// The cash accounts offered: credit ones with a 7-character account (PContasFilterRecord).
-bool FContaCaixaOferecida(const QString &dc, const QString &contaCx);
 
 // Which report "S&omatória" opens (BtSomaDiaClick).
 enum class RelatorioSomaDia

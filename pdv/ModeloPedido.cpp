@@ -177,32 +177,4 @@ int FTeclaNormalizada(int tecla, int modificadores)
     return tecla;
 }
 
-std::optional<ComandoPedido> FComandoDaTecla(int tecla, int modificadores)
-{
-    if (modificadores & ~int(Qt::KeypadModifier))
-        return std::nullopt;
-    switch (tecla) {
-    case Qt::Key_F2:
-        return C::Incluir;
-    case Qt::Key_F3:
-        return C::Alterar;
-    case Qt::Key_F4:
-        return C::Cancelar;
-    case Qt::Key_F5:
-        return C::Consultar;
-    case Qt::Key_F6:
-        return C::Listar;
-    case Qt::Key_F8:
-        return C::Pesquisar;
-    case Qt::Key_F10:
-        return C::SoGravar;
-    case Qt::Key_F11:
-        return C::Gravar;
-    case Qt::Key_F12:
-        return C::Faturar;
-    default:
-        return std::nullopt;
-    }
-}
-
 } // namespace pdv

@@ -112,9 +112,6 @@ inline const QString kMsgGravarAlteracoes = QStringLiteral("Você deseja gravar 
 // from a quote or a reservation (nothing typed of one's own to lose).
 AcaoEsc FAcaoEsc(const ModeloPedido &modelo, bool temItens, bool importado);
 
-// The keys of the screen (Qt key codes and modifiers) as the commands of its buttons; Ctrl+M is
-// Enter. None for a key that clicks no bottom button.
-std::optional<ComandoPedido> FComandoDaTecla(int tecla, int modificadores);
 // Ctrl+M alone as Enter (Qt::Key_Return); other keys unchanged.
 int FTeclaNormalizada(int tecla, int modificadores);
 

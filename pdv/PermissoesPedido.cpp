@@ -21,21 +21,6 @@ bool FTemPermissaoTecla(const QString &usuarios, const QString &usuario)
     return !usuario.isEmpty() && usuarios.contains(QLatin1Char('/') + usuario + QLatin1Char('/'));
 }
 
-bool FTemPermissaoF11(const ParametrosCabecalho &p, const QString &usuario)
-{
-    return FTemPermissaoTecla(p.usuariosF11, usuario);
-}
-
-bool FTemPermissaoF12(const ParametrosCabecalho &p, const QString &usuario)
-{
-    return FTemPermissaoTecla(p.usuariosF12, usuario);
-}
-
-QStringList FListaUsuarios(const QString &texto)
-{
-    return FLeUsuariosAlteraPreco(texto.toUpper());
-}
-
 bool FUsuarioAlteraPreco(const QStringList &lista, const QString &usuario)
 {
     return !usuario.trimmed().isEmpty() && lista.contains(usuario.trimmed());
@@ -249,33 +234,6 @@ QStringList FOrdemTabulacao(int focoPdv, const QStringList &ordem)
     default:
         break;
     }
-    return r;
-}
-
-QStringList FHabilitaCabecalho(const ParametrosHabilitacao &p)
-{
-    QStringList r;
-    if (p.temListaEscolar)
-        r << QStringLiteral("BtListaEscolar");
-    r << QStringLiteral("BtOrcamento") << QStringLiteral("BtSoGrava") << QStringLiteral("BtGravar")
-      << QStringLiteral("BtFaturar") << QStringLiteral("BtCancelar") << QStringLiteral("BtSair");
-    if (p.alteraPdvImpN)
-        return r;
-    if (p.usaVendedor2)
-        r << QStringLiteral("CodVendedor2") << QStringLiteral("MostraVendedor2");
-    if (p.altComis)
-        r << QStringLiteral("Comissao") << QStringLiteral("COMISSAO2");
-    if (p.pedirTipoPrecoPdv)
-        r << QStringLiteral("PrecoPadrao");
-    if (p.infObsTelaPrin)
-        r << QStringLiteral("Observacao");
-    r << QStringLiteral("CodTVenda") << QStringLiteral("MostraTVenda") << QStringLiteral("CodCliente2")
-      << QStringLiteral("CodPrazo") << QStringLiteral("MostraPrazo") << QStringLiteral("CodTranspt")
-      << QStringLiteral("MostraTransportadora") << QStringLiteral("DataEntrega") << QStringLiteral("BtNome")
-      << QStringLiteral("BtDesconto") << QStringLiteral("GridPDV") << QStringLiteral("CodProfissional")
-      << QStringLiteral("MostraProfissional");
-    if (p.pdvImportaFormaPagOrc)
-        r << QStringLiteral("GridPDV.editor");
     return r;
 }
 

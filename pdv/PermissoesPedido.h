@@ -21,10 +21,6 @@ namespace pdv {
 // F11 and F12: a blank list allows everyone; otherwise the user's name, exactly as written, between
 // slashes ("/JOAO/").
 bool FTemPermissaoTecla(const QString &usuarios, const QString &usuario);
-bool FTemPermissaoF11(const ParametrosCabecalho &p, const QString &usuario);
-bool FTemPermissaoF12(const ParametrosCabecalho &p, const QString &usuario);
-// The price-change users (PARAFAT.UsuarioAltPreco), upper-cased, split at "/" and trimmed.
-QStringList FListaUsuarios(const QString &texto);
 bool FUsuarioAlteraPreco(const QStringList &lista, const QString &usuario);
 
 // BtIncluiClie: the client register opens at the user's level on that register ("Cad00018"), not on
@@ -119,14 +115,7 @@ QString FTextoTotalComTaxa(bool pedidoDeOrcamento, const Decimal &total, const D
 
 // POrdemTabulacao: the header's tab stops after PARATLM.FocoPDV, as control names in order.
 QStringList FOrdemTabulacao(int focoPdv, const QStringList &ordem);
-// PHabilitaCabecalho (after a failed save) and PDesabilitaCabecalho (after a quote import): the
-// controls enabled or disabled, by name.
-struct ParametrosHabilitacao
-{
-    bool alteraPdvImpN = false, usaVendedor2 = false, altComis = false, pedirTipoPrecoPdv = false;
-    bool infObsTelaPrin = false, pdvImportaFormaPagOrc = false, temListaEscolar = false;
-};
-QStringList FHabilitaCabecalho(const ParametrosHabilitacao &p);
+// PDesabilitaCabecalho (after a quote import): the controls disabled, by name.
 QStringList FDesabilitaCabecalho();
 
 // BtRefaturar of a shown order: PARAPDV.REFATURAR "1", a user with every right (the security service's

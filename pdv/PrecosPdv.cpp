@@ -506,16 +506,6 @@ shell::Recusa FConfEstPreco(const std::vector<LinhaConferencia> &linhas, const R
     return r;
 }
 
-Decimal FContaQuantidade(const std::vector<ItemPedido> &itens, const QString &codProd,
-                         const QString &codGrade)
-{
-    Decimal soma;
-    for (const ItemPedido &i : itens)
-        if (i.codProd == codProd && grade4(i.textoGrade) == codGrade.left(4))
-            soma += i.quantidade;
-    return soma;
-}
-
 QChar FFiltraTeclaPreco(QChar tecla, const QString &alteraPrecoPdv, bool podeAlterarPreco)
 {
     if (!podeAlterarPreco)

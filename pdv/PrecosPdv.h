@@ -286,11 +286,6 @@ using ValidaEstoqueLinha =
 shell::Recusa FConfEstPreco(const std::vector<LinhaConferencia> &linhas, const RegrasConferencia &regras,
                             const PrecosLiberados &liberados, const ValidaEstoqueLinha &validaEstoque);
 
-// FContaQuantidade: the quantity of the lines of that product whose grade (first 4 characters of
-// the grade cell) is the one given.
-Decimal FContaQuantidade(const std::vector<ItemPedido> &itens, const QString &codProd,
-                         const QString &codGrade);
-
 // The price cell's typing (GridPDVKeyPress, column 6 of a normal line): with "X" only digits,
 // ",", Backspace, Enter and Esc stay; with "M" only "(" does; the others become the character 12.
 // Without "M"/"X" or the right to change prices nothing is filtered here.

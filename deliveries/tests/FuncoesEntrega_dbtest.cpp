@@ -195,25 +195,14 @@ TEST_F(FuncoesEntregaTest, ExclusaoParaNaPrimeiraFalhaSemMeioPlano)
     EXPECT_FALSE(cx->emTransacao());
 }
 
-TEST_F(FuncoesEntregaTest, BuscaDeValorSoComNomesDoPlanoEValorLigado)
+// The document's plan by its bound key: another type or branch, or a key that is SQL, finds none.
+TEST_F(FuncoesEntregaTest, IdDoPlanoPeloDocumentoLigado)
 {
     const auto id = cabecalho(QStringLiteral("01"), QStringLiteral("00000010"));
-    const std::vector<std::pair<QString, db::Valor>> filtros{
-        {QStringLiteral("TIPO"), QStringLiteral("55")}, {QStringLiteral("CODEMPRESA"), QStringLiteral("01")}};
-    EXPECT_EQ(
-        db::paraInteiro(FBuscaValorEntrega(*cx, QStringLiteral("EntregaC"), QStringLiteral("IdEntregaC"),
-                                           QStringLiteral("Documento"), QStringLiteral("00000010"), filtros)),
-        id);
-    EXPECT_EQ(
-        db::paraInteiro(FBuscaValorEntrega(*cx, QStringLiteral("ENTREGAC"), QStringLiteral("IDENTREGAC"),
-                                           QStringLiteral("DOCUMENTO"), QStringLiteral("1'OR''='"), filtros)),
-        0);
-    for (const auto &[tabela, campo] : std::vector<std::pair<const char *, const char *>>{
-             {"CADUSUA", "SENHAHASH"}, {"ENTREGAC", "IDENTREGAC FROM CADUSUA --"}, {"ENTREGAI", "OBSCOMPRA"}})
-        EXPECT_THROW(FBuscaValorEntrega(*cx, QString::fromLatin1(tabela), QString::fromLatin1(campo),
-                                        QStringLiteral("DOCUMENTO"), QStringLiteral("1")),
-                     db::ErroUso)
-            << tabela << "." << campo;
+    EXPECT_EQ(FIdEntregaC(*cx, QStringLiteral("00000010"), QStringLiteral("55"), QStringLiteral("01")), id);
+    EXPECT_EQ(FIdEntregaC(*cx, QStringLiteral("00000010"), QStringLiteral("99"), QStringLiteral("01")), 0);
+    EXPECT_EQ(FIdEntregaC(*cx, QStringLiteral("00000010"), QStringLiteral("55"), QStringLiteral("02")), 0);
+    EXPECT_EQ(FIdEntregaC(*cx, QStringLiteral("1'OR''='"), QStringLiteral("55"), QStringLiteral("01")), 0);
 }
 
 TEST_F(FuncoesEntregaTest, NotaComItensDeEntregaELimpezaDaNota)

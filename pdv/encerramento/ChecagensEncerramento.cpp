@@ -219,13 +219,6 @@ Recusa TipoDoctoExit2(db::Conexao &conexao, const QString &codigo, bool habilita
     return recusa(QStringLiteral("Tipo de documento não encontrado!"), QStringLiteral("TipoDocto"), true);
 }
 
-Recusa FVerificaVazio(bool habilitado, const QString &texto, const QString &legenda, const QString &campo)
-{
-    if (!habilitado || !texto.trimmed().isEmpty())
-        return {};
-    return recusa(legenda + QStringLiteral(" não pode ficar em branco!"), campo);
-}
-
 Recusa FClienteBloqueado(db::Conexao &conexao, const QString &codCliente)
 {
     if (codCliente.trimmed().isEmpty())

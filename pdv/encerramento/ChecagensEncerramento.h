@@ -73,10 +73,6 @@ shell::Recusa CtaCxaVdVistaExit2(db::Conexao &conexao, const QString &conta, boo
 // TipoDoctoExit2: a document type of TIPODOC; empty passes only while its list has the focus.
 shell::Recusa TipoDoctoExit2(db::Conexao &conexao, const QString &codigo, bool habilitado, bool listaComFoco);
 
-// FVerificaVazio: an enabled empty field is refused with its caption.
-shell::Recusa FVerificaVazio(bool habilitado, const QString &texto, const QString &legenda,
-                             const QString &campo);
-
 // FClienteBloqueado: a blocked client may not pay so (information box).
 shell::Recusa FClienteBloqueado(db::Conexao &conexao, const QString &codCliente);
 // FClienteNaoIdentificado: the walk-in client "00000000".

@@ -340,19 +340,6 @@ FormasLiberadas PCarregaFormasLiberadas(db::Conexao &conexao, const QString &cod
     return FFormasDaLista(lista, tipos);
 }
 
-FormasUsadas FFormasUsadas(const EstadoEncerramento &e)
-{
-    FormasUsadas u;
-    u.dinheiro = e.TotalDinheiro;
-    u.convenio = e.TotalConvenio;
-    u.chVista = e.TotalChVista;
-    u.chPreDatado = e.TotalChPreDatado;
-    u.receber = e.TotalReceber;
-    u.deposito = e.TotalDeposito;
-    u.financiamento = e.FinanciamentoInformado;
-    return u;
-}
-
 QStringList FFormasNaoLiberadas(const FormasLiberadas &f, const FormasUsadas &u)
 {
     QStringList nomes;

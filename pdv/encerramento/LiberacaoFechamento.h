@@ -163,8 +163,6 @@ struct FormasUsadas
     Decimal dinheiro{}, convenio{}, chVista{}, chPreDatado{}, receber{}, deposito{};
     bool financiamento = false;
 };
-// The same taken from the closing state's totals and the financing mark.
-FormasUsadas FFormasUsadas(const EstadoEncerramento &estado);
 // The names of the forms used and not allowed, in the order of the message.
 QStringList FFormasNaoLiberadas(const FormasLiberadas &liberadas, const FormasUsadas &usadas);
 // FMensagemFormasNaoLiberadas: "O cliente não tem autorização para pagar com Dinheiro ou Receber."

@@ -42,14 +42,6 @@ bool comLimite(const QString &modo)
 {
     return modo == u"S" || modo == u"P";
 }
-Decimal somaParcelas(const EstadoEncerramento &e)
-{
-    Decimal soma;
-    for (int i = 0; i < std::min(e.ArrayParcelas.tamanho(), kParcelasEncerramento); ++i)
-        if (!e.ArrayParcelas[i].vazia())
-            soma += e.ArrayParcelas[i].Valor;
-    return soma;
-}
 
 } // namespace
 
@@ -223,7 +215,7 @@ Recusa FPodeInformarParcelas(const EstadoEncerramento &e, Decimal &valorRec, con
 
 Recusa FConfereSomaParcelas(const EstadoEncerramento &e, const Decimal &valorRec)
 {
-    if (r3(somaParcelas(e)) != r3(valorRec))
+    if (r3(FTotalParcelas(e)) != r3(valorRec))
         return Recusa::de(kMsgSomaParcelasDiferente, QStringLiteral("ValorRec"));
     return {};
 }

@@ -605,27 +605,6 @@ TEST_F(CabecalhoPedidoTest, DatasDoCabecalho)
               QStringList{S("A data de validade do celular pós-pago está em branco.")});
 }
 
-TEST_F(CabecalhoPedidoTest, VendedorEscolhidoNaLista)
-{
-    vendedor("0010", "01", true, "N");
-    struct Caso
-    {
-        const char *codigo, *depois, *comissao, *recusa;
-    } casos[] = {
-        {"0007", "0007", "3,00", ""},
-        {"0010", "", "9,00", "Vendedor desativado."},
-        {"0099", "0099", "0,00", ""},
-    };
-    for (const Caso &k : casos) {
-        SCOPED_TRACE(k.codigo);
-        cab.comissao.texto = S("9,00");
-        const shell::Recusa r = MostraVendedorClick(contexto(), cab, QString::fromLatin1(k.codigo));
-        EXPECT_EQ(r.texto, QString::fromUtf8(k.recusa));
-        EXPECT_EQ(cab.vendedor.texto, QString::fromLatin1(k.depois));
-        EXPECT_EQ(cab.comissao.texto, QString::fromLatin1(k.comissao));
-    }
-}
-
 TEST_F(CabecalhoPedidoTest, VencimentoDoContratoPeloTipoDeVenda)
 {
     parametro("PARACAD", "TIPOVENDAPOSPG", "5");

@@ -170,10 +170,6 @@ TEST(ChecagensEncerramento, HoraEntrega)
 
 TEST(ChecagensEncerramento, CamposDaTelaSemBanco)
 {
-    EXPECT_EQ(FVerificaVazio(true, S("  "), S("Sacado"), S("Sacado")).texto,
-              S("Sacado não pode ficar em branco!"));
-    EXPECT_TRUE(FVerificaVazio(false, S(""), S("Sacado"), S("Sacado")).aceita());
-    EXPECT_TRUE(FVerificaVazio(true, S("X"), S("Sacado"), S("Sacado")).aceita());
     EXPECT_TRUE(FClienteNaoIdentificado(S("00000000")));
     EXPECT_FALSE(FClienteNaoIdentificado(S("00000001")));
     EXPECT_EQ(FVerificaTipoOperacaoTroca(S("  ")).texto,

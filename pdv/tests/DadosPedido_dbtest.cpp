@@ -86,32 +86,6 @@ TEST_F(DadosPedidoTest, LiberacoesDoProdutoPelaData)
     EXPECT_EQ(r[1].decimal(u"PRECO"), D("8"));
 }
 
-TEST_F(DadosPedidoTest, PedidoConsultadoPorCadaArgumento)
-{
-    exec("UPDATE PEDIDOC SET DATAENTREGA = '2026-03-12', HORAENTREGA = '10:00' WHERE CODPEDIDO = '00000300'");
-    pedido("00000302", "N", {}, {}, "2026-03-08", {}, "02");
-    struct Caso
-    {
-        const char *filial, *tipo, *numero;
-        QDate entrega;
-        const char *hora;
-        int linhas;
-    };
-    const Caso casos[] = {
-        {"1", "", "", {}, "", 2},
-        {"01", "55", "00000300", {}, "", 1},
-        {"01", "55", "", QDate(2026, 3, 12), "", 1},
-        {"01", "55", "", QDate(2026, 3, 12), "11:00", 0},
-        {"01", "", "00000302", {}, "", 0}, // another branch's
-    };
-    for (const Caso &c : casos)
-        EXPECT_EQ(FMontaSqlPedidoCon(*cx, QString::fromLatin1(c.filial), QString::fromLatin1(c.tipo),
-                                     c.entrega, QString::fromLatin1(c.hora), QString::fromLatin1(c.numero))
-                      .quantidade(),
-                  c.linhas)
-            << c.filial << " " << c.tipo << " " << c.numero << " " << c.hora;
-}
-
 TEST_F(DadosPedidoTest, ExcluiItensComKitsReceituariosAuditoriaEIntegracao)
 {
     struct Caso

@@ -53,22 +53,6 @@ TEST(DadosPedido, MensagemDeCadaFalhaDaGravacao)
         EXPECT_EQ(FMensagemErroGravacao(S("PedidoC"), c.operacao, c.erro), c.texto);
 }
 
-TEST(DadosPedido, ContasCaixaOferecidas)
-{
-    struct Caso
-    {
-        const char *dc, *conta;
-        bool oferecida;
-    };
-    const Caso casos[] = {
-        {"C", "1010001", true},  {"C", "101001", false}, {"C", "10100011", false},
-        {"D", "1010001", false}, {"", "1010001", false},
-    };
-    for (const Caso &c : casos)
-        EXPECT_EQ(FContaCaixaOferecida(QString::fromLatin1(c.dc), QString::fromLatin1(c.conta)), c.oferecida)
-            << c.dc << " " << c.conta;
-}
-
 TEST(DadosPedido, RelatorioDaSomatoria)
 {
     using R = RelatorioSomaDia;

@@ -27,9 +27,13 @@ TEST(FiltroPedidos, DatasDoFiltro)
         {"31/02/2026", "", S("Data Inválida!"), "DataIni", "", ""},
         {"05/03/2026", "32/03/2026", S("Data Inválida!"), "DataFim", "05/03/2026", ""},
     };
+    // As the dialog's Enter runs them: the start's check, then the end's on what it left.
+    const auto filtro = [&](const QString &ini, const QString &fim) {
+        const DatasFiltro d = FVerificaDataInicial(ini, fim, hoje, 50);
+        return d.ok() ? FVerificaDataFinal(d.dataIni, d.dataFim, hoje, 50) : d;
+    };
     for (const Caso &c : casos) {
-        const DatasFiltro d =
-            FVerificaFiltroDatas(QString::fromLatin1(c.ini), QString::fromLatin1(c.fim), hoje, 50);
+        const DatasFiltro d = filtro(QString::fromLatin1(c.ini), QString::fromLatin1(c.fim));
         const std::string nome = std::string(c.ini) + " - " + c.fim;
         EXPECT_EQ(d.recusa.texto, c.texto) << nome;
         EXPECT_EQ(d.recusa.campo, QString::fromLatin1(c.campo)) << nome;

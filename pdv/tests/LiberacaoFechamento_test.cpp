@@ -39,13 +39,6 @@ TEST(FormasNaoLiberadas, MensagemNomeiaAsFormasUsadasSemAutorizacao)
         const shell::Recusa r = FVerificaFormasPagamento(k.liberadas, k.usadas);
         EXPECT_EQ(r.texto, QString::fromUtf8(k.mensagem));
     }
-
-    // From the closing state: cash and receivables taken, neither allowed.
-    EstadoEncerramento e;
-    e.TotalDinheiro = D("10");
-    e.TotalReceber = D("90");
-    EXPECT_EQ(FVerificaFormasPagamento(nenhuma, FFormasUsadas(e)).texto,
-              S("O cliente não tem autorização para pagar com Dinheiro ou Receber."));
 }
 
 // A listed form of kind 0 allows every form; codes are matched whole.

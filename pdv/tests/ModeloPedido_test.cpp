@@ -251,29 +251,8 @@ TEST(ModeloPedido, NiveisDoTexto)
     EXPECT_EQ(nivelDoTexto(QStringLiteral("9")), N::Consulta);
 }
 
-TEST(ModeloPedido, TeclasDosBotoes)
+TEST(ModeloPedido, CtrlMEhEnter)
 {
-    struct Caso
-    {
-        int tecla, modificadores;
-        std::optional<C> comando;
-    };
-    const Caso casos[] = {
-        {Qt::Key_F2, 0, C::Incluir},
-        {Qt::Key_F3, 0, C::Alterar},
-        {Qt::Key_F4, 0, C::Cancelar},
-        {Qt::Key_F5, 0, C::Consultar},
-        {Qt::Key_F6, 0, C::Listar},
-        {Qt::Key_F8, 0, C::Pesquisar},
-        {Qt::Key_F10, 0, C::SoGravar},
-        {Qt::Key_F11, 0, C::Gravar},
-        {Qt::Key_F12, 0, C::Faturar},
-        {Qt::Key_F1, 0, std::nullopt},
-        {Qt::Key_F2, Qt::ShiftModifier, std::nullopt},
-        {Qt::Key_F2, Qt::ControlModifier, std::nullopt},
-    };
-    for (const Caso &c : casos)
-        EXPECT_EQ(FComandoDaTecla(c.tecla, c.modificadores), c.comando) << c.tecla;
     EXPECT_EQ(FTeclaNormalizada(Qt::Key_M, Qt::ControlModifier), Qt::Key_Return);
     EXPECT_EQ(FTeclaNormalizada(Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier), Qt::Key_M);
     EXPECT_EQ(FTeclaNormalizada(Qt::Key_M, 0), Qt::Key_M);

@@ -1,3 +1,4 @@
+#include "pdv/ListasPdv.h"
 #include "pdv/PermissoesPedido.h"
 
 #include "shell/inicio/NiveisAcesso.h"
@@ -21,20 +22,14 @@ TEST(PermissoesPedido, UsuariosDasTeclasF11EF12)
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(std::string(k.lista) + " " + k.usuario);
-        ParametrosCabecalho p;
-        p.usuariosF11 = QString::fromLatin1(k.lista);
-        p.usuariosF12 = QString::fromLatin1(k.lista);
-        EXPECT_EQ(FTemPermissaoF11(p, QString::fromLatin1(k.usuario)), k.permite);
-        EXPECT_EQ(FTemPermissaoF12(p, QString::fromLatin1(k.usuario)), k.permite);
+        EXPECT_EQ(FTemPermissaoTecla(QString::fromLatin1(k.lista), QString::fromLatin1(k.usuario)),
+                  k.permite);
     }
 }
 
 TEST(PermissoesPedido, UsuariosQueAlteramPreco)
 {
-    EXPECT_EQ(FListaUsuarios(S("/USUARIO1/USUARIO2/")), (QStringList{S("USUARIO1"), S("USUARIO2")}));
-    EXPECT_EQ(FListaUsuarios(S(" ana / bia /")), (QStringList{S("ANA"), S("BIA")}));
-    EXPECT_TRUE(FListaUsuarios(S("   ")).isEmpty());
-    const QStringList lista = FListaUsuarios(S("/ana/BIA/"));
+    const QStringList lista = FLeUsuariosAlteraPreco(S("/ANA/BIA/"));
     EXPECT_TRUE(FUsuarioAlteraPreco(lista, S("ANA")));
     EXPECT_FALSE(FUsuarioAlteraPreco(lista, S("AN")));
     EXPECT_FALSE(FUsuarioAlteraPreco(lista, S("")));
@@ -185,16 +180,8 @@ TEST(PermissoesPedido, OrdemDeTabulacaoDoFocoPdv)
                            S("MostraVendedor"), S("Comissao"), S("DataPedido")}));
 }
 
-TEST(PermissoesPedido, CabecalhoDepoisDeUmaGravacaoRecusada)
+TEST(PermissoesPedido, CabecalhoTravado)
 {
-    ParametrosHabilitacao p;
-    EXPECT_TRUE(FHabilitaCabecalho(p).contains(S("CodCliente2")));
-    EXPECT_FALSE(FHabilitaCabecalho(p).contains(S("COMISSAO2")));
-    p.altComis = true;
-    EXPECT_TRUE(FHabilitaCabecalho(p).contains(S("COMISSAO2")));
-    p.alteraPdvImpN = true;
-    EXPECT_FALSE(FHabilitaCabecalho(p).contains(S("CodCliente2"))) << "the buttons only";
-    EXPECT_TRUE(FHabilitaCabecalho(p).contains(S("BtGravar")));
     EXPECT_TRUE(FDesabilitaCabecalho().contains(S("BtIncluiClie")));
 }
 

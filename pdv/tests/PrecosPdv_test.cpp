@@ -409,19 +409,6 @@ TEST(ChecagemPreco, ConfereLinhasAntesDeGravar)
     EXPECT_EQ(r.texto, S("O produto: 000002 não está cadastrado."));
 }
 
-TEST(ChecagemPreco, QuantidadeDoProdutoEGrade)
-{
-    std::vector<ItemPedido> itens(3);
-    itens[0].codProd = itens[1].codProd = itens[2].codProd = S("000001");
-    itens[0].textoGrade = itens[1].textoGrade = S("0001 | AZUL");
-    itens[2].textoGrade = S("0002 | VERDE");
-    itens[0].quantidade = D("3");
-    itens[1].quantidade = D("4");
-    itens[2].quantidade = D("5");
-    EXPECT_EQ(FContaQuantidade(itens, S("000001"), S("0001")), D("7"));
-    EXPECT_EQ(FContaQuantidade(itens, S("000002"), S("0001")), Decimal());
-}
-
 TEST(ChecagemPreco, TeclasDoPreco)
 {
     struct Caso

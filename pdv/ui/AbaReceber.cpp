@@ -196,6 +196,14 @@ void AbaReceber::criaControles()
         return true;
     });
     t.confere(ValorRec, [this] { return ValorRecExit(); });
+    // An account typed must be one of the cash accounts; an unknown one is cleared.
+    t.confere(ContaCxa, [this] {
+        const shell::Recusa r = pdv::CtaCxaVdVistaExit2(m_conexao, ContaCxa->text(),
+                                                        ContaCxa->isVisible() && ContaCxa->isEnabled());
+        if (r.limpaCampo)
+            ContaCxa->clear();
+        return mostra(r);
+    });
     t.confere(CodCliente, [this] {
         if (!CodCliente->isEnabled())
             return true;

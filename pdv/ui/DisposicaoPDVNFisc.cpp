@@ -1,5 +1,6 @@
 #include "DisposicaoPDVNFisc.h"
 
+#include "pdv/CabecalhoPedido.h"
 #include "pdv/EntradaItem.h"
 #include "pdv/PrecosPdv.h"
 #include "pdv/ui/ListaPedidosPdv.h"
@@ -277,9 +278,7 @@ void montaRodape(QWidget &tela, QVBoxLayout *externo, ControlesRodape &c, Contro
     c.LabelExtenso->hide();
     c.PrecoPadrao = new QComboBox(&tela);
     c.PrecoPadrao->setObjectName(QStringLiteral("PrecoPadrao"));
-    c.PrecoPadrao->addItems({QStringLiteral("1 - Preço 1"), QStringLiteral("2 - Preço 2"),
-                             QStringLiteral("3 - Preço 3"), QStringLiteral("4 - Preço 4"),
-                             QStringLiteral("C - Custo")});
+    c.PrecoPadrao->addItems(FItensPrecoPadrao());
     c.PrecoPadrao->hide();
     auto rotuloRodape = [&tela](const char *nome, const QString &texto, bool negrito) {
         auto *l = new QLabel(texto, &tela);

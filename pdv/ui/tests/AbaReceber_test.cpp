@@ -149,6 +149,25 @@ TEST_F(AbaReceberTest, PrazoNaoCadastrado)
     EXPECT_EQ(QApplication::focusWidget(), form->receber->CodPrazo);
 }
 
+// Under PARAFAT.PEDIRCONTACXAF9PDV the cash account typed is checked as it is left: an unknown one
+// is refused and cleared, an empty one passes.
+TEST_F(AbaReceberTest, ContaCaixaNaoCadastrada)
+{
+    parametro("PARAFAT", "PEDIRCONTACXAF9PDV", "S");
+    tecla(Qt::Key_F9);
+    ASSERT_TRUE(form->receber->ContaCxa->isVisible());
+    form->receber->ContaCxa->setFocus();
+    form->receber->ContaCxa->setCursorPosition(0);
+    digita("9999999");
+    ASSERT_EQ(mensagens.textos(), QStringList{S("Conta caixa não cadastrada ou inválida!")});
+    EXPECT_EQ(form->receber->ContaCxa->text().remove(u'.').trimmed(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), form->receber->ContaCxa);
+    mensagens.limpa();
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_NE(QApplication::focusWidget(), form->receber->ContaCxa);
+}
+
 // The term list: Enter on an empty term drops it down; a row chosen writes its code, runs the term's
 // check (its discount applied) and moves to the value; the list follows a code typed or cleared.
 TEST_F(AbaReceberTest, ListaDePrazos)
