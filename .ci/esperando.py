@@ -43,22 +43,16 @@ ESPERANDO = {
     **_rotinas("purchases/entrada/RemocaoEntrada.h", "PEstornaMvGeralItem", "no issue yet: PDesfazItem reverses every grade"),
     **_rotinas("purchases/entrada/RemocaoEntrada.h", "PZeraQtdesOC", "134"),
     # The entry's save calls these ports (purchases/entrada/PortasGravacao.h), each refusing its step until its
-    # writer is installed: IPagarEntrada (payables, cash) 131; ICustoEntrada (the cost formula, the ledger's
-    # cost) 132; ISeriesEntrada (batches) 130; IConsignacaoEntrada (consignment, returns, returned goods) 133;
+    # writer is installed: IPagarEntrada (payables, cash) 131; ISeriesEntrada (batches) 130; IConsignacaoEntrada (consignment, returns, returned goods) 133;
     # The transfer receipt loads the XML it wrapped itself, and claims the invoice.
     "purchases/importanfe/ImportaNFe.h PCarregaXML": "138",
     "purchases/entrada/Transferencias.h FChaveNotaTransferencia": "138",
     "purchases/entrada/Transferencias.h FMarcaNotaRecebida": "138",
-    # The payment authorisation the finalisation offers.
-    "purchases/entrada/AutorizacaoPagamento.cpp": "132",
-    "purchases/entrada/ui/AutorizacaoPagamento.cpp": "132",
     # The purchase-order import's "Dados do Conhecimento" dialog and its checks.
     "purchases/entrada/ConhecimentoOC.cpp": "134",
     "purchases/entrada/ui/DadosConhecimento.cpp": "134",
     **_rotinas("products/UltimasEntradas.h", "FLeUltimasEntradas", "129"),
     # the purchase entry: what its later steps call
-    **_rotinas("purchases/entrada/LeituraEntrada.h", "FMontaSqlProdNOVO", "132"),
-    **_rotinas("purchases/entrada/ui/ConfiguracaoEntrada.h", "instalaConfiguracaoEntrada", "132"),
     **_rotinas("purchases/entrada/LeituraEntrada.h", "PMontaSqlMoviPag", "no issue yet: the movements of an entry's titles, which no form of the entry shows"),
     **_rotinas("purchases/entrada/ui/PortasEntrada.h", "instalaRecebimentoTransferencias", "138"),
     # the counter sale: the checks the screen never feeds, the cancellation, the scale readers
@@ -135,8 +129,6 @@ ESPERANDO = {
     **_rotinas("shell/financeiro/Moeda.h", "FConverteValorMoeda", "no issue yet: values kept in another currency"),
     **_rotinas("shell/financeiro/Moeda.h", "FConverteMoedaValor", "134"),
     **_rotinas("shell/financeiro/Parcelas.h", "PGeraParcelasReceber", "no issue yet: receivable instalments written outside the invoicing"),
-    **_rotinas("stock/PrecosEspeciais.h", "FValorSubstTribUnitario FValorSTForaNFUnitario", "132"),
-    **_rotinas("shell/estoque/MvGeral.h", "FValorICMSItem", "132"),
     **_rotinas("shell/estoque/MvGeral.h", "PAtualizaEspelhoEstoque", "no issue yet: the ledger's stock mirror"),
     **_rotinas("products/Grades.h", "FConverteUnidade", "no issue yet: product-register services"),
     **_rotinas("products/ChecagemProduto.h", "PAplicaIpi PAplicaSubsTribSaida PCarregaGradesBaixar",

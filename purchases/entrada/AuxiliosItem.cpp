@@ -1,5 +1,6 @@
 #include "purchases/entrada/AuxiliosItem.h"
 
+#include "purchases/entrada/FormulasEntrada.h"
 #include "shell/texto/Funcoes.h"
 #include "suppliers/AcessoFornecedor.h"
 
@@ -65,7 +66,7 @@ Decimal FBaseIcmAoEntrar(const QString &modoItem, const Decimal &aliqIcm, const 
 bool PEstatisticaProd(db::Conexao &conexao, const QString &gravaCusto, const QString &codOper,
                       const QString &codProd, const produtos::UltimaEntradaProduto &entrada)
 {
-    if (!codOper.trimmed().isEmpty() && shell::FContem(codOper.trimmed(), gravaCusto))
+    if (!codOper.trimmed().isEmpty() && FCodigoNaLista(codOper, gravaCusto))
         return true;
     return produtos::PGravaUltimaEntrada(conexao, codProd, entrada);
 }

@@ -1,5 +1,6 @@
 #include "EntradaProdutos.h"
 
+#include "purchases/entrada/FormulasEntrada.h"
 #include "purchases/entrada/MensagensCompras.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Transacoes.h"
@@ -897,7 +898,7 @@ ResultadoOpcaoEntrada EntradaProdutos::PExecutaOpcaoItens()
     const auto custoEIpi = [this, op] {
         const QString codOper = texto(QStringLiteral("CodOper"));
         const bool servico = produtoItem && produtoItem->tipoProd == QLatin1String("S");
-        if (!codOper.isEmpty() && m_parametros.gravaCusto.contains(codOper)) {
+        if (!codOper.isEmpty() && FCodigoNaLista(codOper, m_parametros.gravaCusto)) {
             habilita({"AcrescimoCusto", "LblAcrescimoCusto"}, false);
             defineTexto(QStringLiteral("AcrescimoCusto"), {});
         } else {

@@ -4,6 +4,7 @@
 #include "products/UltimasEntradas.h"
 #include "purchases/entrada/AuxiliosItem.h"
 #include "purchases/entrada/ConversaoUnidade.h"
+#include "purchases/entrada/FormulasEntrada.h"
 #include "purchases/entrada/GravacaoEntrada.h"
 #include "purchases/entrada/LeituraEntrada.h"
 #include "purchases/entrada/MensagensCompras.h"
@@ -237,7 +238,7 @@ Decimal FCustoEntradaItem(db::Conexao &conexao, const EntradaProdutos &e, const 
         throw shell::ErroNegocio(kMsgCustoNaoInstalado);
     Decimal custo = portas.custo->FPrecoCusto(conexao, e, *produto);
     const QString codOper = e.texto(QStringLiteral("CodOper"));
-    if (!codOper.isEmpty() && shell::FContem(codOper, e.parametros().gravaCusto)) {
+    if (!codOper.isEmpty() && FCodigoNaLista(codOper, e.parametros().gravaCusto)) {
         const auto cp = FLocalizaCompProd(conexao, codProd, e.sessao().CodEmpresaAtual, codGrade, false);
         if (!cp.vazio())
             custo = cp.primeira().decimal(u"PRECOCUSTO");

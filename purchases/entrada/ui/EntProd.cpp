@@ -479,7 +479,7 @@ void TFEntProd::montaTela()
         g->addWidget(new QLabel(S("Calculado")), 0, 2);
         g->addWidget(new QLabel(S("Diferença")), 0, 3);
         const std::initializer_list<std::pair<const char *, const char *>> t{
-            {"Itens", ""}, {"ICMS", "Icm"}, {"IPI", "Ipi"}, {"ICMS Subs. Trib.", "Subst"}};
+            {"Total NF", ""}, {"ICMS Itens", "Icm"}, {"IPI Itens", "Ipi"}, {"ICMS Subs. Trib.", "Subst"}};
         int l = 1;
         for (const auto &[leg, meio] : t) {
             const QString m = QString::fromLatin1(meio);
@@ -583,6 +583,8 @@ void TFEntProd::montaTela()
     ligaDocumentoOrigem(*this);
     ligaCompanheirosItem(*this);
     m_controles.value(QStringLiteral("BtIncModelos"))->setToolTip(QStringLiteral("Pesquisar Modelos NF"));
+    m_controles.value(QStringLiteral("BtFinalizaNf"))
+        ->setToolTip(QStringLiteral("Finaliza a Nf e gera contas a pagar"));
     connect(PageEntProd, &QTabWidget::currentChanged, this, [this](int i) {
         const PaginaEntrada p = i == 0   ? PaginaEntrada::Cabecalho
                                 : i == 1 ? PaginaEntrada::Itens

@@ -5,6 +5,7 @@
 #include "PaginaItens.h"
 #include "purchases/entrada/ConfirmacaoItem.h"
 #include "purchases/entrada/GravacaoEntrada.h"
+#include "purchases/entrada/TotaisEntrada.h"
 #include "shell/ui/MostraRecusa.h"
 
 namespace compras {
@@ -19,7 +20,11 @@ void instalaGravacaoEntrada()
         RespostasGravacao r;
         // "&Ok" asked the complement and the manager's release (alteration and deletion) before calling.
         r.alteracaoLiberada = true;
-        return shell::respondendo(r.respostas, [&] { return FGravaCabecalhoEntrada(cx, e, r); });
+        const shell::Recusa g =
+            shell::respondendo(r.respostas, [&] { return FGravaCabecalhoEntrada(cx, e, r); });
+        if (g.aceita())
+            PImprimeDiferencas(cx, e);
+        return g;
     };
     // The items page ran every field check before it calls the write.
     PaginaItens::gravaItem() = [](TFEntProd &form) -> shell::Recusa {
@@ -35,7 +40,9 @@ void instalaGravacaoEntrada()
             if (!r.alteracaoLiberada)
                 return {};
         }
-        return shell::respondendo(r.respostas, [&] { return BtOkItensClick(cx, e, c, r); });
+        const shell::Recusa g = shell::respondendo(r.respostas, [&] { return BtOkItensClick(cx, e, c, r); });
+        PImprimeDiferencas(cx, e);
+        return g;
     };
 }
 

@@ -17,6 +17,7 @@
 #include "purchases/entrada/StForaNota.h"
 #include "purchases/entrada/SubsTribItem.h"
 #include "purchases/entrada/SubstituicaoTributaria.h"
+#include "purchases/entrada/TotaisEntrada.h"
 #include "purchases/entrada/ValoresNota.h"
 #include "purchases/entrada/ui/AuxiliosItens.h"
 #include "purchases/entrada/ui/EntProd.h"
@@ -771,7 +772,8 @@ void PaginaItens::FichaItensShow()
         e.campo(S("CFOP")).habilitado = false;
         e.defineTexto(S("CFOP"), ccfop.trimmed());
     }
-    // The ST comparison of the closing data only for an invoice with ST.
+    // The calculated totals of what is stored, and the ST comparison only for an invoice with ST.
+    PImprimeDiferencas(m_cx, e);
     const bool st = valor("IcmSubstit") > Decimal();
     for (const char *n : {"TotalSubstItens", "TotalSubstCalculado", "DifSubst"})
         e.campo(S(n)).visivel = st;

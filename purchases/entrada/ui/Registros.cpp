@@ -2,6 +2,7 @@
 
 #include "EntProd.h"
 #include "FiltroNFEntC.h"
+#include "FinalizacaoTela.h"
 #include "GravacaoTela.h"
 #include "registers/ui/FormDoMenu.h"
 #include "shell/ui/MenuPrin.h"
@@ -14,6 +15,7 @@ void instalaFormsCompras()
     shell::TMenuPrin::formsDoMenu()[QStringLiteral("EnProd")] = cadastros::formDoMenu<TFEntProd>();
     instalaGravacaoEntrada();
     instalaListagemNotasEntrada();
+    instalaFinalizacaoEntrada();
 }
 
 } // namespace compras

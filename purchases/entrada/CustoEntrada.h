@@ -1,0 +1,53 @@
+#pragma once
+
+#include "purchases/entrada/EntradaProdutos.h"
+#include "purchases/entrada/FormulasEntrada.h"
+#include "purchases/entrada/PortasGravacao.h"
+#include "shell/db/Conexao.h"
+#include "shell/db/Resultado.h"
+
+#include <optional>
+
+// The cost formula of an entry's items over what is stored: the header row, the item row, the product and
+// the branch's COMPPROD, read inside the caller's transaction, and the ledger's cost rewritten from it.
+namespace compras {
+
+// The formulas' values of the stored rows.
+CabecalhoFormula FCabecalhoFormula(const db::Linha &nfEntrC);
+ItemFormula FItemFormula(db::Conexao &conexao, const db::Linha &nfEntrC, const db::Linha &nfEntrI,
+                         const QString &tipoControleSubst);
+ProdutoFormula FProdutoFormula(db::Conexao &conexao, const db::Linha &produto, const QString &codEmpresa,
+                               const QString &codGrade);
+
+// The cost of one stored item row (FPrecoCusto over the rows).
+Decimal FPrecoCustoItem(db::Conexao &conexao, const QString &formulaPC, VarianteCusto variante,
+                        const QString &tipoControleSubst, const db::Linha &nfEntrC, const db::Linha &nfEntrI,
+                        const db::Linha &produto);
+
+// The port the item save and the header save call: the installation's formula (or its variant).
+class CustoPelaFormula : public ICustoEntrada
+{
+public:
+    explicit CustoPelaFormula(VarianteCusto variante = VarianteCusto::Formula) : m_variante(variante) {}
+    // The item on screen: its stored row of the product (the first grade); 0 while the entry or the row is
+    // not stored.
+    Decimal FPrecoCusto(db::Conexao &conexao, const EntradaProdutos &e, const db::Linha &produto) override;
+    // The cost of every ledger row of the entry rewritten (operation "A"), unless the operation moves no
+    // stock or is listed in PARAFAT.GravaCusto; "Erro na atualização do preço de custo.\r" + the reason on a
+    // failure.
+    void PAtualizaCustoMvGeral(db::Conexao &conexao, const shell::Sessao &sessao, const EntradaProdutos &e,
+                               const ChaveEntrada &chave) override;
+
+private:
+    VarianteCusto m_variante;
+};
+
+// COMPPROD.PRECOCUSTO of every grade the entry moved, in its branch: the cost of the grade's newest entry in
+// the ledger (by date, then the ledger's sequence), so entries finalised at once on several workstations
+// leave the cost of the latest whatever order they commit in. The grades are the caller's, locked first.
+void PAtualizaCustoCompProd(db::Conexao &conexao, const ChaveEntrada &chave);
+
+// Puts CustoPelaFormula in the save's ports (once, at start).
+void instalaCustoEntrada(VarianteCusto variante = VarianteCusto::Formula);
+
+} // namespace compras
