@@ -18,7 +18,7 @@ inline const QString kMsgConfiguracaoSalva = QStringLiteral(
 inline const QString kMsgErroCarregarConfiguracao =
     QStringLiteral("Erro ao carregar as configurações!\rErro: ");
 inline const QString kMsgErroSalvarConfiguracao = QStringLiteral("Erro ao Salvar as Configurações\rMotivo: ");
-inline const QString kMsgContaCaixaInexistente = QStringLiteral("Conta Caixa inexistente!");
+inline const QString kMsgContaCaixaFreteInexistente = QStringLiteral("Conta Caixa inexistente!");
 
 struct ConfiguracaoNotaEntrada
 {

@@ -30,9 +30,6 @@ inline const QString kMsgContaContabilEntrada = QStringLiteral(
     "não foi encontrada.");
 inline const QString kMsgFreteContabil =
     QStringLiteral("Atenção!\rNão foi possível gerar contabilidade do Frete ");
-inline const QString kMsgFreteOutraNota = QStringLiteral(
-    "O conhecimento de frete desta nota já está lançado em outra nota fiscal; a contabilidade do "
-    "frete não foi gerada.");
 
 // The rows the entry's formulas may name (TAB_<set>.<field>): the header (NFENTRC), the supplier (FORNECE and
 // its branch data COMPFORNECE), the carrier (TRANSPT), the operation (CDOPERC) and PARACTB.

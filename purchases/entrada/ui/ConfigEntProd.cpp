@@ -348,7 +348,7 @@ bool TFConfigEntProd::ContaCaixaFreteExit()
 {
     if (FContaCaixaFreteValida(m_cx, valores().contaCaixaFrete))
         return true;
-    shell::mostraMensagem(shell::TipoMensagem::Aviso, {}, kMsgContaCaixaInexistente);
+    shell::mostraMensagem(shell::TipoMensagem::Aviso, {}, kMsgContaCaixaFreteInexistente);
     ContaCaixaFrete->clear();
     ContaCaixaFrete->setFocus();
     return false;

@@ -55,10 +55,10 @@ PaginaLivrosFiscais::PaginaLivrosFiscais(QWidget *pagina) : QWidget(pagina)
             e->setFocusPolicy(Qt::NoFocus);
         } else {
             connect(e, &QLineEdit::textEdited, this, [this] { totaliza(); });
-            connect(e, &QLineEdit::returnPressed, this, [this, e] {
+            // The form's Enter moves on; the amount is shown as kept.
+            connect(e, &QLineEdit::editingFinished, this, [this, e] {
                 e->setText(texto2(valor(e)));
                 totaliza();
-                focusNextChild();
             });
         }
         return e;
@@ -92,10 +92,7 @@ PaginaLivrosFiscais::PaginaLivrosFiscais(QWidget *pagina) : QWidget(pagina)
         lado->addWidget(ipi, 0, Qt::AlignTop);
         for (QLineEdit *e : {ipi->ValorContabilIPI, ipi->BaseIPIFichaLivros, ipi->IPIFichaLivros,
                              ipi->IsentoIPI, ipi->OutrasIPI})
-            connect(e, &QLineEdit::returnPressed, this, [this, e] {
-                e->setText(texto2(valor(e)));
-                focusNextChild();
-            });
+            connect(e, &QLineEdit::editingFinished, this, [e] { e->setText(texto2(valor(e))); });
     }
     lado->addStretch();
     raiz->addLayout(lado);

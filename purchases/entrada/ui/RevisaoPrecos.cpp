@@ -55,6 +55,7 @@ TRevisaoPrecos::TRevisaoPrecos(db::Conexao &conexao, shell::Sessao sessao,
     GridAtualPV->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
     GridAtualPV->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     GridAtualPV->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    GridAtualPV->horizontalHeader()->setMinimumSectionSize(40);
     GridAtualPV->installEventFilter(this);
     raiz->addWidget(GridAtualPV, 1);
     lbCustoZerado = new QLabel(kMsgCustoZerado, this);
@@ -101,7 +102,8 @@ TRevisaoPrecos::TRevisaoPrecos(db::Conexao &conexao, shell::Sessao sessao,
                     lbCustoZerado->setVisible(!(m_linhas[std::size_t(l)].custo > Decimal()));
             });
     preenche();
-    resize(1000, 420);
+    // The description keeps room for its text within 1366 x 768.
+    resize(1340, 460);
     GridAtualPV->setFocus();
     if (!m_linhas.empty())
         GridAtualPV->setCurrentCell(0, colunaSugestao(0));

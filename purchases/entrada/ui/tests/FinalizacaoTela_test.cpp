@@ -186,9 +186,14 @@ TEST_F(FinalizacaoTela, OlharTela)
         exec(S("UPDATE PARAFAT SET ATUALIZARPV = '2'"));
     exec(S("UPDATE FILIAIS SET ABERTOINIFISC = '2026-03-01', ABERTOFIMFISC = '2026-03-31'"));
     exec(S("UPDATE PARACAD SET TOLDIFNFENTRADA = 1000"));
+    shell::globais().UFFilialAtual = S("SP");
     shell::MensageiroJanela caixas;
     shell::Mensageiro *antes = shell::defineMensageiro(&caixas);
     abreItens();
+    // As once the header's Ok saved it: the items page opens.
+    form->entrada().campo(S("BtOk")).habilitado = false;
+    form->aplica();
+    form->PageEntProd->setCurrentIndex(1);
     form->showMaximized();
     while (form && form->isVisible())
         QTest::qWait(100);
