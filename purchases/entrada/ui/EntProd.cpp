@@ -895,6 +895,9 @@ bool TFEntProd::FTeclaEnter(int &tecla)
         escolheDaLista(GridNfEntrC->currentRow());
         return true;
     }
+    // A control the model does not describe (the book page's amounts) only moves on.
+    if (f && isAncestorOf(f) && !m_controles.contains(f->objectName()))
+        return shell::TFrmChildBasico::FTeclaEnter(tecla);
     if (f &&
         (f->objectName() == QLatin1String("NumeroNf") || f->objectName() == QLatin1String("CodFornec"))) {
         if (localizaEntrada())

@@ -105,6 +105,10 @@ TEST_F(FinalizacaoTela, LivrosFiscaisConfirmados)
     EXPECT_EQ(p->OutrasIcm->text(), S("30,00"));
     EXPECT_EQ(p->ValorFinal->text(), S("0,00"));
     EXPECT_EQ(texto("SELECT FINALIZADO FROM NFENTRC"), S("N"));
+    // Enter on the book's amounts moves from one to the next, the amount kept.
+    p->IsentoIcm->setFocus();
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(focado(), S("OutrasIcm"));
     // A book that does not balance is refused with the focus on its accounting value.
     p->OutrasIcm->setText(S("29,99"));
     mensagens.limpa();
