@@ -174,7 +174,6 @@ ESPERANDO = {
     **_rotinas("printing/ui/Preview.h", "PAguardaStatus", "no issue yet"),
     **_rotinas("products/CadProd.h", "FValidaFarmaciaPopular", "no issue yet"),
     **_rotinas("products/ECommerceParametros.h", "FConvenio FDescricao", "no issue yet: the shop parameters"),
-    **_rotinas("products/LocalizaPorChave.h", "PGaranteFilialPreco", "no issue yet: an empty branch price row"),
     **_rotinas("products/PesquisaProduto.h", "FManterContexto PGuardaContextoPesquisa PRestauraContextoPesquisa",
                "no issue yet: the search's last context"),
     **_rotinas("products/ProdGrade.h", "PAdicionaLista", "no issue yet"),
