@@ -149,6 +149,20 @@ TFFiltroNFEntC::TFFiltroNFEntC(db::Conexao &conexao, QWidget *parent)
     liga(CodEmpresa1, MostraEmpresa1);
     liga(CodEmpresa2, MostraEmpresa2);
     liga(CodFornec, MostraFornec);
+    // A pick from a list is checked as the code typed with Enter, and the focus goes on from there; a blank
+    // pick (every branch, any supplier) goes on at once.
+    for (const auto &[codigo, caixa] :
+         {std::pair{CodEmpresa1, MostraEmpresa1}, std::pair{CodEmpresa2, MostraEmpresa2},
+          std::pair{CodFornec, MostraFornec}})
+        connect(caixa, qOverload<int>(&QComboBox::activated), this, [this, codigo = codigo](int) {
+            if (codigo->text().trimmed().isEmpty()) {
+                focusNextChild();
+                return;
+            }
+            codigo->setFocus();
+            int enter = Qt::Key_Return;
+            FTeclaEnter(enter);
+        });
     NumeroNF = edit("NumeroNF", 10);
     EmissaoIni = data("EmissaoIni");
     EmissaoFim = data("EmissaoFim");

@@ -176,6 +176,33 @@ TEST_F(TelaListagemNotas, EnterConfereOsCodigos)
     EXPECT_FALSE(mensagens.mensagens().empty());
 }
 
+// A branch or supplier picked from its list is checked as if typed, and Enter is not needed to go on.
+TEST_F(TelaListagemNotas, EscolhaNaListaConfereESegue)
+{
+    abre();
+    form->CodEmpresa1->setFocus();
+    tecla(Qt::Key_Return);
+    ASSERT_TRUE(form->MostraEmpresa1->view()->isVisible());
+    const int i = form->MostraEmpresa1->findData(S("02"));
+    ASSERT_GT(i, 0);
+    form->MostraEmpresa1->hidePopup();
+    form->MostraEmpresa1->setCurrentIndex(i);
+    Q_EMIT form->MostraEmpresa1->activated(i);
+    EXPECT_EQ(form->CodEmpresa1->text(), S("02"));
+    EXPECT_EQ(QApplication::focusWidget(), form->CodEmpresa2);
+    EXPECT_TRUE(mensagens.mensagens().empty());
+
+    // The blank line of the second branch's list leaves it blank and goes on to the supplier's code.
+    tecla(Qt::Key_Return);
+    ASSERT_TRUE(form->MostraEmpresa2->view()->isVisible());
+    form->MostraEmpresa2->hidePopup();
+    form->MostraEmpresa2->setCurrentIndex(0);
+    Q_EMIT form->MostraEmpresa2->activated(0);
+    EXPECT_TRUE(form->CodEmpresa2->text().isEmpty());
+    EXPECT_NE(QApplication::focusWidget(), form->MostraEmpresa2);
+    EXPECT_NE(QApplication::focusWidget(), form->CodEmpresa2);
+}
+
 TEST_F(TelaListagemNotas, SelecaoVaziaAvisaELimpa)
 {
     abre();
