@@ -41,7 +41,8 @@ ESPERANDO = {
     # the purchase entry's removals the save does not call: the ledger reversal is the item reversal's (every
     # grade), the order grid's quantities the purchase-order import's
     **_rotinas("purchases/entrada/RemocaoEntrada.h", "PEstornaMvGeralItem", "no issue yet: PDesfazItem reverses every grade"),
-    **_rotinas("purchases/entrada/RemocaoEntrada.h", "PZeraQtdesOC", "134"),
+    **_rotinas("purchases/entrada/RemocaoEntrada.h", "PZeraQtdesOC",
+               "no issue yet: the order-item selection keeps each line's delivered quantity with the line"),
     # The entry's save calls these ports (purchases/entrada/PortasGravacao.h), each refusing its step until its
     # writer is installed: IPagarEntrada (payables, cash) 131; ISeriesEntrada (batches) 130; IConsignacaoEntrada (consignment, returns, returned goods) 133;
     # The transfer receipt loads the XML it wrapped itself, and claims the invoice.
@@ -51,6 +52,9 @@ ESPERANDO = {
     # The purchase-order import's "Dados do Conhecimento" dialog and its checks.
     "purchases/entrada/ConhecimentoOC.cpp": "134",
     "purchases/entrada/ui/DadosConhecimento.cpp": "134",
+    # what the payables builder and the cost formula call when the order drives an entry's values
+    **_rotinas("purchases/entrada/CustoPelaOc.h", "FParcelasDiferencaOC", "134"),
+    **_rotinas("purchases/entrada/CustoPelaOc.h", "PCarregaVariaveisCusto identificadorVariaveisCusto", "132"),
     **_rotinas("products/UltimasEntradas.h", "FLeUltimasEntradas", "129"),
     # the purchase entry: what its later steps call
     **_rotinas("purchases/entrada/LeituraEntrada.h", "PMontaSqlMoviPag", "no issue yet: the movements of an entry's titles, which no form of the entry shows"),
@@ -127,7 +131,6 @@ ESPERANDO = {
     # the purchase entry
     **_rotinas("shell/financeiro/Caixa.h", "FSaldoCaixa PSaldoContaBancaria", "151"),
     **_rotinas("shell/financeiro/Moeda.h", "FConverteValorMoeda", "no issue yet: values kept in another currency"),
-    **_rotinas("shell/financeiro/Moeda.h", "FConverteMoedaValor", "134"),
     **_rotinas("shell/financeiro/Parcelas.h", "PGeraParcelasReceber", "no issue yet: receivable instalments written outside the invoicing"),
     **_rotinas("shell/estoque/MvGeral.h", "PAtualizaEspelhoEstoque", "no issue yet: the ledger's stock mirror"),
     **_rotinas("products/Grades.h", "FConverteUnidade", "no issue yet: product-register services"),

@@ -2,6 +2,7 @@
 
 #include "purchases/entrada/ChecagensCabecalho.h"
 #include "purchases/entrada/ConhecimentoFrete.h"
+#include "purchases/entrada/ImportacaoOc.h"
 #include "purchases/entrada/MensagensCompras.h"
 #include "purchases/entrada/ModelosNF.h"
 #include "purchases/entrada/ProjetoEntrada.h"
@@ -544,10 +545,7 @@ shell::Recusa FValidaNumeroOC(db::Conexao &conexao, EntradaProdutos &e)
     }
     if (e.preenchido(campo) &&
         shell::FValorParametro(conexao, "PARACMP", "CONFERENCIAOC") == QLatin1String("1")) {
-        const db::Resultado conf =
-            conexao.consultar(QStringLiteral("SELECT CODSTATUSCONF FROM CONFERENCIAOC WHERE NUMEROOC = :N"),
-                              {{QStringLiteral("N"), shell::FZerosEsquerdaNFe(e.texto(campo), 6)}});
-        if (conf.vazio() || conf.primeira().texto(u"CODSTATUSCONF").trimmed() != QLatin1String("2")) {
+        if (!FOCConferida(conexao, shell::FZerosEsquerdaNFe(e.texto(campo), 6))) {
             shell::Recusa r = recusaCabecalho(e, tr(kMsgOcNaoConferida), campo);
             r.limpaCampo = e.modoCab == shell::ModoTela::Inclusao;
             if (r.limpaCampo)

@@ -14,10 +14,19 @@ using shell::ModoTela;
 shell::Recusa FGravaEntradaComItens(db::Conexao &conexao, EntradaProdutos &e,
                                     const std::vector<ItemImportado> &itens, const PortasGravacao &portas)
 {
+    return FGravaEntradaComItens(
+        conexao, e, [&itens] { return itens; }, kMsgFalhaGravacaoNota, portas);
+}
+
+shell::Recusa FGravaEntradaComItens(db::Conexao &conexao, EntradaProdutos &e,
+                                    const std::function<std::vector<ItemImportado>()> &itensDaUnidade,
+                                    const QString &falha, const PortasGravacao &portas)
+{
     const ModoTela modoItem = e.modoItem;
     const shell::Respostas semPerguntas;
     try {
         shell::PExecutaUnidade(conexao, [&] {
+            const std::vector<ItemImportado> itens = itensDaUnidade();
             PGravaNota(conexao, e, portas, semPerguntas);
             // Every grade of the entry locked at once, in one order, before the first item.
             std::vector<shell::MovimentoEstoque> mov;
@@ -32,6 +41,7 @@ shell::Recusa FGravaEntradaComItens(db::Conexao &conexao, EntradaProdutos &e,
                 e.defineTexto(QStringLiteral("TipoFisc"), i.tipoFisc);
                 e.defineTexto(QStringLiteral("PrecoNf"), i.preco.texto().replace(u'.', u','));
                 e.defineTexto(QStringLiteral("DescVlr"), i.desconto.texto().replace(u'.', u','));
+                e.campo(QStringLiteral("Substrib")).marcado = i.substrib;
                 Decimal total;
                 e.ListaGrades.clear();
                 for (const auto &[grade, q] : i.grades) {
@@ -53,10 +63,10 @@ shell::Recusa FGravaEntradaComItens(db::Conexao &conexao, EntradaProdutos &e,
         });
     } catch (const shell::ErroNegocio &x) {
         e.modoItem = modoItem;
-        return shell::Recusa::de(kMsgFalhaGravacaoNota + x.texto());
+        return shell::Recusa::de(falha + x.texto());
     } catch (const std::exception &x) {
         e.modoItem = modoItem;
-        return shell::Recusa::de(kMsgFalhaGravacaoNota + QString::fromUtf8(x.what()));
+        return shell::Recusa::de(falha + QString::fromUtf8(x.what()));
     }
     e.modoItem = modoItem;
     return {};

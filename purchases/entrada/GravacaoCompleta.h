@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct ItemImportado
     // Further item fields as the item page holds them (the taxes of an imported NF-e), set before the save;
     // a check box by "S" or "N".
     std::vector<std::pair<QString, QString>> campos = {};
+    // The "Substituição Tributária" tick of an item of a purchase order.
+    bool substrib = false;
 };
 
 // The header on screen (PGravaNota) and the items (PGravaItens each, their grades locked first, all in one
@@ -36,5 +39,11 @@ struct ItemImportado
 shell::Recusa FGravaEntradaComItens(db::Conexao &conexao, EntradaProdutos &e,
                                     const std::vector<ItemImportado> &itens,
                                     const PortasGravacao &portas = portasGravacao());
+// The same where the items are worked out inside the unit, after the header is written (an order's
+// balances read under its lock, so a second workstation reads what the first left); a failure, the items'
+// own refusals included, reads `falha` + the reason.
+shell::Recusa FGravaEntradaComItens(db::Conexao &conexao, EntradaProdutos &e,
+                                    const std::function<std::vector<ItemImportado>()> &itens,
+                                    const QString &falha, const PortasGravacao &portas = portasGravacao());
 
 } // namespace compras

@@ -4,8 +4,10 @@
 #include "products/UltimasEntradas.h"
 #include "purchases/entrada/AuxiliosItem.h"
 #include "purchases/entrada/ConversaoUnidade.h"
+#include "purchases/entrada/CustoPelaOc.h"
 #include "purchases/entrada/FormulasEntrada.h"
 #include "purchases/entrada/GravacaoEntrada.h"
+#include "purchases/entrada/ImportacaoOc.h"
 #include "purchases/entrada/LeituraEntrada.h"
 #include "purchases/entrada/MensagensCompras.h"
 #include "purchases/entrada/MensagensSeries.h"
@@ -258,16 +260,20 @@ void PGravaCamposNfEntrI(db::Conexao &conexao, const EntradaProdutos &e, const L
     const ChaveEntrada k = FChaveEntrada(e);
     const auto valor = [&](const char *n) { return shell::FValorDigitado(e.texto(QString::fromLatin1(n))); };
     const QString numeroOc = e.texto(QStringLiteral("NumeroOc"));
-    Decimal quantidadeOc;
+    const Decimal quantidadeOc = FQuantidadeOC(conexao, k.codEmpresa, numeroOc, c.codProd);
     if (!numeroOc.isEmpty()) {
-        const auto oc = conexao.consultar(
+        // What this write adds to the order line's delivery, checked under the line's lock.
+        const db::Resultado antes = conexao.consultar(
             QStringLiteral(
-                "SELECT SUM(QUANTIDADE) AS Q FROM OCITENS WHERE NUMEROOC = :O AND CODEMPRESA = :E AND "
-                "CODITEM = :P"),
-            {{QStringLiteral("O"), numeroOc},
-             {QStringLiteral("E"), k.codEmpresa},
-             {QStringLiteral("P"), c.codProd}});
-        quantidadeOc = oc.primeira().decimal(u"Q");
+                "SELECT QUANTIDADE FROM NFENTRI WHERE CODEMPRESA = :E AND NUMERONF = :N AND CODFORNEC "
+                "= :F AND CODPROD = :P AND CODGRADE = :G"),
+            {{QStringLiteral("E"), k.codEmpresa},
+             {QStringLiteral("N"), k.numeroNf},
+             {QStringLiteral("F"), k.codFornec},
+             {QStringLiteral("P"), FCodigoPreenchido(l.codProd, 6)},
+             {QStringLiteral("G"), l.codGrade}});
+        PConfereSaldoOc(conexao, numeroOc, k.codEmpresa, FCodigoPreenchido(l.codProd, 6), l.codGrade,
+                        l.quantidade - (antes.vazio() ? Decimal() : antes.primeira().decimal(u"QUANTIDADE")));
     }
     const QString cfop = e.preenchido(QStringLiteral("CFOP"))
                              ? e.texto(QStringLiteral("CFOP"))

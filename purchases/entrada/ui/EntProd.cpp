@@ -14,6 +14,7 @@
 #include "purchases/entrada/ui/CompanheirosItem.h"
 #include "purchases/entrada/ui/ConfiguracaoEntrada.h"
 #include "purchases/entrada/ui/DocumentoOrigemTela.h"
+#include "purchases/entrada/ui/ImportacaoOcTela.h"
 #include "purchases/entrada/ui/LiberacaoEntrada.h"
 #include "purchases/entrada/ui/ListasTela.h"
 #include "purchases/entrada/ui/LotesSeries.h"
@@ -582,6 +583,9 @@ void TFEntProd::montaTela()
     });
     ligaDocumentoOrigem(*this);
     ligaCompanheirosItem(*this);
+    botao("BtPesqOc", [this] { BtPesqOcClick(*this); });
+    botao("BtMostraOC", [this] { BtMostraOCClick(*this); });
+    botao("BtPesqOcItens", [this] { BtPesqOcItensClick(*this); });
     m_controles.value(QStringLiteral("BtIncModelos"))->setToolTip(QStringLiteral("Pesquisar Modelos NF"));
     m_controles.value(QStringLiteral("BtFinalizaNf"))
         ->setToolTip(QStringLiteral("Finaliza a Nf e gera contas a pagar"));
@@ -1023,7 +1027,7 @@ shell::Recusa TFEntProd::checaCampo(const QString &nome)
         return CodTransptExit2(m_cx, e);
     }
     if (eh({"NumeroOc"}))
-        return FValidaNumeroOC(m_cx, e);
+        return NumeroOcExit2Tela(*this);
     if (eh({"AliqIcmConhec"}))
         return FValidaAliqIcmConhec(e);
     if (eh({"ModeloNF"}))

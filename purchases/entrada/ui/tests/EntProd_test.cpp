@@ -347,6 +347,9 @@ TEST_F(TelaEntProd, OrdemComSerieNaSaidaDoNumeroDaOrdem)
     // An operation that receives purchase orders: its Enter enables NumeroOc.
     cx->executar(S("INSERT INTO CDOPERC (CODOPER, TPOPERACAO, ATIVO, DESCRICAO, GERALIVROS, BAIXAORC) "
                    "VALUES ('902', '9', 'S', 'COMPRA COM OC', '2', 'S')"));
+    // The order's supplier is checked once the order is accepted: a valid one.
+    cx->executar(S("UPDATE FORNECE SET CGCCPF = '11222333000181', PESSOA_FJ = 'J', INSCEST = 'ISENTO' WHERE "
+                   "CODFORNEC = '000012'"));
     const Caso casos[] = {
         {"C", Qt::Key_Return, true, ""},
         {"C", Qt::Key_Tab, false, "42"},

@@ -1,0 +1,273 @@
+#include "CustoPelaOc.h"
+
+#include "purchases/entrada/ImportacaoOc.h"
+#include "purchases/entrada/LeituraEntrada.h"
+#include "shell/db/Transacoes.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/Funcoes.h"
+#include "stock/PrecosEspeciais.h"
+
+namespace compras {
+
+namespace {
+
+QString S(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+Decimal numero(const db::Linha &l, const char16_t *coluna)
+{
+    return l.temColuna(QStringView(coluna)) ? l.decimal(QStringView(coluna)) : Decimal();
+}
+
+QString texto(const db::Linha &l, const char16_t *coluna)
+{
+    return l.temColuna(QStringView(coluna)) ? l.texto(QStringView(coluna)).trimmed() : QString();
+}
+
+// MF_PERCRATEIO: the item's part of the goods, its IPI in.
+void rateio(VariaveisCusto &v)
+{
+    const auto d = [&v](const char *n) {
+        const auto it = v.find(S(n));
+        return it != v.end() && std::holds_alternative<Decimal>(it->second) ? std::get<Decimal>(it->second)
+                                                                            : Decimal();
+    };
+    const Decimal divisor = d("MF_TOTALNF") - d("MF_ENCARGOS") - d("MF_ENCNAOTRIBUT") - d("MF_FRETENF") -
+                            d("MF_ICMSUBSTIT") + d("MF_DESCVLRNF");
+    v[S("MF_PERCRATEIO")] = divisor.zero() ? Decimal()
+                                           : ((d("MF_PRECONF") - d("MF_DESCVLR")) * d("MF_QTDUNIDSAIDA") *
+                                              (d("MF_ALIQIPI") / Decimal(100) + Decimal(1)))
+                                                 .dividido(divisor, 10);
+}
+
+} // namespace
+
+bool FPagarEstoquePelaOC(db::Conexao &conexao, const EntradaProdutos &e)
+{
+    return e.preenchido(S("NumeroOc")) &&
+           shell::FValorParametro(conexao, "PARACMP", "PAGARESTOQUEPELAOC").trimmed() == QLatin1String("S");
+}
+
+Decimal FQuantidadeOC(db::Conexao &conexao, const QString &codEmpresa, const QString &numeroOc,
+                      const QString &codProd)
+{
+    if (numeroOc.trimmed().isEmpty())
+        return {};
+    const db::Resultado r = conexao.consultar(
+        S("SELECT SUM(QUANTIDADE) AS QUANT FROM OCITENS WHERE CODEMPRESA = :PCODEMPRESA AND NUMEROOC = "
+          ":PNUMEROOC AND TIPOITEM = 'A' AND CODITEM = :PCODPROD"),
+        {{S("PCODEMPRESA"), FCodigoPreenchido(codEmpresa, 2)},
+         {S("PNUMEROOC"), FCodigoPreenchido(numeroOc, 6)},
+         {S("PCODPROD"), FCodigoPreenchido(codProd, 6)}});
+    return r.vazio() ? Decimal() : r.primeira().decimal(u"QUANT");
+}
+
+Decimal FTotalOC(db::Conexao &conexao, const shell::Sessao &sessao, const QString &codEmpresa,
+                 const QString &numeroOc)
+{
+    if (numeroOc.trimmed().isEmpty())
+        return {};
+    Decimal total;
+    for (const LinhaOc &l : FLinhasOc(conexao, numeroOc, codEmpresa)) {
+        const Decimal linha = l.quantidade * FPrecoMoedaLocal(conexao, sessao, l, l.precoUnit);
+        total += linha + l.aliqIpi * linha / Decimal(100);
+    }
+    return total;
+}
+
+bool FOCMaiorQueNF(const Decimal &valor, const Decimal &totalNf)
+{
+    return !valor.zero() && shell::FArredonda(2, valor - totalNf) > Decimal();
+}
+
+ParcelasPagar PCopiaParcelas(const EntradaProdutos &e, const QString &tipoDocumento)
+{
+    ParcelasPagar p;
+    for (std::size_t i = 0; i < p.size(); ++i)
+        p[i] = {e.parcelas[i].vencimento, e.parcelas[i].valor, tipoDocumento.left(2),
+                e.parcelas[i].doctoFornec};
+    return p;
+}
+
+void PRateiaParcelas(ParcelasPagar &parcelas, const QString &tipoDocumento, const Decimal &valor,
+                     const Decimal &base)
+{
+    ParcelaPagar *ultima = nullptr;
+    Decimal soma;
+    for (ParcelaPagar &p : parcelas) {
+        p.tipoDocumento = tipoDocumento.left(2);
+        if (base.zero() || p.valor.zero())
+            continue;
+        p.valor = shell::FArredonda(2, p.valor * valor.dividido(base, 12));
+        soma += p.valor;
+        ultima = &p;
+    }
+    if (ultima)
+        ultima->valor += shell::FArredonda(2, valor) - soma;
+}
+
+std::optional<ParcelasPagar> FParcelasDiferencaOC(db::Conexao &conexao, const EntradaProdutos &e,
+                                                  const QString &tipoDocumento)
+{
+    if (!FPagarEstoquePelaOC(conexao, e))
+        return std::nullopt;
+    const Decimal totalNf = shell::FValorDigitado(e.texto(S("TotalNf")));
+    const Decimal total = FTotalOC(conexao, e.sessao(), e.sessao().CodEmpresaAtual, e.texto(S("NumeroOc")));
+    if (!FOCMaiorQueNF(total, totalNf))
+        return std::nullopt;
+    ParcelasPagar p = PCopiaParcelas(e, tipoDocumento);
+    PRateiaParcelas(p, shell::FValorParametro(conexao, "PARACMP", "TIPODOCUMENTO2").trimmed(),
+                    total - totalNf, totalNf);
+    return p;
+}
+
+VariaveisCusto PCarregaVariaveisCustoNF(db::Conexao &conexao, const EntradaProdutos &e, const db::Linha &cab,
+                                        const db::Linha &item)
+{
+    VariaveisCusto v;
+    const auto n = [&v](const char *nome, const Decimal &valor) { v[S(nome)] = valor; };
+    const auto t = [&v](const char *nome, const QString &valor) { v[S(nome)] = valor; };
+    const Decimal qtdSaida = numero(item, u"QTDUNIDSAIDA");
+    n("MF_PRECONF", numero(item, u"PRECOUNIDSAIDA"));
+    n("MF_ALIQIPI", numero(item, u"ALIQIPI"));
+    n("MF_ALIQICM", numero(item, u"ALIQICM"));
+    n("MF_BASEICM", numero(item, u"BASEICM"));
+    n("MF_DESCVLR", numero(item, u"DESCVLRUNIDSAIDA"));
+    t("MF_TIPOFISC", texto(item, u"TIPOFISC"));
+    n("MF_QTDUNIDSAIDA", qtdSaida);
+    t("MF_PRODUTOSTENTRADA", texto(item, u"SUBSTRIB"));
+    const QString tipoSubst = e.parametros().tipoControleSubst;
+    const bool incluindo = e.modoItem == shell::ModoTela::Inclusao;
+    const auto tela = [&e](const char *c) { return shell::FValorDigitado(e.texto(S(c))); };
+    Decimal stUnit;
+    if (incluindo && tela("ValorST") > Decimal()) {
+        const Decimal q = tipoSubst == QLatin1String("1") ? tela("Quantidade") : numero(item, u"QUANTIDADE");
+        stUnit = q.zero() ? Decimal() : numero(item, u"VALORSUBSTRIB").dividido(q, 10);
+    } else {
+        stUnit =
+            estoque::FValorSubstTribUnitario(conexao, texto(item, u"CODEMPRESA"), texto(item, u"NUMERONF"),
+                                             texto(item, u"CODFORNEC"), texto(item, u"CODPROD"), tipoSubst);
+    }
+    n("MF_ICMSUBSTITEM", stUnit * qtdSaida);
+    Decimal foraUnit;
+    if (incluindo && shell::FArredonda(2, tela("ValorStFora")) > Decimal()) {
+        const Decimal q = tela("Quantidade");
+        foraUnit = q.zero() ? Decimal() : tela("ValorStFora").dividido(q, 10);
+    } else {
+        foraUnit =
+            estoque::FValorSTForaNFUnitario(conexao, texto(item, u"CODEMPRESA"), texto(item, u"NUMERONF"),
+                                            texto(item, u"CODFORNEC"), texto(item, u"CODPROD"));
+    }
+    n("MF_ICMSTFORANF", foraUnit * qtdSaida);
+    n("MF_ACRESCIMOCUSTO", numero(item, u"ACRESCIMOCUSTO"));
+    n("MF_TOTALNF", numero(cab, u"TOTALNF"));
+    n("MF_DESCPERC", numero(cab, u"DESCPERC"));
+    n("MF_TOTALIPI", numero(cab, u"TOTALIPI"));
+    n("MF_ENCARGOS", numero(cab, u"ENCARGOS"));
+    n("MF_ENCNAOTRIBUT", numero(cab, u"ENCNAOTRIBUT"));
+    n("MF_IPIENCARGOS", numero(cab, u"IPIENCARGOS"));
+    n("MF_FRETENF", numero(cab, u"FRETENF"));
+    t("MF_TIPOFRETECONHEC", texto(cab, u"CIFFOB"));
+    // The invoice's share of a freight bill that covers several invoices.
+    const Decimal totalConhec = numero(cab, u"TOTALNFCONHEC");
+    const Decimal frete = numero(cab, u"FRETECONHEC");
+    n("MF_FRETECONHEC",
+      totalConhec > Decimal() ? (numero(cab, u"TOTALNF") * frete).dividido(totalConhec, 10) : frete);
+    n("MF_TOTALICM", numero(cab, u"TOTALICM"));
+    n("MF_ICMSUBSTIT", numero(cab, u"ICMSUBSTIT"));
+    n("MF_DESCVLRNF", numero(cab, u"DESCVLRNF"));
+    n("MF_DESCBOLETA", numero(cab, u"DESCBOLETA"));
+    n("MF_ALIQICMCONHEC", numero(cab, u"ALIQICMCONHEC"));
+    n("MF_ENCFORANF", numero(cab, u"ENCFORANF"));
+    return v;
+}
+
+VariaveisCusto PCarregaVariaveisCustoOC(db::Conexao &conexao, const EntradaProdutos &e, const db::Linha &cab,
+                                        const db::Linha &item)
+{
+    const QString numeroOc = texto(cab, u"NUMEROOC");
+    const QString empresa = texto(cab, u"CODEMPRESA");
+    const QString codProd = texto(item, u"CODPROD");
+    const std::optional<db::Linha> oc = FLinhaOcCabec(conexao, numeroOc);
+    if (!oc)
+        return PCarregaVariaveisCustoNF(conexao, e, cab, item);
+    const std::vector<LinhaOc> linhas = FLinhasOc(conexao, numeroOc, empresa);
+    const LinhaOc *linha = nullptr;
+    for (const LinhaOc &l : linhas)
+        if (l.codItem == FCodigoPreenchido(codProd, 6)) {
+            linha = &l;
+            break;
+        }
+    if (!linha)
+        return PCarregaVariaveisCustoNF(conexao, e, cab, item);
+
+    VariaveisCusto v;
+    const auto n = [&v](const char *nome, const Decimal &valor) { v[S(nome)] = valor; };
+    const auto t = [&v](const char *nome, const QString &valor) { v[S(nome)] = valor; };
+    const Decimal icmSubstit = oc->decimal(u"ICMSUBSTIT");
+    n("MF_PRECONF", FPrecoMoedaLocal(conexao, e.sessao(), *linha, linha->precoUnit));
+    n("MF_DESCPERC", Decimal());
+    n("MF_DESCVLR", linha->desconto);
+    n("MF_ALIQIPI", linha->aliqIpi);
+    n("MF_ALIQICM", linha->aliqIcms);
+    n("MF_BASEICM", linha->aliqIcms > Decimal() ? Decimal(100) : Decimal());
+    t("MF_TIPOFISC", S("2"));
+    n("MF_QTDUNIDSAIDA", linha->quantidade);
+    n("MF_ICMSUBSTITEM", Decimal());
+    t("MF_PRODUTOSTENTRADA", icmSubstit > Decimal() && linha->substrib ? S("S") : S("N"));
+    Decimal valor, ipi, icms;
+    for (const LinhaOc &l : linhas) {
+        const Decimal total = l.quantidade * FPrecoMoedaLocal(conexao, e.sessao(), l, l.precoUnit);
+        valor += total;
+        ipi += l.aliqIpi * total / Decimal(100);
+        if (l.aliqIcms > Decimal())
+            icms += l.aliqIcms * total / Decimal(100);
+    }
+    const Decimal frete = oc->decimal(u"VLRFRETE");
+    n("MF_FRETENF", frete);
+    n("MF_ICMSUBSTIT", icmSubstit);
+    n("MF_TOTALNF", valor + ipi + frete + icmSubstit);
+    n("MF_TOTALIPI", ipi);
+    n("MF_ENCARGOS", oc->decimal(u"ENCARGOS"));
+    n("MF_TOTALICM", icms);
+    n("MF_DESCVLRNF", oc->decimal(u"DESCONTOVLR"));
+    for (const char *zero : {"MF_ENCNAOTRIBUT", "MF_IPIENCARGOS", "MF_FRETECONHEC", "MF_ALIQICMCONHEC",
+                             "MF_DESCBOLETA", "MF_ENCFORANF", "MF_ACRESCIMOCUSTO", "MF_ICMSTFORANF"})
+        n(zero, Decimal());
+    // An order carries no freight bill of its own.
+    t("MF_TIPOFRETECONHEC", QString());
+    return v;
+}
+
+VariaveisCusto PCarregaVariaveisCusto(db::Conexao &conexao, const EntradaProdutos &e, const db::Linha &cab,
+                                      const db::Linha &item, const db::Linha &produto)
+{
+    const bool pelaOc =
+        shell::FValorParametro(conexao, "PARAFAT", "CUSTOPELAOC").trimmed() == QLatin1String("S") &&
+        !texto(cab, u"NUMEROOC").isEmpty();
+    VariaveisCusto v = pelaOc ? PCarregaVariaveisCustoOC(conexao, e, cab, item)
+                              : PCarregaVariaveisCustoNF(conexao, e, cab, item);
+    v[S("MF_ALIQICMPROD")] = numero(produto, u"ALIQICMSREG00");
+    v[S("MF_BASEICMPROD")] = numero(produto, u"BASEICMSREG00");
+    v[S("MF_DVV")] = numero(produto, u"DVV");
+    rateio(v);
+    return v;
+}
+
+shell::IdentificadorFormula identificadorVariaveisCusto(VariaveisCusto variaveis)
+{
+    return [v = std::move(variaveis)](
+               const QString &nome,
+               const std::vector<shell::ValorFormula> &parametros) -> std::optional<shell::ValorFormula> {
+        const auto it = v.find(nome.trimmed().toUpper());
+        if (it == v.end())
+            return std::nullopt;
+        if (!parametros.empty())
+            throw shell::ErroNegocio(QStringLiteral("Identifier %1 does not require parameters").arg(nome));
+        return it->second;
+    };
+}
+
+} // namespace compras

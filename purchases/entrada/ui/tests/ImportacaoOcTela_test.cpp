@@ -1,0 +1,141 @@
+#include "purchases/entrada/ui/ImportacaoOcTela.h"
+
+#include "purchases/entrada/tests/BancoOrdemCompra.h"
+#include "purchases/entrada/ui/tests/TelaEntradaTeste.h"
+#include "shell/ui/Editores.h"
+#include "tests/support/QuandoModal.h"
+
+#include <QComboBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using shell::ModoTela;
+
+namespace {
+
+class ImportacaoOcTela : public TelaEntradaTeste
+{
+protected:
+    void SetUp() override
+    {
+        TelaEntradaTeste::SetUp();
+        teste::preparaOrdemCompra(*cx);
+        e = teste::entradaGravacao(teste::sessaoGravacao(), ModoTela::Inclusao, "500");
+        e->campo(S("NumeroOc")).habilitado = true;
+        e->defineTexto(S("NumeroOc"), S("000001"));
+    }
+    QStringList textos() const
+    {
+        QStringList t;
+        for (const auto &m : mensagens.mensagens())
+            t << m.texto;
+        return t;
+    }
+    std::unique_ptr<compras::EntradaProdutos> e;
+};
+
+} // namespace
+
+// Enter on the grid takes the current order; the list holds the open orders with their names.
+TEST_F(ImportacaoOcTela, PesquisaEscolheAOrdemComEnter)
+{
+    teste::quandoModal([](QWidget *w) {
+        auto *g = w->findChild<QTableWidget *>(S("GridOc"));
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->rowCount(), 1);
+        EXPECT_EQ(g->item(0, 5)->text(), S("FORNECEDOR 12"));
+        EXPECT_EQ(g->item(0, 1)->text(), S("01/03/2026"));
+        QTest::keyClick(g, Qt::Key_Return);
+    });
+    EXPECT_EQ(compras::TFPesquisaOc::FEscolhe(nullptr, *cx), std::optional<QString>(S("000001")));
+
+    exec(S("UPDATE OCCABEC SET FECHADO = 'S'"));
+    EXPECT_FALSE(compras::TFPesquisaOc::FEscolhe(nullptr, *cx));
+    EXPECT_EQ(textos(), QStringList{compras::kMsgNenhumaOcCadastrada});
+}
+
+// Space marks the line and asks its quantity; a value outside the tolerance is refused and asked again,
+// the accepted one kept; Enter ends the selection.
+TEST_F(ImportacaoOcTela, SelecaoPedeAQuantidadeDentroDaTolerancia)
+{
+    exec(S("UPDATE PARAFAT SET PERCTOLQTDEOC = 10, CONTROLEGRADE = 'S'"));
+    compras::TFSelecaoItensOc d(*cx, compras::SelecaoItensOc::FMonta(*cx, *e), nullptr);
+    d.show();
+    EXPECT_EQ(d.GridOcItens->columnCount(), 8);
+    EXPECT_EQ(d.GridOcItens->item(2, 0)->text(), compras::kMarcaEntregue);
+    d.GridOcItens->setCurrentCell(0, 1);
+    QStringList propostas;
+    teste::quandoModal([&](QWidget *w) {
+        auto *box = qobject_cast<QInputDialog *>(w);
+        ASSERT_NE(box, nullptr);
+        propostas << box->textValue();
+        box->setTextValue(S("9"));
+        box->accept();
+        teste::quandoModal([&](QWidget *w2) {
+            auto *b2 = qobject_cast<QInputDialog *>(w2);
+            ASSERT_NE(b2, nullptr);
+            b2->setTextValue(S("6,5"));
+            b2->accept();
+        });
+    });
+    QTest::keyClick(d.GridOcItens, Qt::Key_Space);
+    EXPECT_EQ(propostas, QStringList{S("6")});
+    EXPECT_EQ(textos(),
+              QStringList{S("Quantidade informada inválida.\rO saldo disponível para importação está "
+                            "entre 5,4 e 6,6.")});
+    EXPECT_EQ(d.GridOcItens->item(0, 0)->text(), compras::kMarcaEscolhida);
+    EXPECT_EQ(d.selecao().linhas()[0].quantidade, S("6,5"));
+    QTest::keyClick(d.GridOcItens, Qt::Key_Return);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+// With the release asked, OK with open lines unmarked asks; No keeps the dialog open.
+TEST_F(ImportacaoOcTela, SelecaoIncompletaPerguntaAntes)
+{
+    exec(S("UPDATE PARAFAT SET SOLICITASENHAIMPORTAITEMOC = 'S'"));
+    compras::TFSelecaoItensOc d(*cx, compras::SelecaoItensOc::FMonta(*cx, *e), nullptr);
+    shell::MensageiroGravador nao{false};
+    d.show();
+    d.BtOKOcItens->click();
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_EQ(nao.mensagens().size(), 1u);
+    EXPECT_EQ(nao.mensagens()[0].texto, compras::kMsgOcItensNaoSelecionados);
+}
+
+// The freight bill of a complete import: OK writes its values into the header; a FOB freight of 0 is
+// refused and the dialog stays; a bill number needs its carrier.
+TEST_F(ImportacaoOcTela, DadosDoConhecimento)
+{
+    exec(S("UPDATE OCCABEC SET VLRFRETE = 0, ENCARGOS = 3, DESCONTOVLR = 2"));
+    compras::DadosConhecimentoOc dados = compras::FDadosConhecimentoOc(*cx, *e);
+    EXPECT_EQ(dados.desconto, D("2"));
+    compras::TFDadosConhecimentoOc d(*cx, *e, dados, nullptr);
+    d.show();
+    EXPECT_EQ(d.campo(S("EspecieOC"))->text(), S("CTR"));
+    EXPECT_FALSE(d.campo(S("FreteConhecOC"))->isEnabled()) << "locked until a bill number is typed";
+    EXPECT_EQ(d.campo(S("DescontoOC"))->text(), S("2,00"));
+
+    d.campo(S("NumeroConhecOC"))->setFocus();
+    d.campo(S("NumeroConhecOC"))->setText(S("123"));
+    QTest::keyClick(d.campo(S("NumeroConhecOC")), Qt::Key_Return);
+    EXPECT_EQ(textos(), QStringList{compras::kMsgConhecimentoSemTransportadoraOc});
+    mensagens.limpa();
+
+    d.campo(S("NumeroConhecOC"))->clear();
+    d.campo(S("CifFobOC"))->setText(S("F"));
+    d.BtOKImpOCClick();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(textos().contains(compras::kMsgFreteFobZeroOc)) << textos().join(S("|")).toStdString();
+
+    mensagens.limpa();
+    d.campo(S("CifFobOC"))->setText(S("C"));
+    d.campo(S("STConhec"))->setText(S("4,00"));
+    d.BtOKImpOCClick();
+    EXPECT_EQ(d.result(), QDialog::Accepted) << textos().join(S("|")).toStdString();
+    EXPECT_EQ(e->texto(S("IcmSubstit")), S("4,00"));
+    EXPECT_EQ(e->texto(S("DescVlrNf")), S("2,00"));
+    EXPECT_EQ(e->texto(S("Especie")), S("CTR"));
+    EXPECT_EQ(e->texto(S("Dt_ConhecFrete")), S("15/03/2026"));
+}
