@@ -26,7 +26,7 @@ QString textoGrade(db::Conexao &conexao, const LinhaOc &l)
     const db::Resultado r = conexao.consultar(
         S("SELECT CODGRADE, DESCRICAO FROM GRADE WHERE CODGRADE = :CodGrade"), {{S("CodGrade"), l.codGrade}});
     if (r.vazio())
-        return S("0000 - GRADE PADRÃO");
+        return l.codGrade == QLatin1String("0000") ? S("0000 - GRADE PADRÃO") : l.codGrade;
     return r.primeira().texto(u"CODGRADE").trimmed() + S(" - ") + r.primeira().texto(u"DESCRICAO").trimmed();
 }
 

@@ -273,6 +273,7 @@ TEST_F(ImportacaoOc, SelecaoMontaAsLinhasDaFilial)
     ASSERT_EQ(s.linhas().size(), 3u);
     EXPECT_EQ(s.titulos().size(), 8);
     EXPECT_EQ(s.celula(0, 3), S("0000 - GRADE PADRÃO"));
+    EXPECT_EQ(s.celula(1, 3), S("0001")) << "a grade the register lacks shows its code";
     EXPECT_EQ(s.celula(0, 4), S("10,000"));
     EXPECT_EQ(s.celula(0, 5), S("4,50"));
     EXPECT_EQ(s.celula(0, 7), S("45,00"));

@@ -22,9 +22,11 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace compras {
@@ -137,7 +139,7 @@ TFPesquisaOc::TFPesquisaOc(const db::Resultado &ordens, QWidget *pai) : QDialog(
                    c == 1 ? l.data(QStringView(colunas[c])).toString(S("dd/MM/yyyy"))
                           : l.texto(QStringView(colunas[c])).trimmed());
         }
-    const int larguras[] = {60, 80, 85, 120, 85, 150, 55, 120};
+    const int larguras[] = {60, 80, 100, 120, 100, 150, 60, 120};
     for (int c = 0; c < 8; ++c)
         GridOc->setColumnWidth(c, larguras[c]);
     GridOc->horizontalHeader()->setStretchLastSection(true);
@@ -152,7 +154,7 @@ TFPesquisaOc::TFPesquisaOc(const db::Resultado &ordens, QWidget *pai) : QDialog(
     auto *v = new QVBoxLayout(this);
     v->addWidget(GridOc);
     v->addLayout(botoes);
-    resize(612, 490);
+    resize(840, 490);
     connect(BtOKOC, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtCancelOC, &QPushButton::clicked, this, &QDialog::reject);
     connect(GridOc, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
@@ -213,21 +215,22 @@ TFDadosConhecimentoOc::TFDadosConhecimentoOc(db::Conexao &conexao, EntradaProdut
         g->addWidget(l, linha, coluna);
         return l;
     };
-    // Row by row: the bill, the carrier, the values, the header's amounts and accounts, the remark.
-    rotulo("Nº Conhecimento", 0, 0);
-    g->addWidget(texto("NumeroConhecOC", 7), 0, 1);
-    rotulo("Série", 0, 2);
-    g->addWidget(texto("SerieFreteConhecOC", 2), 0, 3);
-    rotulo("Espécie", 0, 4);
-    g->addWidget(texto("EspecieOC", 5), 0, 5);
-    rotulo("Transportadora", 1, 0);
-    g->addWidget(texto("CodTransptOC", 4), 1, 1);
+    // Row by row: the carrier, the bill, its values, the header's amounts and accounts, the remark (the
+    // order Enter walks: a bill number needs its carrier first).
+    rotulo("Transportadora", 0, 0);
+    g->addWidget(texto("CodTransptOC", 4), 0, 1);
     auto *nomeTransp = texto("MostraTransportadoraOc", 60);
     nomeTransp->setReadOnly(true);
     nomeTransp->setFocusPolicy(Qt::NoFocus);
-    g->addWidget(nomeTransp, 1, 2, 1, 3);
-    rotulo("Placa", 1, 5);
-    g->addWidget(texto("PlacaVeiculoOc", 7), 1, 6);
+    g->addWidget(nomeTransp, 0, 2, 1, 3);
+    rotulo("Placa", 0, 5);
+    g->addWidget(texto("PlacaVeiculoOc", 7), 0, 6);
+    rotulo("Nº Conhecimento", 1, 0);
+    g->addWidget(texto("NumeroConhecOC", 7), 1, 1);
+    rotulo("Série", 1, 2);
+    g->addWidget(texto("SerieFreteConhecOC", 2), 1, 3);
+    rotulo("Espécie", 1, 4);
+    g->addWidget(texto("EspecieOC", 5), 1, 5);
     rotulo("CIF/FOB", 2, 0);
     g->addWidget(texto("CifFobOC", 1), 2, 1);
     MostraTipoFreteOC = new QComboBox(painel);
@@ -244,11 +247,6 @@ TFDadosConhecimentoOc::TFDadosConhecimentoOc(db::Conexao &conexao, EntradaProdut
     g->addWidget(valor("BaseIcmConhecOC"), 3, 3);
     rotulo("Alíq. ICMS", 3, 4);
     g->addWidget(valor("AliqIcmConhecOC"), 3, 5);
-    rotulo("ICMS", 4, 4);
-    auto *icm = valor("IcmConhecOC");
-    icm->setReadOnly(true);
-    icm->setFocusPolicy(Qt::NoFocus);
-    g->addWidget(icm, 4, 5);
     auto *lbSit = rotulo("Sit.Tributária", 4, 0);
     lbSit->setObjectName(S("LbSTConhecOc"));
     g->addWidget(texto("SitFreteConhecOC", 1), 4, 1);
@@ -257,13 +255,18 @@ TFDadosConhecimentoOc::TFDadosConhecimentoOc(db::Conexao &conexao, EntradaProdut
     MostraSitFreteOc->setFocusPolicy(Qt::ClickFocus);
     g->addWidget(MostraSitFreteOc, 4, 2);
     rotulo("Total NFs Conhec.", 4, 3);
-    g->addWidget(valor("TotalNfConhecOC"), 5, 3);
+    g->addWidget(valor("TotalNfConhecOC"), 4, 4);
+    rotulo("ICMS", 4, 5);
+    auto *icm = valor("IcmConhecOC");
+    icm->setReadOnly(true);
+    icm->setFocusPolicy(Qt::NoFocus);
+    g->addWidget(icm, 4, 6);
     rotulo("Subst.Trib", 5, 0);
     g->addWidget(valor("STConhec"), 5, 1);
-    rotulo("Encargos", 6, 0);
-    g->addWidget(valor("EncargosOC"), 6, 1);
-    rotulo("Desconto", 6, 2);
-    g->addWidget(valor("DescontoOC"), 6, 3);
+    rotulo("Encargos", 5, 2);
+    g->addWidget(valor("EncargosOC"), 5, 3);
+    rotulo("Desconto", 5, 4);
+    g->addWidget(valor("DescontoOC"), 5, 5);
     rotulo("Conta Caixa", 7, 0);
     g->addWidget(texto("ContaCxaOC", 7), 7, 1);
     MostraContaCxaOC = new QComboBox(painel);
@@ -368,7 +371,7 @@ TFDadosConhecimentoOc::TFDadosConhecimentoOc(db::Conexao &conexao, EntradaProdut
         return shell::mostraRecusa(this, r);
     });
     teclado->antesDosControles();
-    campo(S("NumeroConhecOC"))->setFocus();
+    campo(S("CodTransptOC"))->setFocus();
 }
 
 void TFDadosConhecimentoOc::PDesabilitaDadosConhecimentoOC()
@@ -440,8 +443,9 @@ TFSelecaoItensOc::TFSelecaoItensOc(db::Conexao &conexao, SelecaoItensOc selecao,
     GridOcItens = grade(this, "GridOcItens", m_selecao.titulos());
     const std::vector<int> larguras = m_selecao.larguras();
     for (int c = 0; c < int(larguras.size()); ++c)
-        GridOcItens->setColumnWidth(c, larguras[std::size_t(c)] * 3 / 2);
-    BtImpTodos = botao(this, "BtImpTodos", S("Importar Todos"));
+        GridOcItens->setColumnWidth(c, c == 0 ? 56 : larguras[std::size_t(c)] + 16);
+    GridOcItens->horizontalHeader()->setStretchLastSection(true);
+    BtImpTodos = botao(this, "BtImpTodos", S("&Importar Todos"));
     BtOKOcItens = botao(this, "BtOKOcItens", S("Enter - OK"));
     BtCancelOCItens = botao(this, "BtCancelOCItens", S("Cancelar - ESC"));
     auto *botoes = new QHBoxLayout;
@@ -483,6 +487,8 @@ void TFSelecaoItensOc::mostraLinhas()
                 GridOcItens->item(i, c)->setForeground(palette().color(QPalette::Link));
             if (entregue && c == 0)
                 GridOcItens->item(i, c)->setBackground(palette().color(QPalette::ToolTipBase));
+            if (c == 0)
+                GridOcItens->item(i, c)->setTextAlignment(Qt::AlignCenter);
         }
     }
     if (n > 0)
@@ -549,6 +555,9 @@ shell::Recusa NumeroOcExit2Tela(TFEntProd &form)
     bool avisados = false;
     for (;;) {
         r = NumeroOcExit2(cx, e, respostas);
+        // Enter goes on from the order number, not from a field the supplier's check named.
+        if (r.recusa.aceita())
+            e.foco.clear();
         if (!avisados) {
             form.aplica();
             shell::mostraAvisos(r.avisos);
@@ -559,8 +568,10 @@ shell::Recusa NumeroOcExit2Tela(TFEntProd &form)
         if (!shell::respondePergunta(r.recusa, respostas))
             break;
     }
-    if (r.recusa.recusada() || !r.importacaoCompleta)
+    if (r.recusa.recusada())
         return r.recusa;
+    if (!r.importacaoCompleta)
+        return {};
 
     // The complete import: the freight bill first; leaving it clears the entry.
     form.aplica();
@@ -569,6 +580,11 @@ shell::Recusa NumeroOcExit2Tela(TFEntProd &form)
         e.PCamposLimpa(ParteCampos::Todas);
         e.foco = S("CodOper");
         form.aplica();
+        // The dialog gives the focus back to the field it came from once closed: the operation after it.
+        QTimer::singleShot(150, &form, [f = QPointer<TFEntProd>(&form)] {
+            if (f && f->controle(S("CodOper")))
+                f->controle(S("CodOper"))->setFocus();
+        });
         shell::Recusa silencio;
         silencio.silenciosa = true;
         silencio.campo = S("CodOper");

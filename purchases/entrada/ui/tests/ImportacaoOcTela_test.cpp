@@ -1,8 +1,11 @@
 #include "purchases/entrada/ui/ImportacaoOcTela.h"
 
+#include "purchases/entrada/ui/GravacaoTela.h"
+
 #include "purchases/entrada/tests/BancoOrdemCompra.h"
 #include "purchases/entrada/ui/tests/TelaEntradaTeste.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/MensageiroJanela.h"
 #include "tests/support/QuandoModal.h"
 
 #include <QComboBox>
@@ -138,4 +141,39 @@ TEST_F(ImportacaoOcTela, DadosDoConhecimento)
     EXPECT_EQ(e->texto(S("DescVlrNf")), S("2,00"));
     EXPECT_EQ(e->texto(S("Especie")), S("CTR"));
     EXPECT_EQ(e->texto(S("Dt_ConhecFrete")), S("15/03/2026"));
+}
+
+// Looked at by a developer: the entry form with purchase order 000001 in a real window, real message boxes
+// (CORVANE_OLHAR_TELA=1; CORVANE_OLHAR_IMPORTACAO "C" imports whole, else line by line). Operation 904
+// takes orders; supplier 000012; the item's cost is the net price.
+TEST_F(ImportacaoOcTela, OlharTela)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "CORVANE_OLHAR_TELA=1 abre a tela numa janela real";
+    exec(S("INSERT INTO CDOPERC (CODOPER, TPOPERACAO, ATIVO, DESCRICAO, GERALIVROS, ATUALEST, GERAPAGAR, "
+           "BAIXAORC) VALUES ('904', '9', 'S', 'COMPRA COM OC', '2', 'S', 'N', 'S')"));
+    exec(S("UPDATE PARAFAT SET IMPORTAROC = :I, PERCTOLQTDEOC = 10, CONTROLEGRADE = 'S'")
+             .replace(S(":I"), u'\'' + qEnvironmentVariable("CORVANE_OLHAR_IMPORTACAO", S("P")) + u'\''));
+    exec(S("INSERT INTO OCCABEC (NUMEROOC, CODFORNEC, CODCOMPRADOR, DT_EMISSAO, FECHADO, CIFFOB, VLRFRETE) "
+           "VALUES "
+           "('000002', '000012', '001', '2026-03-05', 'N', 'F', 30)"));
+    teste::linhaOc(*cx, "01", "000100", "0000", "2", "0", "7", "0", "0", "0", "000002");
+    exec(S("INSERT INTO MODELOSNF (MODELO, DESCRICAO) VALUES ('01', 'NOTA FISCAL')"));
+    exec(S("UPDATE PRODUTO SET CODTRIBUT00 = '000'"));
+    exec(S("UPDATE OCITENS SET ALIQICMS = 18"));
+    exec(S("INSERT INTO MODELOSNF (MODELO, DESCRICAO) VALUES ('55', 'NF-E')"));
+    exec(S("INSERT INTO TRANSPT (CODTRANSPT, NOME, CODEMFORNECE, ESTADO, CGCCPF, PESSOA_FJ, INSCEST) VALUES "
+           "('0001', 'TRANSPORTES SUL', '000012', 'SP', '11222333000181', 'J', 'ISENTO')"));
+    teste::CustoFalso custo;
+    compras::PortasGravacao antes = compras::portasGravacao();
+    compras::portasGravacao().custo = &custo;
+    compras::instalaGravacaoEntrada();
+    shell::MensageiroJanela janela;
+    shell::Mensageiro *anterior = shell::defineMensageiro(&janela);
+    abre();
+    form->resize(1340, 700);
+    while (form && form->isVisible())
+        QTest::qWait(100);
+    shell::defineMensageiro(anterior);
+    compras::portasGravacao() = antes;
 }
