@@ -141,7 +141,9 @@ void BM_GravaEntradaDuzentosItens(benchmark::State &s)
                          QStringLiteral("UN"),
                          QStringLiteral("1"),
                          {},
-                         {}});
+                         {},
+                         {},
+                         false});
     int n = 0;
     for (auto _ : s) {
         s.PauseTiming();

@@ -583,9 +583,7 @@ void TFEntProd::montaTela()
     });
     ligaDocumentoOrigem(*this);
     ligaCompanheirosItem(*this);
-    botao("BtPesqOc", [this] { BtPesqOcClick(*this); });
-    botao("BtMostraOC", [this] { BtMostraOCClick(*this); });
-    botao("BtPesqOcItens", [this] { BtPesqOcItensClick(*this); });
+    ligaImportacaoOc(*this);
     m_controles.value(QStringLiteral("BtIncModelos"))->setToolTip(QStringLiteral("Pesquisar Modelos NF"));
     m_controles.value(QStringLiteral("BtFinalizaNf"))
         ->setToolTip(QStringLiteral("Finaliza a Nf e gera contas a pagar"));

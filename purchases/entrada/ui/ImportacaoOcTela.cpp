@@ -612,6 +612,20 @@ shell::Recusa NumeroOcExit2Tela(TFEntProd &form)
     return fim;
 }
 
+void ligaImportacaoOc(TFEntProd &form)
+{
+    const auto liga = [&form](const char *nome, const char *dica, void (*acao)(TFEntProd &)) {
+        if (auto *b = qobject_cast<QPushButton *>(form.controle(S(nome)))) {
+            if (dica)
+                b->setToolTip(S(dica));
+            QObject::connect(b, &QPushButton::clicked, &form, [&form, acao] { acao(form); });
+        }
+    };
+    liga("BtPesqOc", "Pesquisar OC's", &BtPesqOcClick);
+    liga("BtMostraOC", "Itens da OC", &BtMostraOCClick);
+    liga("BtPesqOcItens", "Pesquisar Itens da Oc Selecionada", &BtPesqOcItensClick);
+}
+
 void BtPesqOcClick(TFEntProd &form)
 {
     form.leCampos();

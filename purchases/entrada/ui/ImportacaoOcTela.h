@@ -88,7 +88,8 @@ private:
     SelecaoItensOc m_selecao;
 };
 
-// The form's side: the buttons and the order number's Enter.
+// The form's side: the buttons (bound by ligaImportacaoOc, with their hints) and the order number's Enter.
+void ligaImportacaoOc(TFEntProd &form);
 void BtPesqOcClick(TFEntProd &form);
 void BtMostraOCClick(TFEntProd &form);
 void BtPesqOcItensClick(TFEntProd &form);
