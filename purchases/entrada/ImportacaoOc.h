@@ -154,7 +154,8 @@ inline const QString kMsgConhecimentoSemTransportadoraOc =
     QStringLiteral("É necessário informar a Trasnportadora caso tenha número de conhecimento.");
 // BtOKImpOCClick over the header fields the dialog's values were written to: the carrier, freight type,
 // values, CFOP, rate, tax situation, freight bill (a number needs its carrier) and its due date, cash
-// account (the freight panel's rule, FValidaContaCxaOC; a refused one cleared), cost centre and plate, in that order, stopping at the first refusal; then a FOB freight of 0.
+// account (the freight panel's rule, FValidaContaCxaOC; a refused one cleared), cost centre and plate, in
+// that order, stopping at the first refusal; then a FOB freight of 0.
 shell::Recusa FValidaDadosConhecimentoOc(db::Conexao &conexao, EntradaProdutos &e, const QDate &hoje);
 
 // The header's totals from the order's lines of the branch with the ST, charges and discount on screen

@@ -143,6 +143,63 @@ TEST_F(ImportacaoOcTela, DadosDoConhecimento)
     EXPECT_EQ(e->texto(S("Dt_ConhecFrete")), S("15/03/2026"));
 }
 
+// The partial import on the form: the order number left with Enter fills the header, "&Ok" saves it, F11
+// lists the lines, "&Importar Todos" takes every open balance through the items page; a line the item checks
+// refuse (no ICMS rate for its CST) leaves the item part clear and the others are written.
+TEST_F(ImportacaoOcTela, ImportacaoParcialPeloFormulario)
+{
+    exec(S("INSERT INTO CDOPERC (CODOPER, TPOPERACAO, ATIVO, DESCRICAO, GERALIVROS, ATUALEST, GERAPAGAR, "
+           "BAIXAORC) VALUES ('904', '9', 'S', 'COMPRA COM OC', '2', 'S', 'N', 'S')"));
+    exec(S("UPDATE PARAFAT SET IMPORTAROC = 'P', CONTROLEGRADE = 'S'"));
+    exec(S("INSERT INTO MODELOSNF (MODELO, DESCRICAO) VALUES ('01', 'NOTA FISCAL')"));
+    exec(S("UPDATE PRODUTO SET CODTRIBUT00 = '000'"));
+    exec(S("UPDATE OCITENS SET ALIQICMS = 18 WHERE CODITEM = '000200'"));
+    teste::CustoFalso custo;
+    compras::PortasGravacao antes = compras::portasGravacao();
+    compras::portasGravacao().custo = &custo;
+    compras::instalaGravacaoEntrada();
+    abre();
+    const auto digita = [&](const char *campo, const char *texto) {
+        auto *l = c<QLineEdit>(campo);
+        l->setFocus();
+        l->selectAll();
+        QTest::keyClicks(l, S(texto));
+    };
+    tecla(Qt::Key_F2);
+    digita("CodOper", "904");
+    tecla(Qt::Key_Return);
+    digita("NumeroNf", "500");
+    digita("CCFOP", "1102");
+    digita("NumeroOc", "1");
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(form->entrada().texto(S("CodFornec")), S("000012"));
+    EXPECT_EQ(form->entrada().texto(S("TotalNf")), S("225,00"));
+    mensagens.limpa();
+    c<QPushButton>("BtOk")->click();
+    ASSERT_TRUE(mensagens.mensagens().empty()) << textos().join(S("|")).toStdString();
+    ASSERT_TRUE(c("BtPesqOcItens")->isEnabled());
+
+    teste::quandoModal([](QWidget *w) {
+        auto *d = qobject_cast<compras::TFSelecaoItensOc *>(w);
+        ASSERT_NE(d, nullptr);
+        d->BtImpTodos->click();
+    });
+    tecla(Qt::Key_F11);
+    // 000100 has no ICMS rate for its CST 000: refused by the item checks, and left out.
+    EXPECT_EQ(textos().size(), 1) << textos().join(S("|")).toStdString();
+    const db::Resultado itens = cx->consultar(S("SELECT CODPROD, CODGRADE, QUANTIDADE FROM NFENTRI"));
+    ASSERT_EQ(itens.quantidade(), 1);
+    EXPECT_EQ(itens[0].texto(u"CODPROD"), S("000200"));
+    EXPECT_EQ(itens[0].texto(u"CODGRADE"), S("0001"));
+    EXPECT_EQ(itens[0].decimal(u"QUANTIDADE"), D("6"));
+    EXPECT_EQ(
+        cx->consultar(S("SELECT QUANTENTREGUE FROM OCITENS WHERE CODITEM = '000200' AND CODGRADE = '0001'"))
+            .primeira()
+            .decimal(u"QUANTENTREGUE"),
+        D("6"));
+    compras::portasGravacao() = antes;
+}
+
 // Looked at by a developer: the entry form with purchase order 000001 in a real window, real message boxes
 // (CORVANE_OLHAR_TELA=1; CORVANE_OLHAR_IMPORTACAO "C" imports whole, else line by line). Operation 904
 // takes orders; supplier 000012; the item's cost is the net price.
