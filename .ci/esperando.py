@@ -49,9 +49,6 @@ ESPERANDO = {
     "purchases/importanfe/ImportaNFe.h PCarregaXML": "138",
     "purchases/entrada/Transferencias.h FChaveNotaTransferencia": "138",
     "purchases/entrada/Transferencias.h FMarcaNotaRecebida": "138",
-    # The purchase-order import's "Dados do Conhecimento" dialog and its checks.
-    "purchases/entrada/ConhecimentoOC.cpp": "134",
-    "purchases/entrada/ui/DadosConhecimento.cpp": "134",
     # what the payables builder and the cost formula call when the order drives an entry's values
     **_rotinas("purchases/entrada/CustoPelaOc.h", "FParcelasDiferencaOC", "134"),
     **_rotinas("purchases/entrada/CustoPelaOc.h", "PCarregaVariaveisCusto identificadorVariaveisCusto", "132"),

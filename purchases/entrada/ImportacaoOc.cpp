@@ -3,7 +3,6 @@
 #include "products/Produto.h"
 #include "purchases/entrada/Cabecalho.h"
 #include "purchases/entrada/ChecagensCabecalho.h"
-#include "purchases/entrada/ConhecimentoFrete.h"
 #include "purchases/entrada/DadosMostrados.h"
 #include "purchases/entrada/GravacaoCompleta.h"
 #include "purchases/entrada/LeituraEntrada.h"
@@ -14,7 +13,6 @@
 #include "shell/texto/Funcoes.h"
 
 #include <algorithm>
-#include <functional>
 #include <map>
 
 namespace compras {
@@ -372,53 +370,6 @@ ResultadoNumeroOc NumeroOcExit2(db::Conexao &conexao, EntradaProdutos &e, const 
     return res;
 }
 
-shell::Recusa FValidaDadosConhecimentoOc(db::Conexao &conexao, EntradaProdutos &e, const QDate &hoje)
-{
-    if (e.preenchido(S("CodTranspt")))
-        if (shell::Recusa r = CodTransptExit2(conexao, e))
-            return r;
-    const bool vencimentoEmBranco =
-        shell::FValorParametro(conexao, "PARANF", "PERMITEVENCTOFRETEEMBRANCO") == QLatin1String("S");
-    const std::function<shell::Recusa()> checagens[] = {
-        [&] { return CifFobExit2(e); },
-        [&] { return FreteConhecExit2(e); },
-        [&] { return FValidaValoresFrete(e); },
-        [&] { return NOPConhExit2(conexao, e); },
-        [&] { return FValidaAliqIcmConhec(e); },
-        [&] { return SitFreteConhecExit2(e); },
-        [&] { return TotalNfConhecExit2(e); },
-        [&] {
-            if (e.preenchido(S("NumeroConhec")) && !e.preenchido(S("CodTranspt")))
-                return shell::Recusa::de(kMsgConhecimentoSemTransportadoraOc, S("CodTranspt"));
-            return e.preenchido(S("NumeroConhec")) ? NumeroConhecExit2(conexao, e) : shell::Recusa{};
-        },
-        [&] { return VencFreteConhExit2(e, vencimentoEmBranco, hoje); },
-        [&] {
-            QString conta = e.texto(S("ContaCxa"));
-            shell::Recusa r = FValidaContaCxaOC(conexao, e, conta, true);
-            if (conta.isEmpty()) {
-                e.defineTexto(S("ContaCxa"), QString());
-                e.defineTexto(S("MostraContaCxa"), QString());
-            }
-            return r;
-        },
-        [&] { return CentroCustoExit2(conexao, e); },
-        [&] {
-            return PlacaVeiculoExit2(e, shell::FValorParametro(conexao, "PARANF", "OBRIGAINFORMARPLACA") ==
-                                            QLatin1String("S"));
-        },
-    };
-    for (const auto &c : checagens)
-        if (shell::Recusa r = c())
-            return r;
-    if (e.texto(S("CifFob")).toUpper() == QLatin1String("F") && valorDe(e, "FreteConhec").zero()) {
-        shell::Recusa r =
-            shell::Recusa::de(kMsgFreteFobZeroOc, S("FreteConhec"), shell::TipoMensagem::Informacao);
-        return r;
-    }
-    return {};
-}
-
 DadosConhecimentoOc FDadosConhecimentoOc(db::Conexao &conexao, const EntradaProdutos &e)
 {
     DadosConhecimentoOc d;
@@ -438,6 +389,65 @@ DadosConhecimentoOc FDadosConhecimentoOc(db::Conexao &conexao, const EntradaProd
         d.desconto = oc->decimal(u"DESCONTOVLR");
     }
     return d;
+}
+
+void PPreparaPainelConhecimentoOc(db::Conexao &conexao, const EntradaProdutos &e, PainelConhecimentoOC &p)
+{
+    const DadosConhecimentoOc d = FDadosConhecimentoOc(conexao, e);
+    p.defineTexto(S("NumeroConhecOC"), QString());
+    p.defineTexto(S("CodTransptOC"), QString());
+    PDesabilitaDadosConhecimentoOC(p);
+    // The bill's fields locked; the ST stays open to be typed.
+    p.campo(S("STConhec")).habilitado = true;
+    p.defineTexto(S("TotalNfConhecOC"), dinheiro(d.totalNfConhec));
+    p.defineTexto(S("CifFobOC"), d.cifFob);
+    if (d.cifFob == QLatin1String("C") || d.cifFob == QLatin1String("F"))
+        p.defineTexto(S("MostraTipoFreteOC"), d.cifFob == QLatin1String("C") ? S("CIF") : S("FOB"));
+    p.defineTexto(S("CodTransptOC"), d.codTranspt);
+    // The carrier's name; a refusal here is the dialog's to show when its field is left.
+    if (!d.codTranspt.isEmpty())
+        CodTransptOcExit2(conexao, p);
+    p.defineTexto(S("FreteConhecOC"), dinheiro(d.frete));
+    p.defineTexto(S("EncargosOC"), dinheiro(d.encargos));
+    p.defineTexto(S("DescontoOC"), dinheiro(d.desconto));
+    p.defineTexto(S("ContaCxaOC"), d.contaCxa);
+    p.defineTexto(S("MostraContaCxaOC"), e.texto(S("MostraContaCxa")));
+    p.defineTexto(S("CentroCustoOC"), d.centroCusto);
+    p.defineTexto(S("STConhec"), dinheiro(d.st));
+    p.campo(S("ObsFiscOC")).habilitado = d.obsFiscHabilitada;
+    p.defineTexto(S("ObsFiscOC"), d.obsFisc);
+}
+
+void PCopiaPainelConhecimentoOc(const PainelConhecimentoOC &p, EntradaProdutos &e)
+{
+    const std::pair<const char *, const char *> campos[] = {
+        {"FreteConhecOC", "FreteConhec"},
+        {"EspecieOC", "Especie"},
+        {"CifFobOC", "CifFob"},
+        {"SitFreteConhecOC", "SitFreteConhec"},
+        {"VencFreteConhOC", "VencFreteConh"},
+        {"CodTransptOC", "CodTranspt"},
+        {"MostraTransportadoraOc", "MostraTransportadora"},
+        {"PlacaVeiculoOc", "PlacaVeiculo"},
+        {"BaseIcmConhecOC", "BaseIcmConhec"},
+        {"AliqIcmConhecOC", "AliqIcmConhec"},
+        {"IcmConhecOC", "IcmConhec"},
+        {"NumeroConhecOC", "NumeroConhec"},
+        {"NOPConhOC", "NOPConh"},
+        {"ObsFiscOC", "ObsFisc"},
+        {"SerieFreteConhecOC", "SerieFreteConhec"},
+        {"STConhec", "IcmSubstit"},
+        {"TotalNfConhecOC", "TotalNfConhec"},
+        {"DescontoOC", "DescVlrNf"},
+        {"ContaCxaOC", "ContaCxa"},
+        {"MostraContaCxaOC", "MostraContaCxa"},
+        {"CentroCustoOC", "CentroCusto"},
+    };
+    for (const auto &[painel, cabecalho] : campos)
+        e.defineTexto(S(cabecalho), p.texto(S(painel)));
+    e.defineTexto(S("IPIEncargos"), S("0,00"));
+    e.defineTexto(S("Dt_Emissao"), e.sessao().DataMovAtual);
+    e.defineTexto(S("Dt_ConhecFrete"), e.sessao().DataMovAtual);
 }
 
 void PTotaisDaOc(db::Conexao &conexao, EntradaProdutos &e)

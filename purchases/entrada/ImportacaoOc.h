@@ -1,5 +1,6 @@
 #pragma once
 
+#include "purchases/entrada/ConhecimentoOC.h"
 #include "purchases/entrada/EntradaProdutos.h"
 #include "purchases/entrada/PortasGravacao.h"
 #include "shell/db/Conexao.h"
@@ -148,15 +149,15 @@ struct DadosConhecimentoOc
 };
 DadosConhecimentoOc FDadosConhecimentoOc(db::Conexao &conexao, const EntradaProdutos &e);
 
-inline const QString kMsgFreteFobZeroOc =
-    QStringLiteral("O Valor do Frete de Conhecimento não pode ser Zero pois o \rtipo do seu Frete é FOB.");
-inline const QString kMsgConhecimentoSemTransportadoraOc =
-    QStringLiteral("É necessário informar a Trasnportadora caso tenha número de conhecimento.");
-// BtOKImpOCClick over the header fields the dialog's values were written to: the carrier, freight type,
-// values, CFOP, rate, tax situation, freight bill (a number needs its carrier) and its due date, cash
-// account (the freight panel's rule, FValidaContaCxaOC; a refused one cleared), cost centre and plate, in
-// that order, stopping at the first refusal; then a FOB freight of 0.
-shell::Recusa FValidaDadosConhecimentoOc(db::Conexao &conexao, EntradaProdutos &e, const QDate &hoje);
+// Step 16 of the complete import: the freight-bill panel ("Dados do Conhecimento", ConhecimentoOC.h) with
+// the bill's fields locked and defaulted, then the order's freight type, carrier (its name read), freight,
+// charges and discount, the header's total, ST and cash account; the fiscal remark only where the operation
+// asks it (CDOPERC.INFOBSLIVROFISCAL "S").
+void PPreparaPainelConhecimentoOc(db::Conexao &conexao, const EntradaProdutos &e, PainelConhecimentoOC &p);
+// Step 18: what the panel closed with OK hands the header (the bill, its carrier and plate, ST, discount,
+// cash account, cost centre; IPI of the charges 0; the issue and the bill's dates the movement date). The
+// panel's charges stay out of the header's.
+void PCopiaPainelConhecimentoOc(const PainelConhecimentoOC &p, EntradaProdutos &e);
 
 // The header's totals from the order's lines of the branch with the ST, charges and discount on screen
 // (after the freight-bill dialog put its own there); each line's share is its part of the lines' value.

@@ -1,20 +1,18 @@
 #include "ImportacaoOcTela.h"
 
+#include "DadosConhecimento.h"
 #include "EntProd.h"
 #include "PaginaItens.h"
 #include "purchases/entrada/Cabecalho.h"
 #include "purchases/entrada/LeituraEntrada.h"
-#include "purchases/entrada/ListasEntrada.h"
 #include "purchases/entrada/NavegacaoItens.h"
 #include "security/ui/SenhaAlcada.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
-#include "shell/ui/Editores.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 
-#include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -64,58 +62,6 @@ QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
     auto *b = new QPushButton(texto, pai);
     b->setObjectName(S(nome));
     return b;
-}
-
-// The header's field and the dialog's, for the hand-over of "Dados do Conhecimento".
-struct CampoConhecimento
-{
-    const char *cabecalho, *dialogo;
-};
-constexpr CampoConhecimento kCamposConhecimento[] = {
-    {"FreteConhec", "FreteConhecOC"},
-    {"Especie", "EspecieOC"},
-    {"CifFob", "CifFobOC"},
-    {"SitFreteConhec", "SitFreteConhecOC"},
-    {"VencFreteConh", "VencFreteConhOC"},
-    {"CodTranspt", "CodTransptOC"},
-    {"MostraTransportadora", "MostraTransportadoraOc"},
-    {"PlacaVeiculo", "PlacaVeiculoOc"},
-    {"BaseIcmConhec", "BaseIcmConhecOC"},
-    {"AliqIcmConhec", "AliqIcmConhecOC"},
-    {"IcmConhec", "IcmConhecOC"},
-    {"NumeroConhec", "NumeroConhecOC"},
-    {"NOPConh", "NOPConhOC"},
-    {"ObsFisc", "ObsFiscOC"},
-    {"SerieFreteConhec", "SerieFreteConhecOC"},
-    {"IcmSubstit", "STConhec"},
-    {"TotalNfConhec", "TotalNfConhecOC"},
-    {"DescVlrNf", "DescontoOC"},
-    {"ContaCxa", "ContaCxaOC"},
-    {"CentroCusto", "CentroCustoOC"},
-};
-
-// The fields the freight bill's number unlocks.
-constexpr const char *kDependentesConhecimento[] = {
-    "EspecieOC",     "CifFobOC",        "TotalNfConhecOC", "NOPConhOC",       "SerieFreteConhecOC",
-    "FreteConhecOC", "BaseIcmConhecOC", "AliqIcmConhecOC", "VencFreteConhOC", "PlacaVeiculoOc"};
-
-void preencheCombo(QComboBox *c, const std::vector<ItemListaEntrada> &itens)
-{
-    c->addItem(QString(), QString());
-    for (const ItemListaEntrada &i : itens)
-        c->addItem(i.descricao, i.codigo);
-}
-
-void ligaCombo(QComboBox *combo, QLineEdit *codigo)
-{
-    QObject::connect(combo, &QComboBox::activated, codigo, [combo, codigo](int i) {
-        codigo->setText(combo->itemData(i).toString());
-        codigo->setFocus();
-    });
-    QObject::connect(codigo, &QLineEdit::textChanged, combo, [combo](const QString &t) {
-        const int i = combo->findData(t.trimmed());
-        combo->setCurrentIndex(i < 0 ? 0 : i);
-    });
 }
 
 } // namespace
@@ -182,253 +128,6 @@ std::optional<QString> TFPesquisaOc::FEscolhe(QWidget *pai, db::Conexao &conexao
     if (d.exec() != QDialog::Accepted || d.escolhida().isEmpty())
         return std::nullopt;
     return d.escolhida();
-}
-
-// --- "Dados do Conhecimento" ------------------------------------------------------------------------
-
-TFDadosConhecimentoOc::TFDadosConhecimentoOc(db::Conexao &conexao, EntradaProdutos &e,
-                                             const DadosConhecimentoOc &d, QWidget *pai)
-    : QDialog(pai), m_cx(conexao), m_e(e)
-{
-    setObjectName(S("FConhecOC"));
-    setWindowTitle(S("Dados do Conhecimento"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    auto *painel = new QWidget(this);
-    painel->setObjectName(S("PDadosConhec"));
-    auto *g = new QGridLayout(painel);
-    const auto texto = [&](const char *nome, int tamanho) {
-        auto *l = new QLineEdit(painel);
-        l->setObjectName(S(nome));
-        l->setMaxLength(tamanho);
-        m_campos.insert(S(nome), l);
-        return l;
-    };
-    const auto valor = [&](const char *nome, int casas = 2) {
-        auto *l = new shell::EditorValor(casas, painel, false);
-        l->setObjectName(S(nome));
-        m_campos.insert(S(nome), l);
-        return static_cast<QLineEdit *>(l);
-    };
-    const auto rotulo = [&](const char *t, int linha, int coluna) {
-        auto *l = new QLabel(S(t), painel);
-        g->addWidget(l, linha, coluna);
-        return l;
-    };
-    // Row by row: the carrier, the bill, its values, the header's amounts and accounts, the remark (the
-    // order Enter walks: a bill number needs its carrier first).
-    rotulo("Transportadora", 0, 0);
-    g->addWidget(texto("CodTransptOC", 4), 0, 1);
-    auto *nomeTransp = texto("MostraTransportadoraOc", 60);
-    nomeTransp->setReadOnly(true);
-    nomeTransp->setFocusPolicy(Qt::NoFocus);
-    g->addWidget(nomeTransp, 0, 2, 1, 3);
-    rotulo("Placa", 0, 5);
-    g->addWidget(texto("PlacaVeiculoOc", 7), 0, 6);
-    rotulo("Nº Conhecimento", 1, 0);
-    g->addWidget(texto("NumeroConhecOC", 7), 1, 1);
-    rotulo("Série", 1, 2);
-    g->addWidget(texto("SerieFreteConhecOC", 2), 1, 3);
-    rotulo("Espécie", 1, 4);
-    g->addWidget(texto("EspecieOC", 5), 1, 5);
-    rotulo("CIF/FOB", 2, 0);
-    g->addWidget(texto("CifFobOC", 1), 2, 1);
-    MostraTipoFreteOC = new QComboBox(painel);
-    MostraTipoFreteOC->setObjectName(S("MostraTipoFreteOC"));
-    MostraTipoFreteOC->setFocusPolicy(Qt::ClickFocus);
-    g->addWidget(MostraTipoFreteOC, 2, 2);
-    rotulo("CFOP", 2, 3);
-    g->addWidget(texto("NOPConhOC", 4), 2, 4);
-    rotulo("Vencimento", 2, 5);
-    g->addWidget(texto("VencFreteConhOC", 10), 2, 6);
-    rotulo("Valor Frete", 3, 0);
-    g->addWidget(valor("FreteConhecOC"), 3, 1);
-    rotulo("Base ICMS", 3, 2);
-    g->addWidget(valor("BaseIcmConhecOC"), 3, 3);
-    rotulo("Alíq. ICMS", 3, 4);
-    g->addWidget(valor("AliqIcmConhecOC"), 3, 5);
-    auto *lbSit = rotulo("Sit.Tributária", 4, 0);
-    lbSit->setObjectName(S("LbSTConhecOc"));
-    g->addWidget(texto("SitFreteConhecOC", 1), 4, 1);
-    MostraSitFreteOc = new QComboBox(painel);
-    MostraSitFreteOc->setObjectName(S("MostraSitFreteOc"));
-    MostraSitFreteOc->setFocusPolicy(Qt::ClickFocus);
-    g->addWidget(MostraSitFreteOc, 4, 2);
-    rotulo("Total NFs Conhec.", 4, 3);
-    g->addWidget(valor("TotalNfConhecOC"), 4, 4);
-    rotulo("ICMS", 4, 5);
-    auto *icm = valor("IcmConhecOC");
-    icm->setReadOnly(true);
-    icm->setFocusPolicy(Qt::NoFocus);
-    g->addWidget(icm, 4, 6);
-    rotulo("Subst.Trib", 5, 0);
-    g->addWidget(valor("STConhec"), 5, 1);
-    rotulo("Encargos", 5, 2);
-    g->addWidget(valor("EncargosOC"), 5, 3);
-    rotulo("Desconto", 5, 4);
-    g->addWidget(valor("DescontoOC"), 5, 5);
-    rotulo("Conta Caixa", 7, 0);
-    g->addWidget(texto("ContaCxaOC", 7), 7, 1);
-    MostraContaCxaOC = new QComboBox(painel);
-    MostraContaCxaOC->setObjectName(S("MostraContaCxaOC"));
-    MostraContaCxaOC->setFocusPolicy(Qt::ClickFocus);
-    g->addWidget(MostraContaCxaOC, 7, 2, 1, 3);
-    rotulo("Centro de Custo", 8, 0);
-    g->addWidget(texto("CentroCustoOC", 7), 8, 1);
-    auto *lbObs = rotulo("Obs. Livro Fiscal", 9, 0);
-    lbObs->setObjectName(S("LObsFiscOC"));
-    g->addWidget(texto("ObsFiscOC", 60), 9, 1, 1, 6);
-
-    BtOKImpOC = botao(this, "BtOKImpOC", S("&OK"));
-    BtCancelarImpOC = botao(this, "BtCancelarImpOC", S("&Cancelar"));
-    BarraStatusOC = new QLabel(this);
-    BarraStatusOC->setObjectName(S("BarraStatusOC"));
-    BarraStatusOC->setFrameShape(QFrame::StyledPanel);
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(BtOKImpOC);
-    botoes->addWidget(BtCancelarImpOC);
-    auto *v = new QVBoxLayout(this);
-    v->addWidget(painel);
-    v->addLayout(botoes);
-    v->addWidget(BarraStatusOC);
-
-    preencheCombo(MostraTipoFreteOC, FItensListaEntrada(conexao, e, S("MostraTipoFrete")));
-    preencheCombo(MostraSitFreteOc, FItensListaEntrada(conexao, e, S("MostraSitFrete")));
-    preencheCombo(MostraContaCxaOC, FItensListaEntrada(conexao, e, S("MostraContaCxa")));
-    ligaCombo(MostraTipoFreteOC, campo(S("CifFobOC")));
-    ligaCombo(MostraSitFreteOc, campo(S("SitFreteConhecOC")));
-    ligaCombo(MostraContaCxaOC, campo(S("ContaCxaOC")));
-
-    // What the dialog starts with: the bill's defaults with its number empty, then the order and the header.
-    PDesabilitaDadosConhecimentoOC();
-    const auto dinheiro = [](const Decimal &x) { return shell::FArredonda(2, x).texto(2, u','); };
-    campo(S("TotalNfConhecOC"))->setText(dinheiro(d.totalNfConhec));
-    campo(S("CifFobOC"))->setText(d.cifFob);
-    campo(S("CodTransptOC"))->setText(d.codTranspt);
-    if (!d.codTranspt.isEmpty()) {
-        m_e.defineTexto(S("CodTranspt"), d.codTranspt);
-        CodTransptExit2(m_cx, m_e);
-        nomeTransp->setText(m_e.texto(S("MostraTransportadora")));
-    }
-    campo(S("FreteConhecOC"))->setText(dinheiro(d.frete));
-    campo(S("EncargosOC"))->setText(dinheiro(d.encargos));
-    campo(S("DescontoOC"))->setText(dinheiro(d.desconto));
-    campo(S("ContaCxaOC"))->setText(d.contaCxa);
-    campo(S("CentroCustoOC"))->setText(d.centroCusto);
-    campo(S("STConhec"))->setText(dinheiro(d.st));
-    campo(S("ObsFiscOC"))->setText(d.obsFisc);
-    campo(S("ObsFiscOC"))->setEnabled(d.obsFiscHabilitada);
-    lbObs->setEnabled(d.obsFiscHabilitada);
-    BarraStatusOC->setText(S("Informe os dados do conhecimento de frete da Ordem de Compras."));
-
-    connect(BtOKImpOC, &QPushButton::clicked, this, &TFDadosConhecimentoOc::BtOKImpOCClick);
-    connect(BtCancelarImpOC, &QPushButton::clicked, this, &QDialog::reject);
-    connect(campo(S("CodTransptOC")), &QLineEdit::textChanged, this, [this](const QString &t) {
-        if (t.trimmed().isEmpty()) {
-            campo(S("MostraTransportadoraOc"))->clear();
-            campo(S("PlacaVeiculoOc"))->clear();
-        }
-    });
-    connect(campo(S("CifFobOC")), &QLineEdit::textChanged, this, [this](const QString &t) {
-        QLineEdit *venc = campo(S("VencFreteConhOC"));
-        const bool fob = t.trimmed().toUpper() == QLatin1String("F");
-        if (fob && !venc->isEnabled())
-            venc->clear();
-        venc->setEnabled(fob && campo(S("EspecieOC"))->isEnabled());
-    });
-    const auto recalculaIcms = [this] {
-        const Decimal base = shell::FValorDigitado(campo(S("BaseIcmConhecOC"))->text());
-        const Decimal aliq = shell::FValorDigitado(campo(S("AliqIcmConhecOC"))->text());
-        campo(S("IcmConhecOC"))->setText(shell::FArredonda(2, base * aliq / Decimal(100)).texto(2, u','));
-    };
-    connect(campo(S("BaseIcmConhecOC")), &QLineEdit::textChanged, this, recalculaIcms);
-    connect(campo(S("AliqIcmConhecOC")), &QLineEdit::textChanged, this, recalculaIcms);
-
-    auto *teclado = new shell::TecladoDialogo(this);
-    teclado->confere(campo(S("NumeroConhecOC")), [this] {
-        if (campo(S("NumeroConhecOC"))->text().trimmed().isEmpty()) {
-            PDesabilitaDadosConhecimentoOC();
-            campo(S("STConhec"))->setFocus();
-            return false;
-        }
-        if (campo(S("CodTransptOC"))->text().trimmed().isEmpty()) {
-            shell::mostraMensagem(shell::TipoMensagem::Aviso, {}, kMsgConhecimentoSemTransportadoraOc);
-            return false;
-        }
-        PHabilitaDadosConhecimentoOC();
-        return true;
-    });
-    teclado->confere(campo(S("CodTransptOC")), [this] {
-        if (campo(S("CodTransptOC"))->text().trimmed().isEmpty())
-            return true;
-        m_e.defineTexto(S("CodTranspt"), campo(S("CodTransptOC"))->text());
-        const shell::Recusa r = CodTransptExit2(m_cx, m_e);
-        campo(S("CodTransptOC"))->setText(m_e.texto(S("CodTranspt")));
-        campo(S("MostraTransportadoraOc"))->setText(m_e.texto(S("MostraTransportadora")));
-        if (campo(S("PlacaVeiculoOc"))->text().isEmpty())
-            campo(S("PlacaVeiculoOc"))->setText(m_e.texto(S("PlacaVeiculo")));
-        return shell::mostraRecusa(this, r);
-    });
-    teclado->antesDosControles();
-    campo(S("CodTransptOC"))->setFocus();
-}
-
-void TFDadosConhecimentoOc::PDesabilitaDadosConhecimentoOC()
-{
-    for (const char *n : kDependentesConhecimento)
-        campo(S(n))->setEnabled(false);
-    MostraTipoFreteOC->setEnabled(false);
-    if (!campo(S("NumeroConhecOC"))->text().trimmed().isEmpty())
-        return;
-    campo(S("FreteConhecOC"))->setText(S("0,00"));
-    campo(S("EspecieOC"))->setText(S("CTR"));
-    campo(S("CifFobOC"))->setText(S("C"));
-    for (const char *n :
-         {"SitFreteConhecOC", "VencFreteConhOC", "NOPConhOC", "SerieFreteConhecOC", "PlacaVeiculoOc"})
-        campo(S(n))->clear();
-    for (const char *n : {"BaseIcmConhecOC", "AliqIcmConhecOC", "IcmConhecOC"})
-        campo(S(n))->setText(S("0,00"));
-}
-
-void TFDadosConhecimentoOc::PHabilitaDadosConhecimentoOC()
-{
-    for (const char *n : kDependentesConhecimento)
-        campo(S(n))->setEnabled(true);
-    MostraTipoFreteOC->setEnabled(true);
-    campo(S("VencFreteConhOC"))
-        ->setEnabled(campo(S("CifFobOC"))->text().trimmed().toUpper() == QLatin1String("F"));
-}
-
-void TFDadosConhecimentoOc::BtOKImpOCClick()
-{
-    for (const CampoConhecimento &c : kCamposConhecimento)
-        m_e.defineTexto(S(c.cabecalho), campo(S(c.dialogo))->text());
-    m_e.defineTexto(S("MostraContaCxa"), MostraContaCxaOC->currentText());
-    m_e.defineTexto(S("IPIEncargos"), S("0,00"));
-    m_e.defineTexto(S("Dt_Emissao"), m_e.sessao().DataMovAtual);
-    m_e.defineTexto(S("Dt_ConhecFrete"), m_e.sessao().DataMovAtual);
-    shell::Recusa r = FValidaDadosConhecimentoOc(m_cx, m_e, QDate::currentDate());
-    if (r.aceita()) {
-        accept();
-        return;
-    }
-    // The refusal names the header's field: its twin here keeps the focus.
-    QString alvo = m_campos.contains(r.campo) ? r.campo : QString();
-    QString campoCabecalho = r.campo;
-    for (const CampoConhecimento &c : kCamposConhecimento)
-        if (r.campo == QLatin1String(c.cabecalho) || r.campo == QLatin1String(c.dialogo)) {
-            alvo = S(c.dialogo);
-            campoCabecalho = S(c.cabecalho);
-        }
-    r.campo.clear();
-    r.pagina.clear();
-    shell::mostraRecusa(this, r);
-    if (QLineEdit *l = campo(alvo)) {
-        l->setText(m_e.texto(campoCabecalho));
-        if (l->isEnabled())
-            l->setFocus();
-    }
 }
 
 // --- GBPesquisaOCItens ------------------------------------------------------------------------------
@@ -575,7 +274,9 @@ shell::Recusa NumeroOcExit2Tela(TFEntProd &form)
 
     // The complete import: the freight bill first; leaving it clears the entry.
     form.aplica();
-    TFDadosConhecimentoOc dialogo(cx, e, FDadosConhecimentoOc(cx, e), &form);
+    PainelConhecimentoOC painel;
+    PPreparaPainelConhecimentoOc(cx, e, painel);
+    TFDadosConhecimento dialogo(&form, cx, e, painel);
     if (dialogo.exec() != QDialog::Accepted) {
         e.PCamposLimpa(ParteCampos::Todas);
         e.foco = S("CodOper");
@@ -590,6 +291,7 @@ shell::Recusa NumeroOcExit2Tela(TFEntProd &form)
         silencio.campo = S("CodOper");
         return silencio;
     }
+    PCopiaPainelConhecimentoOc(painel, e);
     PTotaisDaOc(cx, e);
     form.aplica();
     shell::Recusa fim;

@@ -9,16 +9,15 @@
 
 #include <optional>
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
 // The purchase order taken into "Entrada de Produtos": the search of open orders (GBPesquisaOc), the
-// order number left with Enter, the freight bill of a complete import ("Dados do Conhecimento"), the
-// order's pending items ("Itens a Serem Importados") and the partial import's line selection
-// (GBPesquisaOCItens).
+// order number left with Enter, the freight bill of a complete import ("Dados do Conhecimento",
+// ui/DadosConhecimento.h), the order's pending items ("Itens a Serem Importados") and the partial import's
+// line selection (GBPesquisaOCItens).
 namespace compras {
 
 class TFEntProd;
@@ -38,31 +37,6 @@ public:
 
 private:
     db::Resultado m_ordens;
-};
-
-// "Dados do Conhecimento": the freight bill of an order imported whole, started from the order and the
-// header; OK writes its values into the header's fields and runs their checks (a refusal keeps the
-// dialog open on the field); Esc or "&Cancelar" leaves without handing anything over.
-class TFDadosConhecimentoOc : public QDialog
-{
-    Q_OBJECT
-public:
-    TFDadosConhecimentoOc(db::Conexao &conexao, EntradaProdutos &e, const DadosConhecimentoOc &d,
-                          QWidget *pai);
-
-    QLineEdit *campo(const QString &nome) const { return m_campos.value(nome); }
-    QComboBox *MostraTipoFreteOC = nullptr, *MostraSitFreteOc = nullptr, *MostraContaCxaOC = nullptr;
-    QPushButton *BtOKImpOC = nullptr, *BtCancelarImpOC = nullptr;
-    QLabel *BarraStatusOC = nullptr;
-    void BtOKImpOCClick();
-
-private:
-    void PDesabilitaDadosConhecimentoOC();
-    void PHabilitaDadosConhecimentoOC();
-
-    db::Conexao &m_cx;
-    EntradaProdutos &m_e;
-    QHash<QString, QLineEdit *> m_campos;
 };
 
 // GBPesquisaOCItens: the order lines of the branch to mark, "Importar Todos", "Enter - OK" and

@@ -4,7 +4,6 @@
 
 #include "purchases/entrada/tests/BancoOrdemCompra.h"
 #include "purchases/entrada/ui/tests/TelaEntradaTeste.h"
-#include "shell/ui/Editores.h"
 #include "shell/ui/MensageiroJanela.h"
 #include "tests/support/QuandoModal.h"
 
@@ -107,39 +106,37 @@ TEST_F(ImportacaoOcTela, SelecaoIncompletaPerguntaAntes)
     EXPECT_EQ(nao.mensagens()[0].texto, compras::kMsgOcItensNaoSelecionados);
 }
 
-// The freight bill of a complete import: OK writes its values into the header; a FOB freight of 0 is
-// refused and the dialog stays; a bill number needs its carrier.
-TEST_F(ImportacaoOcTela, DadosDoConhecimento)
+// The freight bill of a complete import: the panel starts from the order (freight type, freight, charges,
+// discount) and the header (total, ST) with the bill's fields locked; what it closes with reaches the header,
+// the panel's charges left out.
+TEST_F(ImportacaoOcTela, DadosDoConhecimentoDaOrdem)
 {
-    exec(S("UPDATE OCCABEC SET VLRFRETE = 0, ENCARGOS = 3, DESCONTOVLR = 2"));
-    compras::DadosConhecimentoOc dados = compras::FDadosConhecimentoOc(*cx, *e);
-    EXPECT_EQ(dados.desconto, D("2"));
-    compras::TFDadosConhecimentoOc d(*cx, *e, dados, nullptr);
-    d.show();
-    EXPECT_EQ(d.campo(S("EspecieOC"))->text(), S("CTR"));
-    EXPECT_FALSE(d.campo(S("FreteConhecOC"))->isEnabled()) << "locked until a bill number is typed";
-    EXPECT_EQ(d.campo(S("DescontoOC"))->text(), S("2,00"));
+    exec(S("UPDATE OCCABEC SET VLRFRETE = 7, ENCARGOS = 3, DESCONTOVLR = 2, CIFFOB = 'F'"));
+    e->defineTexto(S("TotalNf"), S("225,00"));
+    e->defineTexto(S("IcmSubstit"), S("1,50"));
+    compras::PainelConhecimentoOC p;
+    compras::PPreparaPainelConhecimentoOc(*cx, *e, p);
+    EXPECT_EQ(p.texto(S("CifFobOC")), S("F"));
+    EXPECT_EQ(p.texto(S("MostraTipoFreteOC")), S("FOB"));
+    EXPECT_EQ(p.texto(S("FreteConhecOC")), S("7,00"));
+    EXPECT_EQ(p.texto(S("EncargosOC")), S("3,00"));
+    EXPECT_EQ(p.texto(S("DescontoOC")), S("2,00"));
+    EXPECT_EQ(p.texto(S("TotalNfConhecOC")), S("225,00"));
+    EXPECT_EQ(p.texto(S("STConhec")), S("1,50"));
+    EXPECT_EQ(p.texto(S("EspecieOC")), S("CTR"));
+    EXPECT_FALSE(p.campo(S("FreteConhecOC")).habilitado) << "locked until a bill number is typed";
+    EXPECT_TRUE(p.campo(S("STConhec")).habilitado);
+    EXPECT_FALSE(p.campo(S("ObsFiscOC")).habilitado) << "the operation does not ask the remark";
 
-    d.campo(S("NumeroConhecOC"))->setFocus();
-    d.campo(S("NumeroConhecOC"))->setText(S("123"));
-    QTest::keyClick(d.campo(S("NumeroConhecOC")), Qt::Key_Return);
-    EXPECT_EQ(textos(), QStringList{compras::kMsgConhecimentoSemTransportadoraOc});
-    mensagens.limpa();
-
-    d.campo(S("NumeroConhecOC"))->clear();
-    d.campo(S("CifFobOC"))->setText(S("F"));
-    d.BtOKImpOCClick();
-    EXPECT_TRUE(d.isVisible());
-    EXPECT_TRUE(textos().contains(compras::kMsgFreteFobZeroOc)) << textos().join(S("|")).toStdString();
-
-    mensagens.limpa();
-    d.campo(S("CifFobOC"))->setText(S("C"));
-    d.campo(S("STConhec"))->setText(S("4,00"));
-    d.BtOKImpOCClick();
-    EXPECT_EQ(d.result(), QDialog::Accepted) << textos().join(S("|")).toStdString();
+    p.defineTexto(S("STConhec"), S("4,00"));
+    p.defineTexto(S("EncargosOC"), S("9,00"));
+    e->defineTexto(S("Encargos"), S("0,00"));
+    compras::PCopiaPainelConhecimentoOc(p, *e);
     EXPECT_EQ(e->texto(S("IcmSubstit")), S("4,00"));
     EXPECT_EQ(e->texto(S("DescVlrNf")), S("2,00"));
-    EXPECT_EQ(e->texto(S("Especie")), S("CTR"));
+    EXPECT_EQ(e->texto(S("FreteConhec")), S("7,00"));
+    EXPECT_EQ(e->texto(S("CifFob")), S("F"));
+    EXPECT_EQ(e->texto(S("Encargos")), S("0,00"));
     EXPECT_EQ(e->texto(S("Dt_ConhecFrete")), S("15/03/2026"));
 }
 
