@@ -162,11 +162,13 @@ TABELAS_PERMITIDAS = {
         "the order search keeps the orders whose own operation wrote their stock, in the same statement",
     ("bench/Concorrencia_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/GravacaoEntrada_bench.cpp", "PRODUTO"): _BANCADA,
+    ("bench/ImportacaoOc_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/DigEmNf_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/Faturamento_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/Faturamento_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
     ("bench/Faturamento_bench.cpp", "CDOPERC"): _BANCADA_CADASTROS,
     ("bench/GravacaoEntrada_bench.cpp", "CDOPERC"): _BANCADA_CADASTROS,
+    ("bench/ImportacaoOc_bench.cpp", "CDOPERC"): _BANCADA_CADASTROS,
     ("bench/ExecucaoFaturamento_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/ExecucaoFaturamento_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
     ("bench/ExecucaoFaturamento_bench.cpp", "CDOPERC"): _BANCADA_CADASTROS,
@@ -235,6 +237,7 @@ TABELAS_PERMITIDAS = {
     ("bench/Kardex_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
     ("bench/Kardex_bench.cpp", "FORNECE"): _BANCADA_PARCEIROS,
     ("bench/GravacaoEntrada_bench.cpp", "FORNECE"): _BANCADA_PARCEIROS,
+    ("bench/ImportacaoOc_bench.cpp", "FORNECE"): _BANCADA_PARCEIROS,
     ("purchases/entrada/Transferencias.cpp", "NFSAIDC"): "the count of the sister branches' transfer invoices "
         "to receive joins them to their operation and stored XML in one statement, and the receiving entry's claim "
         "of one (NFTRANSF, its own column) is one conditional update; purchases sits beside billing in the Map and "
