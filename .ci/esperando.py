@@ -127,10 +127,8 @@ ESPERANDO = {
     **_rotinas("signer/transporte/ServicosSoap.h", "FServicosNFe FServicosNFSe", "123"),
     # the purchase entry
     **_rotinas("shell/financeiro/Caixa.h", "FSaldoCaixa PSaldoContaBancaria", "151"),
-    **_rotinas("shell/financeiro/Moeda.h", "FConverteValorMoeda", "no issue yet: values kept in another currency"),
     **_rotinas("shell/financeiro/Parcelas.h", "PGeraParcelasReceber", "no issue yet: receivable instalments written outside the invoicing"),
     **_rotinas("shell/estoque/MvGeral.h", "PAtualizaEspelhoEstoque", "no issue yet: the ledger's stock mirror"),
-    **_rotinas("products/Grades.h", "FConverteUnidade", "no issue yet: product-register services"),
     **_rotinas("products/ChecagemProduto.h", "PAplicaIpi PAplicaSubsTribSaida PCarregaGradesBaixar",
                "no issue yet: product-register services"),
     **_rotinas("products/Precos.h", "PCalcPrecoVenda FLucroPeloPreco FVerificaPreco", "132"),

@@ -322,13 +322,6 @@ const DescricaoCadastro &descricaoSubgrades()
 
 // ---------------------------------------------------------------- units
 
-Decimal FConverteUnidade(const Decimal &quantidade, const Decimal &fator, const QString &multDivide)
-{
-    if (fator.zero())
-        throw shell::ErroNegocio(kMsgFatorConversaoZero);
-    return multDivide.trimmed() == QLatin1String("D") ? quantidade / fator : quantidade * fator;
-}
-
 const DescricaoCadastro &descricaoUnidades()
 {
     static const DescricaoCadastro d{

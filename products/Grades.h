@@ -29,11 +29,6 @@ QString FProximoSubgrade(db::Conexao &conexao);
 // empty when none does or the sub-grade is not registered.
 QString FMotivoSubgradeEmUso(db::Conexao &conexao, const QString &codigo, const QString &acao);
 
-// A quantity in an alternative unit as a quantity of the product's default sale unit: divided by
-// the factor when `multDivide` is "D", multiplied by it otherwise. A factor of zero (which the
-// units register refuses) throws ErroNegocio with kMsgFatorConversaoZero.
-Decimal FConverteUnidade(const Decimal &quantidade, const Decimal &fator, const QString &multDivide);
-
 // A unit's row is found by all four columns (the table has no key of its own): the change writes
 // `novo` over the row that still holds `antigo`, the deletion removes it. Refused with a message
 // when no row matches any more (another workstation changed or deleted it meanwhile), so nothing

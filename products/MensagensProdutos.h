@@ -29,7 +29,5 @@ inline const QString kMsgPreco1MaiorQuePreco2 = QStringLiteral("Preço 1 não po
 inline const QString kMsgSubgrupoNaoCadastrado = QStringLiteral("Subgrupo não cadastrado!");
 inline const QString kMsgSubgrupoNaoCadastradoGrupo = QStringLiteral("Subgrupo não cadastrado para grupo.");
 inline const QString kMsgUnidadeSaidaNaoCadastrada = QStringLiteral("Unidade de saída não cadastrada !");
-inline const QString kMsgFatorConversaoZero =
-    QStringLiteral("Fator de conversão da unidade é zero: a quantidade não pode ser convertida.");
 
 } // namespace produtos

@@ -194,33 +194,8 @@ TEST_F(GradesTest, SubgradeEmUso)
     }
 }
 
-TEST_F(GradesTest, ConversaoDeUnidade)
+TEST_F(GradesTest, CadastroDeUnidades)
 {
-    const struct
-    {
-        const char *quantidade, *fator, *operacao, *resultado;
-    } casos[] = {
-        {"2", "12", "M", "24"},  {"3", "0.5", "D", "6"},
-        {"10", "4", "D", "2.5"}, {"1.5", "2", "", "3"}, // anything but "D" multiplies
-        {"7", "3", "X", "21"},
-    };
-    for (const auto &c : casos)
-        EXPECT_EQ(FConverteUnidade(D(c.quantidade), D(c.fator), QString::fromLatin1(c.operacao)),
-                  D(c.resultado))
-            << c.quantidade << " " << c.operacao << " " << c.fator;
-    // A factor of zero is no conversion: refused in words, whichever the operation.
-    for (const char *operacao : {"D", "M"}) {
-        try {
-            FConverteUnidade(D("3"), D("0"), QString::fromLatin1(operacao));
-            ADD_FAILURE() << operacao;
-        } catch (const shell::ErroNegocio &e) {
-            EXPECT_EQ(e.texto(),
-                      S("Fator de conversão da unidade é zero: a quantidade não pode ser convertida."));
-        } catch (const std::exception &e) {
-            ADD_FAILURE() << operacao << ": " << e.what();
-        }
-    }
-
     const shell::DescricaoCadastro &d = descricaoUnidades();
     for (const auto &[fator, recusa] :
          {std::pair{db::Valor(D("0")), "Fator de Conversão não pode ficar em branco !"},

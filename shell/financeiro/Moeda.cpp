@@ -50,12 +50,6 @@ Decimal FConverteMoeda(db::Conexao &conexao, const Sessao &sessao, const QString
     return FConverteMoedaBase(conexao, sessao, moedaOrigem, moedaDestino, data, valor);
 }
 
-Decimal FConverteValorMoeda(db::Conexao &conexao, const Sessao &sessao, const QString &moedaOrigem,
-                            const QString &moedaDestino, const QString &data, const Decimal &valor)
-{
-    return FConverteMoedaBase(conexao, sessao, moedaOrigem, moedaDestino, data, valor);
-}
-
 Decimal FConverteMoedaValor(db::Conexao &conexao, const Sessao &sessao, const QString &moedaOrigem,
                             const QString &moedaDestino, const QString &data, const Decimal &valor)
 {

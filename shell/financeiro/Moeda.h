@@ -25,8 +25,6 @@ Decimal FConverteMoedaBase(db::Conexao &conexao, const Sessao &sessao, const QSt
                            const QString &moedaDestino, const QString &data, const Decimal &valor);
 Decimal FConverteMoeda(db::Conexao &conexao, const Sessao &sessao, const QString &moedaOrigem,
                        const QString &moedaDestino, const QString &data, const Decimal &valor);
-Decimal FConverteValorMoeda(db::Conexao &conexao, const Sessao &sessao, const QString &moedaOrigem,
-                            const QString &moedaDestino, const QString &data, const Decimal &valor);
 Decimal FConverteMoedaValor(db::Conexao &conexao, const Sessao &sessao, const QString &moedaOrigem,
                             const QString &moedaDestino, const QString &data, const Decimal &valor);
 

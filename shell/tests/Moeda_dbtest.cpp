@@ -76,8 +76,6 @@ TEST_F(MoedaTest, ConversionsThroughTheBaseCurrency)
         EXPECT_EQ(FConverteMoeda(*conexao, shell::Sessao(), S(c.origem), S(c.destino), S(c.data), D(c.valor)),
                   D(c.esperado));
     }
-    EXPECT_EQ(FConverteValorMoeda(*conexao, shell::Sessao(), S("02"), S("01"), S("05/03/2024"), D("3")),
-              D("6"));
     EXPECT_EQ(FConverteMoedaValor(*conexao, shell::Sessao(), S("01"), S("02"), S("05/03/2024"), D("3")),
               D("1.5"));
     EXPECT_EQ(FMultDivMoeda(*conexao, S("03")), S("D"));
