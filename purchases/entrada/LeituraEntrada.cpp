@@ -119,19 +119,6 @@ std::optional<db::Linha> FMontaSqlProdNOVO(db::Conexao &conexao, const QString &
     return produtos::FProdutoVenda(conexao, codEmpresa, precoPorFilial, fab->texto(u"CODPROD"));
 }
 
-db::Resultado PMontaSqlMoviPag(db::Conexao &conexao, const QString &codEmpresa, const QString &tipoDocto,
-                               const QString &codDocto, const QString &codFornec)
-{
-    const QString tipo = tipoDocto.trimmed().isEmpty() ? QStringLiteral("NF") : tipoDocto;
-    return conexao.consultar(QStringLiteral("SELECT * FROM MOVIPAG WHERE (CODEMPRESA = :PCODEMPRESA) "
-                                            "AND (TIPODOCTO = :PTIPODOCTO) AND (CODDOCTO = :PCODDOCTO) "
-                                            "AND (CODFORNEC = :PCODFORNEC)"),
-                             {{QStringLiteral("PCODEMPRESA"), FCodigoPreenchido(codEmpresa, 2)},
-                              {QStringLiteral("PTIPODOCTO"), tipo},
-                              {QStringLiteral("PCODDOCTO"), codDocto},
-                              {QStringLiteral("PCODFORNEC"), FCodigoPreenchido(codFornec, 6)}});
-}
-
 bool FLocalizaMvGeral(db::Conexao &conexao, const ChaveMvGeral &k)
 {
     const QDate data = QDate::fromString(k.dtMovimento.trimmed(), QStringLiteral("dd/MM/yyyy"));

@@ -36,9 +36,6 @@ std::optional<db::Linha> FMontaSqlProd(db::Conexao &conexao, const QString &codi
 // manufacturer's reference.
 std::optional<db::Linha> FMontaSqlProdNOVO(db::Conexao &conexao, const QString &codEmpresa,
                                            const QString &precoPorFilial, const QString &codigo);
-// PMontaSqlMoviPag: the movements of one payable title; a blank document type is "NF".
-db::Resultado PMontaSqlMoviPag(db::Conexao &conexao, const QString &codEmpresa, const QString &tipoDocto,
-                               const QString &codDocto, const QString &codFornec);
 // The full key of a stock-ledger row (FLocalizaMvGeral); the date as "dd/mm/yyyy".
 struct ChaveMvGeral
 {
