@@ -9,6 +9,7 @@
 #include "pdv/ValidaGrid.h"
 #include "pdv/ui/PainelGrade.h"
 #include "pdv/ui/ValidaComponentesKit.h"
+#include "security/LiberaPedido.h"
 #include "security/ui/InfSenha.h"
 #include "security/ui/SenhaLib.h"
 #include "shell/db/Transacoes.h"
@@ -117,8 +118,16 @@ bool TFPDVNFisc::FChecaEncerramento()
                                                 m_descontoFrete.frete, m_contextoCodigo.taxaAumento, limite);
     if (t.pedeLiberacao) {
         shell::mostraMensagem(shell::TipoMensagem::Aviso, S("Atenção"), kDescontoAcimaMaximo);
-        if (!m_senhasDesc)
+        if (!m_senhasDesc) {
             m_senhasDesc = new seguranca::TFSenhasDesc(m_conexao, this);
+            m_senhasDesc->MontaDados = [this](int codigo) {
+                seguranca::DadosRequisicaoVenda dados = FDadosRequisicao(codigo);
+                dados.valorDesconto = m_descontoFrete.descontoValor;
+                dados.percDesconto = m_descontoFrete.descontoPerc;
+                dados.percMaxDesc = parametroDecimal(m_conexao, "PARAFAT", "PERCMAXDESC");
+                return seguranca::FMontaDadosRequisDesconto(dados);
+            };
+        }
         m_senhasDesc->DescontoLiberado = false;
         m_senhasDesc->exec();
         if (!m_senhasDesc->DescontoLiberado) {

@@ -240,9 +240,17 @@ TEST_F(ItensPDVNFiscTest, F12DescontoAcimaDoMaximoPedeALiberacao)
                 auto *d = qobject_cast<seguranca::TFSenhasDesc *>(w);
                 ASSERT_NE(d, nullptr);
                 pediu = true;
-                if (QString::fromLatin1(c.senha).isEmpty())
+                if (QString::fromLatin1(c.senha).isEmpty()) {
+                    // The remote request tells the manager the discount asked and the one allowed.
+                    d->BtLiberacao->click();
+                    const QString dados =
+                        cx->consultar(S("SELECT DADOS FROM LIBERAPEDIDO")).primeira().texto(u"DADOS");
+                    EXPECT_TRUE(dados.contains(S("% Desconto........:             10,00")))
+                        << dados.toStdString();
+                    EXPECT_TRUE(dados.contains(S("Desc. Configurado.:              5,00")))
+                        << dados.toStdString();
                     d->CancelBtn->click();
-                else {
+                } else {
                     d->Password->setText(QString::fromLatin1(c.senha));
                     d->OKBtn->click();
                 }
