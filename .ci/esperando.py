@@ -36,7 +36,7 @@ def _rotinas(cabecalho, nomes, razao):
 # linked, "header.h Routine" for a routine nobody calls.
 ESPERANDO = {
     # files not linked
-    "pdv/RefaturaPedido.cpp": "no issue yet: the \"Refaturar\" button's click",
+    "pdv/RefaturaPedido.cpp": "the order screen's \"Refaturar\" button is not wired to it yet",
     "station/DadosPosto.cpp": "148",
     # the purchase entry's removals the save does not call: the ledger reversal is the item reversal's (every
     # grade), the order grid's quantities the purchase-order import's
@@ -57,7 +57,7 @@ ESPERANDO = {
     **_rotinas("purchases/entrada/ui/PortasEntrada.h", "instalaRecebimentoTransferencias", "138"),
     # the counter sale: the checks the screen never feeds, the cancellation, the scale readers
     **_rotinas("pdv/PermissoesPedido.h", "FMostraRefaturar",
-               "the \"Refaturar\" button's rule, for when it has a click: no issue yet"),
+               "the \"Refaturar\" button's rule: the order screen does not show the button yet"),
     **_rotinas("pdv/GruposEtiqueta.h", "FFiltroGruposEtiqueta PLigaGruposEtiqueta",
                "no issue yet: the label groups of the counter order's layout printout"),
     **_rotinas("pdv/ComplementoPedido.h", "FTextoProdutoNaoCadastrado",
@@ -101,9 +101,8 @@ ESPERANDO = {
     **_rotinas("billing/parcelas/ui/ParcelasRec.h", "defineEmissao", "122"),
     **_rotinas("billing/cancelamento/CancelaFatur.h", "Create", "no issue yet: the engine made over its connections"),
     **_rotinas("billing/boletos/BoletoCode.h", "confereLinha", "no issue yet: the typed line's check of a paid title"),
-    **_rotinas("billing/boletos/Titulo.h", "temCampoLivre", "no issue yet: the banks' free field"),
-    **_rotinas("billing/boletos/ui/PaginaBoleto.h", "gravaBoletosPdf PVisualiza",
-               "no issue yet: the boleto as a PDF file and its preview"),
+    **_rotinas("billing/boletos/ui/PaginaBoleto.h", "gravaBoletosPdf",
+               "tests and the benchmark read the boletos' pages back from a PDF file"),
     # NF-e and NFS-e
     **_rotinas("nfe/comum/ExecutaAssinador.h", "FArgumentosServicoNFe FAssinaXMLNFe FAssinaXMLNFSe", "123"),
     **_rotinas("nfe/danfe/Danfe.h", "FPaginasDanfe", "123"),
@@ -111,15 +110,20 @@ ESPERANDO = {
     **_rotinas("nfe/servicos/FuncoesNFe.h", "FDireitaNFe FEspacosNFe", "123"),
     **_rotinas("nfe/publicacao/TransmissaoNFe.h", "defineArquivoConfiguracao",
                "tests give the thread its settings file"),
-    **_rotinas("nfse/FuncoesNFSe.h", "FInsereAntes FGeraNumeroGenerator definePastasNFSe", "123"),
-    **_rotinas("nfse/GeraXMLNFSe.h", "instalaConfiguracaoAssinadorNFSe FVersaoMSXML", "123"),
+    **_rotinas("nfse/FuncoesNFSe.h", "FInsereAntes", "123"),
+    **_rotinas("nfse/FuncoesNFSe.h", "definePastasNFSe", "tests keep the NFS-e folders under their own directory"),
+    **_rotinas("nfse/GeraXMLNFSe.h", "instalaConfiguracaoAssinadorNFSe",
+               "tests install the signer's settings (certificate, program) of their fixture"),
     **_rotinas("nfse/ObjetosRPS.h", "PRemoveRPS PRemoveLote", "123"),
-    **_rotinas("billing/faturamento/ObjetoRPS.h", "atribui", "123"),
-    **_rotinas("nfse/ProcessaNFSe.h", "instalaDespertaPublicacaoNFSe", "123"),
+    **_rotinas("billing/faturamento/ObjetoRPS.h", "atribui",
+               "called by the PAtribui<field> setters its macro writes, which the search does not read"),
+    **_rotinas("nfse/ProcessaNFSe.h", "instalaDespertaPublicacaoNFSe",
+               "tests record the publication's wake-up instead of starting the program's thread"),
     **_rotinas("nfse/ligacao/MecanismoNFSe.h", "FLeInteiroNFSe PGravaInteiroNFSe FLeTexto8NFSe PGravaTexto8NFSe "
                "FXmlDoNo", "the answers' typed values, read through the element classes; no issue yet"),
-    **_rotinas("nfe/ligacao/Mecanismo.h", "NodeName ChildCount XMLOriginal lerAtributo gravaAtributo "
-               "RegisterChildNode Delete Remove", "136"),
+    **_rotinas("nfe/ligacao/Mecanismo.h", "lerAtributo gravaAtributo RegisterChildNode",
+               "called by the binding classes' macros (nfe/ligacao/Classes.h), which the search does not read"),
+    **_rotinas("nfe/ligacao/Mecanismo.h", "ChildCount XMLOriginal Delete Remove", "136"),
     **_rotinas("nfe/ligacao/Mecanismo.h", "serializado",
                "tests compare the document in memory with the file it was read from"),
     **_rotinas("signer/Assinatura.h", "certificadoDer FTextoAssinaturaRpsSP FTextoAssinaturaRpsCampinas", "123"),

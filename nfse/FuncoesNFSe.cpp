@@ -104,11 +104,6 @@ void PApagaArquivo(const QString &arquivo)
         QFile::remove(arquivo);
 }
 
-qint64 FGeraNumeroGenerator(db::Conexao &conexao, const QString &gerador, qint64 incremento)
-{
-    return conexao.gerador(gerador, incremento);
-}
-
 QString FCidadeNFSe(db::Conexao &conexao, const QString &codEmpresa)
 {
     const db::Resultado r =

@@ -38,8 +38,6 @@ struct ApagaArquivosNFSe
 };
 // PARANFSE.Coluna of the branch, trimmed; empty without a row. Coluna is a name of the code's, never input.
 QString FParametroNFSe(db::Conexao &conexao, const QString &codEmpresa, const char *coluna);
-// GEN_ID of the generator (its name checked) by Incremento.
-qint64 FGeraNumeroGenerator(db::Conexao &conexao, const QString &gerador, qint64 incremento);
 // The signer reports its failures as "Erro Simplificado:" and the reason: the signers' one check.
 using nfe::PVerificaErroAssinador;
 // PARANFSE.PREFEITURA of the branch: 0 "BH", 1 "SP", 2 "RJ", 3 "Campinas"; empty for any other value.

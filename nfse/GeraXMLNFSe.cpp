@@ -15,8 +15,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <libxml/xmlversion.h>
-
 namespace nfse {
 
 namespace {
@@ -300,12 +298,6 @@ void TClassGeraXMLNFSe::PGravaComplNFSe(const TObjLoteRPS &lote, const QString &
          {QStringLiteral("PLOTERPSASSINADO"), FCarregaArquivo(arquivo)},
          {QStringLiteral("PQUANTIDADERPS"), std::int64_t(lote.FQuantidadeRPS())},
          {QStringLiteral("PDT_CRIACAO"), m_dataMovimento}});
-}
-
-QString TClassGeraXMLNFSe::FVersaoMSXML() const
-{
-    // The schema validator here is libxml2's.
-    return QStringLiteral(LIBXML_DOTTED_VERSION);
 }
 
 QString TClassGeraXMLNFSe::FAssinaXML(const QString &arquivo, const QString &tag)

@@ -102,7 +102,6 @@ protected:
     void PNumeraLotes(bool opcao);
     void PGravaLoteNFSe(const TObjLoteRPS &lote);
     void PGravaComplNFSe(const TObjLoteRPS &lote, const QString &arquivo);
-    QString FVersaoMSXML() const;
     // Signs the element Tag of a work file of this run in place through the signer program (its ini file
     // written beside it); the file's new text.
     QString FAssinaXML(const QString &arquivo, const QString &tag);

@@ -385,12 +385,6 @@ bool temRegraNossoNumero(const QString &banco3)
     return regra(banco3) != nullptr;
 }
 
-bool temCampoLivre(const QString &banco3)
-{
-    const RegraBanco *r = regra(banco3);
-    return r && r->campoLivre;
-}
-
 QString TgbTitulo::FCalculaDigitoNossoNumero() const
 {
     const RegraBanco *r = regra(banco());

@@ -115,6 +115,5 @@ public:
 
 // Whether the table has the bank's nosso-número rule and its free-field layout.
 bool temRegraNossoNumero(const QString &banco3);
-bool temCampoLivre(const QString &banco3);
 
 } // namespace boletos

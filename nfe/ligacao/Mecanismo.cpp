@@ -206,10 +206,6 @@ bool TXMLNode::semAlterar() const
     return doc_->modo() == ModoLeitura::SemAlterar;
 }
 
-QString TXMLNode::NodeName() const
-{
-    return QString::fromUtf8(qualificado(no_));
-}
 QString TXMLNode::LocalName() const
 {
     return deUtf8(no_->name);

@@ -60,7 +60,6 @@ public:
     TXMLNode &operator=(const TXMLNode &) = delete;
     virtual ~TXMLNode();
 
-    QString NodeName() const; // qualified
     QString LocalName() const;
     QString NamespaceURI() const;
     int ChildCount() const; // every child node, text included

@@ -236,19 +236,9 @@ void imprimeBoletas(const QList<TFBoletaPersonal> &boletos)
     desenhaBoletos(impressora, boletos);
 }
 
-void visualizaBoleta(const TFBoletaPersonal &rel, QWidget *pai)
-{
-    visualizaBoletas({rel}, pai);
-}
-
 void imprimeBoleta(const TFBoletaPersonal &rel)
 {
     imprimeBoletas({rel});
-}
-
-void PVisualiza(const TgbTitulo &titulo, QWidget *pai)
-{
-    visualizaBoleta(paginaDoTitulo(titulo), pai);
 }
 
 void PImprime(const TgbTitulo &titulo)

@@ -24,12 +24,10 @@ void desenhaBoletos(QPagedPaintDevice &dispositivo, const QList<TFBoletaPersonal
 // To a PDF file; false when it cannot be written.
 bool gravaBoletosPdf(const QString &arquivo, const QList<TFBoletaPersonal> &boletos);
 
-// The title's page: captions, the title's fill, then previewed or printed on the printer of
-// rel.IndiceImpressora (-1: the default one). Throw like TgbTitulo::PPreencheBoletaPersonal.
-void PVisualiza(const TgbTitulo &titulo, QWidget *pai = nullptr);
+// The title's page: captions, the title's fill, then printed on the printer of rel.IndiceImpressora
+// (-1: the default one). Throw like TgbTitulo::PPreencheBoletaPersonal.
 void PImprime(const TgbTitulo &titulo);
 // The page already filled.
-void visualizaBoleta(const TFBoletaPersonal &rel, QWidget *pai = nullptr);
 void imprimeBoleta(const TFBoletaPersonal &rel);
 // Several pages in one preview or one job, on the printer of the first page's index.
 void visualizaBoletas(const QList<TFBoletaPersonal> &boletos, QWidget *pai = nullptr);
