@@ -105,7 +105,6 @@ ESPERANDO = {
                "tests and the benchmark read the boletos' pages back from a PDF file"),
     # NF-e and NFS-e
     **_rotinas("nfe/comum/ExecutaAssinador.h", "FArgumentosServicoNFe FAssinaXMLNFe FAssinaXMLNFSe", "123"),
-    **_rotinas("nfe/danfe/Danfe.h", "FPaginasDanfe", "123"),
     **_rotinas("nfe/servicos/LogNFe.h", "PDebug PAlerta PFinalizaLog", "123"),
     **_rotinas("nfe/servicos/FuncoesNFe.h", "FDireitaNFe FEspacosNFe", "123"),
     **_rotinas("nfe/publicacao/TransmissaoNFe.h", "defineArquivoConfiguracao",

@@ -791,11 +791,6 @@ BarrasCodigo FBarrasCode128(const QString &dados)
     return impressao::FBarrasCodigo(BARCODE_CODE128, dados.toLatin1());
 }
 
-int FPaginasDanfe(TXMLTNFe &nota, QPagedPaintDevice &dispositivo)
-{
-    return Danfe(nota, {}, dispositivo).paginas();
-}
-
 void PDesenhaDanfe(TXMLTNFe &nota, const ProtocoloDanfe &protocolo, QPagedPaintDevice &dispositivo)
 {
     Danfe(nota, protocolo, dispositivo).desenha();

@@ -32,8 +32,6 @@ QString FTextoContingenciaDanfe(const QString &tpEmis);
 using BarrasCodigo = impressao::BarrasCodigo;
 BarrasCodigo FBarrasCode128(const QString &dados);
 
-// How many pages the DANFE of that document takes on A4.
-int FPaginasDanfe(TXMLTNFe &nota, QPagedPaintDevice &dispositivo);
 // Draws the DANFE on the device (A4 portrait is set here), one page after another.
 void PDesenhaDanfe(TXMLTNFe &nota, const ProtocoloDanfe &protocolo, QPagedPaintDevice &dispositivo);
 // Loads the signed NF-e file and writes its DANFE as PDF; throws shell::ErroNegocio with the reason
