@@ -242,6 +242,18 @@ TABELAS_PERMITIDAS = {
         "to receive joins them to their operation and stored XML in one statement, and the receiving entry's claim "
         "of one (NFTRANSF, its own column) is one conditional update; purchases sits beside billing in the Map and "
         "cannot call its face",
+    ("purchases/importanfe/NotasReceber.cpp", "NFSAIDC"): "the sister branches' transfer invoices to receive, "
+        "listed with their operation, recipient and stored XML in one statement, and the order and client behind "
+        "one; purchases sits beside billing in the Map and cannot call its face",
+    ("purchases/importanfe/NotasReceber.cpp", "NFSAIDI"): "a transfer invoice's items listed with their product's "
+        "description in one statement; purchases sits beside billing in the Map and cannot call its face",
+    ("purchases/importanfe/NotasReceber.cpp", "PRODUTO"): _RELATORIO + " (a transfer invoice's items)",
+    ("purchases/importanfe/NotasReceber.cpp", "CDOPERC"): _RELATORIO_CADASTROS + " (the transfer invoices' "
+        "operation and the transfer operations of the filter)",
+    ("purchases/importanfe/NotasReceber.cpp", "CLIENTE"): _RELATORIO_NOMES + " (a transfer invoice's recipient "
+        "and the supplier linked to it)",
+    ("purchases/importanfe/NotasReceber.cpp", "FORNECE"): _RELATORIO_NOMES + " (the supplier linked to a transfer "
+        "invoice's recipient)",
     ("purchases/entrada/DadosMostrados.cpp", "NFSAIDC"): "a return's origin invoice read for its total and order "
         "by branch, client and number; purchases sits beside billing in the Map and cannot call its face",
     ("purchases/entrada/ListasItens.cpp", "NFSAIDI"): "the items of a return's origin invoice listed with their "

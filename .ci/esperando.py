@@ -54,7 +54,6 @@ ESPERANDO = {
     **_rotinas("purchases/entrada/CustoPelaOc.h", "PCarregaVariaveisCusto identificadorVariaveisCusto", "132"),
     **_rotinas("products/UltimasEntradas.h", "FLeUltimasEntradas", "129"),
     # the purchase entry: what its later steps call
-    **_rotinas("purchases/entrada/ui/PortasEntrada.h", "instalaRecebimentoTransferencias", "138"),
     # the counter sale: the checks the screen never feeds, the cancellation, the scale readers
     **_rotinas("pdv/PermissoesPedido.h", "FMostraRefaturar",
                "the \"Refaturar\" button's rule: the order screen does not show the button yet"),

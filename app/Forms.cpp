@@ -37,6 +37,7 @@
 #include "products/ui/LocalizaProduto.h"
 #include "purchases/entrada/ui/Registros.h"
 #include "purchases/importanfe/ui/ImportacaoEntrada.h"
+#include "purchases/importanfe/ui/NotaRec.h"
 #include "registers/ui/FormDoMenu.h"
 #include "registers/ui/InstalaCadastros.h"
 #include "security/ui/InstalaSeguranca.h"
@@ -141,8 +142,10 @@ void instalaForms()
     receitas::instalaFormsReceitas();
     pdv::instalaFormsPdv();
     compras::instalaFormsCompras();
-    // "NF-e" of the purchase entry: the supplier's NF-e mapped and handed to the entry.
+    // "NF-e" of the purchase entry: the supplier's NF-e mapped and handed to the entry; "&Transferência (n)":
+    // a sister branch's transfer invoice received the same way.
     compras::instalaImportacaoNFeEntrada();
+    compras::instalaRecebimentoTransferenciasEntrada();
     // "&Inutilização de NF-e" of the NF-e menu: kept once, for the current branch.
     shell::TMenuPrin::formsDoMenu()[QStringLiteral("InutNFe")] = {
         [](shell::TMenuPrin &menu) -> QWidget * {

@@ -36,7 +36,7 @@ QString FVersaoImportacao(int versaoLayout)
 }
 
 void FImportaNFe(db::Conexao &conexao, EntradaProdutos &e, TClassNFeImportaXML &leitor, const QString &versao,
-                 const PortasGravacao &portas)
+                 const PortasGravacao &portas, bool seriesCopiadas)
 {
     shell::exigeTransacao(conexao, QStringLiteral("FImportaNFe"));
     // Checked again inside the unit: another workstation may have entered the same invoice since the file was
@@ -57,7 +57,7 @@ void FImportaNFe(db::Conexao &conexao, EntradaProdutos &e, TClassNFeImportaXML &
             if (!p)
                 throw shell::ErroNegocio(
                     QStringLiteral("o produto %1 do item %2 não está cadastrado.").arg(codigo).arg(i + 1));
-            if (p->controleSerie.trimmed() == QLatin1String("S"))
+            if (!seriesCopiadas && p->controleSerie.trimmed() == QLatin1String("S"))
                 throw shell::ErroNegocio(
                     QStringLiteral("o produto %1 do item %2 tem controle de série; lance esta nota pela aba "
                                    "\"Itens\" para informar as séries.")

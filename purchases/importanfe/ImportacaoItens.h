@@ -21,7 +21,8 @@ QString FVersaoImportacao(int versaoLayout);
 // not registered, one with serial control, whose serials are keyed in the item page) refuses the whole
 // import. Refusals throw ErroNegocio "Não foi possível importar a NF-e. \rMotivo: ", so that the caller's
 // unit rolls back everything it wrote.
+// A sister branch's transfer brings its serials along (`seriesCopiadas`): its serial products are taken.
 void FImportaNFe(db::Conexao &conexao, EntradaProdutos &e, TClassNFeImportaXML &leitor, const QString &versao,
-                 const PortasGravacao &portas = portasGravacao());
+                 const PortasGravacao &portas = portasGravacao(), bool seriesCopiadas = false);
 
 } // namespace compras
