@@ -23,6 +23,16 @@ int FContaNotasTransferencia(db::Conexao &conexao, const QString &codEmpresa)
     return r.vazio() ? 0 : static_cast<int>(r.primeira().inteiro(u"TOTALNOTAS"));
 }
 
+bool FOperacaoRecebeTransferencia(const OperacaoEntrada *operacao)
+{
+    if (!operacao || operacao->coluna("TRANSFENTREFILIAIS") != QLatin1String("1"))
+        return false;
+    for (const char *c : {"GERAREC", "GERACTB", "GERAPAGAR"})
+        if (operacao->coluna(c) != QLatin1String("N"))
+            return false;
+    return true;
+}
+
 QString FLegendaTransferencia(int quantidade)
 {
     return QStringLiteral("&Transferência (") + QString::number(quantidade) + QLatin1Char(')');

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "purchases/entrada/EntradaProdutos.h"
 #include "shell/db/Conexao.h"
 
 #include <QString>
@@ -12,6 +13,9 @@ namespace compras {
 // operation with TRANSFENTREFILIAIS 1, with their unsigned XML stored and not yet received (NFTRANSF other
 // than "S"). The recipient is not looked at: the dialog filters by it, so the count may exceed its rows.
 int FContaNotasTransferencia(db::Conexao &conexao, const QString &codEmpresa);
+// Whether the entry's operation receives transfers: TRANSFENTREFILIAIS "1" and GERAREC, GERACTB, GERAPAGAR
+// "N" as stored (a blank one is not "N").
+bool FOperacaoRecebeTransferencia(const OperacaoEntrada *operacao);
 // The button's caption for a count: "&Transferência (n)".
 QString FLegendaTransferencia(int quantidade);
 

@@ -962,9 +962,12 @@ shell::Recusa TFEntProd::checaCampo(const QString &nome)
         return false;
     };
     EntradaProdutos &e = *m_e;
-    if (eh({"CodOper", "MostraOperacao"}))
-        return CodOperExit2(e, shell::FValorParametro(m_cx, "PARAFAT", "OBRIGATORIOOCENTPROD") ==
-                                   QLatin1String("S"));
+    if (eh({"CodOper", "MostraOperacao"})) {
+        const shell::Recusa r = CodOperExit2(
+            e, shell::FValorParametro(m_cx, "PARAFAT", "OBRIGATORIOOCENTPROD") == QLatin1String("S"));
+        PHabilitaTransferencia(*this);
+        return r;
+    }
     if (eh({"CodFornec"})) {
         // Left blank with Enter: the supplier is picked from the search.
         if (e.campo(nome).habilitado && !e.preenchido(nome))

@@ -83,4 +83,16 @@ void PContaTransferencias(TFEntProd &form)
         FLegendaTransferencia(FContaNotasTransferencia(form.conexao(), e.sessao().CodEmpresaAtual));
 }
 
+void PHabilitaTransferencia(TFEntProd &form)
+{
+    EntradaProdutos &e = form.entrada();
+    bool permite = e.modoCab == shell::ModoTela::Inclusao && FOperacaoRecebeTransferencia(e.operacaoAtual());
+    if (permite) {
+        const int n = FContaNotasTransferencia(form.conexao(), e.sessao().CodEmpresaAtual);
+        e.campo(QStringLiteral("btTransferencia")).texto = FLegendaTransferencia(n);
+        permite = n > 0;
+    }
+    e.campo(QStringLiteral("btTransferencia")).habilitado = permite;
+}
+
 } // namespace compras

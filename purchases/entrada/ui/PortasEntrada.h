@@ -24,5 +24,8 @@ void PImportaNFe(TFEntProd &form);
 // The caption of "&Transferência (n)" with the invoices waiting for the branch now (in the model: the
 // caller applies it).
 void PContaTransferencias(TFEntProd &form);
+// FPermiteTransferencia: "&Transferência (n)" enabled in Inclusão only, for an operation that receives
+// transfers while invoices wait (the count refreshed on the way).
+void PHabilitaTransferencia(TFEntProd &form);
 
 } // namespace compras

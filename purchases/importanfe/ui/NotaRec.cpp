@@ -142,16 +142,25 @@ TFNotaRec::TFNotaRec(db::Conexao &conexao, shell::Sessao sessao, Importacao impo
         });
     g->addWidget(new QLabel(S("Filial"), filtros), 0, 0);
     g->addWidget(CodEmpresa, 0, 1);
-    g->addWidget(MostraEmpresa, 0, 2, 1, 3);
+    g->addWidget(MostraEmpresa, 0, 2);
     g->addWidget(new QLabel(S("Período"), filtros), 1, 0);
-    g->addWidget(DataIni, 1, 1, 1, 2, Qt::AlignLeft);
-    g->addWidget(new QLabel(S("a"), filtros), 1, 3);
-    g->addWidget(DataFim, 1, 4, Qt::AlignLeft);
+    auto *periodo = new QHBoxLayout;
+    DataIni->setFixedWidth(110);
+    DataFim->setFixedWidth(110);
+    periodo->addWidget(DataIni);
+    periodo->addWidget(new QLabel(S("a"), filtros));
+    periodo->addWidget(DataFim);
+    periodo->addStretch();
+    g->addLayout(periodo, 1, 1, 1, 2);
     g->addWidget(new QLabel(S("Operação"), filtros), 2, 0);
     g->addWidget(CodOper, 2, 1);
-    g->addWidget(MostraOperacao, 2, 2, 1, 3);
+    g->addWidget(MostraOperacao, 2, 2);
+    g->setColumnStretch(2, 1);
     ligaLista(CodEmpresa, MostraEmpresa, FFiliaisOrigem(conexao, m_sessao.CodEmpresaAtual));
     ligaLista(CodOper, MostraOperacao, FOperacoesTransferencia(conexao));
+    // Enter walks the codes and dates; each code's list drops from its field with F4 or Alt+Down.
+    MostraEmpresa->setFocusPolicy(Qt::ClickFocus);
+    MostraOperacao->setFocusPolicy(Qt::ClickFocus);
 
     BtPesq = new QPushButton(S("&Pesquisa"), this);
     BtPesq->setObjectName(QStringLiteral("BtPesq"));
@@ -175,7 +184,7 @@ TFNotaRec::TFNotaRec(db::Conexao &conexao, shell::Sessao sessao, Importacao impo
     GridNotas->setObjectName(QStringLiteral("GridNotas"));
     GridNotas->setHorizontalHeaderLabels(
         {QString(), S("Cod. Empresa"), S("Nº NF"), S("Série"), S("Data Emissão"), S("Total"), S("Operação")});
-    const int larguras[] = {25, 84, 104, 40, 110, 137, 236};
+    const int larguras[] = {25, 100, 104, 40, 110, 137, 236};
     for (int i = 0; i < 7; ++i)
         GridNotas->setColumnWidth(i, larguras[i]);
     GridNotas->horizontalHeader()->setStretchLastSection(true);
@@ -194,7 +203,10 @@ TFNotaRec::TFNotaRec(db::Conexao &conexao, shell::Sessao sessao, Importacao impo
     dbgItens->setObjectName(QStringLiteral("dbgItens"));
     dbgItens->setHorizontalHeaderLabels(
         {S("Código"), S("Nome"), S("Qtde"), S("Preço Unit."), S("Total"), S("UN"), S("CFOP")});
-    dbgItens->setColumnWidth(1, 260);
+    const int largurasItens[] = {80, 300, 90, 100, 110, 50, 60};
+    for (int i = 0; i < 7; ++i)
+        dbgItens->setColumnWidth(i, largurasItens[i]);
+    dbgItens->horizontalHeader()->setStretchLastSection(true);
     dbgItens->verticalHeader()->setVisible(false);
     dbgItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbgItens->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -234,6 +246,8 @@ TFNotaRec::TFNotaRec(db::Conexao &conexao, shell::Sessao sessao, Importacao impo
         .confere(DataIni, [this] { return FValidaDataIni(); })
         .confere(DataFim, [this] { return FValidaDataFim(); })
         .executa(GridNotas, Qt::Key_Space, [this] { GridNotasDblClick(); })
+        .executa(CodEmpresa, Qt::Key_F4, [this] { MostraEmpresa->showPopup(); })
+        .executa(CodOper, Qt::Key_F4, [this] { MostraOperacao->showPopup(); })
         .esc([this] {
             if (telaPreenchida())
                 PLimpaTela();

@@ -111,6 +111,32 @@ TEST_F(TelaEntProd, AbreSemCaixaDeAvisoVazia)
     }
 }
 
+// "&Transferência (n)" in Inclusão: enabled by a transfer operation while an invoice waits, not by another
+// one.
+TEST_F(TelaEntProd, TransferenciaHabilitadaPelaOperacaoDeTransferencia)
+{
+    exec(
+        S("INSERT INTO CDOPERC (CODOPER, TPOPERACAO, ATIVO, DESCRICAO, TRANSFENTREFILIAIS, GERAREC, GERACTB, "
+          "GERAPAGAR) VALUES ('951', '9', 'S', 'TRANSFERENCIA', 1, 'N', 'N', 'N')"));
+    exec(S(
+        "INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODOPER, TIPOPEDIDO) VALUES ('02', '00000010', '1', "
+        "'951', '51')"));
+    exec(S("INSERT INTO COMPLNF (CODEMPRESA, CODPEDIDO, NUMNF, SERIE, XMLNAOASSINADO) VALUES ('02', '1', "
+           "'00000010', '1', '<NFe/>')"));
+    abre();
+    QPushButton *b = c<QPushButton>("btTransferencia");
+    EXPECT_EQ(b->text(), S("&Transferência (1)"));
+    tecla(Qt::Key_F2);
+    EXPECT_FALSE(b->isEnabled());
+    for (const auto &[oper, habilitado] : {std::pair{"951", true}, std::pair{"901", false}}) {
+        SCOPED_TRACE(oper);
+        digita("CodOper", S(oper));
+        tecla(Qt::Key_Return);
+        EXPECT_EQ(b->isEnabled(), habilitado);
+        c("CodOper")->setFocus();
+    }
+}
+
 TEST_F(TelaEntProd, ConsultaPelaChaveENivelNaConsulta)
 {
     nivel("2");
