@@ -190,10 +190,18 @@ void PRecebeNotaTransferencia(db::Conexao &conexao, const shell::Sessao &sessao,
             conexao.consultarComPresentes(QStringLiteral("SELECT CODPEDIDO, CODCLIENTE FROM NFSAIDC WHERE "
                                                          "CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
                                           chave(nota));
-        if (!r.vazio())
-            shell::PCopiaSeriesTransferencia(
-                conexao, sessao, nota.codEmpresa, r.primeira().texto(u"CODPEDIDO").trimmed(),
-                r.primeira().texto(u"CODCLIENTE").trimmed(), numeroNf, codFornec);
+        // A failed copy stops the receipt: the entry's stock would otherwise come without its serials.
+        if (!r.vazio()) {
+            try {
+                shell::PCopiaSeriesTransferencia(
+                    conexao, sessao, nota.codEmpresa, r.primeira().texto(u"CODPEDIDO").trimmed(),
+                    r.primeira().texto(u"CODCLIENTE").trimmed(), numeroNf, codFornec);
+            } catch (const std::exception &e) {
+                const auto *negocio = dynamic_cast<const shell::ErroNegocio *>(&e);
+                throw shell::ErroNegocio(S("Erro ao gravar as séries do produto.\rErro: ") +
+                                         (negocio ? negocio->texto() : QString::fromUtf8(e.what())));
+            }
+        }
     }
     for (const ItemNotaReceber &i : FItensNotaReceber(conexao, nota))
         produtos::PGaranteLinhaFilial(conexao, i.codProd, FCodigoPreenchido(sessao.CodEmpresaAtual, 2));

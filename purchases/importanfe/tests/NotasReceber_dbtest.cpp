@@ -245,3 +245,30 @@ TEST_F(NotasReceber, SemEstoqueNenhumaSerieEEntradaVinculada)
     EXPECT_EQ(cx->consultar(S("SELECT NFSAIDATRANSF FROM NFENTRC")).primeira().texto(u"NFSAIDATRANSF"),
               S("02000000101"));
 }
+
+// A serial copy that fails stops the receipt with its text, inside the unit: the caller's rollback leaves the
+// invoice waiting and no row behind (a serial of the same entry already there makes the copy fail).
+TEST_F(NotasReceber, FalhaNaCopiaDasSeriesNaoDeixaNada)
+{
+    nota({"00000010"});
+    item("00000010", "000001", "2");
+    serie("S-1", "000001", "00000010");
+    serie("S-2", "000001", "00000010");
+    exec(S("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, CODIGOAGENTE, SEQUENCIA, "
+           "MOVATUAL, ULTIMOMOV) VALUES ('S-2', '000001', '01', '01', '10', '000077', 1, 'S', 1)"));
+    const NotaSaidaTransf n{S("02"), S("00000010"), S("1")};
+    {
+        db::Transacao t(*cx);
+        try {
+            compras::PRecebeNotaTransferencia(*cx, sessao, n, S("000077"), S("10"), true);
+            ADD_FAILURE() << "copied over an existing serial";
+        } catch (const shell::ErroNegocio &e) {
+            EXPECT_TRUE(e.texto().startsWith(S("Erro ao gravar as séries do produto.\rErro: ")))
+                << e.texto().toStdString();
+        }
+        t.desfazer();
+    }
+    EXPECT_EQ(conta(S("SELECT COUNT(*) AS N FROM CONTSER WHERE CODEMPRESA = '01'")), 1);
+    EXPECT_EQ(conta(S("SELECT COUNT(*) AS N FROM COMPPROD WHERE CODEMPRESA = '01'")), 0);
+    EXPECT_EQ(conta(S("SELECT COUNT(*) AS N FROM NFSAIDC WHERE NFTRANSF = 'S'")), 0);
+}
