@@ -45,10 +45,6 @@ ESPERANDO = {
                "no issue yet: the order-item selection keeps each line's delivered quantity with the line"),
     # The entry's save calls these ports (purchases/entrada/PortasGravacao.h), each refusing its step until its
     # writer is installed: IPagarEntrada (payables, cash) 131; ISeriesEntrada (batches) 130; IConsignacaoEntrada (consignment, returns, returned goods) 133;
-    # The transfer receipt loads the XML it wrapped itself, and claims the invoice.
-    "purchases/importanfe/ImportaNFe.h PCarregaXML": "138",
-    "purchases/entrada/Transferencias.h FChaveNotaTransferencia": "138",
-    "purchases/entrada/Transferencias.h FMarcaNotaRecebida": "138",
     # what the payables builder and the cost formula call when the order drives an entry's values
     **_rotinas("purchases/entrada/CustoPelaOc.h", "FParcelasDiferencaOC", "134"),
     **_rotinas("purchases/entrada/CustoPelaOc.h", "PCarregaVariaveisCusto identificadorVariaveisCusto", "132"),
