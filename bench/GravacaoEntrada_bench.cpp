@@ -2,6 +2,7 @@
 // grades locked, 20 item rows with their ledger rows and audit), and a 200-item entry saved whole in one
 // unit as the imports save it. Goal: under 1 s for the 200 items.
 #include "BancoGerado.h"
+#include "EntradaBancada.h"
 #include "purchases/entrada/ConfirmacaoItem.h"
 #include "purchases/entrada/GravacaoCompleta.h"
 #include "purchases/entrada/GravacaoEntrada.h"
@@ -70,27 +71,7 @@ public:
 
 std::unique_ptr<compras::EntradaProdutos> entrada(const QString &numero)
 {
-    shell::Sessao s;
-    s.CodEmpresaAtual = QStringLiteral("01");
-    s.UsuarioAtual = QStringLiteral("BANCADA");
-    s.DataMovAtual = QStringLiteral("15/03/2026");
-    compras::ParametrosEntradaProdutos p;
-    compras::OperacaoEntrada op;
-    op.colunas = {{QStringLiteral("CODOPER"), QStringLiteral("901")},
-                  {QStringLiteral("ATUALEST"), QStringLiteral("S")},
-                  {QStringLiteral("GERAPAGAR"), QStringLiteral("N")}};
-    p.operacoes = {op};
-    auto e = std::make_unique<compras::EntradaProdutos>(s, p, QStringLiteral("3"));
-    e->PHabilitaOpcao();
-    e->modoCab = shell::ModoTela::Inclusao;
-    e->PCamposEnabled(compras::ParteCampos::Cabecalho);
-    for (const auto &[campo, valor] :
-         {std::pair{"CodOper", "901"}, std::pair{"CodFornec", "000012"},
-          std::pair{"Dt_Emissao", "10/03/2026"}, std::pair{"Dt_Entrada", "15/03/2026"},
-          std::pair{"TotalNf", "1000,00"}, std::pair{"CCFOP", "1102/    "}})
-        e->defineTexto(QString::fromLatin1(campo), QString::fromLatin1(valor));
-    e->defineTexto(QStringLiteral("NumeroNf"), numero);
-    return e;
+    return bancada::entradaEmInclusao(numero, "1000,00");
 }
 
 void BM_ConfirmaItemVinteGrades(benchmark::State &s)

@@ -1,6 +1,7 @@
 // A purchase order of 300 lines taken whole into an entry on the embedded database: the lines locked and
 // read, the header and 300 items written in one unit, each delivery raised by the database. Goal: under 2 s.
 #include "BancoGerado.h"
+#include "EntradaBancada.h"
 #include "purchases/entrada/ImportacaoOc.h"
 
 #include <benchmark/benchmark.h>
@@ -73,26 +74,7 @@ public:
 
 std::unique_ptr<compras::EntradaProdutos> entrada(int n)
 {
-    shell::Sessao s;
-    s.CodEmpresaAtual = QStringLiteral("01");
-    s.UsuarioAtual = QStringLiteral("BANCADA");
-    s.DataMovAtual = QStringLiteral("15/03/2026");
-    compras::ParametrosEntradaProdutos p;
-    compras::OperacaoEntrada op;
-    op.colunas = {{QStringLiteral("CODOPER"), QStringLiteral("901")},
-                  {QStringLiteral("ATUALEST"), QStringLiteral("S")},
-                  {QStringLiteral("GERAPAGAR"), QStringLiteral("N")}};
-    p.operacoes = {op};
-    auto e = std::make_unique<compras::EntradaProdutos>(s, p, QStringLiteral("3"));
-    e->PHabilitaOpcao();
-    e->modoCab = shell::ModoTela::Inclusao;
-    e->PCamposEnabled(compras::ParteCampos::Cabecalho);
-    for (const auto &[campo, valor] :
-         {std::pair{"CodOper", "901"}, std::pair{"CodFornec", "000012"},
-          std::pair{"Dt_Emissao", "10/03/2026"}, std::pair{"Dt_Entrada", "15/03/2026"},
-          std::pair{"TotalNf", "15000,00"}, std::pair{"CCFOP", "1102/    "}})
-        e->defineTexto(QString::fromLatin1(campo), QString::fromLatin1(valor));
-    e->defineTexto(QStringLiteral("NumeroNf"), QStringLiteral("OC%1").arg(n));
+    auto e = bancada::entradaEmInclusao(QStringLiteral("OC%1").arg(n), "15000,00");
     e->defineTexto(QStringLiteral("NumeroOc"), ordem(n));
     return e;
 }
