@@ -334,7 +334,6 @@ TABELAS_PERMITIDAS = {
     ("bench/LivroLmc_bench.cpp", "TANQUES"): _BANCADA_POSTO,
     ("shell/inicio/InicioSistema.cpp", "PARAPOSTO"): "the start sequence loads the station parameters with the other "
                                                      "parameter rows; shell " + _ABAIXO_DE_POSTO,
-    ("shell/inicio/Sondas.cpp", "FECHAMC"): _SONDAS_TURNO,
     ("shell/inicio/Sondas.cpp", "MVTURNO"): _SONDAS_TURNO,
     ("shell/inicio/Sondas.cpp", "TURNOS"): _SONDAS_TURNO,
     ("printing/EmissaoEtiquetasProduto.cpp", "MVENTSAI"): "the product labels' selection by stock document; "
@@ -390,7 +389,6 @@ TABELAS_PERMITIDAS = {
     ("shell/financeiro/Parcelas.cpp", "CONDPAG"): "the instalments read their term's row; shell " + _ABAIXO_DE_CADASTROS,
     ("shell/inicio/InicioSistema.cpp", "CDOPERC"): "the start sequence loads the operation types with the parameter "
                                                    "rows; shell " + _ABAIXO_DE_CADASTROS,
-    ("shell/inicio/Sondas.cpp", "CDOPERC"): "the open-order probe filters by operation type; shell " + _ABAIXO_DE_CADASTROS,
     ("shell/servicos/Cep.cpp", "CIDADES"): "the postal-code lookup's city code; shell " + _ABAIXO_DE_CADASTROS,
     ("station/Encerrantes.cpp", "CDOPERC"): _RELATORIO_CADASTROS + " (the fiscal printer's operation and its stock flag)",
     ("station/LivroLmc.cpp", "CDOPERC"): _RELATORIO_CADASTROS + " (the fuel book's purchases by operation)",
@@ -499,7 +497,6 @@ TABELAS_PERMITIDAS.update({par: _BUSCA_PEDIDOS for par in (
     ("billing/faturamento/ItensPedidoNota.cpp", "PEDIDOI"),
     ("clients/CadClie.cpp", "PEDIDOC"),
     ("pdv/CancelaPedido.cpp", "PEDIDOC"),
-    ("pdv/DadosPedido.cpp", "PEDIDOC"),
     ("pdv/ManutencaoGrid.cpp", "PEDIDOI"),
     ("pdv/OrcamentoPdv.cpp", "PEDIDOC"),
     ("pdv/TrocaPdv.cpp", "PEDIDOI"),
