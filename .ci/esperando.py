@@ -48,7 +48,6 @@ ESPERANDO = {
     # what the payables builder and the cost formula call when the order drives an entry's values
     **_rotinas("purchases/entrada/CustoPelaOc.h", "FParcelasDiferencaOC", "134"),
     **_rotinas("purchases/entrada/CustoPelaOc.h", "PCarregaVariaveisCusto identificadorVariaveisCusto", "132"),
-    **_rotinas("products/UltimasEntradas.h", "FLeUltimasEntradas", "129"),
     # the purchase entry: what its later steps call
     # the counter sale: the checks the screen never feeds, the cancellation, the scale readers
     **_rotinas("pdv/PermissoesPedido.h", "FMostraRefaturar",
@@ -132,7 +131,6 @@ ESPERANDO = {
     **_rotinas("shell/financeiro/Contabil.h", "FNivelConta FPrefixoContaNivel FAbreContaCt FAnoMes "
                "FSaldoContabilAnterior", "132"),
     **_rotinas("stock/ColecoesVenda.h", "PAtribuiSerie FSeriesDoTexto PRemoveKit PRemoveProduto", "130"),
-    **_rotinas("suppliers/Fornecedores.h", "FNotasFornecedor", "126"),
     # the rest of the house
     **_rotinas("shell/db/ConsultasDocumentos.h", "FAbreProduto", "150"),
     **_rotinas("shell/db/ConsultasDocumentos.h", "FAbreCliente", "147"),

@@ -2,6 +2,8 @@
 
 #include "shell/db/Erros.h"
 
+#include <optional>
+
 namespace produtos {
 
 namespace {
@@ -30,11 +32,11 @@ UltimasEntradas le(const db::Linha &l)
     return u;
 }
 
-std::optional<UltimasEntradas> leSql(db::Conexao &conexao, const QString &codProd, bool travando)
+std::optional<UltimasEntradas> leTravando(db::Conexao &conexao, const QString &codProd)
 {
-    const auto r = conexao.consultar(QStringLiteral("SELECT %1 FROM PRODUTO WHERE CODPROD = :PCODPROD%2")
-                                         .arg(colunas(), travando ? QStringLiteral(" WITH LOCK") : QString()),
-                                     {{QStringLiteral("PCODPROD"), codProd}});
+    const auto r = conexao.consultar(
+        QStringLiteral("SELECT %1 FROM PRODUTO WHERE CODPROD = :PCODPROD WITH LOCK").arg(colunas()),
+        {{QStringLiteral("PCODPROD"), codProd}});
     if (r.vazio())
         return std::nullopt;
     return le(r.primeira());
@@ -54,17 +56,12 @@ UltimasEntradas FEmpurraUltimaEntrada(const UltimasEntradas &atuais, const Ultim
     return {nova, atuais[0], atuais[1]};
 }
 
-std::optional<UltimasEntradas> FLeUltimasEntradas(db::Conexao &conexao, const QString &codProd)
-{
-    return leSql(conexao, codProd, false);
-}
-
 bool PGravaUltimaEntrada(db::Conexao &conexao, const QString &codProd, const UltimaEntradaProduto &nova)
 {
     if (!conexao.emTransacao())
         throw db::ErroUso(
             QStringLiteral("As últimas entradas do produto são gravadas na transação de quem grava."));
-    const auto atuais = leSql(conexao, codProd, true);
+    const auto atuais = leTravando(conexao, codProd);
     if (!atuais)
         return false;
     const auto u = FEmpurraUltimaEntrada(*atuais, nova);

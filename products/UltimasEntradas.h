@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <array>
-#include <optional>
 
 // The product's three last purchase entries kept in its own row (slot 1 the newest). The purchase
 // entry writes them through here, inside its own save's transaction.
@@ -25,9 +24,6 @@ using UltimasEntradas = std::array<UltimaEntradaProduto, 3>;
 // The new entry goes to slot 1 and the others move down; the same invoice of the same supplier
 // already in slot 1 (its item saved again) only updates that slot.
 UltimasEntradas FEmpurraUltimaEntrada(const UltimasEntradas &atuais, const UltimaEntradaProduto &nova);
-
-// nullopt when the product is not registered.
-std::optional<UltimasEntradas> FLeUltimasEntradas(db::Conexao &conexao, const QString &codProd);
 
 // In the caller's transaction (ErroUso without one): the product's row is locked while its slots
 // are read and pushed, so two workstations saving the same product do not lose an entry. False

@@ -794,19 +794,6 @@ ResumoHistorico FResumoHistorico(const std::vector<DocumentoHistorico> &document
     return r;
 }
 
-std::vector<DocumentoHistorico> FNotasFornecedor(db::Conexao &conexao, const QString &codFornec)
-{
-    std::vector<DocumentoHistorico> v;
-    if (!shell::FExisteCampo(conexao, QStringLiteral("NFENTRC"), QStringLiteral("TOTALNF")))
-        return v;
-    for (const db::Linha &l : conexao.consultar(
-             QStringLiteral("SELECT DT_EMISSAO, NUMERONF, TOTALNF FROM NFENTRC WHERE CODFORNEC = "
-                            ":PCodFornec ORDER BY DT_EMISSAO, NUMERONF"),
-             {{QStringLiteral("PCodFornec"), codFornec}}))
-        v.push_back({l.data(u"DT_EMISSAO"), l.texto(u"NUMERONF").trimmed(), l.decimal(u"TOTALNF")});
-    return v;
-}
-
 std::vector<OrdemCompra> FOrdensFornecedor(db::Conexao &conexao, const QString &codFornec)
 {
     std::vector<OrdemCompra> v;

@@ -157,8 +157,6 @@ struct ResumoHistorico
     int quantidade = 0;
 };
 ResumoHistorico FResumoHistorico(const std::vector<DocumentoHistorico> &documentos);
-// The supplier's purchase invoices by date and number; none while the purchase tables are not there.
-std::vector<DocumentoHistorico> FNotasFornecedor(db::Conexao &conexao, const QString &codFornec);
 
 // The supplier's purchase orders by date and number, valued at their items' quantity times net
 // price plus freight and additions less the discount (an empty header amount counts as 0; an

@@ -44,7 +44,19 @@ protected:
     {
         return {QDate(2026, 3, 10), D(quant), D("9.90"), S(fornec), S(nota)};
     }
-    produtos::UltimasEntradas slots() { return *produtos::FLeUltimasEntradas(*cx, S("000123")); }
+    // The product's three slots as its row holds them.
+    produtos::UltimasEntradas slots()
+    {
+        const db::Linha l = cx->consultar(S("SELECT * FROM PRODUTO WHERE CODPROD = '000123'")).primeira();
+        produtos::UltimasEntradas u;
+        for (int i = 0; i < 3; ++i) {
+            const QString n = QString::number(i + 1);
+            u[std::size_t(i)] = {l.data(S("DATA_ULT_ENT") + n), l.decimal(S("QUANT_ULT_ENT") + n),
+                                 l.decimal(S("PR_ULT_ENT") + n), l.texto(S("FORNEC_ULT_ENT") + n).trimmed(),
+                                 l.texto(S("NOTA_ULT_ENT") + n).trimmed()};
+        }
+        return u;
+    }
     bool grava(const UltimaEntradaProduto &e, const QString &gravaCusto = {}, const char *oper = "901")
     {
         cx->iniciarTransacao();

@@ -64,8 +64,11 @@ TEST(UltimasEntradasConcorrentes, VariosProcessosPeloServidor)
                       kGravacoes);
     const db::Resultado ordem = cx->consultar(S("SELECT NOTA FROM ORDEM_ULT_ENT ORDER BY SEQ DESC"));
     ASSERT_EQ(ordem.quantidade(), kProcessos * kGravacoes);
-    const auto slots = produtos::FLeUltimasEntradas(*cx, S("000001"));
-    ASSERT_TRUE(slots);
+    const db::Linha slots =
+        cx->consultar(
+              S("SELECT NOTA_ULT_ENT1, NOTA_ULT_ENT2, NOTA_ULT_ENT3 FROM PRODUTO WHERE CODPROD = '000001'"))
+            .primeira();
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ((*slots)[std::size_t(i)].nota, ordem[i].texto(u"NOTA").trimmed()) << "slot " << i + 1;
+        EXPECT_EQ(slots.texto(S("NOTA_ULT_ENT%1").arg(i + 1)).trimmed(), ordem[i].texto(u"NOTA").trimmed())
+            << "slot " << i + 1;
 }
