@@ -46,6 +46,16 @@ bool vendaDeProducao(const QString &tipoOperacao)
            tipoOperacao == QLatin1String("4");
 }
 
+// The first invoice's header values are spread by the item's share; an import order takes them only
+// when CalcBaseICMSImportacao is -2.
+bool rateiaCabecalho(const ContextoItemNota &c, const Decimal &rateio)
+{
+    const bool semRateioImportacao = c.cfopImportacao && c.calcBaseIcmsImportacao != -2;
+    return !semRateioImportacao && rateio > Decimal() &&
+           (c.freteNoTotal > Decimal() || c.despesasTributadas > Decimal() ||
+            c.descontoCabecalho > Decimal() || c.freteNaBaseIcms > Decimal());
+}
+
 } // namespace
 
 ValoresCabecalhoNota FValoresCabecalhoDaNota(int k, const ValoresCabecalhoNota &doForm)
@@ -63,6 +73,84 @@ FreteNota FFreteDaNota(int k, int tipoFrete, const Decimal &frete, bool somaFret
     if (freteIncideIcms)
         f.naBaseIcms = frete;
     return f;
+}
+
+Decimal FRateioItemNota(const ItemIcmsNota &i, const ContextoItemNota &c)
+{
+    return c.primeiraNota && c.totalRateio > Decimal()
+               ? shell::FValorItemIPI(i.quantidade, i.precoUnit, i.descontoVlr, c.descontoPerc, i.aliqIpi) /
+                     c.totalRateio
+               : Decimal();
+}
+
+IcmsItemNota FSomaIcmsItemNota(const ItemIcmsNota &i, const ContextoItemNota &c, const Decimal &rateio,
+                               TotaisItensNota &t)
+{
+    const int dec = c.decimais;
+    const Decimal cem(100);
+    const Decimal &q = i.quantidade;
+    const Decimal &p = i.precoUnit;
+    const Decimal ipiItem = i.aliqIpi > Decimal() ? i.aliqIpi / cem * q * p : Decimal();
+    Decimal baseIcmItem;
+    if (c.cfopImportacao && c.calcBaseIcmsImportacao == 1) {
+        // The import's ICMS is grossed up over the item's share of the order's value, not rounded.
+        if (c.operacaoIcms && !c.valorItensImportacao.zero() && i.aliqIcm < cem) {
+            const Decimal parte = q * p / c.valorItensImportacao;
+            const Decimal bruto =
+                (q * p + ipiItem + c.outrasDespesasImportacao * parte) / (Decimal(1) - i.aliqIcm / cem);
+            baseIcmItem = i.baseIcm / cem * bruto;
+            t.totalIcm += i.aliqIcm / cem * baseIcmItem;
+        }
+    } else {
+        Decimal v = c.descAbateIcms ? (Decimal(1) - c.descontoPerc / cem) * q * (p - i.descontoVlr) : q * p;
+        if (c.pessoaFisica || c.ipiSempreBaseIcm)
+            v += ipiItem;
+        t.totalIcm = shell::FArredonda(dec, i.baseIcm / cem * i.aliqIcm / cem * v + t.totalIcm);
+        if (i.aliqIcm > Decimal())
+            baseIcmItem = i.baseIcm / cem * v;
+    }
+
+    // The first invoice's header values, by the item's share.
+    if (rateiaCabecalho(c, rateio)) {
+        if (c.descAbateIcms)
+            t.totalIcm = shell::FArredonda(dec, t.totalIcm - i.baseIcm / cem * i.aliqIcm / cem *
+                                                                 c.descontoCabecalho * rateio);
+        else
+            t.totalIcm = shell::FArredonda(dec, t.totalIcm);
+        if (i.baseIcm > Decimal() && i.aliqIcm > Decimal()) {
+            if (c.descAbateIcms)
+                baseIcmItem -= i.baseIcm / cem * c.descontoCabecalho * rateio;
+            Decimal a = c.aliqIcmsFrete, pb = c.percBaseIcmsFrete;
+            const Decimal a2 = a, p2 = pb;
+            if (!c.freteIncideIcms) {
+                a = Decimal();
+                pb = Decimal();
+            }
+            t.totalIcm = shell::FArredonda(dec, c.freteNaBaseIcms * rateio * a / cem * pb / cem + t.totalIcm);
+            baseIcmItem += c.freteNaBaseIcms * rateio * pb / cem;
+            t.totalIcm =
+                shell::FArredonda(dec, rateio * c.despesasTributadas * a2 / cem * p2 / cem + t.totalIcm);
+            baseIcmItem += c.despesasTributadas * rateio * p2 / cem;
+        }
+    }
+
+    IcmsItemNota r{baseIcmItem, i.aliqIcm * baseIcmItem / cem};
+    if (c.icmsBaseReduzida && vendaDeProducao(c.tipoOperacao) && i.baseIcm > Decimal() && i.baseIcm < cem)
+        t.icmsReduzido += r.valor / (i.baseIcm / cem) - r.valor;
+    t.baseIcm = shell::FArredonda(dec, baseIcmItem) + shell::FArredonda(dec, t.baseIcm);
+    return r;
+}
+
+IcmsNota FIcmsDosItens(const std::vector<ItemIcmsNota> &itens, ContextoItemNota c)
+{
+    c.primeiraNota = true;
+    c.totalRateio = Decimal();
+    for (const ItemIcmsNota &i : itens)
+        c.totalRateio += shell::FValorItemIPI(i.quantidade, i.precoUnit, i.descontoVlr, Decimal(), i.aliqIpi);
+    TotaisItensNota t;
+    for (const ItemIcmsNota &i : itens)
+        FSomaIcmsItemNota(i, c, FRateioItemNota(i, c), t);
+    return {t.baseIcm, t.totalIcm};
 }
 
 ItemNota FCalculaItemNota(const ItemPedidoNota &item, const ContextoItemNota &c, const DadosItemNota &dados,
@@ -132,9 +220,8 @@ ItemNota FCalculaItemNota(const ItemPedidoNota &item, const ContextoItemNota &c,
     const Decimal ipiItem = item.aliqIpi / cem * baseIpiItem;
     t.valorImportacao += p * q;
     t.totalItens += shell::FArredonda(dec, (p - dv) * q);
-    const Decimal rateio = c.primeiraNota && c.totalRateio > Decimal()
-                               ? shell::FValorItemIPI(q, p, dv, c.descontoPerc, item.aliqIpi) / c.totalRateio
-                               : Decimal();
+    const ItemIcmsNota icmsItem{q, p, dv, item.aliqIpi, item.aliqIcm, item.baseIcm};
+    const Decimal rateio = FRateioItemNota(icmsItem, c);
 
     // ICMS on profit.
     if (c.usarIcmLucroProduto)
@@ -144,54 +231,10 @@ ItemNota FCalculaItemNota(const ItemPedidoNota &item, const ContextoItemNota &c,
                                c.estadoCliente, c.aliquotaEstadoCliente}))
             t.totalIcmLucro = shell::FArredonda(dec, lucro->valor() + t.totalIcmLucro);
 
-    // ICMS of the item.
-    Decimal baseIcmItem;
-    if (c.cfopImportacao && c.calcBaseIcmsImportacao == 1) {
-        // The import's ICMS is grossed up over the item's share of the order's value, not rounded.
-        if (c.operacaoIcms && !c.valorItensImportacao.zero() && item.aliqIcm < cem) {
-            const Decimal parte = q * p / c.valorItensImportacao;
-            const Decimal bruto =
-                (q * p + ipiItem + c.outrasDespesasImportacao * parte) / (Decimal(1) - item.aliqIcm / cem);
-            baseIcmItem = item.baseIcm / cem * bruto;
-            t.totalIcm += item.aliqIcm / cem * baseIcmItem;
-        }
-    } else {
-        Decimal v = c.descAbateIcms ? (Decimal(1) - c.descontoPerc / cem) * q * (p - dv) : q * p;
-        if (c.pessoaFisica || c.ipiSempreBaseIcm)
-            v += ipiItem;
-        t.totalIcm = shell::FArredonda(dec, item.baseIcm / cem * item.aliqIcm / cem * v + t.totalIcm);
-        if (item.aliqIcm > Decimal())
-            baseIcmItem = item.baseIcm / cem * v;
-    }
+    const IcmsItemNota icms = FSomaIcmsItemNota(icmsItem, c, rateio, t);
     t.baseIpi = shell::FArredonda(dec, t.baseIpi + baseIpiItem);
     t.totalIpi = shell::FArredonda(dec, t.totalIpi + ipiItem);
-
-    // The first invoice's header values, by the item's share; an import order takes them only when
-    // CalcBaseICMSImportacao is -2.
-    const bool semRateioImportacao = c.cfopImportacao && c.calcBaseIcmsImportacao != -2;
-    if (!semRateioImportacao && rateio > Decimal() &&
-        (c.freteNoTotal > Decimal() || c.despesasTributadas > Decimal() || c.descontoCabecalho > Decimal() ||
-         c.freteNaBaseIcms > Decimal())) {
-        if (c.descAbateIcms)
-            t.totalIcm = shell::FArredonda(dec, t.totalIcm - item.baseIcm / cem * item.aliqIcm / cem *
-                                                                 c.descontoCabecalho * rateio);
-        else
-            t.totalIcm = shell::FArredonda(dec, t.totalIcm);
-        if (item.baseIcm > Decimal() && item.aliqIcm > Decimal()) {
-            if (c.descAbateIcms)
-                baseIcmItem -= item.baseIcm / cem * c.descontoCabecalho * rateio;
-            Decimal a = c.aliqIcmsFrete, pb = c.percBaseIcmsFrete;
-            const Decimal a2 = a, p2 = pb;
-            if (!c.freteIncideIcms) {
-                a = Decimal();
-                pb = Decimal();
-            }
-            t.totalIcm = shell::FArredonda(dec, c.freteNaBaseIcms * rateio * a / cem * pb / cem + t.totalIcm);
-            baseIcmItem += c.freteNaBaseIcms * rateio * pb / cem;
-            t.totalIcm =
-                shell::FArredonda(dec, rateio * c.despesasTributadas * a2 / cem * p2 / cem + t.totalIcm);
-            baseIcmItem += c.despesasTributadas * rateio * p2 / cem;
-        }
+    if (rateiaCabecalho(c, rateio)) {
         const Decimal f = c.ipiIncideFrete ? c.freteNoTotal : Decimal();
         for (const Decimal &valor : {f, c.despesasTributadas}) {
             if (t.baseIpi > Decimal() && valor > Decimal()) {
@@ -221,15 +264,10 @@ ItemNota FCalculaItemNota(const ItemPedidoNota &item, const ContextoItemNota &c,
 
     r.percRateioItem = rateio * cem;
     r.totDescItem = dv * q + c.descontoPerc / cem * (p - dv) * q + c.descontoCabecalho * rateio;
-    r.vlrBaseIcms = baseIcmItem;
-    r.vlrIcms = item.aliqIcm * baseIcmItem / cem;
+    r.vlrBaseIcms = icms.base;
+    r.vlrIcms = icms.valor;
     if (c.tipoOperacao == QLatin1String("B") && c.stNfNaoDestaca)
         r.vlrIcmsStNDest = r.vlrIcmsSt;
-
-    if (c.icmsBaseReduzida && vendaDeProducao(c.tipoOperacao) && item.baseIcm > Decimal() &&
-        item.baseIcm < cem)
-        t.icmsReduzido += r.vlrIcms / (item.baseIcm / cem) - r.vlrIcms;
-    t.baseIcm = shell::FArredonda(dec, baseIcmItem) + shell::FArredonda(dec, t.baseIcm);
     if (c.pesoPorNota && dados.peso)
         t.peso += *dados.peso * item.qtdeUnidPadrao;
     return r;

@@ -172,6 +172,29 @@ struct TotaisItensNota
     QString textoAliquotasIss() const { return aliquotasIss.join(QLatin1Char('/')); }
 };
 
+// The ICMS of an item, one rule for the item writer and the invoicing form's totals before OK: its
+// base and value (VlrBaseIcms, VlrIcms), added to the invoice's running ICMS total, base and dispensed
+// ICMS; `rateio` is the item's share of the first invoice's header values (FRateioItemNota).
+struct ItemIcmsNota
+{
+    Decimal quantidade, precoUnit, descontoVlr, aliqIpi, aliqIcm, baseIcm;
+};
+struct IcmsItemNota
+{
+    Decimal base, valor;
+};
+IcmsItemNota FSomaIcmsItemNota(const ItemIcmsNota &item, const ContextoItemNota &contexto,
+                               const Decimal &rateio, TotaisItensNota &totais);
+Decimal FRateioItemNota(const ItemIcmsNota &item, const ContextoItemNota &contexto);
+
+// The ICMS base and value of an order's items taken as the first invoice of its run takes them (the
+// share of the header values over all of them): what the invoicing form shows before OK.
+struct IcmsNota
+{
+    Decimal base, valor;
+};
+IcmsNota FIcmsDosItens(const std::vector<ItemIcmsNota> &itens, ContextoItemNota contexto);
+
 // FGravaItemNota's values: the NFSAIDI row of the item, and its share in the invoice's totals.
 ItemNota FCalculaItemNota(const ItemPedidoNota &item, const ContextoItemNota &contexto,
                           const DadosItemNota &dados, TotaisItensNota &totais);

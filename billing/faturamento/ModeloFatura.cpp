@@ -4,6 +4,7 @@
 #include "billing/digitacao/LiberacaoEntrada.h"
 #include "billing/faturamento/CargaAbertura.h"
 #include "billing/faturamento/ColunasLidas.h"
+#include "billing/faturamento/GravacaoNota.h"
 #include "billing/faturamento/ImportacaoFatura.h"
 #include "billing/faturamento/ReceberFatura.h"
 #include "billing/parcelas/ObservacoesNota.h"
@@ -57,6 +58,7 @@ std::optional<OperacaoAbertura> FCarregaOperacaoAbertura(db::Conexao &conexao, c
     o.devCmpTexto = texto(&l, u"DEVCMP").toUpper();
     o.geraRec = sim(&l, u"GERAREC");
     o.solicitaInssRetido = sim(&l, u"SOLICITAINSSRETIDO");
+    o.outrasDespesasTributadas = sim(&l, u"OUTRASDESPESASTRIBUTADAS");
     return o;
 }
 
@@ -232,6 +234,45 @@ EntradaComposicao ModeloFatura::entradaComposicao() const
     return e;
 }
 
+// The ICMS the invoices will carry, by the item writer's rule over the form's header values (the
+// first invoice takes them). A complement, a purchase return with typed taxes and an import grossed
+// up over the order keep the base and value typed or computed for them.
+void ModeloFatura::somaIcmsDosItens()
+{
+    const OperacaoFatura &op = m_operacao.fatura;
+    const CabecalhoNf &cab = m_entrada.cabecalho();
+    if (FNotaComplemento(op, EmiteNFe) || FDevolucaoComImpostos(op, m_par) ||
+        (FNotaImportacao(cab.cfopCabec, cab.cfopCabec2) && m_par.calcBaseIcmsImportacao))
+        return;
+    const FreteNota frete = FFreteDaNota(1, int(totais.TipoFrete) + 1, totais.Frete,
+                                         m_par.somarFreteCifTotalNF, op.freteIncideIcms);
+    ContextoItemNota c;
+    c.decimais = DecimaisValorNF;
+    c.descontoPerc = totais.DescontoPerc;
+    c.freteNoTotal = frete.noTotal;
+    c.freteNaBaseIcms = frete.naBaseIcms;
+    c.descontoCabecalho = totais.DescontoVlr;
+    c.despesasTributadas = m_operacao.outrasDespesasTributadas ? totais.OutrasDespesas : Decimal();
+    c.tipoOperacao = op.tpOperacao;
+    c.freteIncideIcms = op.freteIncideIcms;
+    c.ipiSempreBaseIcm = op.ipiSempreBaseIcm;
+    c.icmsBaseReduzida = op.icmsBaseReduzida;
+    c.pessoaFisica = m_cliente.pessoaFJ == QLatin1String("F");
+    c.cfopImportacao =
+        op.tpOperacao == QLatin1String("A") && m_operacao.nop.trimmed().startsWith(QLatin1Char('3'));
+    c.calcBaseIcmsImportacao = m_par.codigoBaseIcmsImportacao;
+    c.operacaoIcms = op.icms;
+    c.valorItensImportacao = TotalPedidoNF;
+    c.outrasDespesasImportacao = totais.OutrasDespesas;
+    std::vector<ItemIcmsNota> itens;
+    itens.reserve(m_itens.size());
+    for (const ItemFatura &i : m_itens)
+        itens.push_back({i.quantidade, i.precoUnit, i.descontoVlr, i.aliqIpi, i.aliqIcm, i.baseIcm});
+    const IcmsNota icms = FIcmsDosItens(itens, c);
+    totais.BaseIcm = icms.base;
+    totais.ValorIcm = icms.valor;
+}
+
 void ModeloFatura::PLimpaParcelasDigitadas()
 {
     parcelasInformadas = ParcelasDaFatura{};
@@ -241,8 +282,10 @@ void ModeloFatura::PLimpaParcelasDigitadas()
 ResultadoTotais ModeloFatura::recalcula(OrigemCalculo origem)
 {
     const ResultadoTotais r = PCalculaTotaisNF(totais, contextoTotais(), origem);
-    if (!r.interrompido)
+    if (!r.interrompido) {
         m_descontoAlterado = r.descontoAlterado;
+        somaIcmsDosItens();
+    }
     if (r.freteRecalculado)
         PMontaDadosAdicionaisFrete(textos, entradaComposicao(), m_layout);
     else if (r.recompoeDadosAdic)

@@ -49,6 +49,7 @@ struct OperacaoAbertura
     QString devCmpTexto; // CDOPERC.DevCmp as stored: only "N" leaves the returned invoice's freight out
     bool atualEst = false, geraCtb = false, infObsLivroFiscal = false, devVenda = false, geraRec = false;
     bool solicitaInssRetido = false;
+    bool outrasDespesasTributadas = false;
 };
 std::optional<OperacaoAbertura> FCarregaOperacaoAbertura(db::Conexao &conexao, const QString &codOper);
 
@@ -223,6 +224,7 @@ public:
 
 private:
     ContextoTotais contextoTotais() const;
+    void somaIcmsDosItens();
     EntradaComposicao entradaComposicao() const;
     void propoeCodDocto();
     void passaItens(ResultadoAbertura &r);

@@ -949,6 +949,11 @@ void TFFatura::leValores()
     t.ValorIpi = v(ValorIpi);
     t.ValorIcm = v(ValorIcm);
     t.IcmsSubsTrib = v(IcmsSubsTrib);
+    // The bases are typed only on a complement or a return with typed taxes; else they are computed.
+    if (BaseIcm->isEnabled())
+        t.BaseIcm = v(BaseIcm);
+    if (BaseCalcSubsTrib->isEnabled())
+        t.BaseCalcSubsTrib = v(BaseCalcSubsTrib);
     f.IPIImport = v(IPIImport);
     f.ImpostoImport = v(ImpostoImport);
     f.VlrDinheiro = v(VlrDinheiro);

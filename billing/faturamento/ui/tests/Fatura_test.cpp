@@ -834,6 +834,141 @@ TEST_F(TelaFatura, OkInvoicesTheOrderOrSaysWhyItWasCancelled)
     EXPECT_NE(dig->entrada()->opcaoCab, shell::ModoTela::Alteracao);
 }
 
+// The ICMS base and value the form shows before OK are those of the invoice OK writes: one rule for
+// both, item by item (the fixture's 2 x 5,00 of product 000010, a second product where the case adds it).
+TEST_F(TelaFatura, IcmsShownBeforeOkIsTheInvoicesIcms)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(TelaFatura &)> prepara;
+        const char *base, *icms, *baseSt, *st;
+    };
+    const auto item = [](const char *cst, const char *aliq, const char *base) {
+        return [=](TelaFatura &t) {
+            t.exec(S("UPDATE PEDIDOI SET CODTRIBUT = :C, ALIQICM = :A, BASEICM = :B"),
+                   {{S("C"), S(cst)}, {S("A"), D(aliq)}, {S("B"), D(base)}});
+        };
+    };
+    const Caso casos[] = {
+        {"normal", item("000", "18", "100"), "10,00", "1,80", "0,00", "0,00"},
+        {"base reduzida", item("020", "18", "60"), "6,00", "1,08", "0,00", "0,00"},
+        // An exempt item keeps a base percentage but has no rate: no base either.
+        {"isento", item("040", "0", "100"), "0,00", "0,00", "0,00", "0,00"},
+        // The own ICMS of an item under substitution, beside its ST.
+        {"st",
+         [&](TelaFatura &t) {
+             item("010", "18", "100")(t);
+             t.parametro("PARACAD", "SUBSTRIBSAIDA", "S");
+             t.exec("UPDATE CLIENTE SET PESSOA_FJ = 'J', CGCCPF = '11222333000181', INSCEST = 'ISENTO', "
+                    "TIPOCLIENTE = '1' WHERE CODCLIENTE = '00000007'");
+             t.exec("UPDATE PRODUTO SET SUBSTRIBSAIDA = 'S', PERCBASESUBSTRIBSAIDA = 140, "
+                    "PERCICMSSUBSTRIBSAIDA = 18 WHERE CODPROD = '000010'");
+         },
+         "10,00", "1,80", "14,00", "2,52"},
+        // Two rates; the second item's 1,1988 is rounded in the running total as each invoice sums it.
+        {"varios itens",
+         [&](TelaFatura &t) {
+             item("000", "18", "100")(t);
+             t.exec("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, GRADE) VALUES ('000011', "
+                    "'FILTRO', 'UN', 0)");
+             teste::insereItemNF(*t.cx, t.chave("00000012"), S("000011"), D("3"), D("3.33"));
+             t.exec("UPDATE PEDIDOI SET CODTRIBUT = '000', ALIQICM = 12, BASEICM = 100, CFOP = '5102', "
+                    "QTDEUNIDPADRAO = 3, UNIDADESAIDA = 'UN' WHERE CODPROD = '000011'");
+         },
+         "19,99", "3,00", "0,00", "0,00"},
+    };
+    bool primeiro = true;
+    for (const Caso &c : casos) {
+        if (!primeiro) {
+            TearDown();
+            SetUp();
+        }
+        primeiro = false;
+        exec("UPDATE CLIENTE SET ENDERECO = 'RUA A', CODCIDADE = '31062' WHERE CODCLIENTE = '00000007'");
+        exec("UPDATE OR INSERT INTO NUMERNF (CODEMPRESA, NUMNF, NUMNFA, NUMNFD) VALUES ('01', 0, 0, 0) "
+             "MATCHING (CODEMPRESA)");
+        exec("DELETE FROM TABULANF");
+        exec("INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (1, 'Qtd. De "
+             "Itens', 10, 'S')");
+        c.prepara(*this);
+        PassosQueFalham passos;
+        passos.falhas = 0;
+        teste::PosFaturamentoFalso pos;
+        faturamento::ExecucaoFatura execucao(passos, pos);
+        const auto antes = TFFatura::executaFaturamento();
+        TFFatura::executaFaturamento() = [&] { return &execucao; };
+        TFFatura *f = fatura();
+        ASSERT_TRUE(f) << c.nome;
+        EXPECT_EQ(f->BaseIcm->text(), S(c.base)) << c.nome;
+        EXPECT_EQ(f->ValorIcm->text(), S(c.icms)) << c.nome;
+        EXPECT_EQ(f->BaseCalcSubsTrib->text(), S(c.baseSt)) << c.nome;
+        EXPECT_EQ(f->IcmsSubsTrib->text(), S(c.st)) << c.nome;
+        const QStringList naTela{f->BaseIcm->text(), f->ValorIcm->text(), f->BaseCalcSubsTrib->text(),
+                                 f->IcmsSubsTrib->text()};
+        f->BtOkClick();
+        QCoreApplication::processEvents();
+        TFFatura::executaFaturamento() = antes;
+        EXPECT_TRUE(mensagens.textos().isEmpty())
+            << c.nome << ": " << mensagens.textos().join(S("|")).toStdString();
+        const db::Linha n = cx->consultar(S("SELECT BASEICM, TOTALICM, BASESUBSTRIB, TOTALICMSSUBSTRIB FROM "
+                                            "NFSAIDC"))
+                                .primeira();
+        const auto texto = [&](const char16_t *coluna) {
+            return n.decimal(coluna).texto(2, QLatin1Char(','));
+        };
+        EXPECT_EQ((QStringList{texto(u"BASEICM"), texto(u"TOTALICM"), texto(u"BASESUBSTRIB"),
+                               texto(u"TOTALICMSSUBSTRIB")}),
+                  naTela)
+            << c.nome;
+    }
+}
+
+// A complement's taxes are typed: the bases typed reach the invoice as the values do, and the items'
+// rule leaves them alone.
+TEST_F(TelaFatura, ComplementsTypedBasesAreWritten)
+{
+    daOperacao("001", "TPOPERACAO", S("C"));
+    exec("UPDATE PEDIDOI SET ALIQICM = 18, BASEICM = 100");
+    exec("UPDATE CLIENTE SET ENDERECO = 'RUA A', CODCIDADE = '31062' WHERE CODCLIENTE = '00000007'");
+    exec("UPDATE OR INSERT INTO NUMERNF (CODEMPRESA, NUMNF, NUMNFA, NUMNFD) VALUES ('01', 0, 0, 0) MATCHING "
+         "(CODEMPRESA)");
+    exec("DELETE FROM TABULANF");
+    exec("INSERT INTO TABULANF (POSICAO, NOME, TAMANHO, SELECIONADO_IMPRESSO) VALUES (1, 'Qtd. De Itens', "
+         "10, 'S')");
+    PassosQueFalham passos;
+    passos.falhas = 0;
+    teste::PosFaturamentoFalso pos;
+    faturamento::ExecucaoFatura execucao(passos, pos);
+    const auto antes = TFFatura::executaFaturamento();
+    TFFatura::executaFaturamento() = [&] { return &execucao; };
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    const struct
+    {
+        QLineEdit *campo;
+        const char *valor;
+    } digitados[] = {{f->BaseIcm, "50,00"},
+                     {f->ValorIcm, "9,00"},
+                     {f->BaseCalcSubsTrib, "70,00"},
+                     {f->IcmsSubsTrib, "3,60"}};
+    for (const auto &d : digitados) {
+        ASSERT_TRUE(d.campo->isEnabled()) << d.campo->objectName().toStdString();
+        d.campo->setFocus();
+        d.campo->selectAll();
+        QTest::keyClicks(d.campo, S(d.valor));
+        tecla(d.campo, Qt::Key_Return);
+    }
+    EXPECT_EQ(f->BaseIcm->text(), S("50,00"));
+    f->BtOkClick();
+    QCoreApplication::processEvents();
+    TFFatura::executaFaturamento() = antes;
+    EXPECT_EQ(
+        teste::linhasTexto(*cx, S("SELECT BASEICM, TOTALICM, BASESUBSTRIB, TOTALICMSSUBSTRIB FROM NFSAIDC")),
+        QStringList{S("50.0000|9.0000|70.0000|3.6000")})
+        << mensagens.textos().join(S("|")).toStdString();
+}
+
 // An import: the duty the declaration gives the NF-e is in the value the form shows once the
 // declaration's dialog closes (2 x 5.00 of goods and 3.00 of duty).
 TEST_F(TelaFatura, DeclaracaoDeImportacaoSomaOImpostoAoValor)
