@@ -173,7 +173,8 @@ void BM_VendaDezItensPareada(benchmark::State &s)
                                        : "meta <= 30 idas, <= 1,2x o comando puro (embutido)");
 }
 
-// One station's 10-item sale keyed and closed in cash, as the paired benchmark runs it.
+// One station's 10-item sale keyed and closed in cash, as the paired benchmark runs it; its ten products
+// start at `primeiro` (the codes 37 apart), so that stations 11 apart sell none in common.
 struct Estacao
 {
     db::Conexao c;
@@ -188,7 +189,7 @@ struct Estacao
         digitacao = std::make_unique<teste::DigitacaoVenda>(c, QStringLiteral("01"));
         servico = std::make_unique<pdv::ServicoEncerramento>(c, sessao);
         for (int i = 0; i < 10; ++i)
-            linhas.emplace_back(QStringLiteral("%1").arg(i * 37 % 1000, 6, 10, QLatin1Char('0')),
+            linhas.emplace_back(QStringLiteral("%1").arg((primeiro + i * 37) % 1000, 6, 10, QLatin1Char('0')),
                                 Decimal(1 + i % 3));
     }
     pdv::ResultadoFechamento vende()
@@ -214,8 +215,8 @@ struct Estacao
 
 // The same sale at 1 or 4 stations (first argument) at once through the server, each its own attachment on
 // its own thread, selling the same ten products; with the branch's counter row or the generator numbering the
-// orders (second argument 1); the last, with the stations selling products of their own, shows what the
-// shared rows cost. Prints the sales per second of all of them together, each sale's median and 95th
+// orders (second argument 1); with the stations selling products of their own (third argument 1), shows what
+// the shared rows cost. Prints the sales per second of all of them together, each sale's median and 95th
 // percentile and its round trips. Goal: 4 stations at least 3 times one station's sales per second, p95 at
 // most 50 ms.
 void BM_VendaDezItensEstacoes(benchmark::State &s)
@@ -310,6 +311,7 @@ BENCHMARK(BM_VendaDezItensEstacoes)
     ->Args({4, 0, 0})
     ->Args({1, 1, 0})
     ->Args({4, 1, 0})
+    ->Args({4, 0, 1})
     ->Args({4, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

@@ -98,6 +98,8 @@ LINHAS = [
      ("BM_VendaDezItensEstacoes/1/1/0", "nossa_p95_ms"), "1 caixa"),
     ("Venda de 10 itens, 4 caixas, gerador, idas e voltas", ("BM_VendaDezItensEstacoes/4/1/0", "idas"),
      ("BM_VendaDezItensEstacoes/1/1/0", "idas"), "1 caixa"),
+    ("Venda de 10 itens, 4 caixas, linha do NPDV, vendas/s", ("BM_VendaDezItensEstacoes/4/0/0", "vendas_s"),
+     ("BM_VendaDezItensEstacoes/4/0/1", "vendas_s"), "4 caixas, produtos próprios"),
     ("Venda de 10 itens, 4 caixas, gerador, vendas/s", ("BM_VendaDezItensEstacoes/4/1/0", "vendas_s"),
      ("BM_VendaDezItensEstacoes/4/1/1", "vendas_s"), "4 caixas, produtos próprios"),
     ("Faturamento de 50 itens", ("BM_FaturamentoPareado50Itens/0", "nossa_ms"),
