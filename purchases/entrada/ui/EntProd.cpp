@@ -700,7 +700,11 @@ void TFEntProd::mostraResultado(const ResultadoOpcaoEntrada &r)
         BtCancelarClick();
         break;
     case AcaoOpcaoEntrada::Exclui:
-        BtOkClick();
+        // The item option deletes the item on screen; the header's deletes the entry.
+        if (m_e->modoItem == ModoTela::Exclusao)
+            BtOkItensClick();
+        else
+            BtOkClick();
         break;
     case AcaoOpcaoEntrada::AbreListagem:
         PAbreListagemNotas(*this);

@@ -1,3 +1,5 @@
+#include "purchases/entrada/DevolucaoEntrada.h"
+#include "purchases/entrada/ExclusaoEntrada.h"
 #include "purchases/entrada/GravacaoEntrada.h"
 #include "purchases/entrada/ui/EntProd.h"
 #include "purchases/entrada/ui/GravacaoTela.h"
@@ -16,6 +18,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -59,6 +62,8 @@ protected:
         compras::instalaGravacaoEntrada();
         portas = compras::portasGravacao();
         compras::portasGravacao().custo = &custo;
+        consignacao = compras::FNovaConsignacaoEntrada(std::make_unique<SemCreditos>());
+        compras::portasGravacao().consignacao = consignacao.get();
     }
     void TearDown() override
     {
@@ -108,6 +113,19 @@ protected:
         {
         }
     } custo;
+    // The consignment port as the program installs it; no return here posts a credit.
+    struct SemCreditos : compras::CreditosDevolucao
+    {
+        void PGravaCreditoDevolucao(db::Conexao &, const shell::Sessao &,
+                                    const compras::CreditoDevolucao &) override
+        {
+        }
+        void PExcluiCreditoDevolucao(db::Conexao &, const shell::Sessao &,
+                                     const compras::CreditoDevolucao &) override
+        {
+        }
+    };
+    std::unique_ptr<compras::IConsignacaoEntrada> consignacao;
     // An item keyed field by field and confirmed with the items' "&Ok".
     void incluiItem(const char *codProd, const char *quantidade)
     {
@@ -247,4 +265,35 @@ TEST_F(TelaGravacao, NavegacaoEntreNotasDaFilial)
     }
     EXPECT_EQ(vistos, (QStringList{S("701"), S("700"), S("701")})) << "another branch's entry never shown";
     EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(S(" | ")).toStdString();
+}
+
+// Item Exclusão from the consulted item (F4 on the items page) asks, then deletes the item through the items'
+// "&Ok", never the header's (which took the saved entry for a new one: "Cabeçalho já cadastrado."); No keeps
+// it; the last item gone, the page goes on to a new item of the same entry.
+TEST_F(TelaGravacao, ItemExcluidoPeloF4)
+{
+    abre();
+    incluiNota();
+    incluiItem("1", "2");
+    ASSERT_EQ(form->entrada().modoItem, shell::ModoTela::Consulta);
+    const auto itens = [&] {
+        return cx
+            ->consultar(S("SELECT (SELECT COUNT(*) FROM NFENTRI WHERE NUMERONF = '555') AS I, "
+                          "(SELECT COUNT(*) FROM MVGERAL WHERE DOCUMENTO = '555') AS M FROM RDB$DATABASE"))
+            .primeira();
+    };
+    for (const bool sim : {false, true}) {
+        SCOPED_TRACE(sim);
+        mensagens.resposta = sim;
+        mensagens.limpa();
+        teste::teclaNoForm(form, Qt::Key_F4);
+        EXPECT_EQ(mensagens.textos(), QStringList{compras::kPerguntaExclusaoItem});
+        EXPECT_EQ(form->PageEntProd->currentIndex(), 1);
+        EXPECT_EQ(c<QLineEdit>("NumeroNf")->text(), S("555"));
+        EXPECT_EQ(itens().inteiro(u"I"), sim ? 0 : 1);
+        EXPECT_EQ(itens().inteiro(u"M"), sim ? 0 : 1);
+        EXPECT_EQ(form->BarraStatus->text(), sim ? S("Inclusão de Itens") : S("Consulta de Itens"));
+    }
+    EXPECT_FALSE(cabecalho().vazio());
+    EXPECT_EQ(focado(), S("CodProd"));
 }
