@@ -33,6 +33,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,6 +41,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace compras {
 
@@ -64,6 +66,22 @@ bool sim(db::Conexao &cx, const char *tabela, const char *coluna)
 {
     return shell::FValorParametro(cx, tabela, coluna) == QLatin1String("S");
 }
+
+// Runs `aoEntrar` when the watched field receives the focus, however it came there.
+class FocoRecebido : public QObject
+{
+public:
+    FocoRecebido(QObject *campo, std::function<void()> f) : QObject(campo), aoEntrar(std::move(f)) {}
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::FocusIn)
+            aoEntrar();
+        return false;
+    }
+
+private:
+    std::function<void()> aoEntrar;
+};
 
 } // namespace
 
@@ -158,6 +176,22 @@ PaginaItens::PaginaItens(TFEntProd &form, db::Conexao &conexao) : QObject(&form)
                     if (auto *x = qobject_cast<QLineEdit *>(m_form.controle(S(d))); x && S(d) != S(n))
                         x->setText(e.campo(S(d)).texto);
             });
+    // A new item's ICMS base is proposed as 100 % when the field is entered with a rate typed.
+    if (auto *base = qobject_cast<QLineEdit *>(form.controle(S("BaseIcm"))))
+        base->installEventFilter(new FocoRecebido(base, [this, base] {
+            EntradaProdutos &e = m_form.entrada();
+            auto *aliq = qobject_cast<QLineEdit *>(m_form.controle(S("AliqIcm")));
+            if (!aliq || !base->isEnabled() || e.modoItem != ModoTela::Inclusao)
+                return;
+            const Decimal antes = shell::FValorDigitado(base->text());
+            const Decimal proposta =
+                FBaseIcmAoEntrar(FLetraModoItem(e.modoItem), shell::FValorDigitado(aliq->text()), antes);
+            if (proposta == antes)
+                return;
+            poe("BaseIcm", proposta, 2);
+            base->setText(e.campo(S("BaseIcm")).texto);
+            base->selectAll();
+        }));
     for (const char *n : {"PrecoNf", "PrecoTotal"})
         if (auto *ed = qobject_cast<QLineEdit *>(form.controle(S(n))))
             // A negative price cannot be typed.
@@ -321,9 +355,11 @@ shell::Recusa PaginaItens::campoDoItem(const QString &nome, bool okComFoco)
             e.campo(S("VlrAliqIPI")).visivel = true;
             e.campo(S("LbVlrAliqIPI")).visivel = true;
         }
-        if (c.aliqIpi)
-            e.defineTexto(S("AliqIpi"),
-                          c.aliqIpi->normalizado().texto().replace(QLatin1Char('.'), QLatin1Char(',')));
+        if (c.aliqIpi) // at the column's 4 decimals: a long quotient would not fit the field
+            e.defineTexto(S("AliqIpi"), shell::FArredonda(4, *c.aliqIpi)
+                                            .normalizado()
+                                            .texto()
+                                            .replace(QLatin1Char('.'), QLatin1Char(',')));
         if (c.quantidade)
             poe("Quantidade", *c.quantidade, casasQtde);
         return c.recusa;

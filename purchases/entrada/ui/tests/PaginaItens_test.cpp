@@ -549,3 +549,28 @@ TEST_F(PaginaItensTela, AlteracaoAbreOItemGravado)
     entra("PrecoNf", S("0"));
     EXPECT_EQ(ultima(), S("Valor unitário não pode ser negativo ou zero."));
 }
+
+// Values the page proposes from others: a new item's ICMS base becomes 100 % when the field is entered with
+// an ICMS rate typed (a rate of 0 keeps what was typed); the IPI rate derived from a typed IPI value is kept
+// at the column's four decimals, not as a quotient too long for its field.
+TEST_F(PaginaItensTela, BaseIcmAoEntrarEAliquotaIpiPeloValor)
+{
+    abre();
+    entra("CodProd", S("1"));
+    entra("Quantidade", S("3"));
+    entra("PrecoNf", S("7"));
+    struct Caso
+    {
+        const char *aliq, *baseDigitada, *base;
+    } casos[] = {{"18", "", "100,00"}, {"18", "80", "100,00"}, {"0", "80", "80"}};
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.aliq);
+        c<QLineEdit>("BaseIcm")->setText(S(k.baseDigitada));
+        entra("AliqIcm", S(k.aliq));
+        EXPECT_EQ(focado(), S("BaseIcm"));
+        EXPECT_EQ(texto("BaseIcm"), S(k.base));
+    }
+    entra("VlrAliqIPI", S("18"));
+    EXPECT_EQ(texto("AliqIpi"), S("85,7143"));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << ultima().toStdString();
+}
