@@ -37,14 +37,6 @@ OperacaoFatura FOperacaoFatura(const QHash<QString, QString> &c)
     return o;
 }
 
-std::optional<OperacaoFatura> FCarregaOperacaoFatura(db::Conexao &conexao, const QString &codOper)
-{
-    const std::optional<db::Linha> l = FLinhaOperacao(conexao, codOper);
-    if (!l)
-        return std::nullopt;
-    return FOperacaoFatura(db::textosDaLinha(*l));
-}
-
 ParametrosFatura FCarregaParametrosFatura(db::Conexao &conexao, const shell::Sessao &sessao)
 {
     const std::optional<db::Linha> tlm = linhaUnica(conexao, QStringLiteral("SELECT * FROM PARATLM"));

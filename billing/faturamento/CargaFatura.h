@@ -13,8 +13,6 @@ namespace faturamento {
 
 // From the operation's columns (upper-case names, texts trimmed).
 OperacaoFatura FOperacaoFatura(const QHash<QString, QString> &colunas);
-// The entry's operation of the code; none when it is not one.
-std::optional<OperacaoFatura> FCarregaOperacaoFatura(db::Conexao &conexao, const QString &codOper);
 
 // PARATLM, PARANF, PARAFAT, PARACAD and the branch's PARANFE; a column an older database lacks
 // leaves its feature off. The installation variants come from the session.

@@ -32,13 +32,6 @@ bool FAmbienteProducaoNFe(db::Conexao &conexao, const QString &codEmpresa)
     return !r.vazio() && r.primeira().texto(u"TIPOAMBIENTE").trimmed() == QLatin1String("1");
 }
 
-std::optional<QString> FRelatorioTelaImp(bool imprimir)
-{
-    if (imprimir)
-        return std::nullopt;
-    return kRelatorioPedidoFatura;
-}
-
 EscolhaImpressao FImprimeDocumento(const QString &resposta, bool imprimir, bool proposta, bool entradaNoItem)
 {
     EscolhaImpressao e;

@@ -39,9 +39,6 @@ struct EscolhaImpressao
     bool saiDoItem = false; // TFDigEmNf.FMudaDeOpcao
     bool imprimiu() const { return documento != DocumentoImpresso::Nenhum; }
 };
-inline const QString kRelatorioPedidoFatura = QStringLiteral("PEDIDO51");
-// The prompt's report key: "PEDIDO51" with printing off; none keeps the prompt's own.
-std::optional<QString> FRelatorioTelaImp(bool imprimir);
 EscolhaImpressao FImprimeDocumento(const QString &resposta, bool imprimir, bool proposta, bool entradaNoItem);
 
 // FPontosBonusPedido: minus the sum of each item's whole quantity times its product's PontoBonus (a

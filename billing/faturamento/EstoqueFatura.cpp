@@ -111,7 +111,9 @@ void gravaItem(db::Conexao &conexao, const shell::Sessao &sessao, const shell::M
     }
 }
 
-// The components' rows of a kit; none when the product is no kit.
+// A kit's components as sold (BAIXANF, services left out, grade "0000"), else its standard
+// composition (KITPADRAO, services left out), each component taking its share of the kit's price by
+// its quantity in the kit, so that the components add up to the kit. None when the product is no kit.
 std::optional<std::vector<shell::MovimentoEstoque>> movimentosKit(db::Conexao &conexao,
                                                                   const shell::Sessao &sessao,
                                                                   const EntradaEstoqueFatura &e,
@@ -182,17 +184,6 @@ void PGravaMvGeral(db::Conexao &conexao, const shell::Sessao &sessao, const Entr
                                      .arg(codProd, erro.texto()));
     }
     gravaItem(conexao, sessao, m);
-}
-
-bool FBaixaEstoqueKit(db::Conexao &conexao, const shell::Sessao &sessao, const EntradaEstoqueFatura &e,
-                      const ItemEstoqueFatura &item)
-{
-    const auto linhas = movimentosKit(conexao, sessao, e, item);
-    if (!linhas)
-        return false;
-    for (const shell::MovimentoEstoque &m : *linhas)
-        gravaItem(conexao, sessao, m);
-    return true;
 }
 
 std::vector<shell::MovimentoEstoque> FMovimentosEstoqueItem(db::Conexao &conexao, const shell::Sessao &sessao,

@@ -50,11 +50,6 @@ QString FDataBaixaEstoque(int tipoBaixaEstDigEmNF, const QString &dataPedido, co
 // components instead.
 void PBaixaEstoqueItem(db::Conexao &conexao, const shell::Sessao &sessao, const EntradaEstoqueFatura &entrada,
                        const ItemEstoqueFatura &item);
-// A kit's components as sold (BAIXANF, services left out, grade "0000"), else its standard
-// composition (KITPADRAO, services left out), each component taking its share of the kit's price by
-// its quantity in the kit, so that the components add up to the kit. False when the product is no kit.
-bool FBaixaEstoqueKit(db::Conexao &conexao, const shell::Sessao &sessao, const EntradaEstoqueFatura &entrada,
-                      const ItemEstoqueFatura &item);
 // One ledger row of a product (agent "C", the order's client; "06" for an entry by own document or
 // a sales return, else "51"; grade "0000" for a product kept without grades).
 void PGravaMvGeral(db::Conexao &conexao, const shell::Sessao &sessao, const EntradaEstoqueFatura &entrada,

@@ -849,7 +849,7 @@ void totalizaNota(CabecalhoNota &c, ModeloFatura &f, const EstadoFaturamento &e,
     ipiImp.ipiImport = f.IPIImport;
     ipiImp.impostoImport = impostoImportDaNota;
     ipiImp.valorImportacao = tot.valorImportacao;
-    ipiImp.frete = k == 1 && tipoFrete(f.totais) != 3 ? f.totais.Frete : Decimal();
+    ipiImp.frete = k == 1 ? FValorFreteNF(f.totais) : Decimal();
     ipiImp.seguro = vk.seguro;
     if (const std::optional<IpiImportacao> ipi = FIpiImportacao(ipiImp)) {
         c.baseIpi = ipi->base;

@@ -125,14 +125,11 @@ QString FDescricaoProposta(const QString &descricao)
     return fim < 0 ? QString() : descricao.left(fim);
 }
 
-namespace {
-
-// The walk of the proposal's descriptions: the invoice each one goes on, and the lines the last holds.
-std::vector<std::vector<int>> distribuiProposta(const QStringList &descricoes, int &linhas)
+std::vector<std::vector<int>> FDistribuiProposta(const QStringList &descricoes)
 {
     constexpr int kLinhasProposta = 33;
     std::vector<std::vector<int>> notas(1);
-    linhas = 0;
+    int linhas = 0;
     for (int i = 0; i < int(descricoes.size()); ++i) {
         const QString texto = FDescricaoProposta(descricoes[i]);
         const int n = texto.isEmpty() ? 0 : int(texto.split(QLatin1Char('\n')).size());
@@ -145,19 +142,6 @@ std::vector<std::vector<int>> distribuiProposta(const QStringList &descricoes, i
         notas.back().push_back(i);
     }
     return notas;
-}
-
-} // namespace
-
-int FPaginasProposta(const QStringList &descricoes, int &linhas)
-{
-    return int(distribuiProposta(descricoes, linhas).size());
-}
-
-std::vector<std::vector<int>> FDistribuiProposta(const QStringList &descricoes)
-{
-    int linhas = 0;
-    return distribuiProposta(descricoes, linhas);
 }
 
 shell::Recusa FRecusaPropostaSemDescricao(const QString &codOrc)

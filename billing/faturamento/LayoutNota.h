@@ -57,7 +57,6 @@ LinhasDaNota FLinhasDaNota(const LayoutItensNota &layout, int linhasObservacao, 
 // A quote printed with its proposal: each item's description up to "UNITARIO" (none when the text
 // does not occur), and the invoices they fill at 33 lines each.
 QString FDescricaoProposta(const QString &descricao);
-int FPaginasProposta(const QStringList &descricoes, int &linhas);
 // The items of each of those invoices (indexes, in order); never an empty list of invoices.
 std::vector<std::vector<int>> FDistribuiProposta(const QStringList &descricoes);
 // The refusal when the quote has no descriptions for its items.

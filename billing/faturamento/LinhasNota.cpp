@@ -107,11 +107,6 @@ LinhasDescricao FLinhasDescricaoSeries(const QString &textoNovo)
     return d;
 }
 
-int FLinhasItensNota(int tamanhoQtdItens, int linhasObservacao)
-{
-    return tamanhoQtdItens - linhasObservacao;
-}
-
 int FPaginasPorLinhas(int linhas, int linhasItens)
 {
     if (linhasItens < 1 || linhas <= 0)

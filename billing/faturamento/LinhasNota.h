@@ -56,8 +56,6 @@ struct LinhasDescricao
 };
 LinhasDescricao FLinhasDescricaoSeries(const QString &textoNovo);
 
-// The item lines of a pre-printed form: "Qtd. De Itens" less the observation lines.
-int FLinhasItensNota(int tamanhoQtdItens, int linhasObservacao);
 // Invoices for so many printed lines: one per LinhasItens begun, at least one (an electronic invoice
 // may have no item lines: then one).
 int FPaginasPorLinhas(int linhas, int linhasItens);

@@ -154,11 +154,6 @@ CodigosDescricoes ModeloFatura::convenios() const
     return FConveniosFatura(m_conexao);
 }
 
-Decimal ModeloFatura::valorFreteNF() const
-{
-    return totais.TipoFrete == TipoFreteNota::Autonomo ? Decimal(0) : totais.Frete;
-}
-
 ContextoTotais ModeloFatura::contextoTotais() const
 {
     ContextoTotais c{m_operacao.fatura, m_par, m_cliente, m_itens};
@@ -301,6 +296,17 @@ void ModeloFatura::propoeCodDocto()
 void ModeloFatura::recompoeTextos(bool reinicia)
 {
     PMontaDadosAdicionais(textos, entradaComposicao(), reinicia, m_layout);
+}
+
+bool ModeloFatura::ValorIcmExit()
+{
+    const CreditoIcms c = PTextoCreditoIcms(textos.DadosAdic, EmiteNFe, m_operacao.fatura, totais.ValorIcm);
+    if (!c.aplicado)
+        return false;
+    if (c.totalPeloIcms)
+        totais.ValorNotaFiscal = totais.ValorIcm;
+    PFormataMemoDadosAdic(textos.DadosAdic, m_layout, EmiteNFe);
+    return true;
 }
 
 ResultadoAbertura ModeloFatura::FormCreate(const QDate &hoje)

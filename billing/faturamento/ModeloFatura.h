@@ -131,6 +131,10 @@ public:
     shell::Recusa gravaDefaultImprimir(bool marcado);
     // The observation and additional data composed again (after "Configurar" or a change).
     void recompoeTextos(bool reinicia);
+    // "Valor ICMS" left on an NF-e adjustment: a credit transfer's additional data is its legal line
+    // with the value in words, and the invoice is worth the ICMS; a fixed asset's credit its own line.
+    // False: nothing changed.
+    bool ValorIcmExit();
     // Closing is refused while boletos are generated or an NF-e is being handed over.
     bool podeFechar() const { return !GerandoBoletos && !AguardandoEnvioNFe; }
     // The checks before the transaction, then the transaction through the port.
@@ -138,10 +142,9 @@ public:
     // Whether the discounts differ from the order's (written by the transaction, never before).
     bool descontosAlterados() const { return m_descontoAlterado; }
 
-    // FNotaComplemento, FSomenteServicos, FValorFreteNF.
+    // FNotaComplemento, FSomenteServicos.
     bool notaComplemento() const;
     bool somenteServicos() const { return m_somenteServicos; }
-    Decimal valorFreteNF() const;
 
     IEntradaNota &entrada() const { return m_entrada; }
     db::Conexao &conexao() const { return m_conexao; }

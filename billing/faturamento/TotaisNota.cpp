@@ -103,6 +103,11 @@ Decimal FCalculaInssRetido(const Decimal &percentual, const Decimal &base)
     return base * percentual / kCem;
 }
 
+Decimal FValorFreteNF(const TotaisNota &t)
+{
+    return t.TipoFrete == TipoFreteNota::Autonomo ? Decimal(0) : t.Frete;
+}
+
 FreteAutonomo FLinhaFreteAutonomo(const Decimal &frete, const Decimal &aliquota)
 {
     const Decimal base = frete * Decimal(80) / kCem;
@@ -164,8 +169,7 @@ void PCalculaValorImportacao(TotaisNota &t, const ContextoTotais &c)
         Decimal ipi = t.ValorIpi;
         if (imp.ipiImport > Decimal(0) &&
             (!FNotaImportacao(c.cfopCabec, c.cfopCabec2) || c.parametros.codigoBaseIcmsImportacao == -2)) {
-            const Decimal frete = t.TipoFrete == TipoFreteNota::Autonomo ? Decimal(0) : t.Frete;
-            ipi = imp.ipiImport / kCem * (d.impostoImport + itens + frete + t.Seguro);
+            ipi = imp.ipiImport / kCem * (d.impostoImport + itens + FValorFreteNF(t) + t.Seguro);
         }
         t.ValorNotaFiscal = FValorNotaImportacao(ipi, d, itens, imp.impostoII);
         return;
@@ -265,7 +269,7 @@ ResultadoTotais PCalculaTotaisNF(TotaisNota &t, const ContextoTotais &c, OrigemC
         a.aplicaDesconto = true;
         a.descontoPerc = t.DescontoPerc;
         a.descontoVlr = t.DescontoVlr;
-        a.frete = autonomo ? Decimal(0) : t.Frete;
+        a.frete = FValorFreteNF(t);
         a.outrasDespesas = t.OutrasDespesas;
         a.seguro = t.Seguro;
         a.tipoFrete = QString::number(int(t.TipoFrete) + 1);

@@ -91,6 +91,10 @@ struct FreteAutonomo
 };
 FreteAutonomo FLinhaFreteAutonomo(const Decimal &frete, const Decimal &aliquota);
 
+// The freight the invoice itself carries: none for an autonomous carrier, whose freight is only the
+// line of the additional data and its ICMS in the other expenses.
+Decimal FValorFreteNF(const TotaisNota &t);
+
 // What the recomputation reads beside the fields.
 // An import (operation "A" whose CFOP starts with "3"): what its invoices add to the value as they are
 // written.

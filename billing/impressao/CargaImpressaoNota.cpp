@@ -4,7 +4,6 @@
 #include "billing/faturamento/SeriesNota.h"
 #include "billing/impressao/LeituraDocumentos.h"
 #include "orders/Pedidos.h"
-#include "printing/PrintFast.h"
 #include "shell/db/Transacoes.h"
 #include "shell/estoque/SeriesLotes.h"
 #include "stock/RelKardex.h"
@@ -351,14 +350,6 @@ DadosImpressaoNota FCarregaImpressaoNota(db::Conexao &conexao, const PedidoParaI
         d.notas.push_back(std::move(nota));
     }
     return d;
-}
-
-void PImprimeNotaPedido(db::Conexao &conexao, const PedidoParaImprimir &pedido, impressao::TPrintFast &pf)
-{
-    const DadosImpressaoNota dados = FCarregaImpressaoNota(conexao, pedido);
-    pf.PageWidth = 1000;
-    SaidaPrintFast saida(pf);
-    PImprimeNota(saida, dados);
 }
 
 } // namespace faturamento

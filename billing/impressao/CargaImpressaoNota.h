@@ -12,12 +12,7 @@
 #include <optional>
 #include <utility>
 
-namespace impressao {
-class TPrintFast;
-}
-
-// What the invoice printout reads of the database for an invoiced order, and the print over a
-// started job of the text engine.
+// What the invoice printout reads of the database for an invoiced order.
 namespace faturamento {
 
 // The invoicing's values the printout takes besides the stored rows.
@@ -60,10 +55,5 @@ QString FTextoGrupoEntregaFutura(const QString &grupoNF, const std::optional<QSt
                                  const std::optional<std::pair<QString, QString>> &divisoes);
 QString FCarregaTextoGrupoEntregaFutura(db::Conexao &conexao, const QString &codProd,
                                         const QString &codGrade);
-
-// PImprimeNota of an invoiced order into a started job (page width 1000, no page header); the
-// caller has asked the destination and ends the job. ErroNegocio stops the print; the invoicing
-// committed before is kept.
-void PImprimeNotaPedido(db::Conexao &conexao, const PedidoParaImprimir &pedido, impressao::TPrintFast &pf);
 
 } // namespace faturamento

@@ -1,6 +1,7 @@
 // What the invoicing's computations read from a real database: the operation, the parameters with
 // their defaults, the tax messages and the texts' sizes of the invoice layouts.
 #include "billing/faturamento/CargaFatura.h"
+#include "billing/faturamento/ModeloFatura.h"
 
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
@@ -88,15 +89,16 @@ TEST(CargaFatura, OperacaoMensagensELayout)
          "'Qtd. Linhas Adic.', 5, 0)",
          "INSERT INTO TABULANFEMP (CODEMPRESA, SERIE, POSICAO, NOME, TAMANHO, COLUNA) VALUES ('02', 'U', 1, "
          "'Qtd. Linhas Adic.', 3, 0)"});
-    const std::optional<OperacaoFatura> op = FCarregaOperacaoFatura(*cx, S(" 001 "));
+    const std::optional<OperacaoAbertura> op = FCarregaOperacaoAbertura(*cx, S(" 001 "));
     ASSERT_TRUE(op);
-    EXPECT_EQ(op->tpOperacao, S("2"));
-    EXPECT_TRUE(op->subsTribManual);
-    EXPECT_TRUE(op->icmsBaseReduzida);
-    EXPECT_FALSE(op->ipiBaseSt);
-    EXPECT_EQ(op->observacao, S("Venda a vista"));
-    EXPECT_FALSE(FCarregaOperacaoFatura(*cx, S("999")));
-    EXPECT_FALSE(FCarregaOperacaoFatura(*cx, S("")));
+    EXPECT_EQ(op->codOper, S("001"));
+    EXPECT_EQ(op->fatura.tpOperacao, S("2"));
+    EXPECT_TRUE(op->fatura.subsTribManual);
+    EXPECT_TRUE(op->fatura.icmsBaseReduzida);
+    EXPECT_FALSE(op->fatura.ipiBaseSt);
+    EXPECT_EQ(op->fatura.observacao, S("Venda a vista"));
+    EXPECT_FALSE(FCarregaOperacaoAbertura(*cx, S("999")));
+    EXPECT_FALSE(FCarregaOperacaoAbertura(*cx, S("")));
 
     EXPECT_EQ(FLocateTabMens(*cx, S("005")), std::optional<QString>(S("Isento conforme convênio")));
     EXPECT_FALSE(FLocateTabMens(*cx, S("006")));

@@ -10,8 +10,6 @@ using namespace faturamento;
 
 TEST(ConclusaoFatura, RespostaDaTelaDeImpressao)
 {
-    EXPECT_EQ(FRelatorioTelaImp(false), std::optional<QString>(S("PEDIDO51")));
-    EXPECT_FALSE(FRelatorioTelaImp(true));
     struct Caso
     {
         const char *nome, *resposta;

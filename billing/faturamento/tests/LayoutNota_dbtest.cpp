@@ -100,12 +100,9 @@ TEST(LayoutNota, PaginasDaProposta)
     QStringList descricoes;
     for (int i = 0; i < 5; ++i)
         descricoes << QString(S("L\n")).repeated(9) + S("UNITARIO");
-    int linhas = 0;
-    EXPECT_EQ(FPaginasProposta(descricoes, linhas), 2)
-        << "three of 10 lines fit 33, the fourth starts a page";
-    EXPECT_EQ(linhas, 20);
     using Notas = std::vector<std::vector<int>>;
-    EXPECT_EQ(FDistribuiProposta(descricoes), (Notas{{0, 1, 2}, {3, 4}})) << "the items of those pages";
+    EXPECT_EQ(FDistribuiProposta(descricoes), (Notas{{0, 1, 2}, {3, 4}}))
+        << "three of 10 lines fit 33, the fourth starts an invoice";
     EXPECT_EQ(FDistribuiProposta({}), Notas{{}}) << "no descriptions: one invoice, never none";
     EXPECT_EQ(FRecusaPropostaSemDescricao(S("00000042")).texto,
               S("Sua Nota Fiscal não poderá ser impressa. O orçamento 00000042 não possui descrição correta "

@@ -110,7 +110,6 @@ TEST(LinhasNota, QuantidadeDeNotasDoPedido)
         contagem.notaUnica = c.unica;
         EXPECT_EQ(FQuantidadeNotas(contagem), c.notas) << c.nome;
     }
-    EXPECT_EQ(FLinhasItensNota(14, 4), 10);
 }
 
 TEST(LinhasNota, ItensDeCadaNota)

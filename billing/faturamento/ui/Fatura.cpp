@@ -762,6 +762,7 @@ void TFFatura::montaBotoes(QVBoxLayout *externo)
             FParcelasDoDialogo(m_cx, m_f->CodEmpresaOrc, m_f->CodOrc, m_f->parcelasInformadas.parcelas);
         TFParcelasRec *d = TFParcelasRec::doForm(this, m_cx, m_f->parcelasInformadas);
         d->defineCliente(m_f->cliente().codCliente, m_dig.entrada()->cabecalho().nomeCliente);
+        d->defineEmissao(shell::FDataDoTexto(m_f->Dt_Emissao));
         BaseAlvoParcelas base;
         base.totalNota = m_f->totais.ValorNotaFiscal;
         base.deducoes = m_f->retencoes.ValorRetencoes + m_f->retencoes.ValorIrrf;
@@ -792,6 +793,14 @@ void TFFatura::ligaValores()
                          VlrConvenio, OutrasDespesas, IPIImport, Seguro, ImpostoImport, Frete})
         connect(e, &QLineEdit::textEdited, this, [this] { m_f->PLimpaParcelasDigitadas(); });
     m_pagamentos = new PagamentosTela(*this);
+    // Left however (Enter has recomputed first): the texts of an NF-e adjustment follow the ICMS.
+    connect(ValorIcm, &QLineEdit::editingFinished, this, [this] {
+        if (m_mostrando || !ValorIcm->isEnabled())
+            return;
+        leValores();
+        if (m_f->ValorIcmExit())
+            mostraValores();
+    });
 }
 
 void TFFatura::mostraValores()

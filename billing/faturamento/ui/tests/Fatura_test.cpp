@@ -15,6 +15,7 @@
 #include "billing/faturamento/ui/tests/support/TelaFaturaTeste.h"
 #include "billing/parcelas/tests/support/AbastecimentosTeste.h"
 #include "billing/parcelas/ui/MVAbast.h"
+#include "billing/parcelas/ui/ParcelasRec.h"
 #include "billing/regras/EstoqueEntrada.h"
 #include "security/HashSenha.h"
 #include "security/SenhaLiberacao.h"
@@ -194,6 +195,74 @@ TEST_F(TelaFatura, ValorDigitadoEsqueceAsParcelasDigitadas)
         EXPECT_TRUE(f->modelo().parcelasInformadas.parcelas[0].valor.zero());
         EXPECT_TRUE(f->modelo().ValorReceberImportado.zero());
         e->clear();
+    }
+    f->BtCancelarClick();
+}
+
+// An NF-e transferring ICMS credit: leaving "Valor ICMS" puts the legal line with the value in words
+// in the additional data, and the invoice is worth the ICMS. An ordinary sale leaves the field shut.
+TEST_F(TelaFatura, ValorIcmDoAjusteDeCreditoNosDadosAdicionais)
+{
+    exec("INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE, PORTALFISCAL, VERSAOPROCDISTXML) VALUES ('01', '2', "
+         "'1', '4.00')");
+    const QStringList aviso{faturamento::kMsgDataMovimentoDiferente};
+    {
+        TFFatura *f = fatura(aviso);
+        ASSERT_TRUE(f);
+        EXPECT_FALSE(f->ValorIcm->isEnabled()) << "no adjustment";
+        QPointer<TFFatura> guarda(f);
+        f->BtCancelarClick();
+        delete guarda.data();
+        delete dig.data();
+    }
+    daOperacao("001", "NFEAJUSTE", S("1"));
+    TFFatura *f = fatura(aviso);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), S("Emissão Nota Fiscal  - Transferência de Crédito"));
+    f->DadosAdic->setPlainText(S("Texto da filial"));
+    ASSERT_TRUE(f->ValorIcm->isEnabled());
+    f->ValorIcm->setFocus();
+    f->ValorIcm->setText(S("12,50"));
+    tecla(f->ValorIcm, Qt::Key_Tab);
+    EXPECT_EQ(
+        f->DadosAdic->toPlainText(),
+        S("Transferência de crédito nos termos do art. 488 da Parte 1 do Anexo IX do RICMS, DOZE REAIS , "
+          "CINQUENTA CENTAVOS"));
+    EXPECT_EQ(f->ValorNotaFiscal->text(), S("12,50"));
+    EXPECT_EQ(f->modelo().totais.ValorNotaFiscal, D("12.50"));
+    f->BtCancelarClick();
+}
+
+// The typed instalments are refused before the invoice's emission date, and taken from it on.
+TEST_F(TelaFatura, ParcelasAntesDaEmissaoRecusadas)
+{
+    TFFatura *f = fatura();
+    ASSERT_TRUE(f);
+    f->BtParcelas->setEnabled(true); // as for an order without a payment term
+    f->BtParcelas->click();
+    auto *d = f->findChild<faturamento::TFParcelasRec *>();
+    ASSERT_TRUE(d);
+    const struct
+    {
+        const char *vencimento;
+        bool aceita;
+        const char *mensagem;
+    } casos[] = {
+        {"09/03/2026", false, "O vencimento da parcela 01 é anterior à data de emissão."},
+        {"10/03/2026", true, ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.vencimento);
+        mensagens.limpa();
+        d->VencParc[0]->setText(QString::fromLatin1(c.vencimento));
+        d->VlrParc[0]->setText(S("10,00"));
+        EXPECT_EQ(d->BtOkClick(), c.aceita);
+        EXPECT_EQ(mensagens.textos().join(u'|'), QString::fromUtf8(c.mensagem));
+        if (c.aceita)
+            EXPECT_EQ(f->modelo().parcelasInformadas.parcelas[0].vencimento,
+                      QString::fromLatin1(c.vencimento));
+        else
+            EXPECT_TRUE(f->modelo().parcelasInformadas.parcelas[0].emBranco());
     }
     f->BtCancelarClick();
 }

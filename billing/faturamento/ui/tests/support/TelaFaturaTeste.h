@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStringList>
 #include <QTest>
 
 namespace teste {
@@ -70,8 +71,9 @@ protected:
         tecla(dig->CodPedido, Qt::Key_Return);
         ASSERT_TRUE(dig->entrada()->PedidoSelecionado);
     }
-    // The entry on order 12, "&Faturar" pressed; what the opening said fails the test.
-    faturamento::TFFatura *fatura()
+    // The entry on order 12, "&Faturar" pressed; what the opening said, other than `esperadas`, fails
+    // the test.
+    faturamento::TFFatura *fatura(const QStringList &esperadas = {})
     {
         dig = new faturamento::TFDigEmNf(*cx);
         dig->show();
@@ -80,7 +82,8 @@ protected:
         consulta();
         tecla(QApplication::focusWidget() ? QApplication::focusWidget() : dig.data(), Qt::Key_F6);
         for (const auto &m : mensagens.mensagens())
-            ADD_FAILURE() << m.texto.toStdString();
+            if (!esperadas.contains(m.texto))
+                ADD_FAILURE() << m.texto.toStdString();
         mensagens.limpa();
         if (faturamento::TFFatura *f = faturamento::TFFatura::aberto()) {
             EXPECT_TRUE(f->isVisible());
