@@ -49,6 +49,19 @@ QString FCampoDaLista(const QString &lista)
     return {};
 }
 
+const std::vector<ListaConhecimentoOC> &listasConhecimentoOC()
+{
+    static const std::vector<ListaConhecimentoOC> l{
+        {QStringLiteral("MostraTipoFreteOC"), QStringLiteral("CifFobOC"), QStringLiteral("MostraTipoFrete")},
+        {QStringLiteral("MostraSitFreteOc"), QStringLiteral("SitFreteConhecOC"),
+         QStringLiteral("MostraSitFrete")},
+        {QStringLiteral("MostraContaCxaOC"), QStringLiteral("ContaCxaOC"), QStringLiteral("MostraContaCxa")},
+        {QStringLiteral("MostraCentroCustoOC"), QStringLiteral("CentroCustoOC"),
+         QStringLiteral("MostraCentroCusto")},
+    };
+    return l;
+}
+
 std::vector<ItemListaEntrada> FItensListaEntrada(db::Conexao &conexao, const EntradaProdutos &e,
                                                  const QString &lista)
 {

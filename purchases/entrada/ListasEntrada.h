@@ -24,6 +24,15 @@ const std::vector<std::pair<QString, QString>> &listasEntrada();
 // The code field of a list; empty when the name is none.
 QString FCampoDaLista(const QString &lista);
 
+// The lists of "Dados do Conhecimento" (the purchase-order import's freight bill), each with its code field
+// and the header's list whose rows it offers: MostraTipoFreteOC CifFobOC, MostraSitFreteOc SitFreteConhecOC,
+// MostraContaCxaOC ContaCxaOC, MostraCentroCustoOC CentroCustoOC.
+struct ListaConhecimentoOC
+{
+    QString lista, campo, listaEntrada;
+};
+const std::vector<ListaConhecimentoOC> &listasConhecimentoOC();
+
 // The rows of a list: the entry's operations as loaded, the registers' terms, document types and
 // branches, the cash accounts (PMontaSqlPContas: every account of 7 characters when
 // PARANF.CONTASDEBCREDENTPROD is "S", else the debit ones), the cost centres, and the fixed freight

@@ -1,9 +1,13 @@
 #include "purchases/entrada/ui/DadosConhecimento.h"
 
 #include "purchases/entrada/ConhecimentoFrete.h"
+#include "purchases/entrada/ListasEntrada.h"
+#include "purchases/entrada/ui/ListasTela.h"
+#include "shell/financeiro/ContaCaixa.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +23,22 @@ namespace {
 QString S(const char *t)
 {
     return QString::fromUtf8(t);
+}
+
+const ListaConhecimentoOC *listaDe(const QString &nome)
+{
+    for (const ListaConhecimentoOC &l : listasConhecimentoOC())
+        if (l.lista == nome)
+            return &l;
+    return nullptr;
+}
+
+const ListaConhecimentoOC *listaDoCampo(const QString &campo)
+{
+    for (const ListaConhecimentoOC &l : listasConhecimentoOC())
+        if (l.campo == campo)
+            return &l;
+    return nullptr;
 }
 
 struct CampoPainel
@@ -64,6 +84,7 @@ TFDadosConhecimento::TFDadosConhecimento(QWidget *parent, db::Conexao &conexao, 
         {"EncargosOC", "Encargos", 12, 0},
         {"DescontoOC", "Desconto", 12, 0},
         {"ContaCxaOC", "Conta Caixa", 10, 9},
+        {"MostraContaCxaOC", "", 30, 0},
         {"CentroCustoOC", "Centro Custo", 9, 7},
         {"MostraCentroCustoOC", "", 30, 0},
         {"ObsFiscOC", "Obs Fiscal", 30, 0},
@@ -71,6 +92,15 @@ TFDadosConhecimento::TFDadosConhecimento(QWidget *parent, db::Conexao &conexao, 
     int linha = -1;
     QWidget *anterior = nullptr;
     for (const CampoPainel &c : campos) {
+        if (listaDe(S(c.nome))) {
+            // A list sits beside its code field.
+            QComboBox *lista = criaListaEntrada(S(c.nome));
+            lista->setParent(grupo);
+            lista->setMinimumContentsLength(c.largura);
+            m_listas.insert(S(c.nome), lista);
+            g->addWidget(lista, linha, 2);
+            continue;
+        }
         auto *ed = new QLineEdit(grupo);
         ed->setObjectName(S(c.nome));
         ed->setMinimumWidth(ed->fontMetrics().horizontalAdvance(QString(c.largura, u'0')) + 12);
@@ -116,6 +146,20 @@ TFDadosConhecimento::TFDadosConhecimento(QWidget *parent, db::Conexao &conexao, 
     connect(BtOKImpOC, &QPushButton::clicked, this, [this] { BtOKImpOCClick(); });
     connect(BtCancelarImpOC, &QPushButton::clicked, this, &QDialog::reject);
 
+    for (const ListaConhecimentoOC &l : listasConhecimentoOC()) {
+        QComboBox *lista = m_listas.value(l.lista);
+        QLineEdit *codigo = m_campos.value(l.campo);
+        if (!lista || !codigo)
+            continue;
+        ligaLista(
+            lista, codigo, FItensListaEntrada(m_cx, m_e, l.listaEntrada),
+            [this, l](const ItemListaEntrada &i) {
+                m_painel.defineTexto(l.campo, i.codigo);
+                m_painel.defineTexto(l.lista, i.descricao);
+            },
+            true);
+    }
+
     m_teclado = new shell::TecladoDialogo(this);
     m_teclado->antesDosControles();
     for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it) {
@@ -141,6 +185,20 @@ void TFDadosConhecimento::aplica()
         if (it.value()->text() != c.texto)
             it.value()->setText(c.texto);
         it.value()->setEnabled(c.habilitado);
+    }
+    for (const ListaConhecimentoOC &l : listasConhecimentoOC()) {
+        QComboBox *lista = m_listas.value(l.lista);
+        if (!lista)
+            continue;
+        const QString codigo = m_painel.texto(l.campo);
+        // "Tributado" is no row of the tax situation's list: the list shows it as its text.
+        const QString semLinha = l.lista == QLatin1String("MostraSitFreteOc") && codigo == u"1"
+                                     ? m_painel.texto(l.lista)
+                                     : QString();
+        posicionaLista(lista,
+                       l.campo == QLatin1String("ContaCxaOC") ? shell::FContaCaixaDigitada(codigo) : codigo,
+                       semLinha);
+        lista->setEnabled(m_painel.campo(l.lista).habilitado && m_painel.campo(l.campo).habilitado);
     }
     if (auto *rot = findChild<QLabel *>(S("LbSTConhecOc")))
         rot->setText(m_painel.texto(S("LbSTConhecOc")));
@@ -195,7 +253,24 @@ bool TFDadosConhecimento::checa(const QString &nome)
     else if (eh("PlacaVeiculoOc"))
         r = PlacaVeiculoOcExit2(m_painel);
     aplica();
-    return shell::mostraRecusa(this, r);
+    if (!shell::mostraRecusa(this, r))
+        return false;
+    return !abreListaDoCodigoVazio(nome);
+}
+
+bool TFDadosConhecimento::abreListaDoCodigoVazio(const QString &campo)
+{
+    const ListaConhecimentoOC *l = listaDoCampo(campo);
+    if (!l || !m_painel.campo(campo).habilitado)
+        return false;
+    const QString codigo = m_painel.texto(campo);
+    if (!(campo == QLatin1String("ContaCxaOC") ? shell::FContaCaixaDigitada(codigo) : codigo).isEmpty())
+        return false;
+    QComboBox *lista = m_listas.value(l->lista);
+    if (!lista)
+        return false;
+    lista->setCurrentIndex(-1);
+    return FAbreLista(lista);
 }
 
 bool TFDadosConhecimento::BtOKImpOCClick()

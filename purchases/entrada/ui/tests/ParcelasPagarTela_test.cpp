@@ -6,6 +6,7 @@
 #include "tests/support/QuandoModal.h"
 #include "tests/support/Valores.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -264,7 +265,7 @@ TEST_F(TelaParcelas, DadosDoConhecimentoDaOrdem)
     digita(&d, "PlacaVeiculoOc", "ABC1D23");
     digita(&d, "NumeroConhecOC", "C5");
     digita(&d, "CifFobOC", "F");
-    EXPECT_EQ(d.campo("MostraTipoFreteOC")->text(), S("FOB"));
+    EXPECT_EQ(d.lista("MostraTipoFreteOC")->currentText(), S("FOB"));
     EXPECT_TRUE(d.campo("VencFreteConhOC")->isEnabled());
     d.campo("VencFreteConhOC")->setText(S("10/04/2026"));
     d.campo("TotalNfConhecOC")->setText(S("500,00"));
