@@ -3,6 +3,7 @@
 #include "purchases/entrada/ChecagensCabecalho.h"
 #include "purchases/entrada/ConhecimentoFrete.h"
 #include "purchases/entrada/ImportacaoOc.h"
+#include "purchases/entrada/Impostos.h"
 #include "purchases/entrada/MensagensCompras.h"
 #include "purchases/entrada/ModelosNF.h"
 #include "purchases/entrada/ProjetoEntrada.h"
@@ -251,21 +252,12 @@ shell::Recusa Dt_EntradaExit2(EntradaProdutos &e, const QDate &hoje)
 shell::Recusa FValidaCFOPPorEstado(EntradaProdutos &e, const QString &ufFornecedor, const QString &ufFilial)
 {
     const bool dentro = ufFornecedor.trimmed().toUpper() == ufFilial.trimmed().toUpper();
-    for (const char *nome : {"CCFOP", "CCFOP2"}) {
-        const QString t = e.campo(QString::fromLatin1(nome)).texto;
-        for (const QString &cfop : {t.mid(0, 4).trimmed(), t.mid(5, 4).trimmed()}) {
-            if (cfop.isEmpty() || cfop.startsWith(QLatin1Char('8')) || cfop.startsWith(QLatin1Char('9')))
-                continue;
-            const QChar c = cfop.at(0);
-            const bool aceito =
-                dentro ? c == QLatin1Char('1') : (c == QLatin1Char('2') || c == QLatin1Char('3'));
-            if (!aceito) {
-                const QString foco = habilitado(e, "CCFOP") ? QStringLiteral("CCFOP") : QString();
-                return recusaCabecalho(e, tr(dentro ? kMsgCfopDentroEstado : kMsgCfopForaEstado), foco);
-            }
-        }
-    }
-    return {};
+    const auto cfops =
+        FCfopsCabecalho(e.campo(QStringLiteral("CCFOP")).texto, e.campo(QStringLiteral("CCFOP2")).texto);
+    if (FCFOPsIniciamCom(cfops, dentro ? QStringLiteral("1") : QStringLiteral("23")))
+        return {};
+    const QString foco = habilitado(e, "CCFOP") ? QStringLiteral("CCFOP") : QString();
+    return recusaCabecalho(e, tr(dentro ? kMsgCfopDentroEstado : kMsgCfopForaEstado), foco);
 }
 
 shell::Recusa FValidaAliqIcmConhec(EntradaProdutos &e)

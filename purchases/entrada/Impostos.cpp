@@ -9,9 +9,14 @@ namespace {
 const QString kDica = QStringLiteral("Dica: Se a sua nota de entrada está com a operação impressa 5102 você\r"
                                      "deve informar 1102, se está 6102 você deve informar 2102.");
 
+// One of the pair "nnnn/nnnn" (inicio 0 or 5). The form's text may come without the mask's blanks ("1102/",
+// "/2102", "/"), so the pair is split at the bar, never by position alone.
 QString parte(const QString &texto, int inicio)
 {
-    return texto.mid(inicio, 4).trimmed();
+    const qsizetype barra = texto.indexOf(QLatin1Char('/'));
+    if (barra < 0)
+        return texto.mid(inicio, 4).trimmed();
+    return (inicio == 0 ? texto.left(barra) : texto.mid(barra + 1)).trimmed().left(4);
 }
 
 bool digitoEntrada(const QString &cfop)

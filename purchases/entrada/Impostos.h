@@ -18,7 +18,7 @@ namespace compras {
 // The codes table CFOP (or CST) holds, of those typed (or all of them): the readers answer it.
 using Cadastrados = QSet<QString>;
 
-// The header's CFOPs: characters 1-4 and 6-9 of CCFOP and of CCFOP2, trimmed (blank: empty).
+// The header's CFOPs: the two halves of CCFOP and of CCFOP2 around their bar, trimmed (blank: empty).
 std::array<QString, 4> FCfopsCabecalho(const QString &ccfop, const QString &ccfop2);
 
 struct CfopChecado

@@ -254,7 +254,14 @@ TEST(CabecalhoEntrada, CfopPeloEstadoDoFornecedor)
                           {"2102/3102", "    /    ", "RJ", nullptr},
                           {"1102/    ", "    /    ", "RJ", compras::kMsgCfopForaEstado},
                           {"9999/8000", "    /    ", "RJ", nullptr},
-                          {"    /    ", "    /    ", "RJ", nullptr}};
+                          {"    /    ", "    /    ", "RJ", nullptr},
+                          // the form's text without the mask's blanks
+                          {"1102/", "/", "SP", nullptr},
+                          {"1102", "", "SP", nullptr},
+                          {"/1403", "/", "SP", nullptr},
+                          {"1102/", "/2102", "SP", compras::kMsgCfopDentroEstado},
+                          {"2102/", "/", "RJ", nullptr},
+                          {"/", "1102/", "RJ", compras::kMsgCfopForaEstado}};
     for (const Caso &c : casos) {
         EntradaProdutos e = entradaIncluindo();
         e.defineTexto(QStringLiteral("CCFOP"), QString::fromLatin1(c.cfop));

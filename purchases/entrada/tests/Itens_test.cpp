@@ -306,6 +306,11 @@ TEST(CfopsEntrada, TerceiroEQuartoCfop)
     EXPECT_TRUE(FCFOPsIniciamCom(cab, QStringLiteral("123")));
     EXPECT_FALSE(FCFOPsIniciamCom(cab, QStringLiteral("23")));
     EXPECT_TRUE(FCFOPsIniciamCom(FCfopsCabecalho(QStringLiteral("1102/9102"), {}), QStringLiteral("1")));
+    // the halves are split at the bar: a text without the mask's blanks gives the same CFOPs
+    const std::array<QString, 4> esperado{QStringLiteral("1102"), QString(), QString(),
+                                          QStringLiteral("2102")};
+    EXPECT_EQ(FCfopsCabecalho(QStringLiteral("1102/"), QStringLiteral("/2102")), esperado);
+    EXPECT_EQ(FCfopsCabecalho(QStringLiteral("1102/    "), QStringLiteral("    /2102")), esperado);
 }
 
 TEST(CfopsEntrada, CfopDoItem)
