@@ -6,6 +6,7 @@
 #include "purchases/entrada/ui/PortasEntrada.h"
 #include "purchases/importanfe/ConfereArquivo.h"
 #include "purchases/importanfe/DmImportaNfe.h"
+#include "purchases/importanfe/GravacaoImportacao.h"
 #include "purchases/importanfe/ImportacaoItens.h"
 #include "purchases/importanfe/LeitorNFe.h"
 #include "purchases/importanfe/ui/ProdutosImportados.h"
@@ -30,10 +31,6 @@ QString S(const char *t)
 {
     return QString::fromUtf8(t);
 }
-
-// The hand-over into the entry failed (the registration goes back with it, in the same unit).
-const QString kErroTransferencia =
-    QStringLiteral("Erro ao carregar tela de \"Entrada de Produtos\"!\rMotivo: ");
 
 void aviso(const QString &texto)
 {
@@ -127,46 +124,8 @@ void PImportaNFeEntrada(TFEntProd &form, const QString &arquivo)
     p.hoje = QDate::currentDate();
     // Registration and hand-over in one unit: a failure anywhere leaves nothing registered and the entry
     // as it was.
-    const auto grava = [&](MapeamentoNFe &m) -> QString {
-        EntradaProdutos copia = e;
-        try {
-            shell::PExecutaUnidade(conexao, [&] {
-                m.PAtualizaLeitor();
-                TDmImpNfe dm(conexao);
-                const TDmImpNfe::Cadastrados c = dm.PAtualizaCadastros(sessao, m.leitor(), m.mapa);
-                if (m.codFornec.isEmpty())
-                    m.codFornec = c.codFornec;
-                if (m.dados.codTranspt.isEmpty() && !c.codTranspt.isEmpty()) {
-                    m.dados.codTranspt = c.codTranspt;
-                    if (const auto t = cadastros::FTransportadoraNFe(conexao, c.codTranspt))
-                        m.dados.nomeTranspt = t->nome;
-                }
-                dm.PGravaNfeImportadaArquivo(sessao.CodEmpresaAtual, m.codFornec, arquivo, m.numeroNf);
-                copia = e;
-                try {
-                    m.PTransfereEntrada(copia);
-                } catch (const std::exception &ex) {
-                    throw shell::ErroNegocio(kErroTransferencia + motivo(ex));
-                }
-                copia.defineTexto(QStringLiteral("CCFOP"), copia.cfopsImportados.left(9));
-                copia.defineTexto(QStringLiteral("CCFOP2"), copia.cfopsImportados.mid(9, 9));
-                // The entry's own header check, on what was just registered: refused, nothing stays.
-                if (const shell::Recusa r = FValidaCabecalho(conexao, copia, QDate::currentDate());
-                    r.recusada())
-                    throw shell::ErroNegocio(r.texto);
-                // The entry itself, header and items, in the same unit.
-                FImportaNFe(conexao, copia, m.leitor(), versao);
-            });
-        } catch (const std::exception &ex) {
-            // The entry's own save words its failure itself.
-            const QString m = motivo(ex);
-            if (m.startsWith(S("Não foi possível importar a NF-e.")) || m.startsWith(kErroTransferencia) ||
-                m == FMensagemNfeJaImportada())
-                return m;
-            return S("Erro na importação da NF-e!\rMotivo: ") + m;
-        }
-        e = std::move(copia);
-        return {};
+    const auto grava = [&](MapeamentoNFe &m) {
+        return FGravaImportacaoNFe(conexao, e, m, arquivo, versao, QDate::currentDate());
     };
     TFProdutosImportadosNFe mapeamento(conexao, sessao, *leitor, std::move(p), grava, &form);
     if (mapeamento.exec() != QDialog::Accepted || e.texto(QStringLiteral("NumeroNf")).isEmpty()) {
@@ -174,6 +133,7 @@ void PImportaNFeEntrada(TFEntProd &form, const QString &arquivo)
         form.aplica();
         return;
     }
+    PDepoisDaImportacao(conexao, e);
     form.aplica();
 }
 

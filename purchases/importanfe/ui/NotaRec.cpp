@@ -5,6 +5,7 @@
 #include "purchases/entrada/LeituraEntrada.h"
 #include "purchases/entrada/ui/EntProd.h"
 #include "purchases/entrada/ui/PortasEntrada.h"
+#include "purchases/importanfe/GravacaoImportacao.h"
 #include "purchases/importanfe/ImportacaoItens.h"
 #include "purchases/importanfe/LeitorNFe.h"
 #include "purchases/importanfe/ui/ProdutosImportados.h"
@@ -25,6 +26,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -36,6 +38,31 @@
 namespace compras {
 
 namespace {
+
+// Alt+Down on a code drops its list, as F4 does (the list itself takes no focus from Enter).
+class AltBaixoAbreLista : public QObject
+{
+public:
+    AltBaixoAbreLista(QLineEdit *codigo, QComboBox *lista) : QObject(codigo), m_lista(lista)
+    {
+        codigo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::KeyPress)
+            return false;
+        const auto *k = static_cast<QKeyEvent *>(evento);
+        if (k->key() != Qt::Key_Down || !(k->modifiers() & Qt::AltModifier))
+            return false;
+        m_lista->showPopup();
+        return true;
+    }
+
+private:
+    QComboBox *m_lista;
+};
 
 QString S(const char *t)
 {
@@ -240,6 +267,8 @@ TFNotaRec::TFNotaRec(db::Conexao &conexao, shell::Sessao sessao, Importacao impo
             PCarregaItens(m_notas[std::size_t(linha)].nota);
     });
 
+    new AltBaixoAbreLista(CodEmpresa, MostraEmpresa);
+    new AltBaixoAbreLista(CodOper, MostraOperacao);
     m_teclado = new shell::TecladoDialogo(this);
     m_teclado->confere(CodEmpresa, [this] { return FValidaEmpresa(); })
         .confere(CodOper, [this] { return FValidaOperacao(); })
@@ -510,8 +539,7 @@ void PRecebeTransferencia(TFEntProd &form, const NotaSaidaTransf &nota)
         return;
     }
     // Received: the entry's items are keyed on; its instalments, alteration and deletion wait.
-    for (const char *n : {"BtParcelas", "BtAlt", "BtExc"})
-        e.campo(QString::fromLatin1(n)).habilitado = false;
+    PDepoisDaImportacao(conexao, e);
     form.aplica();
 }
 

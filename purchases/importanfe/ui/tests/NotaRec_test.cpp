@@ -6,7 +6,9 @@
 #include "tests/support/BancoTeste.h"
 #include "tests/support/TeclaNoForm.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -155,6 +158,30 @@ TEST_F(TelaNotaRec, SemFornecedorFicaAbertaComFornecedorImporta)
     ASSERT_EQ(importadas.size(), 1u);
     EXPECT_EQ(importadas[0].chave(), S("02000000101"));
     EXPECT_FALSE(form->isVisible());
+}
+
+// Each code's list drops from its field by F4 and by Alt+Down alike; a plain Down does not drop it.
+TEST_F(TelaNotaRec, ListasAbremComF4EAltBaixo)
+{
+    const struct
+    {
+        QLineEdit *codigo;
+        QComboBox *lista;
+    } campos[] = {{form->CodEmpresa, form->MostraEmpresa}, {form->CodOper, form->MostraOperacao}};
+    for (const auto &c : campos) {
+        ASSERT_NE(c.lista, nullptr);
+        for (const auto &[k, m, abre] :
+             {std::tuple{Qt::Key_F4, Qt::NoModifier, true}, std::tuple{Qt::Key_Down, Qt::AltModifier, true},
+              std::tuple{Qt::Key_Down, Qt::NoModifier, false}}) {
+            c.codigo->setFocus();
+            QTest::keyClick(c.codigo, k, m);
+            QCoreApplication::processEvents();
+            const bool aberta = c.lista->view()->isVisible();
+            EXPECT_EQ(aberta, abre) << c.codigo->objectName().toStdString() << " " << k << " " << int(m);
+            c.lista->hidePopup();
+            QCoreApplication::processEvents();
+        }
+    }
 }
 
 TEST_F(TelaNotaRec, OlharTela)

@@ -1,0 +1,255 @@
+// A supplier's processed NF-e as the clerk imports it: a real signed file, validated and checked against the
+// branch, read by the 2.00 reader, mapped row by row and saved by the mapping's "&OK" into an entry, which is
+// then read back from the database.
+#include "purchases/importanfe/GravacaoImportacao.h"
+
+#include "purchases/entrada/PagarEntrada.h"
+#include "purchases/entrada/tests/BancoGravacao.h"
+#include "purchases/importanfe/CadastrosMapeamentoBanco.h"
+#include "purchases/importanfe/ConfereArquivo.h"
+#include "purchases/importanfe/FornecedorNota.h"
+#include "purchases/importanfe/ImportacaoItens.h"
+#include "purchases/importanfe/LeitorNFe.h"
+#include "purchases/importanfe/tests/Fixturas.h"
+#include "purchases/importanfe/tests/NFeAssinada.h"
+#include "tests/support/CertificadosTeste.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The n-th (from 1) occurrence of `de` replaced by `para`.
+void troca(QByteArray &x, const QByteArray &de, const QByteArray &para, int n)
+{
+    qsizetype i = -1;
+    for (int k = 0; k < n; ++k)
+        i = x.indexOf(de, i + 1);
+    ASSERT_GE(i, 0) << de.toStdString();
+    const qsizetype fim = x.indexOf("</" + de.mid(1), i);
+    x.replace(i, fim + de.size() + 1 - i, para);
+}
+
+// Five items of 2 × 75,00 in ICMS 00, 30 (ST base 225,00), 20 (33,33 % reduction), 40 and 00, IPI 10 % each;
+// three duplicatas of 110,00; a FOB carrier with a CNPJ.
+QByteArray notaDoFornecedor()
+{
+    QByteArray x = teste::nfeProcGerada(teste::Leiaute::v200, 5);
+    troca(x, "<ICMS60>",
+          "<ICMS30><orig>0</orig><CST>30</CST><modBCST>4</modBCST><vBCST>225.00</vBCST><pICMSST>18.00"
+          "</pICMSST><vICMSST>13.50</vICMSST></ICMS30>",
+          1);
+    troca(x, "<ICMS00>",
+          "<ICMS20><orig>0</orig><CST>20</CST><modBC>3</modBC><pRedBC>33.33</pRedBC><vBC>100.01</vBC>"
+          "<pICMS>18.00</pICMS><vICMS>18.00</vICMS></ICMS20>",
+          2);
+    troca(x, "<ICMS60>", "<ICMS40><orig>0</orig><CST>40</CST></ICMS40>", 1);
+    x.replace("<modFrete>0</modFrete>", "<modFrete>1</modFrete>");
+    // State registrations that pass São Paulo's check digits.
+    x.replace("<IE>111222333444</IE>", "<IE>110042490114</IE>");
+    x.replace("<IE>333444555666</IE>", "<IE>110042490114</IE>");
+    x.replace("<vDup>165.00</vDup>", "<vDup>110.00</vDup>");
+    x.replace("</cobr>", "<dup><nDup>123/3</nDup><dVenc>2011-04-10</dVenc><vDup>110.00</vDup></dup></cobr>");
+    return x;
+}
+
+class ImportacaoCompleta : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        pasta = new QTemporaryDir;
+        certificados =
+            new teste::CertificadosTeste(teste::FCriaCertificadosTeste(pasta->filePath("certificados")));
+        const auto cert =
+            assinador::FCarregaCertificadoA1(certificados->valido, teste::CertificadosTeste::kSenha);
+        xml =
+            new QByteArray(teste::nfeProcDe(assinador::FAssinaXml(teste::nfeSemAssinatura(notaDoFornecedor()),
+                                                                  QStringLiteral("infNFe"), *cert),
+                                            "2.00"));
+    }
+    static void TearDownTestSuite()
+    {
+        delete xml;
+        delete certificados;
+        delete pasta;
+    }
+    void SetUp() override
+    {
+        cx = banco.conectar();
+        teste::preparaBancoGravacao(*cx);
+        for (const char *sql : {"UPDATE FILIAIS SET CGC = '98765432000198' WHERE CODEMPRESA = '01'",
+                                "UPDATE PARANFEIMP SET DIRETORIOXSD = '" IMPORTANFE_ESQUEMAS
+                                "/nfe-PL_006s' WHERE VERSAOLAYOUT = "
+                                "'2.00'",
+                                "INSERT INTO CFOP (CFOP, DESCRICAO) VALUES ('1102', 'COMPRA')",
+                                "INSERT INTO TIPODOC (TIPODOCTO, DESCTIPO) VALUES ('NF', 'NOTA FISCAL')",
+                                "INSERT INTO MODELOSNF (MODELO, DESCRICAO) VALUES ('55', 'NF-E')"})
+            cx->executar(S(sql));
+        for (int i = 1; i <= 5; ++i) {
+            const QString cod = QStringLiteral("00030%1").arg(i);
+            cx->executar(S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA, UNIDADEENT, GRADE) VALUES "
+                           "(:C, :D, 'UN', 'UN', 0)"),
+                         {{S("C"), cod}, {S("D"), QStringLiteral("PRODUTO %1").arg(i)}});
+            cx->executar(S("INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, PRECOCUSTO) VALUES "
+                           "(:C, '01', '0000', 0, 0)"),
+                         {{S("C"), cod}});
+        }
+        cx->executar(S("UPDATE PARAFAT SET GERACONTASPAGARFINAL = 'N'"));
+        portas.custo = &custo;
+        portas.pagar = &pagar;
+        arquivo = teste::gravaArquivo(*pasta, "nota.xml", *xml);
+    }
+    db::Resultado consulta(const char *sql) const { return cx->consultar(S(sql)); }
+    int conta(const char *tabela) const
+    {
+        return static_cast<int>(
+            consulta(QByteArray("SELECT COUNT(*) AS N FROM ") + tabela).primeira().inteiro(u"N"));
+    }
+    db::Resultado consulta(const QByteArray &sql) const { return cx->consultar(QString::fromUtf8(sql)); }
+
+    // The clerk's import: the file validated and checked, the supplier question answered Yes, each row mapped
+    // to 000301..000305 and confirmed, then "&OK". Answers the save's refusal (empty: saved).
+    QString importa(compras::EntradaProdutos &e)
+    {
+        QString erro;
+        compras::TClassNFeImportaXML base;
+        base.FValidaArquivo(*cx, S("nota.xml"), S("01"), pasta->path() + u'/', erro);
+        EXPECT_EQ(erro, QString());
+        EXPECT_EQ(compras::FConfereArquivoFornecedor(*cx, arquivo, S("01")), QString());
+        compras::TClassNFeImportaXMLv200 leitor(arquivo);
+        compras::ParametrosMapeamento p;
+        p.codOper = S("902");
+        p.descOper = S("COMPRA A PRAZO");
+        p.geraPagar = true;
+        p.ufFilial = S("SP");
+        p.hoje = QDate(2026, 3, 15);
+        compras::MapeamentoNFe m(leitor, p);
+        shell::Respostas respostas;
+        respostas.responde(compras::FPerguntaCadastraFornecedor(), true);
+        const compras::FornecedorDaNota f = compras::FFornecedorDaNota(*cx, e.sessao(), leitor, respostas);
+        EXPECT_FALSE(f.recusada()) << f.texto.toStdString();
+        m.codFornec = f.codigo;
+        m.mostraFornec = f.nome;
+        m.ufFornecedor = f.estado;
+        compras::CadastrosMapeamentoBanco cadastros(*cx);
+        EXPECT_FALSE(m.FIniciaCfops(cadastros).recusada());
+        m.PAlteraConsulta();
+        for (int i = 0; i < 5; ++i) {
+            m.linhas[std::size_t(i)].codigo = QStringLiteral("00030%1").arg(i + 1);
+            const shell::Recusa r = m.FCodigoDigitado(i, cadastros);
+            EXPECT_FALSE(r.recusada()) << r.texto.toStdString();
+        }
+        const compras::RecusaGrade g = m.PConfirmaConsulta(cadastros);
+        EXPECT_FALSE(g.recusada()) << g.texto.toStdString();
+        return compras::FGravaImportacaoNFe(*cx, e, m, arquivo, compras::FVersaoImportacao(1),
+                                            QDate(2026, 3, 15), portas);
+    }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+    teste::CustoFalso custo;
+    compras::PagarEntrada pagar;
+    compras::PortasGravacao portas;
+    QString arquivo;
+    static inline QTemporaryDir *pasta = nullptr;
+    static inline teste::CertificadosTeste *certificados = nullptr;
+    static inline QByteArray *xml = nullptr;
+};
+
+} // namespace
+
+// The file becomes one entry: the header marked as imported with the file's number, emission and total, the
+// three duplicatas as its instalments; every item with the taxes of its ICMS group; the emitter registered as
+// a supplier and linked to each product under its own code; the carrier registered; the file kept byte for
+// byte. The entry is then on its items page with a new item open. A second import is refused, nothing
+// doubled.
+TEST_F(ImportacaoCompleta, ArquivoRealViraEntradaLidaDeVolta)
+{
+    auto e = teste::entradaGravacao(teste::sessaoGravacao(), shell::ModoTela::Inclusao, "", "902");
+    e->defineTexto(S("CodFornec"), {});
+    ASSERT_EQ(importa(*e).toStdString(), "");
+
+    const db::Resultado cab = consulta("SELECT C.*, F.CGCCPF FROM NFENTRC C JOIN FORNECE F ON F.CODFORNEC = "
+                                       "C.CODFORNEC");
+    ASSERT_EQ(cab.quantidade(), 1);
+    const db::Linha &c = cab.primeira();
+    const QString fornecedor = c.texto(u"CODFORNEC");
+    EXPECT_EQ(c.texto(u"CGCCPF").trimmed(), S("12345678000195"));
+    EXPECT_EQ(c.texto(u"NUMERONF").trimmed(), S("123"));
+    EXPECT_EQ(c.texto(u"NFEIMP"), S("1"));
+    EXPECT_EQ(c.texto(u"VERSAOIMP"), S("v200"));
+    EXPECT_EQ(c.data(u"DT_EMISSAO"), QDate(2011, 1, 10));
+    EXPECT_EQ(c.decimal(u"TOTALNF"), Decimal(330));
+    const struct
+    {
+        const char16_t *venc, *valor, *docto;
+        QDate data;
+        Decimal quanto;
+        const char *numero;
+    } parcelas[] = {
+        {u"VENCPARC01", u"VLRPARC01", u"DOCTOFORNEC01", QDate(2011, 2, 10), Decimal(110), "123/1"},
+        {u"VENCPARC02", u"VLRPARC02", u"DOCTOFORNEC02", QDate(2011, 3, 10), Decimal(110), "123/2"},
+        {u"VENCPARC03", u"VLRPARC03", u"DOCTOFORNEC03", QDate(2011, 4, 10), Decimal(110), "123/3"}};
+    for (const auto &p : parcelas) {
+        EXPECT_EQ(c.data(p.venc), p.data) << p.numero;
+        EXPECT_EQ(c.decimal(p.valor), p.quanto) << p.numero;
+        EXPECT_EQ(c.texto(p.docto).trimmed(), S(p.numero));
+    }
+    EXPECT_EQ(c.decimal(u"VLRPARC04"), Decimal(0));
+    // The payables made at once (not at finalisation), one title of each duplicata.
+    const db::Resultado titulos = consulta("SELECT VALORDOCTO FROM DOCUPAG");
+    ASSERT_EQ(titulos.quantidade(), 3);
+    for (const db::Linha &l : titulos)
+        EXPECT_EQ(l.decimal(u"VALORDOCTO"), Decimal(110));
+
+    const db::Resultado itens = consulta("SELECT CODPROD, QUANTIDADE, PRECONF, ALIQIPI, ALIQICM, BASEICM, "
+                                         "LUCROSUBSTRIB, CODTRIBUT FROM NFENTRI ORDER BY CODPROD");
+    ASSERT_EQ(itens.quantidade(), 5);
+    const struct
+    {
+        const char *cst;
+        Decimal aliqIcm, baseIcm, lucroSt;
+    } esperados[] = {{"000", Decimal(18), Decimal(100), Decimal(0)},
+                     {"030", Decimal(0), Decimal(0), Decimal(50)},
+                     {"020", Decimal(18), Decimal::doTexto(u"66.67"), Decimal(0)},
+                     {"040", Decimal(0), Decimal(0), Decimal(0)},
+                     {"000", Decimal(18), Decimal(100), Decimal(0)}};
+    for (int i = 0; i < 5; ++i) {
+        const db::Linha &l = itens[i];
+        SCOPED_TRACE(l.texto(u"CODPROD").toStdString());
+        EXPECT_EQ(l.decimal(u"QUANTIDADE"), Decimal(2));
+        EXPECT_EQ(l.decimal(u"PRECONF"), Decimal(75));
+        EXPECT_EQ(l.decimal(u"ALIQIPI"), Decimal(10));
+        EXPECT_EQ(l.texto(u"CODTRIBUT").trimmed(), S(esperados[i].cst));
+        EXPECT_EQ(l.decimal(u"ALIQICM"), esperados[i].aliqIcm);
+        EXPECT_EQ(l.decimal(u"BASEICM"), esperados[i].baseIcm);
+        EXPECT_EQ(l.decimal(u"LUCROSUBSTRIB"), esperados[i].lucroSt);
+    }
+
+    const db::Resultado vinculos =
+        cx->consultar(S("SELECT CODPROD, CODPRODFORNEC FROM RELPRFO WHERE CODFORNEC = :F ORDER BY CODPROD"),
+                      {{S("F"), fornecedor}});
+    ASSERT_EQ(vinculos.quantidade(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(vinculos[i].texto(u"CODPRODFORNEC").trimmed(), QString::number(1000 + i));
+    EXPECT_EQ(consulta("SELECT COUNT(*) AS N FROM TRANSPT WHERE CGCCPF = '11222333000181'")
+                  .primeira()
+                  .inteiro(u"N"),
+              1);
+    const db::Resultado arquivoGuardado = consulta("SELECT XMLIMPORTADO FROM NFEIMPORTADAS");
+    ASSERT_EQ(arquivoGuardado.quantidade(), 1);
+    EXPECT_EQ(arquivoGuardado.primeira().bytes(u"XMLIMPORTADO"), *xml);
+
+    compras::PDepoisDaImportacao(*cx, *e);
+    EXPECT_EQ(e->pagina, compras::PaginaEntrada::Itens);
+    EXPECT_EQ(e->modoItem, shell::ModoTela::Inclusao);
+    for (const char *b : {"BtParcelas", "BtAlt", "BtExc"})
+        EXPECT_FALSE(e->campo(S(b)).habilitado) << b;
+
+    auto outra = teste::entradaGravacao(teste::sessaoGravacao(), shell::ModoTela::Inclusao, "", "902");
+    EXPECT_NE(importa(*outra), QString());
+    EXPECT_EQ(conta("NFENTRC"), 1);
+    EXPECT_EQ(conta("NFENTRI"), 5);
+    EXPECT_EQ(conta("DOCUPAG"), 3);
+    EXPECT_EQ(conta("NFEIMPORTADAS"), 1);
+}
