@@ -61,6 +61,7 @@ const std::vector<Passo> &passosDoSistema()
                            passosDocumentoNFSe,
                            passosEntradaProdutos,
                            passosDadosFiscaisEntrada,
+                           passosConsignacaoDocumentos,
                            passosEstatisticas})
             for (Passo &p : lista())
                 v.push_back(std::move(p));

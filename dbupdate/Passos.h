@@ -97,6 +97,9 @@ std::vector<Passo> passosDocumentoNFSe();
 std::vector<Passo> passosEntradaProdutos();
 // The invoice models an entry carries and the complement of utility invoices with its code tables.
 std::vector<Passo> passosDadosFiscaisEntrada();
+// The entry's consignment by document (MERCCON, ESPECON, ESPECONLOTE) and the operation list of
+// PARATLM.GRAVAVENDA.
+std::vector<Passo> passosConsignacaoDocumentos();
 // What the index statistics' recompute records.
 std::vector<Passo> passosEstatisticas();
 

@@ -291,6 +291,7 @@ DescricaoForm montaLocais()
     t.push_back(texto("Operação de NF de serviço fora do estado", "CODOPERNFSERVFORAEST", 3, op));
     t.push_back(texto("Operação de pronta entrega", "CODOPERPRONTAENTRE", 3, op));
     t.push_back(texto("Operação de devolução de pronta entrega", "CODOPERPRONTAENTREDEV", 3, op));
+    t.push_back(texto("Operações que não gravam preço de venda", "GRAVAVENDA", 100, op));
     t.push_back(lista("Estoque por local", "CONTESTOQUELOCAL", {{"0", "Não"}, {"1", "Sim"}}, op, true));
     t.push_back(marca("Controle de entrega futura", "CONTROLEENTREGAFUTURA", op));
     t.push_back(marca("Data de nascimento obrigatória", "DATANASCIMENTOOBRIGATORIO", op));
@@ -298,7 +299,6 @@ DescricaoForm montaLocais()
     t.push_back(marca("Estoque em trânsito", "ESTOQUEEMTRANSITO", op));
     t.push_back(marca("Ficha cadastral do cliente", "EXIBEFICHACADASTRALCLIENTE", op));
     t.push_back(marca("Fator de conversão das unidades", "FATORCONVERSAOUNID", op));
-    t.push_back(marca("Gravar venda", "GRAVAVENDA", op));
     t.push_back(marca("Importar somente orçamentos fechados no caixa", "IMPORTAORCAMENTOFAT", op));
     t.push_back(marca("Lote exige fabricante", "OBRIGAFABRICANTELOTE", op));
     t.push_back(marca("Orçamento com proposta", "ORCCOMPROPOSTA", op));

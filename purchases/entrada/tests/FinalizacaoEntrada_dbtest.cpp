@@ -331,3 +331,27 @@ TEST_F(FinalizacaoEntrada, EntradaGrandeFinalizadaEmUmaUnidade)
                   n);
     }
 }
+
+// PARATLM.GRAVAVENDA lists the operations whose entries leave sale prices alone: whole codes of a list of
+// any length.
+TEST_F(FinalizacaoEntrada, OperacoesQueNaoGravamPrecoDeVenda)
+{
+    struct Caso
+    {
+        const char *numero, *lista, *preco;
+    };
+    const Caso casos[] = {{"601", "", "28.5000"},
+                          {"602", "901", "1.0000"},
+                          {"603", "100;902;901", "1.0000"},
+                          {"604", "90;9010;1", "28.5000"},
+                          {"605", "100, 200, 300, 400, 500, 600, 700, 800, 901", "1.0000"}};
+    for (const Caso &c : casos) {
+        ASSERT_EQ(cx->executar(S("UPDATE PARATLM SET GRAVAVENDA = :L"), {{S("L"), S(c.lista)}}), 1);
+        EXPECT_EQ(texto("SELECT GRAVAVENDA FROM PARATLM"), S(c.lista));
+        cx->executar(S("UPDATE PRODUTO SET PRECO = 1, SUGESTAO = 0"));
+        auto e = teste::entradaParaFinalizar(*cx, sessao, portas, c.numero);
+        const compras::ResultadoFinalizacao r = finaliza(*e);
+        ASSERT_FALSE(r.recusa) << c.lista << ": " << r.recusa.texto.toStdString();
+        EXPECT_EQ(texto("SELECT PRECO FROM PRODUTO WHERE CODPROD = '000100'"), S(c.preco)) << c.lista;
+    }
+}
