@@ -210,6 +210,15 @@ void PAtualizaCustoCompProd(db::Conexao &conexao, const ChaveEntrada &chave)
          {QStringLiteral("N"), chave.numeroNf}});
 }
 
+void PCustoAntFiliais(db::Conexao &conexao, const QString &codProd, const QString &codGrade,
+                      const Decimal &custo)
+{
+    shell::exigeTransacao(conexao, QStringLiteral("PCustoAntFiliais"));
+    conexao.executar(
+        QStringLiteral("UPDATE COMPPROD SET PRECOCUSTO = :C WHERE CODPROD = :P AND CODGRADE = :G"),
+        {{QStringLiteral("C"), custo}, {QStringLiteral("P"), codProd}, {QStringLiteral("G"), codGrade}});
+}
+
 void instalaCustoEntrada(VarianteCusto variante)
 {
     static CustoPelaFormula custo(variante);

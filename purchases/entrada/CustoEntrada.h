@@ -47,6 +47,12 @@ private:
 // leave the cost of the latest whatever order they commit in. The grades are the caller's, locked first.
 void PAtualizaCustoCompProd(db::Conexao &conexao, const ChaveEntrada &chave);
 
+// PCustoAntFiliais: the cost written into every branch's COMPPROD row of the product and grade, as a cost
+// kept the same in all branches (PARAFAT.PRECOCUSTOINT "S") is returned when an entry is deleted. In the
+// caller's transaction.
+void PCustoAntFiliais(db::Conexao &conexao, const QString &codProd, const QString &codGrade,
+                      const Decimal &custo);
+
 // Puts CustoPelaFormula in the save's ports (once, at start).
 void instalaCustoEntrada(VarianteCusto variante = VarianteCusto::Formula);
 

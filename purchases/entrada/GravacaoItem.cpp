@@ -4,6 +4,7 @@
 #include "products/UltimasEntradas.h"
 #include "purchases/entrada/AuxiliosItem.h"
 #include "purchases/entrada/ConversaoUnidade.h"
+#include "purchases/entrada/CustoEntrada.h"
 #include "purchases/entrada/CustoPelaOc.h"
 #include "purchases/entrada/FormulasEntrada.h"
 #include "purchases/entrada/GravacaoEntrada.h"
@@ -546,12 +547,7 @@ void PDesfazItem(db::Conexao &conexao, EntradaProdutos &e, const db::Linha &arma
                     estado.semCustoAnterior += QStringLiteral(" Cód.: ") + codProd +
                                                QStringLiteral(" | Grade.: ") + grade + QStringLiteral("; ");
                 } else if (todasFiliais) {
-                    conexao.executar(
-                        QStringLiteral(
-                            "UPDATE COMPPROD SET PRECOCUSTO = :C WHERE CODPROD = :P AND CODGRADE = :G"),
-                        {{QStringLiteral("C"), *anterior},
-                         {QStringLiteral("P"), codProd},
-                         {QStringLiteral("G"), grade}});
+                    PCustoAntFiliais(conexao, codProd, grade, *anterior);
                 } else {
                     for (const auto &cp : linhas)
                         conexao.executar(

@@ -318,6 +318,44 @@ TEST_F(ExclusaoNota, RetornoDoCustoAnterior)
     EXPECT_EQ(semAnterior.decimal(u"LUCRO2"), D("0"));
 }
 
+// RETCUSTOANTNF 1 returns the previous cost unasked: into every branch's row of the grade when the cost is
+// the same in all branches (PARAFAT.PRECOCUSTOINT "S"), else into the entry's branch only.
+TEST_F(ExclusaoNota, CustoAnteriorNasFiliais)
+{
+    cx->executar(S("UPDATE PARACAD SET RETCUSTOANTNF = 1"));
+    struct Caso
+    {
+        const char *todas, *antiga, *nova, *custoOutraFilial;
+    };
+    const Caso casos[] = {{"S", "401", "501", "8.0000"}, {"N", "402", "502", "5.0000"}};
+    for (const Caso &c : casos) {
+        cx->executar(S("UPDATE PARAFAT SET PRECOCUSTOINT = :T"), {{S("T"), S(c.todas)}});
+        auto antiga = teste::entradaGravacao(sessao, ModoTela::Inclusao, c.antiga, "901");
+        antiga->defineTexto(S("Dt_Entrada"), S("10/03/2026"));
+        compras::RespostasGravacao r;
+        ASSERT_TRUE(compras::FGravaCabecalhoEntrada(*cx, *antiga, r, portas).aceita());
+        teste::digitaItem(*antiga, "200", "1", "8,00", {S("0001#1")});
+        ASSERT_TRUE(compras::BtOkItensClick(*cx, *antiga, {[] { return shell::Recusa{}; }, {}, {}}, r, portas)
+                        .aceita());
+        nota(c.nova, "10,00", "901");
+        cx->executar(S("UPDATE OR INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, PRECOCUSTO) VALUES "
+                       "('02', '000200', '0001', 5) MATCHING (CODEMPRESA, CODPROD, CODGRADE)"));
+        auto e = exclusao(c.nova, "901");
+        const shell::Recusa x = exclui(*e, [](const QString &) { return true; });
+        ASSERT_TRUE(x.aceita()) << x.texto.toStdString();
+        const auto custo = [&](const char *empresa) {
+            return cx
+                ->consultar(S("SELECT PRECOCUSTO FROM COMPPROD WHERE CODEMPRESA = :E AND CODPROD = '000200' "
+                              "AND CODGRADE = '0001'"),
+                            {{S("E"), S(empresa)}})
+                .primeira()
+                .texto(u"PRECOCUSTO");
+        };
+        EXPECT_EQ(custo("01"), S("8.0000")) << c.todas;
+        EXPECT_EQ(custo("02"), S(c.custoOutraFilial)) << c.todas;
+    }
+}
+
 TEST_F(ExclusaoNota, ExcluirUmItemTodasAsGrades)
 {
     auto e = nota("500", "10,00", "901");
