@@ -47,7 +47,6 @@ ESPERANDO = {
     # writer is installed: IPagarEntrada (payables, cash) 131; ISeriesEntrada (batches) 130; IConsignacaoEntrada (consignment, returns, returned goods) 133;
     # what the payables builder and the cost formula call when the order drives an entry's values
     **_rotinas("purchases/entrada/CustoPelaOc.h", "FParcelasDiferencaOC", "134"),
-    **_rotinas("purchases/entrada/CustoPelaOc.h", "PCarregaVariaveisCusto identificadorVariaveisCusto", "132"),
     # the purchase entry: what its later steps call
     # the counter sale: the checks the screen never feeds, the cancellation, the scale readers
     **_rotinas("pdv/PermissoesPedido.h", "FMostraRefaturar",
@@ -118,9 +117,12 @@ ESPERANDO = {
     **_rotinas("shell/estoque/MvGeral.h", "PAtualizaEspelhoEstoque", "no issue yet: the ledger's stock mirror"),
     **_rotinas("products/ChecagemProduto.h", "PAplicaIpi PAplicaSubsTribSaida PCarregaGradesBaixar",
                "no issue yet: product-register services"),
-    **_rotinas("products/Precos.h", "PCalcPrecoVenda FLucroPeloPreco FVerificaPreco", "132"),
+    **_rotinas("products/Precos.h", "PCalcPrecoVenda FLucroPeloPreco FVerificaPreco",
+               "no issue yet: the product form's price tab (profit and price exits); no entry step calls them"),
     **_rotinas("shell/financeiro/Contabil.h", "FNivelConta FPrefixoContaNivel FAbreContaCt FAnoMes "
-               "FSaldoContabilAnterior", "132"),
+               "FSaldoContabilAnterior",
+               "no issue yet: the chart-of-accounts helpers for the accounting registers and reports; the "
+               "entry's accounting reads its accounts by reduced code"),
     **_rotinas("stock/ColecoesVenda.h", "PAtribuiSerie FSeriesDoTexto PRemoveKit PRemoveProduto", "130"),
     # the rest of the house
     **_rotinas("shell/db/ConsultasDocumentos.h", "FAbreProduto", "150"),

@@ -1,6 +1,7 @@
 #include "purchases/entrada/CustoEntrada.h"
 
 #include "purchases/entrada/ConversaoUnidade.h"
+#include "purchases/entrada/CustoPelaOc.h"
 #include "purchases/entrada/LeituraEntrada.h"
 #include "shell/db/Transacoes.h"
 #include "shell/estoque/MvGeral.h"
@@ -40,7 +41,9 @@ Decimal custoArredondado(db::Conexao &conexao, Decimal custo)
     return custo;
 }
 
-ProdutoFormula produtoDaLinha(const db::Linha &p)
+} // namespace
+
+ProdutoFormula FProdutoDaLinha(const db::Linha &p)
 {
     ProdutoFormula f;
     f.codProd = p.texto(u"CODPROD").trimmed();
@@ -52,8 +55,6 @@ ProdutoFormula produtoDaLinha(const db::Linha &p)
     f.lucro = {p.decimal(u"LUCRO"), p.decimal(u"LUCRO2"), p.decimal(u"LUCRO3"), p.decimal(u"LUCRO4")};
     return f;
 }
-
-} // namespace
 
 CabecalhoFormula FCabecalhoFormula(const db::Linha &c)
 {
@@ -105,7 +106,7 @@ ItemFormula FItemFormula(db::Conexao &conexao, const db::Linha &c, const db::Lin
 ProdutoFormula FProdutoFormula(db::Conexao &conexao, const db::Linha &p, const QString &codEmpresa,
                                const QString &codGrade)
 {
-    ProdutoFormula f = produtoDaLinha(p);
+    ProdutoFormula f = FProdutoDaLinha(p);
     const auto cp = FLocalizaCompProd(conexao, f.codProd, codEmpresa, codGrade, false);
     if (!cp.vazio()) {
         f.temCompProd = true;
@@ -115,16 +116,18 @@ ProdutoFormula FProdutoFormula(db::Conexao &conexao, const db::Linha &p, const Q
     return f;
 }
 
-Decimal FPrecoCustoItem(db::Conexao &conexao, const QString &formulaPC, VarianteCusto variante,
-                        const QString &tipoControleSubst, const db::Linha &nfEntrC, const db::Linha &nfEntrI,
-                        const db::Linha &produto)
+Decimal FPrecoCustoItem(db::Conexao &conexao, const EntradaProdutos &e, VarianteCusto variante,
+                        const db::Linha &nfEntrC, const db::Linha &nfEntrI, const db::Linha &produto)
 {
+    const QString &formula = e.parametros().formulaPC;
+    if (variante != VarianteCusto::CustoFixo && formula.trimmed().isEmpty())
+        return {};
     const QString estado = variante == VarianteCusto::CustoFixo
                                ? estadoFornecedor(conexao, nfEntrC.texto(u"CODFORNEC").trimmed())
                                : QString();
-    return FPrecoCusto(formulaPC, FCabecalhoFormula(nfEntrC),
-                       FItemFormula(conexao, nfEntrC, nfEntrI, tipoControleSubst), produtoDaLinha(produto),
-                       variante, estado);
+    return FPrecoCustoVariaveis(formula,
+                                PCarregaVariaveisCusto(conexao, e, nfEntrC, nfEntrI, produto, variante),
+                                FProdutoDaLinha(produto), variante, estado);
 }
 
 Decimal CustoPelaFormula::FPrecoCusto(db::Conexao &conexao, const EntradaProdutos &e,
@@ -139,8 +142,7 @@ Decimal CustoPelaFormula::FPrecoCusto(db::Conexao &conexao, const EntradaProduto
                                     produto.texto(u"CODPROD").trimmed(), k.codFornec);
     if (c.vazio() || i.vazio())
         return {};
-    return FPrecoCustoItem(conexao, e.parametros().formulaPC, m_variante, e.parametros().tipoControleSubst,
-                           c.primeira(), i.primeira(), produto);
+    return FPrecoCustoItem(conexao, e, m_variante, c.primeira(), i.primeira(), produto);
 }
 
 void CustoPelaFormula::PAtualizaCustoMvGeral(db::Conexao &conexao, const shell::Sessao &sessao,
@@ -179,9 +181,8 @@ void CustoPelaFormula::PAtualizaCustoMvGeral(db::Conexao &conexao, const shell::
             m.documento = chave.numeroNf;
             m.quantidade = i.decimal(u"QTDUNIDSAIDA");
             m.precoEntrada = i.decimal(u"PRECOUNIDSAIDA");
-            m.precoCusto = custoArredondado(
-                conexao, FPrecoCustoItem(conexao, e.parametros().formulaPC, m_variante,
-                                         e.parametros().tipoControleSubst, cab, i, *produto));
+            m.precoCusto =
+                custoArredondado(conexao, FPrecoCustoItem(conexao, e, m_variante, cab, i, *produto));
             m.operacao = QStringLiteral("A");
             shell::FGrava_MvGeral(conexao, sessao, m);
         }

@@ -19,10 +19,13 @@ ItemFormula FItemFormula(db::Conexao &conexao, const db::Linha &nfEntrC, const d
 ProdutoFormula FProdutoFormula(db::Conexao &conexao, const db::Linha &produto, const QString &codEmpresa,
                                const QString &codGrade);
 
-// The cost of one stored item row (FPrecoCusto over the rows).
-Decimal FPrecoCustoItem(db::Conexao &conexao, const QString &formulaPC, VarianteCusto variante,
-                        const QString &tipoControleSubst, const db::Linha &nfEntrC, const db::Linha &nfEntrI,
-                        const db::Linha &produto);
+// The product's own values (no COMPPROD).
+ProdutoFormula FProdutoDaLinha(const db::Linha &produto);
+
+// The cost of one stored item row: FPrecoCusto over the variables PCarregaVariaveisCusto loads (the purchase
+// order's under PARAFAT.CUSTOPELAOC "S").
+Decimal FPrecoCustoItem(db::Conexao &conexao, const EntradaProdutos &e, VarianteCusto variante,
+                        const db::Linha &nfEntrC, const db::Linha &nfEntrI, const db::Linha &produto);
 
 // The port the item save and the header save call: the installation's formula (or its variant).
 class CustoPelaFormula : public ICustoEntrada

@@ -1,5 +1,6 @@
 #include "CustoPelaOc.h"
 
+#include "purchases/entrada/CustoEntrada.h"
 #include "purchases/entrada/ImportacaoOc.h"
 #include "purchases/entrada/LeituraEntrada.h"
 #include "shell/db/Transacoes.h"
@@ -24,22 +25,6 @@ Decimal numero(const db::Linha &l, const char16_t *coluna)
 QString texto(const db::Linha &l, const char16_t *coluna)
 {
     return l.temColuna(QStringView(coluna)) ? l.texto(QStringView(coluna)).trimmed() : QString();
-}
-
-// MF_PERCRATEIO: the item's part of the goods, its IPI in.
-void rateio(VariaveisCusto &v)
-{
-    const auto d = [&v](const char *n) {
-        const auto it = v.find(S(n));
-        return it != v.end() && std::holds_alternative<Decimal>(it->second) ? std::get<Decimal>(it->second)
-                                                                            : Decimal();
-    };
-    const Decimal divisor = d("MF_TOTALNF") - d("MF_ENCARGOS") - d("MF_ENCNAOTRIBUT") - d("MF_FRETENF") -
-                            d("MF_ICMSUBSTIT") + d("MF_DESCVLRNF");
-    v[S("MF_PERCRATEIO")] = divisor.zero() ? Decimal()
-                                           : ((d("MF_PRECONF") - d("MF_DESCVLR")) * d("MF_QTDUNIDSAIDA") *
-                                              (d("MF_ALIQIPI") / Decimal(100) + Decimal(1)))
-                                                 .dividido(divisor, 10);
 }
 
 } // namespace
@@ -123,76 +108,15 @@ std::optional<ParcelasPagar> FParcelasDiferencaOC(db::Conexao &conexao, const En
     return p;
 }
 
-VariaveisCusto PCarregaVariaveisCustoNF(db::Conexao &conexao, const EntradaProdutos &e, const db::Linha &cab,
-                                        const db::Linha &item)
-{
-    VariaveisCusto v;
-    const auto n = [&v](const char *nome, const Decimal &valor) { v[S(nome)] = valor; };
-    const auto t = [&v](const char *nome, const QString &valor) { v[S(nome)] = valor; };
-    const Decimal qtdSaida = numero(item, u"QTDUNIDSAIDA");
-    n("MF_PRECONF", numero(item, u"PRECOUNIDSAIDA"));
-    n("MF_ALIQIPI", numero(item, u"ALIQIPI"));
-    n("MF_ALIQICM", numero(item, u"ALIQICM"));
-    n("MF_BASEICM", numero(item, u"BASEICM"));
-    n("MF_DESCVLR", numero(item, u"DESCVLRUNIDSAIDA"));
-    t("MF_TIPOFISC", texto(item, u"TIPOFISC"));
-    n("MF_QTDUNIDSAIDA", qtdSaida);
-    t("MF_PRODUTOSTENTRADA", texto(item, u"SUBSTRIB"));
-    const QString tipoSubst = e.parametros().tipoControleSubst;
-    const bool incluindo = e.modoItem == shell::ModoTela::Inclusao;
-    const auto tela = [&e](const char *c) { return shell::FValorDigitado(e.texto(S(c))); };
-    Decimal stUnit;
-    if (incluindo && tela("ValorST") > Decimal()) {
-        const Decimal q = tipoSubst == QLatin1String("1") ? tela("Quantidade") : numero(item, u"QUANTIDADE");
-        stUnit = q.zero() ? Decimal() : numero(item, u"VALORSUBSTRIB").dividido(q, 10);
-    } else {
-        stUnit =
-            estoque::FValorSubstTribUnitario(conexao, texto(item, u"CODEMPRESA"), texto(item, u"NUMERONF"),
-                                             texto(item, u"CODFORNEC"), texto(item, u"CODPROD"), tipoSubst);
-    }
-    n("MF_ICMSUBSTITEM", stUnit * qtdSaida);
-    Decimal foraUnit;
-    if (incluindo && shell::FArredonda(2, tela("ValorStFora")) > Decimal()) {
-        const Decimal q = tela("Quantidade");
-        foraUnit = q.zero() ? Decimal() : tela("ValorStFora").dividido(q, 10);
-    } else {
-        foraUnit =
-            estoque::FValorSTForaNFUnitario(conexao, texto(item, u"CODEMPRESA"), texto(item, u"NUMERONF"),
-                                            texto(item, u"CODFORNEC"), texto(item, u"CODPROD"));
-    }
-    n("MF_ICMSTFORANF", foraUnit * qtdSaida);
-    n("MF_ACRESCIMOCUSTO", numero(item, u"ACRESCIMOCUSTO"));
-    n("MF_TOTALNF", numero(cab, u"TOTALNF"));
-    n("MF_DESCPERC", numero(cab, u"DESCPERC"));
-    n("MF_TOTALIPI", numero(cab, u"TOTALIPI"));
-    n("MF_ENCARGOS", numero(cab, u"ENCARGOS"));
-    n("MF_ENCNAOTRIBUT", numero(cab, u"ENCNAOTRIBUT"));
-    n("MF_IPIENCARGOS", numero(cab, u"IPIENCARGOS"));
-    n("MF_FRETENF", numero(cab, u"FRETENF"));
-    t("MF_TIPOFRETECONHEC", texto(cab, u"CIFFOB"));
-    // The invoice's share of a freight bill that covers several invoices.
-    const Decimal totalConhec = numero(cab, u"TOTALNFCONHEC");
-    const Decimal frete = numero(cab, u"FRETECONHEC");
-    n("MF_FRETECONHEC",
-      totalConhec > Decimal() ? (numero(cab, u"TOTALNF") * frete).dividido(totalConhec, 10) : frete);
-    n("MF_TOTALICM", numero(cab, u"TOTALICM"));
-    n("MF_ICMSUBSTIT", numero(cab, u"ICMSUBSTIT"));
-    n("MF_DESCVLRNF", numero(cab, u"DESCVLRNF"));
-    n("MF_DESCBOLETA", numero(cab, u"DESCBOLETA"));
-    n("MF_ALIQICMCONHEC", numero(cab, u"ALIQICMCONHEC"));
-    n("MF_ENCFORANF", numero(cab, u"ENCFORANF"));
-    return v;
-}
-
-VariaveisCusto PCarregaVariaveisCustoOC(db::Conexao &conexao, const EntradaProdutos &e, const db::Linha &cab,
-                                        const db::Linha &item)
+std::optional<VariaveisCusto> PCarregaVariaveisCustoOC(db::Conexao &conexao, const EntradaProdutos &e,
+                                                       const db::Linha &cab, const db::Linha &item)
 {
     const QString numeroOc = texto(cab, u"NUMEROOC");
     const QString empresa = texto(cab, u"CODEMPRESA");
     const QString codProd = texto(item, u"CODPROD");
     const std::optional<db::Linha> oc = FLinhaOcCabec(conexao, numeroOc);
     if (!oc)
-        return PCarregaVariaveisCustoNF(conexao, e, cab, item);
+        return std::nullopt;
     const std::vector<LinhaOc> linhas = FLinhasOc(conexao, numeroOc, empresa);
     const LinhaOc *linha = nullptr;
     for (const LinhaOc &l : linhas)
@@ -201,7 +125,7 @@ VariaveisCusto PCarregaVariaveisCustoOC(db::Conexao &conexao, const EntradaProdu
             break;
         }
     if (!linha)
-        return PCarregaVariaveisCustoNF(conexao, e, cab, item);
+        return std::nullopt;
 
     VariaveisCusto v;
     const auto n = [&v](const char *nome, const Decimal &valor) { v[S(nome)] = valor; };
@@ -242,32 +166,23 @@ VariaveisCusto PCarregaVariaveisCustoOC(db::Conexao &conexao, const EntradaProdu
 }
 
 VariaveisCusto PCarregaVariaveisCusto(db::Conexao &conexao, const EntradaProdutos &e, const db::Linha &cab,
-                                      const db::Linha &item, const db::Linha &produto)
+                                      const db::Linha &item, const db::Linha &produto, VarianteCusto variante)
 {
     const bool pelaOc =
         shell::FValorParametro(conexao, "PARAFAT", "CUSTOPELAOC").trimmed() == QLatin1String("S") &&
         !texto(cab, u"NUMEROOC").isEmpty();
-    VariaveisCusto v = pelaOc ? PCarregaVariaveisCustoOC(conexao, e, cab, item)
-                              : PCarregaVariaveisCustoNF(conexao, e, cab, item);
-    v[S("MF_ALIQICMPROD")] = numero(produto, u"ALIQICMSREG00");
-    v[S("MF_BASEICMPROD")] = numero(produto, u"BASEICMSREG00");
-    v[S("MF_DVV")] = numero(produto, u"DVV");
-    rateio(v);
-    return v;
-}
-
-shell::IdentificadorFormula identificadorVariaveisCusto(VariaveisCusto variaveis)
-{
-    return [v = std::move(variaveis)](
-               const QString &nome,
-               const std::vector<shell::ValorFormula> &parametros) -> std::optional<shell::ValorFormula> {
-        const auto it = v.find(nome.trimmed().toUpper());
-        if (it == v.end())
-            return std::nullopt;
-        if (!parametros.empty())
-            throw shell::ErroNegocio(QStringLiteral("Identifier %1 does not require parameters").arg(nome));
-        return it->second;
-    };
+    if (pelaOc) {
+        if (std::optional<VariaveisCusto> v = PCarregaVariaveisCustoOC(conexao, e, cab, item)) {
+            v->insert_or_assign(S("MF_ALIQICMPROD"), numero(produto, u"ALIQICMSREG00"));
+            v->insert_or_assign(S("MF_BASEICMPROD"), numero(produto, u"BASEICMSREG00"));
+            v->insert_or_assign(S("MF_DVV"), numero(produto, u"DVV"));
+            PRateioVariaveis(*v, variante);
+            return *v;
+        }
+    }
+    return FVariaveisCusto(FCabecalhoFormula(cab),
+                           FItemFormula(conexao, cab, item, e.parametros().tipoControleSubst),
+                           FProdutoDaLinha(produto), variante);
 }
 
 } // namespace compras

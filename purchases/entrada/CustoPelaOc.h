@@ -1,6 +1,7 @@
 #pragma once
 
 #include "purchases/entrada/EntradaProdutos.h"
+#include "purchases/entrada/FormulasEntrada.h"
 #include "shell/db/Conexao.h"
 #include "shell/financeiro/Contabil.h"
 #include "shell/nucleo/Sessao.h"
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 // Where the purchase order rather than the invoice drives an entry's values: the stock and payables by the
 // order (PARACMP.PAGARESTOQUEPELAOC "S": the ordered quantity moves the stock and an order worth more than
@@ -51,23 +53,17 @@ void PRateiaParcelas(ParcelasPagar &parcelas, const QString &tipoDocumento, cons
 std::optional<ParcelasPagar> FParcelasDiferencaOC(db::Conexao &conexao, const EntradaProdutos &e,
                                                   const QString &tipoDocumento);
 
-// The cost formula's variables (MF_ names, upper case) of an entry item: PCarregaVariaveisCusto with the
-// entry header row (NFENTRC), item row (NFENTRI) and product row; from the order's line and header when
-// PARAFAT.CUSTOPELAOC is "S" and the order holds the product, otherwise from the invoice. What the item
-// being included holds on screen (ValorST, ValorStFora, Quantidade) is read from `e`.
-using VariaveisCusto = std::map<QString, shell::ValorFormula>;
+// The cost formula's variables (MF_ names) of an entry item: PCarregaVariaveisCusto with the stored header
+// row (NFENTRC), item row (NFENTRI) and product row; from the order's line and header when
+// PARAFAT.CUSTOPELAOC is "S" and the order holds the product (PCarregaVariaveisCustoOC, none otherwise:
+// MF_ICMSTFORANF 0 and MF_TIPOFRETECONHEC "" with the other invoice-only values), otherwise from the
+// invoice's rows. MF_PERCRATEIO as the variant computes it.
+using VariaveisCusto = VariaveisFormula;
 VariaveisCusto PCarregaVariaveisCusto(db::Conexao &conexao, const EntradaProdutos &e,
                                       const db::Linha &cabecalho, const db::Linha &item,
-                                      const db::Linha &produto);
-// The invoice's variables alone (PCarregaVariaveisCustoNF), and the order's (PCarregaVariaveisCustoOC: the
-// invoice's when there is no order, no order header or no line of the product). The order variant sets
-// MF_ICMSTFORANF to 0 and MF_TIPOFRETECONHEC to "" with the other invoice-only values.
-VariaveisCusto PCarregaVariaveisCustoNF(db::Conexao &conexao, const EntradaProdutos &e,
-                                        const db::Linha &cabecalho, const db::Linha &item);
-VariaveisCusto PCarregaVariaveisCustoOC(db::Conexao &conexao, const EntradaProdutos &e,
-                                        const db::Linha &cabecalho, const db::Linha &item);
-// The variables as names of shell::FCalculaFormula: a name outside them is unknown to this resolver, a
-// name written with arguments refused.
-shell::IdentificadorFormula identificadorVariaveisCusto(VariaveisCusto variaveis);
+                                      const db::Linha &produto,
+                                      VarianteCusto variante = VarianteCusto::Formula);
+std::optional<VariaveisCusto> PCarregaVariaveisCustoOC(db::Conexao &conexao, const EntradaProdutos &e,
+                                                       const db::Linha &cabecalho, const db::Linha &item);
 
 } // namespace compras

@@ -121,16 +121,22 @@ VariaveisFormula FVariaveisCusto(const CabecalhoFormula &c, const ItemFormula &i
     cabecalho(v, c);
     item(v, i, i.precoUnidSaida, i.descVlrUnidSaida);
     v[QStringLiteral("MF_ACRESCIMOCUSTO")] = i.acrescimoCusto;
-    const Decimal h = FBaseRateioFormula(c);
+    PRateioVariaveis(v, variante);
+    return v;
+}
+
+void PRateioVariaveis(VariaveisFormula &v, VarianteCusto variante)
+{
+    const Decimal h = numero(v, "MF_TOTALNF") - numero(v, "MF_ENCARGOS") - numero(v, "MF_ENCNAOTRIBUT") -
+                      numero(v, "MF_FRETENF") - numero(v, "MF_ICMSUBSTIT") + numero(v, "MF_DESCVLRNF");
     Decimal rateio;
     if (!h.zero()) {
-        rateio = (i.precoUnidSaida - i.descVlrUnidSaida) * i.qtdUnidSaida;
+        rateio = (numero(v, "MF_PRECONF") - numero(v, "MF_DESCVLR")) * numero(v, "MF_QTDUNIDSAIDA");
         if (variante != VarianteCusto::RateioSemIPI)
-            rateio = rateio * fatorIpi(i);
+            rateio = rateio * (numero(v, "MF_ALIQIPI") / kCem + Decimal(1));
         rateio = rateio / h;
     }
     v[QStringLiteral("MF_PERCRATEIO")] = rateio;
-    return v;
 }
 
 VariaveisFormula FVariaveisSugestao(const CabecalhoFormula &c, const ItemFormula &i, const ProdutoFormula &p,
@@ -177,7 +183,14 @@ Decimal FPrecoCusto(const QString &formula, const CabecalhoFormula &c, const Ite
 {
     if (variante != VarianteCusto::CustoFixo && formula.trimmed().isEmpty())
         return {};
-    const VariaveisFormula v = FVariaveisCusto(c, i, p, variante);
+    return FPrecoCustoVariaveis(formula, FVariaveisCusto(c, i, p, variante), p, variante, estadoFornecedor);
+}
+
+Decimal FPrecoCustoVariaveis(const QString &formula, const VariaveisFormula &v, const ProdutoFormula &p,
+                             VarianteCusto variante, const QString &estadoFornecedor)
+{
+    if (variante != VarianteCusto::CustoFixo && formula.trimmed().isEmpty())
+        return {};
     if (variante == VarianteCusto::CustoFixo)
         return custoFixo(v, p, estadoFornecedor);
     try {

@@ -58,6 +58,9 @@ Decimal FBaseRateioFormula(const CabecalhoFormula &c);
 // 0.
 VariaveisFormula FVariaveisCusto(const CabecalhoFormula &c, const ItemFormula &i, const ProdutoFormula &p,
                                  VarianteCusto variante = VarianteCusto::Formula);
+// MF_PERCRATEIO of a loaded store, from its own MF_ values (the invoice's or the purchase order's): the
+// item's part of H, its IPI in unless the variant leaves it out; 0 when H is 0.
+void PRateioVariaveis(VariaveisFormula &v, VarianteCusto variante = VarianteCusto::Formula);
 // The suggestion formula's variables for price `preco` (1 to 4) (FCarregaVarSugestao's store).
 VariaveisFormula FVariaveisSugestao(const CabecalhoFormula &c, const ItemFormula &i, const ProdutoFormula &p,
                                     int preco);
@@ -75,6 +78,9 @@ Decimal FNumeroDaFormula(const QString &resultado);
 // state.
 Decimal FPrecoCusto(const QString &formula, const CabecalhoFormula &c, const ItemFormula &i,
                     const ProdutoFormula &p, VarianteCusto variante, const QString &estadoFornecedor);
+// The same over a store already loaded (the invoice's or the purchase order's variables).
+Decimal FPrecoCustoVariaveis(const QString &formula, const VariaveisFormula &v, const ProdutoFormula &p,
+                             VarianteCusto variante, const QString &estadoFornecedor);
 
 // FPrecoSugestao: the suggested price `preco` (1 to 4); 0 for an empty formula. A formula naming
 // MF_PRECOCUSTO or MF_PRECOMEDIO of a product without its COMPPROD row gives 0 with `aviso` set to the

@@ -1,3 +1,4 @@
+#include "purchases/entrada/CustoEntrada.h"
 #include "purchases/entrada/ImportacaoOc.h"
 
 #include "purchases/entrada/CustoPelaOc.h"
@@ -480,13 +481,15 @@ TEST_F(ImportacaoOc, VariaveisDoCustoPelaOrdem)
     exec("UPDATE OCCABEC SET ICMSUBSTIT = 4, ENCARGOS = 6, DESCONTOVLR = 1, VLRFRETE = 2");
     exec("UPDATE OCITENS SET ALIQIPI = 10, ALIQICMS = 18 WHERE CODITEM = '000100'");
     const auto linha = [&](const char *sql) { return cx->consultar(S(sql)).primeira(); };
-    const db::Linha cab =
-        linha("SELECT CAST('000001' AS VARCHAR(6)) AS NUMEROOC, CAST('01' AS VARCHAR(2)) AS "
-              "CODEMPRESA, CAST(999 AS NUMERIC(18,2)) AS TOTALNF, CAST('F' AS VARCHAR(1)) AS "
-              "CIFFOB FROM RDB$DATABASE");
-    const db::Linha item =
-        linha("SELECT CAST('000100' AS VARCHAR(6)) AS CODPROD, CAST(7 AS NUMERIC(18,2)) AS "
-              "PRECOUNIDSAIDA FROM RDB$DATABASE");
+    // The stored rows of an entry of the order (the loader reads them as the save left them).
+    exec("INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, NUMEROOC, TOTALNF, CIFFOB) VALUES ('01', "
+         "'000012', '777', '000001', 999, 'F')");
+    exec("INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, CODGRADE, PRECOUNIDSAIDA) VALUES "
+         "('01', '000012', '777', '000100', '0000', 7)");
+    exec("INSERT INTO NFENTRI (CODEMPRESA, CODFORNEC, NUMERONF, CODPROD, CODGRADE, PRECOUNIDSAIDA) VALUES "
+         "('01', '000012', '777', '000999', '0000', 7)");
+    const db::Linha cab = linha("SELECT * FROM NFENTRC WHERE NUMERONF = '777'");
+    const db::Linha item = linha("SELECT * FROM NFENTRI WHERE NUMERONF = '777' AND CODPROD = '000100'");
     const db::Linha produto = linha("SELECT * FROM PRODUTO WHERE CODPROD = '000100'");
     auto e = entradaComOc();
     const compras::VariaveisCusto v = compras::PCarregaVariaveisCusto(*cx, *e, cab, item, produto);
@@ -504,10 +507,18 @@ TEST_F(ImportacaoOc, VariaveisDoCustoPelaOrdem)
     // (5 − 0,5) × 10 × 1,1 over 241 − 6 − 0 − 2 − 4 + 1 = 230.
     EXPECT_EQ(shell::FArredonda(6, d("MF_PERCRATEIO")), D("0.215217"));
 
-    const db::Linha outro =
-        linha("SELECT CAST('000999' AS VARCHAR(6)) AS CODPROD, CAST(7 AS NUMERIC(18,2)) AS "
-              "PRECOUNIDSAIDA FROM RDB$DATABASE");
+    const db::Linha outro = linha("SELECT * FROM NFENTRI WHERE NUMERONF = '777' AND CODPROD = '000999'");
     const compras::VariaveisCusto nf = compras::PCarregaVariaveisCusto(*cx, *e, cab, outro, produto);
     EXPECT_EQ(std::get<Decimal>(nf.at(S("MF_PRECONF"))), D("7"));
     EXPECT_EQ(std::get<QString>(nf.at(S("MF_TIPOFRETECONHEC"))), S("F"));
+
+    // The cost port evaluates the formula over those variables: the order's net price under CUSTOPELAOC,
+    // the invoice's otherwise.
+    e->parametros().formulaPC = S("MF_PRECONF - MF_DESCVLR");
+    for (const auto &[pelaOc, custo] : {std::pair{"S", "4.5"}, std::pair{"N", "7"}}) {
+        exec((std::string("UPDATE PARAFAT SET CUSTOPELAOC = '") + pelaOc + "'").c_str());
+        EXPECT_EQ(compras::FPrecoCustoItem(*cx, *e, compras::VarianteCusto::Formula, cab, item, produto),
+                  D(custo))
+            << pelaOc;
+    }
 }

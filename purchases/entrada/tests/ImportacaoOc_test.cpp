@@ -96,14 +96,3 @@ TEST(SaldoOc, FaixaDaToleranciaEMensagens)
     EXPECT_EQ(compras::FNumeroCurto(D("1.500")), QStringLiteral("1,5"));
     EXPECT_EQ(compras::FNumeroCurto(D("1234.50")), QStringLiteral("1.234,5"));
 }
-
-TEST(VariaveisCusto, ResolvemSoOsSeusNomes)
-{
-    const shell::IdentificadorFormula id =
-        compras::identificadorVariaveisCusto({{QStringLiteral("MF_PRECONF"), D("12.5")}});
-    ASSERT_TRUE(id(QStringLiteral("mf_preconf"), {}).has_value());
-    EXPECT_EQ(std::get<Decimal>(*id(QStringLiteral("MF_PRECONF"), {})), D("12.5"));
-    EXPECT_FALSE(id(QStringLiteral("MF_OUTRA"), {}).has_value());
-    EXPECT_THROW(id(QStringLiteral("MF_PRECONF"), {Decimal(1)}), shell::ErroNegocio);
-    EXPECT_EQ(shell::FCalculaFormula(QStringLiteral("MF_PRECONF * 2"), id), QStringLiteral("25"));
-}
