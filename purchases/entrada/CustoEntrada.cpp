@@ -116,6 +116,16 @@ ProdutoFormula FProdutoFormula(db::Conexao &conexao, const db::Linha &p, const Q
     return f;
 }
 
+bool FPrecoCustoDigitado(const EntradaProdutos &e)
+{
+    const OperacaoEntrada *op = e.operacaoAtual();
+    if (!op || FCodigoNaLista(e.texto(QStringLiteral("CodOper")), e.parametros().gravaCusto))
+        return false;
+    const bool origem = !e.texto(QStringLiteral("NFOrigem")).trimmed().isEmpty() ||
+                        !e.registroEntrada.value(QStringLiteral("NUMNFSAIDA")).trimmed().isEmpty();
+    return origem || (op->sim("DEVVENDA") && !e.codClienteFornecedor.trimmed().isEmpty());
+}
+
 Decimal FPrecoCustoItem(db::Conexao &conexao, const EntradaProdutos &e, VarianteCusto variante,
                         const db::Linha &nfEntrC, const db::Linha &nfEntrI, const db::Linha &produto)
 {
@@ -150,7 +160,8 @@ void CustoPelaFormula::PAtualizaCustoMvGeral(db::Conexao &conexao, const shell::
 {
     const OperacaoEntrada *op = e.FOperacao(e.texto(QStringLiteral("CodOper")));
     const QString codOper = e.texto(QStringLiteral("CodOper"));
-    if (!op || !op->sim("ATUALEST") || FCodigoNaLista(codOper, e.parametros().gravaCusto))
+    if (!op || !op->sim("ATUALEST") || FCodigoNaLista(codOper, e.parametros().gravaCusto) ||
+        FPrecoCustoDigitado(e))
         return;
     try {
         const auto c = cabecalhoGravado(conexao, chave);

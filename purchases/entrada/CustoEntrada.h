@@ -27,6 +27,11 @@ ProdutoFormula FProdutoDaLinha(const db::Linha &produto);
 Decimal FPrecoCustoItem(db::Conexao &conexao, const EntradaProdutos &e, VarianteCusto variante,
                         const db::Linha &nfEntrC, const db::Linha &nfEntrI, const db::Linha &produto);
 
+// "Pr. Custo" typed, not computed: a return (the entry has an origin invoice, or it is a sales return of a
+// supplier linked to a client) whose operation PARAFAT.GravaCusto does not list. Its items keep the cost
+// typed; the formula rewrites the cost of any other entry.
+bool FPrecoCustoDigitado(const EntradaProdutos &e);
+
 // The port the item save and the header save call: the installation's formula (or its variant).
 class CustoPelaFormula : public ICustoEntrada
 {
@@ -36,8 +41,8 @@ public:
     // not stored.
     Decimal FPrecoCusto(db::Conexao &conexao, const EntradaProdutos &e, const db::Linha &produto) override;
     // The cost of every ledger row of the entry rewritten (operation "A"), unless the operation moves no
-    // stock or is listed in PARAFAT.GravaCusto; "Erro na atualização do preço de custo.\r" + the reason on a
-    // failure.
+    // stock, is listed in PARAFAT.GravaCusto or its costs are typed (FPrecoCustoDigitado); "Erro na
+    // atualização do preço de custo.\r" + the reason on a failure.
     void PAtualizaCustoMvGeral(db::Conexao &conexao, const shell::Sessao &sessao, const EntradaProdutos &e,
                                const ChaveEntrada &chave) override;
 

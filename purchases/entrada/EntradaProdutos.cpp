@@ -1,5 +1,6 @@
 #include "EntradaProdutos.h"
 
+#include "purchases/entrada/CustoEntrada.h"
 #include "purchases/entrada/FormulasEntrada.h"
 #include "purchases/entrada/MensagensCompras.h"
 #include "registers/AcessoCadastros.h"
@@ -507,6 +508,7 @@ void EntradaProdutos::PCamposEnabled(ParteCampos parte)
                  true);
         campo(QStringLiteral("UnidEnt")).habilitado = m_parametros.alterarUnidEntr;
         campo(QStringLiteral("PrecoTotal")).habilitado = m_parametros.solicitaVlrTotalItem;
+        campo(QStringLiteral("PrecoCusto")).habilitado = FPrecoCustoDigitado(*this);
         campo(QStringLiteral("BtPesqOcItens")).habilitado = preenchido(QStringLiteral("NumeroOc"));
         const CampoEntrada &origem = campo(QStringLiteral("NFOrigem"));
         campo(QStringLiteral("BtItensDocOrigem")).habilitado =

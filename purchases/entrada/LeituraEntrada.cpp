@@ -2,6 +2,7 @@
 
 #include "products/LocalizaPorChave.h"
 #include "products/Produto.h"
+#include "purchases/entrada/CustoEntrada.h"
 #include "purchases/entrada/DadosMostrados.h"
 #include "purchases/entrada/MensagensCompras.h"
 #include "shell/cadastro/NomePorCodigo.h"
@@ -430,7 +431,8 @@ void PMostraItem(EntradaProdutos &e, db::Conexao &conexao, const db::Resultado &
                   desc.zero() || preco.zero()
                       ? QStringLiteral("0,00")
                       : valorTexto(shell::FArredonda(2, desc * Decimal(100) / preco)));
-    if (e.campo(QStringLiteral("PrecoCusto")).habilitado)
+    // A return's cost is the one typed: shown with the item, so an alteration keeps it.
+    if (FPrecoCustoDigitado(e))
         e.defineTexto(QStringLiteral("PrecoCusto"),
                       l.decimal(u"PRECOCUSTODIGITADO").texto(dv, QLatin1Char(',')));
 
