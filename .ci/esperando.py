@@ -123,7 +123,6 @@ ESPERANDO = {
                "FSaldoContabilAnterior",
                "no issue yet: the chart-of-accounts helpers for the accounting registers and reports; the "
                "entry's accounting reads its accounts by reduced code"),
-    **_rotinas("stock/ColecoesVenda.h", "PAtribuiSerie FSeriesDoTexto PRemoveKit PRemoveProduto", "130"),
     # the rest of the house
     **_rotinas("shell/db/ConsultasDocumentos.h", "FAbreProduto", "150"),
     **_rotinas("shell/db/ConsultasDocumentos.h", "FAbreCliente", "147"),

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-// What the sales forms pass one another for the items of one order: the serial numbers of an item,
-// the components of the kits sold and the prescription numbers of the products that need one.
+// What the sales forms pass one another for the items of one order: the serial numbers of an item and
+// the components of the kits sold. (The prescriptions travel as pdv::ReceituarioItem lists.)
 // Ownership: a kit collection owns its kits, a kit its component list, the list its components,
 // a serial list its serials; a component only refers to its serial list, which whoever attached
 // it keeps and frees.
@@ -34,17 +34,14 @@ public:
     int PAdiciona(std::unique_ptr<TSeries> serie) { return m_series.adiciona(std::move(serie)); }
     int FQuantidade() const { return m_series.quantidade(); }
     virtual TSeries *FRetornaSerie(int indice) const { return m_series.item(indice); }
-    // Kept for the callers that replace a serial in place: the list stays as it was.
-    virtual void PAtribuiSerie(int indice, TSeries *serie);
 
 private:
     ListaDona<TSeries> m_series;
 };
 
-// The text form in which a serial list travels: every serial followed by ";". Text after the last
-// ";" is no serial; two ";" in a row hold an empty one.
+// The text form in which a serial list travels: every serial followed by ";" (read back by the order
+// entry's budget import).
 QString FTextoSeries(const TColSerial &series);
-std::unique_ptr<TColSerial> FSeriesDoTexto(const QString &texto);
 
 class TComponenteKit
 {
@@ -106,34 +103,6 @@ public:
     }
     // Index of the first kit of exactly that code (case, blanks and zeros count); -1 when none.
     int FIndiceKit(const QString &codKit) const;
-    // Removes and frees the first kit of that code (its components, not their serial lists).
-    void PRemoveKit(const QString &codKit);
-};
-
-class TProdutoReceituario
-{
-public:
-    virtual ~TProdutoReceituario() = default;
-    virtual QString FRetornaCodProd() const { return m_codProd; }
-    virtual QString FRetornaNumReceituario() const { return m_numReceituario; }
-    virtual void PAtribuiCodProd(const QString &codProd) { m_codProd = codProd; }
-    virtual void PAtribuiNumReceituario(const QString &numero) { m_numReceituario = numero; }
-    QString FRetornaDescricao() const { return m_descricao; }
-    void PAtribuiDescricao(const QString &descricao) { m_descricao = descricao; }
-
-private:
-    QString m_codProd;
-    QString m_descricao;
-    QString m_numReceituario;
-};
-
-// The prescription numbers of an order's products.
-class TListaReceituarios : public ListaDona<TProdutoReceituario>
-{
-public:
-    virtual TProdutoReceituario *FRetornaProduto(int indice) const { return item(indice); }
-    int FIndiceProduto(const QString &codProd) const;
-    void PRemoveProduto(const QString &codProd);
 };
 
 } // namespace estoque

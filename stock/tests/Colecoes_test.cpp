@@ -51,25 +51,6 @@ TEST(ColecaoKit, BuscaPorCodigoExato)
     }
 }
 
-TEST(ColecaoKit, RemoveApenasOPrimeiroDoCodigo)
-{
-    TColecaoKit c;
-    for (const char *k : {"A", "B", "A"})
-        c.adiciona(kit(QLatin1String(k), 2));
-    c.PRemoveKit(QStringLiteral("Z"));
-    EXPECT_EQ(codigos(c), (QStringList{"A", "B", "A"}));
-    c.PRemoveKit(QStringLiteral("A"));
-    EXPECT_EQ(codigos(c), (QStringList{"B", "A"}));
-    c.PRemoveKit(QStringLiteral("A"));
-    EXPECT_EQ(codigos(c), (QStringList{"B"}));
-    // The order screen empties a collection by removing the code of item 0.
-    for (const char *k : {"B", "", "B "})
-        c.adiciona(kit(QLatin1String(k)));
-    while (c.quantidade() > 0)
-        c.PRemoveKit(c.FRetornaKit(0)->FRetornaCodKit());
-    EXPECT_EQ(c.quantidade(), 0);
-}
-
 TEST(ColecaoKit, IndiceForaDaListaEErro)
 {
     TColecaoKit c;
@@ -108,82 +89,58 @@ TEST(ColecaoKit, ObjetosNovosVazios)
     EXPECT_EQ(TColSerial().FQuantidade(), 0);
 }
 
-// A component only refers to its serial list: removing its kit leaves the list to whoever
-// attached it (run under the address checker, a wrong free shows at once).
+std::unique_ptr<TColSerial> series(const QStringList &numeros)
+{
+    auto l = std::make_unique<TColSerial>();
+    for (const QString &n : numeros) {
+        auto s = std::make_unique<TSeries>();
+        s->PAtribuiNumSerie(n);
+        l->PAdiciona(std::move(s));
+    }
+    return l;
+}
+
+// A component only refers to its serial list: freeing its kit leaves the list to whoever attached it
+// (run under the address checker, a wrong free shows at once).
 TEST(ColecaoKit, ListaDeSeriesDoComponenteSobreviveAoKit)
 {
-    std::unique_ptr<TColSerial> series = FSeriesDoTexto(QStringLiteral("S1;S2;"));
+    std::unique_ptr<TColSerial> lista = series({QStringLiteral("S1"), QStringLiteral("S2")});
     {
         TColecaoKit c;
         c.adiciona(kit(QStringLiteral("K"), 2));
-        c.FRetornaKit(0)->FRetornaComponentes()->FRetornaComponente(0)->PAtribuiSeries(series.get());
-        c.FRetornaKit(0)->FRetornaComponentes()->FRetornaComponente(1)->PAtribuiSeries(series.get());
+        c.FRetornaKit(0)->FRetornaComponentes()->FRetornaComponente(0)->PAtribuiSeries(lista.get());
+        c.FRetornaKit(0)->FRetornaComponentes()->FRetornaComponente(1)->PAtribuiSeries(lista.get());
         EXPECT_EQ(c.FRetornaKit(0)->FRetornaComponentes()->FRetornaComponente(1)->FRetornaSeries(),
-                  series.get());
-        c.PRemoveKit(QStringLiteral("K"));
+                  lista.get());
+        c.extrai(0).reset();
         c.adiciona(kit(QStringLiteral("K2"), 1));
-        c.FRetornaKit(0)->FRetornaComponentes()->FRetornaComponente(0)->PAtribuiSeries(series.get());
+        c.FRetornaKit(0)->FRetornaComponentes()->FRetornaComponente(0)->PAtribuiSeries(lista.get());
     }
-    ASSERT_EQ(series->FQuantidade(), 2);
-    EXPECT_EQ(series->FRetornaSerie(1)->FRetornaNumSerie(), QStringLiteral("S2"));
+    ASSERT_EQ(lista->FQuantidade(), 2);
+    EXPECT_EQ(lista->FRetornaSerie(1)->FRetornaNumSerie(), QStringLiteral("S2"));
 }
 
+// Every serial ends with ";", an empty one too; blanks are kept. A serial past the last is an error.
 TEST(ColSerial, TextoDaLista)
 {
     const struct
     {
-        const char *texto;
         QStringList series;
+        const char *texto;
     } casos[] = {
-        {"", {}},
-        {"A;", {"A"}},
-        {"A;B;", {"A", "B"}},
-        {"A;B", {"A"}},
-        {"A;;B;", {"A", "", "B"}},
-        {";", {""}},
-        {" A ;B;", {" A ", "B"}},
-        {"sem fim", {}},
+        {{}, ""},
+        {{"A"}, "A;"},
+        {{"A", "B"}, "A;B;"},
+        {{"A", "", "B"}, "A;;B;"},
+        {{""}, ";"},
+        {{" A ", "B"}, " A ;B;"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.texto);
-        const std::unique_ptr<TColSerial> lista = FSeriesDoTexto(QString::fromUtf8(c.texto));
-        QStringList lidas;
-        for (int i = 0; i < lista->FQuantidade(); ++i)
-            lidas << lista->FRetornaSerie(i)->FRetornaNumSerie();
-        EXPECT_EQ(lidas, c.series);
-        // Written back, every serial ends with ";": a complete text comes back unchanged.
-        EXPECT_EQ(FTextoSeries(*lista), c.series.isEmpty() ? QString() : c.series.join(u';') + u';');
+        const std::unique_ptr<TColSerial> lista = series(c.series);
+        EXPECT_EQ(FTextoSeries(*lista), QString::fromUtf8(c.texto));
+        EXPECT_THROW(lista->FRetornaSerie(int(c.series.size())), std::out_of_range);
     }
-}
-
-TEST(ColSerial, AtribuirSerieNaoMudaALista)
-{
-    std::unique_ptr<TColSerial> lista = FSeriesDoTexto(QStringLiteral("A;B;"));
-    TSeries outra;
-    outra.PAtribuiNumSerie(QStringLiteral("X"));
-    lista->PAtribuiSerie(0, &outra);
-    EXPECT_EQ(FTextoSeries(*lista), QStringLiteral("A;B;"));
-    EXPECT_THROW(lista->FRetornaSerie(2), std::out_of_range);
-}
-
-TEST(ListaReceituarios, BuscaERemocaoPorProduto)
-{
-    TListaReceituarios l;
-    EXPECT_EQ(l.FIndiceProduto(QStringLiteral("000001")), -1);
-    for (const char *p : {"000001", "000002", "000001"}) {
-        auto r = std::make_unique<TProdutoReceituario>();
-        r->PAtribuiCodProd(QLatin1String(p));
-        r->PAtribuiNumReceituario(QStringLiteral("R") + QLatin1String(p));
-        l.adiciona(std::move(r));
-    }
-    l.FRetornaProduto(2)->PAtribuiDescricao(QStringLiteral("Lente"));
-    EXPECT_EQ(l.FIndiceProduto(QStringLiteral("000001")), 0);
-    EXPECT_EQ(l.FIndiceProduto(QStringLiteral("1")), -1);
-    l.PRemoveProduto(QStringLiteral("000001"));
-    EXPECT_EQ(l.FIndiceProduto(QStringLiteral("000001")), 1);
-    EXPECT_EQ(l.FRetornaProduto(1)->FRetornaDescricao(), QStringLiteral("Lente"));
-    l.PRemoveProduto(QStringLiteral("999999"));
-    EXPECT_EQ(l.quantidade(), 2);
 }
 
 // --- Lots ---------------------------------------------------------------------------------------
