@@ -45,8 +45,6 @@ ESPERANDO = {
                "no issue yet: the order-item selection keeps each line's delivered quantity with the line"),
     # The entry's save calls these ports (purchases/entrada/PortasGravacao.h), each refusing its step until its
     # writer is installed: IPagarEntrada (payables, cash) 131; ISeriesEntrada (batches) 130; IConsignacaoEntrada (consignment, returns, returned goods) 133;
-    # what the payables builder and the cost formula call when the order drives an entry's values
-    **_rotinas("purchases/entrada/CustoPelaOc.h", "FParcelasDiferencaOC", "134"),
     # the purchase entry: what its later steps call
     # the counter sale: the checks the screen never feeds, the cancellation, the scale readers
     **_rotinas("pdv/PermissoesPedido.h", "FMostraRefaturar",

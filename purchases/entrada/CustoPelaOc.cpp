@@ -93,8 +93,8 @@ void PRateiaParcelas(ParcelasPagar &parcelas, const QString &tipoDocumento, cons
         ultima->valor += shell::FArredonda(2, valor) - soma;
 }
 
-std::optional<ParcelasPagar> FParcelasDiferencaOC(db::Conexao &conexao, const EntradaProdutos &e,
-                                                  const QString &tipoDocumento)
+std::optional<DiferencaOC> FParcelasDiferencaOC(db::Conexao &conexao, const EntradaProdutos &e,
+                                                const QString &tipoDocumento)
 {
     if (!FPagarEstoquePelaOC(conexao, e))
         return std::nullopt;
@@ -102,10 +102,28 @@ std::optional<ParcelasPagar> FParcelasDiferencaOC(db::Conexao &conexao, const En
     const Decimal total = FTotalOC(conexao, e.sessao(), e.sessao().CodEmpresaAtual, e.texto(S("NumeroOc")));
     if (!FOCMaiorQueNF(total, totalNf))
         return std::nullopt;
-    ParcelasPagar p = PCopiaParcelas(e, tipoDocumento);
-    PRateiaParcelas(p, shell::FValorParametro(conexao, "PARACMP", "TIPODOCUMENTO2").trimmed(),
-                    total - totalNf, totalNf);
-    return p;
+    DiferencaOC d;
+    d.valor = shell::FArredonda(2, total - totalNf);
+    d.tipoDocumento = shell::FValorParametro(conexao, "PARACMP", "TIPODOCUMENTO2").trimmed().left(2);
+    d.parcelas = PCopiaParcelas(e, tipoDocumento);
+    PRateiaParcelas(d.parcelas, d.tipoDocumento, d.valor, totalNf);
+    return d;
+}
+
+Decimal FQuantidadeEstoquePelaOC(db::Conexao &conexao, const EntradaProdutos &e, const QString &codProd,
+                                 const QString &codGrade, const Decimal &quantidade)
+{
+    if (!FPagarEstoquePelaOC(conexao, e))
+        return quantidade;
+    const db::Resultado r = conexao.consultar(
+        S("SELECT SUM(QUANTIDADE) AS QUANT FROM OCITENS WHERE CODEMPRESA = :E AND NUMEROOC = :O AND "
+          "TIPOITEM = 'A' AND CODITEM = :P AND CODGRADE = :G"),
+        {{S("E"), FCodigoPreenchido(e.sessao().CodEmpresaAtual, 2)},
+         {S("O"), FCodigoPreenchido(e.texto(S("NumeroOc")), 6)},
+         {S("P"), FCodigoPreenchido(codProd, 6)},
+         {S("G"), codGrade.trimmed().isEmpty() ? S("0000") : codGrade.trimmed()}});
+    const Decimal pedida = r.vazio() ? Decimal() : r.primeira().decimal(u"QUANT");
+    return shell::FArredonda(2, pedida).zero() ? quantidade : pedida;
 }
 
 std::optional<VariaveisCusto> PCarregaVariaveisCustoOC(db::Conexao &conexao, const EntradaProdutos &e,

@@ -48,10 +48,23 @@ ParcelasPagar PCopiaParcelas(const EntradaProdutos &e, const QString &tipoDocume
 void PRateiaParcelas(ParcelasPagar &parcelas, const QString &tipoDocumento, const Decimal &valor,
                      const Decimal &base);
 // The difference payables of an entry tied to an order worth more than the invoice, under PARACMP's
-// PAGARESTOQUEPELAOC, with the document type PARACMP.TIPODOCUMENTO2 on the instalments' due dates; none
-// otherwise. The payables builder generates them after the invoice's own.
-std::optional<ParcelasPagar> FParcelasDiferencaOC(db::Conexao &conexao, const EntradaProdutos &e,
-                                                  const QString &tipoDocumento);
+// PAGARESTOQUEPELAOC: the order's value (FTotalOC) less the invoice total, rounded to the cent, with the
+// document type PARACMP.TIPODOCUMENTO2 on the instalments' due dates, each instalment the invoice's scaled
+// (PRateiaParcelas); none otherwise. The payables builder generates them after the invoice's own.
+struct DiferencaOC
+{
+    Decimal valor;
+    QString tipoDocumento;
+    ParcelasPagar parcelas;
+};
+std::optional<DiferencaOC> FParcelasDiferencaOC(db::Conexao &conexao, const EntradaProdutos &e,
+                                                const QString &tipoDocumento);
+// The quantity an entry item's grade line moves in stock: under FPagarEstoquePelaOC the quantity the
+// order's lines of type "A" hold for the branch, product and grade, when it is not 0 at the cent (a grade
+// takes its own line's, never the whole product's); otherwise `quantidade`, the invoice's. The item's
+// write and its reversal both take it, so a reversal gives back what the write moved.
+Decimal FQuantidadeEstoquePelaOC(db::Conexao &conexao, const EntradaProdutos &e, const QString &codProd,
+                                 const QString &codGrade, const Decimal &quantidade);
 
 // The cost formula's variables (MF_ names) of an entry item: PCarregaVariaveisCusto with the stored header
 // row (NFENTRC), item row (NFENTRI) and product row; from the order's line and header when

@@ -263,6 +263,7 @@ void PGravaCamposNfEntrI(db::Conexao &conexao, const EntradaProdutos &e, const L
     const QString numeroOc = e.texto(QStringLiteral("NumeroOc"));
     const Decimal quantidadeOc = FQuantidadeOC(conexao, k.codEmpresa, numeroOc, c.codProd);
     if (!numeroOc.isEmpty()) {
+        PConfereProvisaoOc(conexao, numeroOc);
         // What this write adds to the order line's delivery, checked under the line's lock.
         const db::Resultado antes = conexao.consultar(
             QStringLiteral(
@@ -442,7 +443,7 @@ void PGravaItemEstoque(db::Conexao &conexao, EntradaProdutos &e, const LinhaItem
         else
             custo = FCustoEntradaItem(conexao, e, c.codProd, grade, portas);
         shell::MovimentoEstoque m = FMovimentoItem(e, c.codProd, grade);
-        m.quantidade = c.quantidade;
+        m.quantidade = FQuantidadeEstoquePelaOC(conexao, e, c.codProd, l.codGrade, c.quantidade);
         m.precoCusto = custo;
         m.precoEntrada = c.preco;
         // The old row of an altered item was deleted by its reversal: the new one is always an inclusion.
@@ -516,7 +517,7 @@ void PDesfazItem(db::Conexao &conexao, EntradaProdutos &e, const db::Linha &arma
         // again, so a grade left out of the alteration leaves no stock behind.
         if (!codProd.startsWith(u'P') && !servicoSemSerie) {
             shell::MovimentoEstoque m = FMovimentoItem(e, codProd, grade);
-            m.quantidade = c.quantidade;
+            m.quantidade = FQuantidadeEstoquePelaOC(conexao, e, codProd, gradeItem, c.quantidade);
             m.operacao = QStringLiteral("E");
             if (FLocalizaMvGeral(conexao, {m.codEmpresa, m.tipoAgente, m.tipoMov, m.dtMovimento, m.codGrade,
                                            m.codProd, m.documento, m.codigoAgente})) {
@@ -580,23 +581,9 @@ void FGravaItem(db::Conexao &conexao, EntradaProdutos &e, const LinhaItemEntrada
         PDesfazItem(conexao, e, *armazenada, movimentaSeries, estado, portas);
         return;
     }
-    LinhaItemEntrada linha = l;
-    // Stock paid by the purchase order: the order's quantity of the product.
-    const QString numeroOc = e.texto(QStringLiteral("NumeroOc"));
-    if (!numeroOc.isEmpty() && shell::FParametroSim(conexao, "PARACMP", "PAGARESTOQUEPELAOC")) {
-        const auto oc = conexao.consultar(
-            QStringLiteral(
-                "SELECT SUM(QUANTIDADE) AS Q FROM OCITENS WHERE NUMEROOC = :O AND CODEMPRESA = :E AND "
-                "CODITEM = :P AND CODGRADE = :G"),
-            {{QStringLiteral("O"), numeroOc},
-             {QStringLiteral("E"), e.sessao().CodEmpresaAtual},
-             {QStringLiteral("P"), FCodigoPreenchido(l.codProd, 6)},
-             {QStringLiteral("G"), l.codGrade}});
-        const Decimal q = oc.primeira().decimal(u"Q");
-        if (!q.arredondado(2).zero())
-            linha.quantidade = q;
-    }
-    PGravaItemEstoque(conexao, e, linha, movimentaEstoque, estado, portas);
+    // Under stock by the order the invoice's quantity is still the item's: only the ledger moves the
+    // ordered one (FQuantidadeEstoquePelaOC, in PGravaItemEstoque and PDesfazItem).
+    PGravaItemEstoque(conexao, e, l, movimentaEstoque, estado, portas);
 }
 
 } // namespace compras

@@ -6,6 +6,8 @@
 #include "purchases/entrada/DadosMostrados.h"
 #include "purchases/entrada/GravacaoCompleta.h"
 #include "purchases/entrada/LeituraEntrada.h"
+#include "purchases/entrada/TotaisEntrada.h"
+#include "registers/TitulosPagar.h"
 #include "shell/db/Transacoes.h"
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/financeiro/Moeda.h"
@@ -291,6 +293,19 @@ void PConfereSaldoOc(db::Conexao &conexao, const QString &numeroOc, const QStrin
         throw shell::ErroNegocio(FMsgQuantidadeForaDaFaixa(saldo, faixa));
 }
 
+void PConfereProvisaoOc(db::Conexao &conexao, const QString &numeroOc)
+{
+    if (numeroOc.trimmed().isEmpty())
+        return;
+    shell::exigeTransacao(conexao, S("PConfereProvisaoOc"));
+    const db::Resultado r = conexao.consultar(S("SELECT TEMPREVPAG, NUMORD FROM OCCABEC WHERE NUMEROOC = :N"),
+                                              {{S("N"), FCodigoPreenchido(numeroOc, 6)}});
+    if (r.vazio() || r.primeira().texto(u"TEMPREVPAG").trimmed() != QLatin1String("S"))
+        return;
+    if (cadastros::FTituloLiquidadoNumOrd(conexao, r.primeira().texto(u"NUMORD")))
+        throw shell::ErroNegocio(cadastros::kMsgTitulosLiquidados);
+}
+
 ResultadoNumeroOc NumeroOcExit2(db::Conexao &conexao, EntradaProdutos &e, const shell::Respostas &respostas)
 {
     ResultadoNumeroOc res;
@@ -502,7 +517,11 @@ shell::Recusa FImportaOcCompleta(db::Conexao &conexao, EntradaProdutos &e, const
             throw shell::ErroNegocio(kMsgOcSemSaldoEmpresa);
         return itens;
     };
-    return FGravaEntradaComItens(conexao, e, itensDaOrdem, kMsgFalhaImportarOc, portas);
+    shell::Recusa r = FGravaEntradaComItens(conexao, e, itensDaOrdem, kMsgFalhaImportarOc, portas);
+    // The items page's differences of what was imported.
+    if (r.aceita())
+        PImprimeDiferencas(conexao, e);
+    return r;
 }
 
 } // namespace compras

@@ -114,6 +114,11 @@ bool FProdutoControlaLote(db::Conexao &conexao, const QString &codProd);
 // caller's transaction.
 void PConfereSaldoOc(db::Conexao &conexao, const QString &numeroOc, const QString &codEmpresa,
                      const QString &codProd, const QString &codGrade, const Decimal &acrescimo);
+// The order's forecast payables (OCCABEC.TEMPREVPAG "S", titles of its NUMORD) go with its deliveries (the
+// NFENTRI trigger removes them with their movements): while one of them is settled, wholly or in part, every
+// item written for the order is refused with the registers' kMsgTitulosLiquidados, so nothing settled is
+// lost. Inside the caller's transaction.
+void PConfereProvisaoOc(db::Conexao &conexao, const QString &numeroOc);
 // The range of a quantity delivered against a balance under a tolerance in percent (Lower, Upper, rounded
 // to `decimais`), and the refusal of a quantity outside it: "Quantidade informada inválida.\rO saldo
 // disponível é : <balance>." when they are equal, else "...está entre <Lower> e <Upper>.".

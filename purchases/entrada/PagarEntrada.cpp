@@ -1,5 +1,6 @@
 #include "purchases/entrada/PagarEntrada.h"
 
+#include "purchases/entrada/CustoPelaOc.h"
 #include "purchases/entrada/LeituraEntrada.h"
 #include "purchases/entrada/MensagensCompras.h"
 #include "purchases/entrada/ProjetoEntrada.h"
@@ -189,44 +190,6 @@ QString FMensagemDocumentosExistentes(const QStringList &documentos)
     return kMsgDocumentosPagarExistentes + lista;
 }
 
-Decimal FDiferencaOC(const Decimal &valorOC, const Decimal &totalNf)
-{
-    if (valorOC.zero())
-        return {};
-    const Decimal d = shell::FArredonda(2, valorOC - totalNf);
-    return d > Decimal() ? d : Decimal();
-}
-
-std::array<ParcelaEntrada, 12> PRateiaParcelasOC(const std::array<ParcelaEntrada, 12> &parcelas,
-                                                 const Decimal &diferenca, const Decimal &total)
-{
-    std::array<ParcelaEntrada, 12> r = parcelas;
-    if (total.zero())
-        return r;
-    for (ParcelaEntrada &p : r)
-        p.valor = shell::FArredonda(2, p.valor * diferenca / total);
-    return r;
-}
-
-Decimal FValorOC(db::Conexao &conexao, const QString &codEmpresa, const QString &numeroOc)
-{
-    if (numeroOc.trimmed().isEmpty())
-        return {};
-    Decimal total;
-    for (const db::Linha &l :
-         conexao.consultar(S("SELECT QUANTIDADE, PRECOUNIT, CODMOEDA, COTACAO, ALIQIPI FROM OCITENS WHERE "
-                             "CODEMPRESA = :E AND NUMEROOC = :O"),
-                           {{S("E"), codEmpresa}, {S("O"), numeroOc.trimmed()}})) {
-        Decimal preco = l.decimal(u"PRECOUNIT");
-        const QString moeda = l.texto(u"CODMOEDA").trimmed();
-        if (!moeda.isEmpty() && moeda != u"01")
-            preco = preco * l.decimal(u"COTACAO");
-        const Decimal linha = l.decimal(u"QUANTIDADE") * preco;
-        total += linha + linha * l.decimal(u"ALIQIPI") / Decimal(100);
-    }
-    return total;
-}
-
 Decimal FValorSemGeraReceber(db::Conexao &conexao, const ChaveEntrada &chave, const Decimal &valor)
 {
     const QStringList semReceber = cadastros::FCfopsSemReceber(conexao);
@@ -313,14 +276,13 @@ void PDadosPagar(db::Conexao &conexao, const EntradaProdutos &e, const ChaveEntr
     try {
         const Decimal totalNf = valor(e, "TotalNf");
         PGeraPagar(conexao, e, chave, tipo, e.texto(S("ContaCxa")), totalNf, e.parcelas);
-        const QString numeroOc = e.texto(S("NumeroOc"));
-        if (!numeroOc.isEmpty() && shell::FParametroSim(conexao, "PARACMP", "PAGARESTOQUEPELAOC")) {
-            const Decimal oc = FValorOC(conexao, e.sessao().CodEmpresaAtual, numeroOc);
-            if (const Decimal dif = FDiferencaOC(oc, totalNf); dif > Decimal()) {
-                const QString tipo2 = shell::FValorParametro(conexao, "PARACMP", "TIPODOCUMENTO2").left(2);
-                PGeraPagar(conexao, e, chave, tipo2, e.texto(S("ContaCxa")), dif,
-                           PRateiaParcelasOC(e.parcelas, dif, totalNf));
-            }
+        // The order's excess over the invoice, on the same due dates.
+        if (const std::optional<DiferencaOC> dif = FParcelasDiferencaOC(conexao, e, tipo)) {
+            std::array<ParcelaEntrada, 12> parcelas{};
+            for (std::size_t i = 0; i < parcelas.size(); ++i)
+                parcelas[i] = {dif->parcelas[i].vencimento, dif->parcelas[i].valor,
+                               dif->parcelas[i].documento};
+            PGeraPagar(conexao, e, chave, dif->tipoDocumento, e.texto(S("ContaCxa")), dif->valor, parcelas);
         }
     } catch (const shell::ErroPergunta &) {
         throw;
@@ -376,9 +338,8 @@ void PGeraMovCaixa(db::Conexao &conexao, const EntradaProdutos &e, const ChaveEn
         if (op->sim("GERAPAGAR")) {
             total = cadastros::FTotalPagarAVista(conexao, chave.numOrd);
         } else {
-            const QString numeroOc = e.texto(S("NumeroOc"));
-            if (!numeroOc.isEmpty() && shell::FParametroSim(conexao, "PARACMP", "PAGARESTOQUEPELAOC"))
-                total = FValorOC(conexao, e.sessao().CodEmpresaAtual, numeroOc);
+            if (FPagarEstoquePelaOC(conexao, e))
+                total = FTotalOC(conexao, e.sessao(), e.sessao().CodEmpresaAtual, e.texto(S("NumeroOc")));
             if (total.zero())
                 total = valor(e, "TotalNf");
         }

@@ -53,13 +53,6 @@ bool FGeraPagarOperacao(const EntradaProdutos &e, const QString &codOper);
 // The supplier's documents of the typed instalments (value, due date and document filled) that are
 // already payables; the refusal text lists them, a line break before the 7th, 12th, 17th, ...
 QString FMensagemDocumentosExistentes(const QStringList &documentos);
-// The order's difference: its value less the invoice's, rounded to cents, when above 0; else 0.
-Decimal FDiferencaOC(const Decimal &valorOC, const Decimal &totalNf);
-// Every instalment scaled by diferenca / total (rounded to cents), with its document type.
-std::array<ParcelaEntrada, 12> PRateiaParcelasOC(const std::array<ParcelaEntrada, 12> &parcelas,
-                                                 const Decimal &diferenca, const Decimal &total);
-// The purchase order's value: its lines' quantity × unit price (in the local currency) plus their IPI.
-Decimal FValorOC(db::Conexao &conexao, const QString &codEmpresa, const QString &numeroOc);
 // The value less the items whose CFOP makes no financial titles (quantity × (price − discount)).
 Decimal FValorSemGeraReceber(db::Conexao &conexao, const ChaveEntrada &chave, const Decimal &valor);
 

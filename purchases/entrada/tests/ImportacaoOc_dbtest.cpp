@@ -2,8 +2,11 @@
 #include "purchases/entrada/ImportacaoOc.h"
 
 #include "purchases/entrada/CustoPelaOc.h"
+#include "purchases/entrada/GravacaoItem.h"
 #include "purchases/entrada/SelecaoItensOc.h"
+#include "purchases/entrada/TotaisEntrada.h"
 #include "purchases/entrada/tests/BancoOrdemCompra.h"
+#include "registers/TitulosPagar.h"
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/financeiro/Moeda.h"
 #include "shell/texto/Funcoes.h"
@@ -115,6 +118,12 @@ TEST_F(ImportacaoOc, CompletaRecusadaNaoDeixaNada)
           "UPDATE PRODUTO SET CONTROLELOTE = 'S' WHERE CODPROD = '000200'"},
          compras::kMsgOcLoteImportacaoCompleta},
         {"sem saldo", {"UPDATE OCITENS SET QUANTENTREGUE = QUANTIDADE"}, compras::kMsgOcSemSaldoEmpresa},
+        // The order's forecast payables go with its first delivery: one already paid is never lost.
+        {"provisão liquidada",
+         {"UPDATE OCCABEC SET TEMPREVPAG = 'S'",
+          "INSERT INTO DOCUPAG (CODEMPRESA, TIPODOCTO, CODDOCTO, CODFORNEC, NUMORD, SITUACAO, VALORDOCTO) "
+          "VALUES ('01', 'PV', 'OC1-A', '000012', 'OC0000000001', '2', 50)"},
+         cadastros::kMsgTitulosLiquidados},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -133,6 +142,66 @@ TEST_F(ImportacaoOc, CompletaRecusadaNaoDeixaNada)
         EXPECT_EQ(conta("MVGERAL"), 0);
         EXPECT_EQ(cx->consultar(S("SELECT SUM(QUANTENTREGUE) AS Q FROM OCITENS")).primeira().decimal(u"Q"),
                   antes.primeira().decimal(u"Q"));
+    }
+    EXPECT_EQ(conta("DOCUPAG WHERE NUMORD = 'OC0000000001' AND SITUACAO = '2'"), 1);
+}
+
+// Under PARACMP.PAGARESTOQUEPELAOC the stock moves by what the order holds of each grade (000100 ordered 10,
+// invoiced its balance 6; grade 0001 of 000200 its own 6, not the product's 9), and removing the entry gives
+// back exactly that. The items page's differences are those of what was imported.
+TEST_F(ImportacaoOc, CompletaPeloEstoqueDaOrdem)
+{
+    const auto estoque = [this](const char *prod, const char *grade) {
+        const db::Resultado r = cx->consultar(
+            S("SELECT ESTOQUE FROM COMPPROD WHERE CODEMPRESA = '01' AND CODPROD = :P AND CODGRADE = :G"),
+            {{S("P"), S(prod)}, {S("G"), S(grade)}});
+        return r.vazio() ? Decimal() : r.primeira().decimal(u"ESTOQUE");
+    };
+    const auto razao = [this](const char *prod, const char *grade) {
+        const db::Resultado r = cx->consultar(
+            S("SELECT QUANTIDADE FROM MVGERAL WHERE DOCUMENTO = '500' AND CODPROD = :P AND CODGRADE = :G"),
+            {{S("P"), S(prod)}, {S("G"), S(grade)}});
+        return r.vazio() ? S("nenhum") : r.primeira().decimal(u"QUANTIDADE").texto(0);
+    };
+    for (const auto &[ajuste, q100, q200] : {std::tuple{"S", "10", "6"}, std::tuple{"N", "6", "6"}}) {
+        SCOPED_TRACE(ajuste);
+        cx->executar(S("UPDATE PARACMP SET PAGARESTOQUEPELAOC = :A"), {{S("A"), S(ajuste)}});
+        const Decimal antes100 = estoque("000100", "0000"), antes200 = estoque("000200", "0001");
+        auto e = entradaComOc();
+        e->defineTexto(S("NumeroOc"), S("000001"));
+        const shell::Recusa r = compras::FImportaOcCompleta(*cx, *e, portas);
+        ASSERT_TRUE(r.aceita()) << r.texto.toStdString();
+        EXPECT_EQ(razao("000100", "0000"), S(q100));
+        EXPECT_EQ(razao("000200", "0001"), S(q200));
+        // The invoice keeps its quantity, and the order is delivered what the invoice brought.
+        EXPECT_EQ(
+            cx->consultar(S("SELECT QUANTIDADE FROM NFENTRI WHERE NUMERONF = '500' AND CODPROD = '000100'"))
+                .primeira()
+                .decimal(u"QUANTIDADE"),
+            D("6"));
+        EXPECT_EQ(entregue("01", "000100", "0000"), D("10"));
+        EXPECT_EQ(estoque("000100", "0000") - antes100, D(q100));
+        EXPECT_EQ(estoque("000200", "0001") - antes200, D(q200));
+        // The differences shown are those of the rows imported.
+        EXPECT_FALSE(e->texto(S("TotalItensCalculado")).isEmpty());
+        const QString mostrada = e->texto(S("DifItens"));
+        compras::PImprimeDiferencas(*cx, *e);
+        EXPECT_EQ(e->texto(S("DifItens")), mostrada);
+
+        // Each item reversed gives back what it moved.
+        shell::PExecutaUnidade(*cx, [&] {
+            compras::EstadoGravacaoItem estado;
+            for (const db::Linha &l : cx->consultar(S("SELECT * FROM NFENTRI WHERE NUMERONF = '500'"))) {
+                compras::PDesfazItem(*cx, *e, l, false, estado, portas);
+            }
+            cx->executar(S("DELETE FROM NFENTRC WHERE NUMERONF = '500'"));
+        });
+        EXPECT_EQ(razao("000100", "0000"), S("nenhum"));
+        EXPECT_EQ(estoque("000100", "0000"), antes100);
+        EXPECT_EQ(estoque("000200", "0001"), antes200);
+        // The order as it was, for the next case.
+        exec("UPDATE OCITENS SET QUANTENTREGUE = 4 WHERE CODEMPRESA = '01' AND CODITEM = '000100'");
+        exec("UPDATE OCITENS SET QUANTENTREGUE = 0 WHERE CODEMPRESA = '01' AND CODGRADE = '0001'");
     }
 }
 
@@ -459,12 +528,14 @@ TEST_F(ImportacaoOc, ParcelasDaDiferencaDaOrdem)
     e->defineTexto(S("TotalNf"), S("100,00"));
     e->parcelas[0] = {S("10/04/2026"), D("60"), S("A")};
     e->parcelas[1] = {S("10/05/2026"), D("40"), S("B")};
-    const std::optional<compras::ParcelasPagar> p = compras::FParcelasDiferencaOC(*cx, *e, S("NF"));
+    const std::optional<compras::DiferencaOC> p = compras::FParcelasDiferencaOC(*cx, *e, S("NF"));
     ASSERT_TRUE(p);
-    EXPECT_EQ((*p)[0].valor, D("30"));
-    EXPECT_EQ((*p)[1].valor, D("20"));
-    EXPECT_EQ((*p)[1].tipoDocumento, S("DF"));
-    EXPECT_EQ((*p)[1].vencimento, S("10/05/2026"));
+    EXPECT_EQ(p->valor, D("50"));
+    EXPECT_EQ(p->tipoDocumento, S("DF"));
+    EXPECT_EQ(p->parcelas[0].valor, D("30"));
+    EXPECT_EQ(p->parcelas[1].valor, D("20"));
+    EXPECT_EQ(p->parcelas[1].tipoDocumento, S("DF"));
+    EXPECT_EQ(p->parcelas[1].vencimento, S("10/05/2026"));
 
     e->defineTexto(S("TotalNf"), S("150,00"));
     EXPECT_FALSE(compras::FParcelasDiferencaOC(*cx, *e, S("NF")));

@@ -70,11 +70,8 @@ TEST(ParcelasPelaOc, OrdemMaiorQueANota)
     {
         const char *ordem, *nota;
         bool maior;
-    } casos[] = {{"150", "100", true},
-                 {"100.004", "100", false},
-                 {"100", "100", false},
-                 {"90", "100", false},
-                 {"0", "-5", false}};
+    } casos[] = {{"150", "100", true},  {"100.004", "100", false}, {"100.005", "100", true},
+                 {"100", "100", false}, {"90", "100", false},      {"0", "-5", false}};
     for (const Caso &c : casos)
         EXPECT_EQ(compras::FOCMaiorQueNF(D(c.ordem), D(c.nota)), c.maior) << c.ordem;
 }

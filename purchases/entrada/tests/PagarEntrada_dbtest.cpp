@@ -2,6 +2,7 @@
 
 #include "printing/PrintFast.h"
 #include "purchases/entrada/AutorizacaoPagamento.h"
+#include "purchases/entrada/CustoPelaOc.h"
 #include "purchases/entrada/GravacaoEntrada.h"
 #include "purchases/entrada/tests/BancoGravacao.h"
 #include "registers/TitulosPagar.h"
@@ -165,30 +166,65 @@ TEST_F(PagarEntradaTest, ParcelasDigitadasComDocumentoJaExistenteSaoListadas)
     EXPECT_TRUE(grava(*outra).aceita());
 }
 
+// The order's excess over the invoice is owed on the invoice's due dates, in its proportion, the cents'
+// remainder on the last; the titles the payables write are exactly the order rule's instalments (one rule for
+// both). An order worth the invoice to the cent owes nothing more.
 TEST_F(PagarEntradaTest, DiferencaDaOrdemDeCompraGeraTitulosProporcionais)
 {
     exec("UPDATE PARACMP SET PAGARESTOQUEPELAOC = 'S', TIPODOCUMENTO2 = 'OC'");
     for (const auto &[numero, preco, titulosOc] :
-         {std::tuple{"503", "100", 2}, std::tuple{"504", "90.0004", 0}}) {
-        const QString oc = S("OC") + S(numero);
-        cx->executar(
-            S("INSERT INTO OCITENS (CODEMPRESA, NUMEROOC, CODITEM, CODGRADE, QUANTIDADE, PRECOUNIT, ALIQIPI, "
-              "CODMOEDA) VALUES ('01', :O, '000100', '0000', 10, :P, 0, '01')"),
-            {{S("O"), oc}, {S("P"), D(preco)}});
+         {std::tuple{"503", "100", 3}, std::tuple{"504", "90.0004", 0}}) {
+        const QString oc = S("000") + S(numero);
+        cx->executar(S("INSERT INTO OCITENS (CODEMPRESA, NUMEROOC, CODITEM, CODGRADE, TIPOITEM, QUANTIDADE, "
+                       "PRECOUNIT, "
+                       "ALIQIPI, CODMOEDA) VALUES ('01', :O, '000100', '0000', 'A', 10, :P, 0, '01')"),
+                     {{S("O"), oc}, {S("P"), D(preco)}});
         auto e = entrada(ModoTela::Inclusao, numero);
         e->defineTexto(S("TotalNf"), S("900,00"));
         e->defineTexto(S("NumeroOc"), oc);
-        e->parcelas[0] = {S("10/04/2026"), D("450"), {}};
-        e->parcelas[1] = {S("10/05/2026"), D("450"), {}};
+        for (int i = 0; i < 3; ++i)
+            e->parcelas[std::size_t(i)] = {S("10/0%1/2026").arg(4 + i), D("300"), {}};
+        const std::optional<compras::DiferencaOC> regra = compras::FParcelasDiferencaOC(*cx, *e, S("NF"));
         const shell::Recusa r = grava(*e);
         ASSERT_TRUE(r.aceita()) << numero << r.texto.toStdString();
-        const db::Resultado t = cx->consultar(
-            S("SELECT CODDOCTO, VALORDOCTO FROM DOCUPAG WHERE TIPODOCTO = 'OC' AND CODDOCTO STARTING WITH :N "
-              "ORDER BY CODDOCTO"),
-            {{S("N"), S(numero)}});
-        ASSERT_EQ(t.quantidade(), titulosOc) << numero;
-        for (const db::Linha &l : t)
-            EXPECT_EQ(l.decimal(u"VALORDOCTO"), D("50")) << numero; // 450 × 100 / 900
+        std::vector<cadastros::TituloPagar> titulos;
+        for (const cadastros::TituloPagar &t : cadastros::FTitulosDoNumOrd(*cx, numOrd(numero)))
+            if (t.tipoDocto.trimmed() == QLatin1String("OC"))
+                titulos.push_back(t);
+        ASSERT_EQ(int(titulos.size()), titulosOc) << numero;
+        ASSERT_EQ(regra.has_value(), titulosOc > 0) << numero;
+        if (!regra)
+            continue;
+        for (std::size_t i = 0; i < titulos.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(titulos[i].valorDocto, regra->parcelas[i].valor);
+            EXPECT_EQ(titulos[i].dtVencimento.toString(S("dd/MM/yyyy")), regra->parcelas[i].vencimento);
+        }
+        // 100 over 300/300/300 of 900: 33.33, 33.33 and the remainder.
+        EXPECT_EQ(titulos[2].valorDocto, D("33.34"));
+    }
+}
+
+// A cash purchase whose operation makes no payables is paid by the order's value under the setting (in the
+// local currency), by the invoice's without it.
+TEST_F(PagarEntradaTest, CaixaPeloValorDaOrdem)
+{
+    exec("INSERT INTO OCITENS (CODEMPRESA, NUMEROOC, CODITEM, CODGRADE, TIPOITEM, QUANTIDADE, PRECOUNIT, "
+         "ALIQIPI, "
+         "CODMOEDA) VALUES ('01', '000520', '000100', '0000', 'A', 10, 110, 10, '01')");
+    for (const auto &[numero, ajuste, valor] :
+         {std::tuple{"520", "S", "1210"}, std::tuple{"521", "N", "1000"}}) {
+        cx->executar(S("UPDATE PARACMP SET PAGARESTOQUEPELAOC = :A"), {{S("A"), S(ajuste)}});
+        auto e = entrada(ModoTela::Inclusao, numero, "901");
+        operacao(*e, "901", "INTCXA", "2");
+        e->defineTexto(S("CodPrazo"), S("AV"));
+        e->defineTexto(S("ContaCxa"), S("1010001"));
+        e->defineTexto(S("NumeroOc"), S("000520"));
+        ASSERT_TRUE(grava(*e).aceita()) << numero;
+        const db::Resultado m =
+            cx->consultar(S("SELECT VALORMOV FROM MOVIMEN WHERE NUMORD = :O"), {{S("O"), numOrd(numero)}});
+        ASSERT_EQ(m.quantidade(), 1) << numero;
+        EXPECT_EQ(m.primeira().decimal(u"VALORMOV"), D(valor)) << numero;
     }
 }
 

@@ -16,29 +16,6 @@ TEST(PagarEntradaRegras, DocumentosExistentesQuebramALinhaNoSetimoENoDecimoSegun
               compras::kMsgDocumentosPagarExistentes + S("X;  "));
 }
 
-TEST(PagarEntradaRegras, DiferencaDaOrdemSoAcimaDeUmCentavo)
-{
-    struct Caso
-    {
-        const char *oc, *nf, *diferenca;
-    };
-    for (const Caso &c : {Caso{"1000", "900", "100"}, Caso{"900.004", "900", "0"},
-                          Caso{"900.005", "900", "0.01"}, Caso{"0", "900", "0"}, Caso{"800", "900", "0"}})
-        EXPECT_EQ(compras::FDiferencaOC(D(c.oc), D(c.nf)), D(c.diferenca)) << c.oc;
-}
-
-TEST(PagarEntradaRegras, RateioDasParcelasPelaDiferenca)
-{
-    std::array<compras::ParcelaEntrada, 12> p{};
-    p[0] = {S("10/04/2026"), D("450"), S("A")};
-    p[1] = {S("10/05/2026"), D("450"), S("B")};
-    const auto r = compras::PRateiaParcelasOC(p, D("100"), D("900"));
-    EXPECT_EQ(r[0].valor, D("50"));
-    EXPECT_EQ(r[1].valor, D("50"));
-    EXPECT_EQ(r[0].vencimento, p[0].vencimento);
-    EXPECT_EQ(compras::PRateiaParcelasOC(p, D("100"), D("0"))[0].valor, D("450"));
-}
-
 TEST(PagarEntradaRegras, OrigemDoCaixaCortadaEm12)
 {
     EXPECT_EQ(compras::FDocOrigemCaixa(S("000012"), S("123456789")), S("01000012123456789").left(12));
