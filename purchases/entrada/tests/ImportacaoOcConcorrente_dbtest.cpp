@@ -94,3 +94,25 @@ TEST(ImportacaoOcConcorrente, DuasEntradasRecebemOMesmoSaldo)
     EXPECT_EQ(cx->consultar(S("SELECT COUNT(*) AS N FROM NFENTRI")).primeira().inteiro(u"N"), 1);
     EXPECT_EQ(soma(*cx, "SELECT QUANTENTREGUE AS Q FROM OCITENS WHERE CODITEM = '000100'"), D("10"));
 }
+
+// Under stock by the order, two workstations importing the same order at once: one entry is written, with
+// the invoice's quantities (the order delivered exactly what it holds), and the ledger moves each grade's
+// ordered quantity once (000100: 10 ordered, 6 invoiced; grade 0001 of 000200: its own 6).
+TEST(ImportacaoOcConcorrente, EstoquePelaOrdemUmaVezSo)
+{
+    TESTE_SO_PELO_SERVIDOR();
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    teste::preparaOrdemCompra(*cx, false);
+    cx->executar(S("UPDATE PARACMP SET PAGARESTOQUEPELAOC = 'S'"));
+    teste::rodaFilhos(S("ImportacaoOcConcorrente.FilhoCompleta"), banco.parametros().banco, 2, 1);
+    EXPECT_EQ(cx->consultar(S("SELECT COUNT(*) AS N FROM NFENTRC")).primeira().inteiro(u"N"), 1);
+    EXPECT_EQ(soma(*cx, "SELECT SUM(QUANTIDADE) AS Q FROM NFENTRI"), D("12"));
+    EXPECT_EQ(soma(*cx, "SELECT SUM(QUANTENTREGUE) AS Q FROM OCITENS"),
+              soma(*cx, "SELECT SUM(QUANTIDADE) AS Q FROM OCITENS"));
+    EXPECT_EQ(soma(*cx, "SELECT SUM(QUANTIDADE) AS Q FROM MVGERAL WHERE CODPROD = '000100'"), D("10"));
+    EXPECT_EQ(soma(*cx, "SELECT SUM(QUANTIDADE) AS Q FROM MVGERAL WHERE CODPROD = '000200'"), D("6"));
+    EXPECT_EQ(
+        soma(*cx, "SELECT SUM(ESTOQUE) AS Q FROM COMPPROD WHERE CODPROD = '000100' AND CODEMPRESA = '01'"),
+        D("10"));
+}
