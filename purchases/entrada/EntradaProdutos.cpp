@@ -394,6 +394,10 @@ shell::EstadoCadastro EntradaProdutos::estadoCabecalho() const
         return EstadoCadastro::Ocioso;
     if (modoCab == ModoTela::Consulta && EntradaMostrada && !campo(QStringLiteral("BtOk")).habilitado)
         return EstadoCadastro::ConsultaComRegistro;
+    // A header saved whose items are being looked at is an entry on screen: altered or deleted from here.
+    if (shell::FModoGrava(modoCab) && EntradaMostrada && modoItem == ModoTela::Consulta &&
+        !campo(QStringLiteral("BtOk")).habilitado)
+        return EstadoCadastro::ConsultaComRegistro;
     if (modoCab == ModoTela::Pesquisa)
         return EstadoCadastro::PesquisaGrade;
     return EstadoCadastro::AguardaChave;

@@ -123,6 +123,21 @@ shell::Recusa PageEntProdChange(db::Conexao &conexao, EntradaProdutos &e, Pagina
                 QStringLiteral("Existem movimentações não finalizadas na aba \"Itens\", favor finalizá-las "
                                "antes de acessar a aba \"Cabeçalho\"."),
                 PaginaEntrada::Itens, "BtOkItens");
+        if (!e.preenchido(QStringLiteral("NumeroNf"))) {
+            e.PHabilitaOpcao();
+            return {};
+        }
+        // Back from the items consulted: the saved header is looked at, and altered or deleted from here
+        // as the user's level allows.
+        if (e.modoItem == ModoTela::Consulta) {
+            e.campo(QStringLiteral("BtOk")).habilitado = false;
+            e.PCamposNaoEnabled(ParteCampos::Cabecalho);
+            habilita(e, {"BtAnterior", "BtProximo"}, true);
+            for (const BotaoModo &b : botoesModoEntrada())
+                if (b.botao == shell::Botao::Alterar || b.botao == shell::Botao::Excluir)
+                    e.campo(QString::fromLatin1(b.cabecalho)).habilitado = shell::FBotaoHabilitado(
+                        maquinaEntrada(), shell::EstadoCadastro::ConsultaComRegistro, b.botao, e.nivel());
+        }
         return {};
     }
     if (e.modoCab != ModoTela::Nenhum && !e.preenchido(QStringLiteral("NumeroNf")))

@@ -613,6 +613,8 @@ void TFEntProd::montaTela()
         if (m_e->modoCab == ModoTela::Nenhum && m_e->modoItem == ModoTela::Nenhum) {
             m_e->PHabilitaOpcao();
             aplica();
+        } else if (p == PaginaEntrada::Cabecalho) {
+            aplica(); // the header's buttons as the items left them
         }
     });
     resize(sizeHint());
@@ -1202,7 +1204,8 @@ TFPesqEntProd::TFPesqEntProd(db::Conexao &conexao, shell::Sessao sessao, QWidget
     for (auto [b, n] :
          {std::pair{BtOk, "BtOk"}, std::pair{BtLimpar, "BtLimpar"}, std::pair{BtCancelar, "BtCancelar"}}) {
         b->setObjectName(QString::fromLatin1(n));
-        b->setAutoDefault(false);
+        // Enter on a button presses it (the fields' Enter only moves on).
+        b->setAutoDefault(true);
         h->addWidget(b);
     }
     g->addLayout(h, 2, 0, 1, 5);

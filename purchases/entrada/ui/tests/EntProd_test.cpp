@@ -264,6 +264,30 @@ TEST_F(TelaEntProd, PesquisaMostraAListaEEscolheUmaEntrada)
     EXPECT_EQ(form->BarraStatus->text(), QString());
 }
 
+// The search keyed with Enter alone: each Enter moves on, and Enter on "&Ok" searches.
+TEST_F(TelaEntProd, PesquisaSoComEnter)
+{
+    abre();
+    QStringList focos;
+    teste::quandoModal([&](QWidget *w) {
+        auto *d = qobject_cast<TFPesqEntProd *>(w);
+        ASSERT_NE(d, nullptr);
+        d->CodFornece->setFocus();
+        QTest::keyClicks(d->CodFornece, S("12"));
+        for (int i = 0; i < 5 && d->isVisible(); ++i) {
+            focos << d->focusWidget()->objectName();
+            QTest::keyClick(d->focusWidget(), Qt::Key_Return);
+        }
+        if (d->isVisible())
+            d->reject();
+    });
+    tecla(Qt::Key_F8);
+    EXPECT_EQ(focos,
+              (QStringList{S("CodFornece"), S("DataIni"), S("DataFim"), S("CkDataEmissao"), S("BtOk")}));
+    ASSERT_TRUE(form->GridNfEntrC->isVisible());
+    EXPECT_EQ(form->GridNfEntrC->rowCount(), 1);
+}
+
 // In Inclusão the number is followed by the supplier, as in the consultation: Enter passes over the
 // series, model and buttons beside the number.
 TEST_F(TelaEntProd, InclusaoEnterNoNumeroVaiAoFornecedor)

@@ -64,6 +64,7 @@ protected:
         compras::portasGravacao().custo = &custo;
         consignacao = compras::FNovaConsignacaoEntrada(std::make_unique<SemCreditos>());
         compras::portasGravacao().consignacao = consignacao.get();
+        compras::portasGravacao().vinculos = &vinculos;
     }
     void TearDown() override
     {
@@ -126,6 +127,12 @@ protected:
         }
     };
     std::unique_ptr<compras::IConsignacaoEntrada> consignacao;
+    // No entry here came from an NF-e file or a transfer invoice.
+    struct SemVinculos : compras::IVinculosEntrada
+    {
+        void PExcluiNfeImportada(db::Conexao &, const compras::ChaveEntrada &) override {}
+        void PLiberaNotaTransferencia(db::Conexao &, const QString &) override {}
+    } vinculos;
     // An item keyed field by field and confirmed with the items' "&Ok".
     void incluiItem(const char *codProd, const char *quantidade)
     {
@@ -296,4 +303,39 @@ TEST_F(TelaGravacao, ItemExcluidoPeloF4)
     }
     EXPECT_FALSE(cabecalho().vazio());
     EXPECT_EQ(focado(), S("CodProd"));
+}
+
+// Back on the header from the items consulted: the saved header is read only, with Alteração and Exclusão by
+// the level (3 both, 2 only Alteração); Alteração opens the header for typing, Exclusão deletes the entry.
+TEST_F(TelaGravacao, CabecalhoDepoisDosItens)
+{
+    for (const char *n : {"2", "3"}) {
+        SCOPED_TRACE(n);
+        const bool exclui = S(n) == S("3");
+        nivel(n);
+        abre();
+        incluiNota();
+        incluiItem("1", "2");
+        ASSERT_EQ(form->entrada().modoItem, shell::ModoTela::Consulta);
+        form->PageEntProd->setCurrentIndex(0);
+        ASSERT_EQ(form->PageEntProd->currentIndex(), 0);
+        EXPECT_FALSE(c("BtOk")->isEnabled());
+        EXPECT_FALSE(c("TotalNf")->isEnabled());
+        EXPECT_TRUE(c("BtAlt")->isEnabled());
+        EXPECT_EQ(c("BtExc")->isEnabled(), exclui);
+        mensagens.limpa();
+        if (exclui) {
+            teste::teclaNoForm(form, Qt::Key_F4);
+            EXPECT_TRUE(cabecalho().vazio()) << mensagens.textos().join(S(" | ")).toStdString();
+            EXPECT_EQ(cx->consultar(S("SELECT COUNT(*) AS N FROM NFENTRI")).primeira().inteiro(u"N"), 0);
+        } else {
+            teste::teclaNoForm(form, Qt::Key_F3);
+            EXPECT_EQ(form->BarraStatus->text(), S("Alteração"));
+            EXPECT_TRUE(c("TotalNf")->isEnabled());
+            EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(S(" | ")).toStdString();
+        }
+        delete form.data();
+        for (const char *t : {"NFENTRI", "MVGERAL", "MOVLOG", "NFENTRC"})
+            cx->executar(S("DELETE FROM %1").arg(S(t)));
+    }
 }
