@@ -36,7 +36,6 @@ def _rotinas(cabecalho, nomes, razao):
 # linked, "header.h Routine" for a routine nobody calls.
 ESPERANDO = {
     # files not linked
-    "pdv/RefaturaPedido.cpp": "the order screen's \"Refaturar\" button is not wired to it yet",
     "station/DadosPosto.cpp": "148",
     # the purchase entry's removals the save does not call: the ledger reversal is the item reversal's (every
     # grade), the order grid's quantities the purchase-order import's
@@ -47,8 +46,6 @@ ESPERANDO = {
     # writer is installed: IPagarEntrada (payables, cash) 131; ISeriesEntrada (batches) 130; IConsignacaoEntrada (consignment, returns, returned goods) 133;
     # the purchase entry: what its later steps call
     # the counter sale: the checks the screen never feeds, the cancellation, the scale readers
-    **_rotinas("pdv/PermissoesPedido.h", "FMostraRefaturar",
-               "the \"Refaturar\" button's rule: the order screen does not show the button yet"),
     **_rotinas("pdv/GruposEtiqueta.h", "FFiltroGruposEtiqueta PLigaGruposEtiqueta",
                "no issue yet: the label groups of the counter order's layout printout"),
     **_rotinas("pdv/ComplementoPedido.h", "FTextoProdutoNaoCadastrado",

@@ -1,28 +1,22 @@
 #pragma once
 
-#include "pdv/PedidoBalcao.h"
 #include "pdv/PortasPedido.h"
+#include "pdv/encerramento/PortaEncerramento.h"
 
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Recusa.h"
-#include "shell/nucleo/Sessao.h"
 
 // Billing a billed counter order again: the billing cancellation is asked first whether the order's
-// billing may be undone; then the closing gets the order's totals with its billing-again flag.
+// billing may be undone; the closing then undoes it inside its own transaction and bills anew.
 namespace pdv {
 
-struct Refaturamento
-{
-    shell::Recusa recusa; // the billing cancellation's answer; accepted: go to the closing
-    DadosEncerramento dados;
-};
+inline const QString kMsgCancelamentoNaoInstalado =
+    QStringLiteral("O cancelamento do faturamento não está instalado: não é possível refaturar o pedido.");
 
-// BtRefaturarClick up to the closing: FVerificaCancelamento for the branch, "55" and the 8-digit
-// number, in a transaction of its own that only asks (rolled back); then the discount (the order's
-// percentage, its value's share included, on the lines' total, to 2 decimals) off the total, the
-// freight and its term surcharge added unless PARAFAT.NAOINSEREFRETE is "S", the total before the
-// discount, the client, term and observations. The right to press the button is the screen's.
-Refaturamento FPreparaRefaturamento(db::Conexao &conexao, const shell::Sessao &sessao,
-                                    ICancelamentoFaturamento &cancelamento, const PedidoBalcao &pedido);
+// BtRefaturarClick's first step: FVerificaCancelamento for the order's key, in a transaction of its
+// own that only asks (rolled back, so nothing it reads or locks is held). The right to press the
+// button is the screen's.
+shell::Recusa FVerificaRefaturamento(db::Conexao &conexao, ICancelamentoFaturamento &cancelamento,
+                                     const ChavePedido &pedido);
 
 } // namespace pdv

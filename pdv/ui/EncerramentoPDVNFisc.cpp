@@ -5,9 +5,11 @@
 #include "pdv/CabecalhoPedido.h"
 #include "pdv/ComplementoPedido.h"
 #include "pdv/MensagensPdv.h"
+#include "pdv/RefaturaPedido.h"
 #include "pdv/TrocaPdv.h"
 #include "pdv/encerramento/PassagemEncerramento.h"
 #include "pdv/encerramento/PortaEncerramento.h"
+#include "pdv/encerramento/ServicoEncerramento.h"
 #include "pdv/ui/CabecalhoTela.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Transacoes.h"
@@ -180,16 +182,23 @@ bool TFPDVNFisc::FChecaFaturamento(PedidoBalcao &pedido)
     return true;
 }
 
+ChavePedido TFPDVNFisc::FChavePedidoTela(const PedidoBalcao &pedido) const
+{
+    ChavePedido c;
+    c.codEmpresa = shell::FZeroEsquerda(sessao().CodEmpresaAtual.trimmed(), 2);
+    c.codPedido = CodPedido->text().trimmed().isEmpty()
+                      ? QString()
+                      : shell::FZeroEsquerda(CodPedido->text().trimmed().right(8), 8);
+    c.codCliente = pedido.cabecalho.codCliente.trimmed().isEmpty()
+                       ? S("00000000")
+                       : shell::FZeroEsquerda(pedido.cabecalho.codCliente.trimmed(), 8);
+    return c;
+}
+
 DadosEncerramento TFPDVNFisc::FDadosEncerramentoTela(const PedidoBalcao &pedido) const
 {
     DadosEncerramento d;
-    d.chave.codEmpresa = shell::FZeroEsquerda(sessao().CodEmpresaAtual.trimmed(), 2);
-    d.chave.codPedido = CodPedido->text().trimmed().isEmpty()
-                            ? QString()
-                            : shell::FZeroEsquerda(CodPedido->text().trimmed().right(8), 8);
-    d.chave.codCliente = pedido.cabecalho.codCliente.trimmed().isEmpty()
-                             ? S("00000000")
-                             : shell::FZeroEsquerda(pedido.cabecalho.codCliente.trimmed(), 8);
+    d.chave = FChavePedidoTela(pedido);
     const TotaisEncerramento t = FTotaisEncerramento(pedido, m_param.naoInsereFrete);
     d.totalVenda = t.totalVenda;
     d.totalGeral = t.totalGeral;
@@ -230,9 +239,42 @@ void TFPDVNFisc::BtFaturarClick()
     PedidoBalcao pedido;
     if (!FChecaFaturamento(pedido))
         return;
+    encerraNaTela(FDadosEncerramentoTela(pedido));
+}
+
+void TFPDVNFisc::BtRefaturarClick()
+{
+    if (!m_pedido || !m_podeRefaturar || m_modelo.estado() != EstadoPedido::Consulta)
+        return;
+    ICancelamentoFaturamento *cancelamento = cancelamentoInstalado();
+    if (!cancelamento) {
+        aviso(kMsgCancelamentoNaoInstalado);
+        return;
+    }
+    const auto daTela = [this] {
+        PedidoBalcao p = FPedidoDaTela();
+        p.cabecalho.codOper = FCodOperTela(*this, m_conexao, sessao());
+        p.estBaixado = m_pedido->estBaixado;
+        p.receituarios = m_pedido->receituarios;
+        return p;
+    };
+    PedidoBalcao pedido = daTela();
+    if (!shell::mostraRecusa(this,
+                             FVerificaRefaturamento(m_conexao, *cancelamento, FChavePedidoTela(pedido))))
+        return;
+    if (!FConfereTotaisEDesconto(pedido))
+        return;
+    pedido = daTela(); // the totals may have been worked out again
+    DadosEncerramento dados = FDadosEncerramentoTela(pedido);
+    dados.refatura = true;
+    defineStatus(0, S("FATURANDO"));
+    encerraNaTela(std::move(dados));
+}
+
+void TFPDVNFisc::encerraNaTela(DadosEncerramento dados)
+{
     // F12 of a consultation closes the order as an alteration and comes back to it.
     const bool deConsulta = m_modelo.estado() == EstadoPedido::Consulta;
-    DadosEncerramento dados = FDadosEncerramentoTela(pedido);
     dados.limpaSenhaLiberacao = [this] {
         if (SenhaLib->isVisible())
             SenhaLib->clear();

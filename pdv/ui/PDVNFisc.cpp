@@ -220,6 +220,7 @@ void TFPDVNFisc::montaTela()
     });
     connect(btRent, &QPushButton::clicked, this, [this] { btRentClick(); });
     connect(BtSair, &QPushButton::clicked, this, [this] { fecha(); });
+    connect(BtRefaturar, &QPushButton::clicked, this, &TFPDVNFisc::BtRefaturarClick);
     connect(BtConfig, &QPushButton::clicked, this, &TFPDVNFisc::BtConfigClick);
     connect(BtSomaDia, &QPushButton::clicked, this, [this] {
         if (servicosPdv().somatoria)
@@ -665,6 +666,10 @@ void TFPDVNFisc::PMostraBotoes()
     const bool rentabilidade = estado == EstadoPedido::Consulta && m_ativaRentabilidade;
     btRent->setVisible(rentabilidade);
     btRent->setEnabled(rentabilidade);
+    // Billing again: only the consultation of an order this user may bill again.
+    const bool refaturar = estado == EstadoPedido::Consulta && m_pedido && m_podeRefaturar;
+    BtRefaturar->setVisible(refaturar);
+    BtRefaturar->setEnabled(refaturar);
 }
 
 void TFPDVNFisc::PExecutaOpcao()
@@ -1344,6 +1349,7 @@ void TFPDVNFisc::PMostraDados(const PedidoBalcao &pedido)
     LblSegNum->setVisible(segundo);
     PedidoCliente->setVisible(segundo);
     PMostraSituacaoFaturamento(*this, p);
+    m_podeRefaturar = FMostraRefaturar(m_conexao, sessao().UsuarioAtual, p.importadoEcf());
     GridPDV->clearContents();
     GridPDV->setRowCount(int(pedido.itens.size()) + (pedido.itens.empty() ? 1 : 0));
     for (int r = 0; r < int(pedido.itens.size()); ++r)

@@ -270,16 +270,25 @@ private:
 
     // F12 (EncerramentoPDVNFisc.cpp): the checks, in order, then the order handed to the closing.
     void BtFaturarClick();
+    // "&Refaturar" of a billed order in consultation: the billing cancellation asked first, the line
+    // totals and the discount put right, then the closing with its billing-again flag.
+    void BtRefaturarClick();
     // The checks before the closing; false keeps the order on screen. `pedido` gets the order checked.
     bool FChecaFaturamento(PedidoBalcao &pedido);
+    ChavePedido FChavePedidoTela(const PedidoBalcao &pedido) const;
     DadosEncerramento FDadosEncerramentoTela(const PedidoBalcao &pedido) const;
+    // The closing form on the order, and the screen after it (the next order, or the consultation).
+    void encerraNaTela(DadosEncerramento dados);
     // The grid row of the order's item at that index; -1 when none.
     int FLinhaDaGradeDoItem(int indice) const;
 
     // Items: F12's checks, kits and the grade panel (PDVNFiscItens.cpp).
-    // F12's stock and price checks of the lines (FValidaGrid(true, false)), the line totals put right
-    // and the discount limit.
+    // F12's stock and price checks of the lines (FValidaGrid(true, false)), then the totals and
+    // the discount as below.
     bool FChecaEncerramento();
+    // The line totals put right (prices worked out again when one differs) and the discount limit
+    // with its release (FTrataDesconto); false: not released.
+    bool FConfereTotaisEDesconto(const PedidoBalcao &pedido);
     // Every line's total as shown is its quantity times its price.
     bool FTotaisLinhasConferem() const;
     // The line checks' kit-component hook.
@@ -306,6 +315,7 @@ private:
     ParametrosTelaPedido m_param;
     bool m_abortoConfirmado = false;
     bool m_ativaRentabilidade = false; // read as a consultation starts
+    bool m_podeRefaturar = false;      // the shown order may be billed again by this user
     bool m_avisosMostrados = false;
 
     // The item grid: the clerk's keys on the current cell (typed text, Enter per column,

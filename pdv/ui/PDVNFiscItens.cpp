@@ -100,6 +100,11 @@ bool TFPDVNFisc::FChecaEncerramento()
         GridPDV->setFocus();
         return false;
     }
+    return FConfereTotaisEDesconto(pedido);
+}
+
+bool TFPDVNFisc::FConfereTotaisEDesconto(const PedidoBalcao &pedido)
+{
     if (!FTotaisLinhasConferem())
         PRecalculaPrecosTela(false);
     std::vector<Decimal> totais;

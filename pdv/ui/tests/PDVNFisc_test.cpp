@@ -1,4 +1,6 @@
 #include "pdv/PermissoesPedido.h"
+#include "pdv/RefaturaPedido.h"
+#include "pdv/encerramento/ServicoEncerramento.h"
 #include "pdv/tests/support/PortasFalsas.h"
 #include "pdv/ui/PDVNFisc.h"
 
@@ -1051,20 +1053,109 @@ TEST_F(AtivacaoTelaTest, VendedorPedidoAoAbrirEACadaInclusaoComCracha)
     }
 }
 
-// BtRefaturar has no click yet: it stays hidden, even on an order a user with every right may bill
-// again (the rule itself is FMostraRefaturar's, tested with the order's permissions).
-TEST_F(AtivacaoTelaTest, RefaturarFicaEscondido)
+// The billing cancellation as the closing's port sees it: its answer, and the keys it was asked.
+struct CancelamentoRespondido : ICancelamentoFaturamento
 {
+    QString recusa;
+    QStringList perguntas;
+    shell::Recusa FVerificaCancelamento(const db::EscopoTransacao &, const ChavePedido &p) override
+    {
+        perguntas << p.codPedido;
+        return shell::Recusa::de(recusa);
+    }
+    void FCancelaFaturamento(const db::EscopoTransacao &, const ChavePedido &) override { ADD_FAILURE(); }
+};
+
+// "&Refaturar" is shown on the consultation of a coupon's order to a user with every right who may
+// change dates; pressed, the billing cancellation answers first, and only then does the closing take
+// the order, as an alteration that undoes the earlier billing.
+TEST_F(AtivacaoTelaTest, RefaturarPedidoDoCupom)
+{
+    operacaoPadrao();
     exec("INSERT INTO CADUSUA (USUARIO, ALFA, PODEMEXERDATA) VALUES ('LIA', '84627', 'S')");
-    cx->executar(S("UPDATE PARAPDV SET REFATURAR = '1'"));
+    exec("INSERT INTO CADUSUA (USUARIO, ALFA, PODEMEXERDATA) VALUES ('RUI', '84627', 'N')");
+    parametro("PARAPDV", "REFATURAR", "1");
+    exec("UPDATE PEDIDOC SET NUMCUPOM = '001234' WHERE CODPEDIDO = '00000124'");
+    exec("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, QUANTIDADE, "
+         "PRECOUNIT, UNIDADESAIDA) VALUES ('01', '55', '00000124', '00000007', '000001', '0000', 2, 100, "
+         "'UN')");
+    const struct
+    {
+        const char *usuario, *pedido;
+        bool mostra;
+    } vistos[] = {
+        {"LIA", "124", true},
+        {"JOSE", "124", false}, // not every right
+        {"RUI", "124", false},  // may not change dates
+        {"LIA", "123", false},  // no coupon
+    };
+    for (const auto &v : vistos) {
+        SCOPED_TRACE(std::string(v.usuario) + " " + v.pedido);
+        shell::globais().UsuarioAtual = QString::fromLatin1(v.usuario);
+        abre();
+        EXPECT_FALSE(form->BtRefaturar->isVisible()) << "idle";
+        tecla(Qt::Key_F5);
+        digitaNumero(v.pedido);
+        ASSERT_EQ(form->modelo().estado(), E::Consulta);
+        EXPECT_EQ(form->BtRefaturar->isVisible(), v.mostra);
+        EXPECT_EQ(form->BtRefaturar->isEnabled(), v.mostra);
+    }
+
     shell::globais().UsuarioAtual = S("LIA");
-    abre();
-    PedidoBalcao p = pedidoComItens();
-    p.cabecalho.numCupom = S("001234");
-    ASSERT_TRUE(FMostraRefaturar(*cx, S("LIA"), p.cabecalho.importadoEcf()));
-    form->PMostraDados(p);
-    EXPECT_FALSE(form->BtRefaturar->isVisible());
-    EXPECT_FALSE(form->BtRefaturar->isEnabled());
+    teste::EncerramentoFalso fechamento;
+    QString opcaoNoFechamento, statusNoFechamento;
+    fechamento.aoEncerrar = [&](const DadosEncerramento &) {
+        opcaoNoFechamento = form->modelo().opcao();
+        statusNoFechamento = form->textoStatus(0);
+    };
+    servicosPdv().encerramento = &fechamento;
+    CancelamentoRespondido cancelamento;
+    const struct Guarda
+    {
+        ~Guarda() { cancelamentoInstalado() = nullptr; }
+    } guarda;
+    const struct
+    {
+        const char *nome;
+        bool instalado;
+        const char *recusa, *mensagem;
+        bool encerra;
+    } casos[] = {
+        {"no cancellation installed", false, "", "", false},
+        {"the billing may not be undone", true, "Pedido com nota emitida.", "Pedido com nota emitida.",
+         false},
+        {"billed again", true, "", "", true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        cancelamentoInstalado() = c.instalado ? &cancelamento : nullptr;
+        cancelamento.recusa = QString::fromUtf8(c.recusa);
+        cancelamento.perguntas.clear();
+        fechamento.recebidos.clear();
+        abre();
+        tecla(Qt::Key_F5);
+        digitaNumero("124");
+        ASSERT_TRUE(form->BtRefaturar->isVisible());
+        mensagens.limpa();
+        form->BtRefaturar->click();
+        QCoreApplication::processEvents();
+        const QString esperada = c.instalado ? QString::fromUtf8(c.mensagem) : kMsgCancelamentoNaoInstalado;
+        EXPECT_EQ(mensagens.textos().join(u'|'), esperada);
+        EXPECT_EQ(cancelamento.perguntas, c.instalado ? QStringList{S("00000124")} : QStringList{});
+        ASSERT_EQ(fechamento.recebidos.size(), c.encerra ? 1u : 0u);
+        EXPECT_EQ(form->modelo().estado(), E::Consulta) << "the closing left, or never reached";
+        if (!c.encerra)
+            continue;
+        const DadosEncerramento &d = fechamento.recebidos.front();
+        EXPECT_TRUE(d.refatura);
+        EXPECT_EQ(d.gravacao.opcao, S("A"));
+        EXPECT_EQ(opcaoNoFechamento, S("A"));
+        EXPECT_EQ(statusNoFechamento, S("FATURANDO"));
+        EXPECT_EQ(d.chave.codPedido, S("00000124"));
+        EXPECT_EQ(d.totalVenda, D("200"));
+        EXPECT_EQ(d.codCliente, S("00000007"));
+        EXPECT_TRUE(form->BtRefaturar->isVisible()) << "back on the consultation";
+    }
 }
 
 } // namespace
