@@ -158,7 +158,6 @@ ESPERANDO = {
     **_rotinas("products/PesquisaProduto.h", "FManterContexto PGuardaContextoPesquisa PRestauraContextoPesquisa",
                "no issue yet: the search's last context"),
     **_rotinas("products/ProdGrade.h", "PAdicionaLista", "no issue yet"),
-    **_rotinas("products/VerificacoesProduto.h", "FRotuloAtividade PCarregaListaServicos", "no issue yet"),
     **_rotinas("products/ui/LocalizaProduto.h", "edCodProdExit", "no issue yet"),
     **_rotinas("registers/CadastrosEmpresa.h", "FRegrasValores FValidaValor", "no issue yet"),
     **_rotinas("registers/Parceiros.h", "FMotivoRecusaExclusao PExcluiCidadePraca", "no issue yet"),

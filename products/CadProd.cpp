@@ -208,7 +208,7 @@ HabilitacaoCadProd FHabilitacaoCadProd(const EntradaHabilitacao &e)
     h.fatorBaixa = h.produtoBaixa && e.produtoBaixa;
     h.unidades = !e.comMovimento;
     h.fatorConversao = e.unidadesDiferem && (e.nivel == u"2" || e.nivel == u"3") && !e.comMovimento;
-    h.listaServicoNfse = e.opcao == u"A" && e.atividadeNfse;
+    h.listaServicoNfse = e.atividadeNfse && e.listaDaAtividade;
     h.aceitaPrecoZero = servico;
     h.sugestao = e.sugestaoDigitada;
     h.segundaMoeda = e.segundaMoeda;

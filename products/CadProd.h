@@ -146,16 +146,17 @@ void FCarregaPrecosCadProd(db::Conexao &conexao, ConfiguracaoCadProd &cfg);
 // What the controls that follow other fields depend on, as the form has them now.
 struct EntradaHabilitacao
 {
-    bool edita = false;           // modes "I" and "A"
-    QString opcao;                // the form's mode
-    QString tipoProd;             // production indicator typed
-    QString nivel;                // the user's level on the form
-    bool comMovimento = false;    // stock ledger rows in any branch (FMovimentado)
-    bool unidadesDiferem = false; // entry and sale units differ
-    bool variasUnidades = false;  // more than one sale unit (VerificaUnidades)
-    bool produtoBaixa = false;    // a product to deduct is filled
-    bool usaNfse = false;         // the branch issues service invoices
-    bool atividadeNfse = false;   // an NFS-e activity is chosen
+    bool edita = false;            // modes "I" and "A"
+    QString opcao;                 // the form's mode
+    QString tipoProd;              // production indicator typed
+    QString nivel;                 // the user's level on the form
+    bool comMovimento = false;     // stock ledger rows in any branch (FMovimentado)
+    bool unidadesDiferem = false;  // entry and sale units differ
+    bool variasUnidades = false;   // more than one sale unit (VerificaUnidades)
+    bool produtoBaixa = false;     // a product to deduct is filled
+    bool usaNfse = false;          // the branch issues service invoices
+    bool atividadeNfse = false;    // an NFS-e activity is chosen
+    bool listaDaAtividade = false; // the activity has service-list items (PCarregaListaServicos)
     bool segundaMoeda = false, sugestaoDigitada = true;
 };
 struct HabilitacaoCadProd

@@ -68,14 +68,16 @@ TEST(CadProdAuxiliares, HabilitacaoPorTipoUnidadesEPrecos)
     EXPECT_FALSE(FHabilitacaoCadProd(e).produtoBaixa);
     EXPECT_FALSE(FHabilitacaoCadProd(e).fatorBaixa);
 
-    // The service list needs an activity, and only in Alteração.
+    // The service list needs an activity with list items, in Inclusão as in Alteração.
     e = base;
     e.tipoProd = QStringLiteral("S");
     EXPECT_FALSE(FHabilitacaoCadProd(e).listaServicoNfse);
     e.atividadeNfse = true;
+    EXPECT_FALSE(FHabilitacaoCadProd(e).listaServicoNfse) << "an activity without list items";
+    e.listaDaAtividade = true;
     EXPECT_TRUE(FHabilitacaoCadProd(e).listaServicoNfse);
     e.opcao = QStringLiteral("I");
-    EXPECT_FALSE(FHabilitacaoCadProd(e).listaServicoNfse);
+    EXPECT_TRUE(FHabilitacaoCadProd(e).listaServicoNfse);
     // Without service invoices the NFS-e group stays hidden.
     e.usaNfse = false;
     EXPECT_FALSE(FHabilitacaoCadProd(e).grupoNfseVisivel);

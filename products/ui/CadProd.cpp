@@ -668,6 +668,8 @@ void TFCdProd::aplicaRotulos()
         rotulo("PrecoDolar", QStringLiteral("Preço ") + m);
         rotulo("CustoDolar", QStringLiteral("Custo ") + m);
     }
+    // The activity is named by the branch's NFS-e layout.
+    rotulo("CodigoAtividadeNFSe", FRotuloAtividade(m_parametros.prefeitura) + u':');
     mostraDolarReal();
 }
 
@@ -802,7 +804,14 @@ void TFCdProd::habilitaDependentes()
     e.variasUnidades = m_variasUnidades;
     e.produtoBaixa = !edit(QStringLiteral("CodProdBaixa"))->text().trimmed().isEmpty();
     e.usaNfse = m_parametros.usaNFSe;
-    e.atividadeNfse = !edit(QStringLiteral("CodigoAtividadeNFSe"))->text().trimmed().isEmpty();
+    const QString atividade = edit(QStringLiteral("CodigoAtividadeNFSe"))->text().trimmed();
+    e.atividadeNfse = !atividade.isEmpty();
+    // The service list opens for an activity that has items, as it is typed or shown.
+    if (m_parametros.usaNFSe && atividade != m_atividadeLida) {
+        m_atividadeLida = atividade;
+        m_listaDaAtividade = !PCarregaListaServicos(conexao(), atividade).empty();
+    }
+    e.listaDaAtividade = m_listaDaAtividade;
     e.segundaMoeda = configuracao.segundaMoeda;
     e.sugestaoDigitada = configuracao.sugestaoDigitada;
     const HabilitacaoCadProd h = FHabilitacaoCadProd(e);
@@ -853,8 +862,10 @@ void TFCdProd::habilitaDependentes()
     for (const char *n : {"PrecoDolar", "CustoDolar"})
         edit(QLatin1String(n))->setEnabled(h.segundaMoeda);
     mostraCampo("CodTipoServico", h.tipoServicoVisivel);
-    for (const char *n : {"CodigoAtividadeNFSe", "CodigoListaServicoNFSe"})
-        mostraCampo(n, h.grupoNfseVisivel);
+    // Layouts 1 and 3 take an activity without a service list.
+    mostraCampo("CodigoAtividadeNFSe", h.grupoNfseVisivel);
+    mostraCampo("CodigoListaServicoNFSe",
+                h.grupoNfseVisivel && FListaServicoVisivel(m_parametros.prefeitura));
     if (QWidget *b = botaoDescrito(QStringLiteral("BtPesqAtividadeNFSe"))) {
         b->setVisible(h.grupoNfseVisivel);
         b->setEnabled(ed);

@@ -163,6 +163,9 @@ private:
     bool m_edita = false;
     bool m_comMovimento = false;   // the product on screen has ledger rows
     bool m_variasUnidades = false; // more than one sale unit: no product to deduct
+    // The activity whose service-list items were last looked up, and whether it has any.
+    QString m_atividadeLida;
+    bool m_listaDaAtividade = false;
 };
 
 // The menu item "&Produtos".

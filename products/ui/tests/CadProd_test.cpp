@@ -1091,6 +1091,55 @@ TEST_F(CadProdFormTest, RotulosDaInstalacao)
     EXPECT_TRUE(real->text().startsWith(S("Preço Dolar Conv. Real "))) << real->text().toStdString();
 }
 
+// A service on a branch issuing NFS-e: the activity is named by the city's layout ("Código Serviço"
+// for layout 1), layouts 1 and 3 show no service list, and elsewhere the list code opens, in
+// Inclusão too, once the activity typed has list items.
+TEST_F(CadProdFormTest, AtividadeNFSePeloLayoutDaPrefeitura)
+{
+    for (const char *sql :
+         {"INSERT INTO PARANFSE (CODEMPRESA, TIPOAMBIENTE, PREFEITURA) VALUES ('01', '2', 0)",
+          "INSERT INTO LISTASERVICOSNFSE (CODIGOATIVIDADE, DESCRICAOATIVIDADE, CODIGOLISTASERVICO, "
+          "DESCRICAOLISTASERVICO) VALUES ('4520001', 'MANUTENCAO', '14.01', 'LUBRIFICACAO')"})
+        conexao->executarDireto(QString::fromUtf8(sql));
+    const auto rotulo = [this](const char *nome) {
+        for (QLabel *l : form->findChildren<QLabel *>())
+            if (l->buddy() == campo(nome))
+                return l->text();
+        return QString();
+    };
+    const struct
+    {
+        int prefeitura;
+        const char *rotulo;
+        bool lista;
+    } layouts[] = {
+        {0, "CNAE:", true}, {1, "Código Serviço:", false}, {2, "CNAE:", true}, {3, "CNAE:", false}};
+    for (const auto &c : layouts) {
+        SCOPED_TRACE(c.prefeitura);
+        conexao->executarDireto(QStringLiteral("UPDATE PARANFSE SET PREFEITURA = %1").arg(c.prefeitura));
+        delete form.data();
+        abre(new TFCdProd(nullptr, conexao.get()));
+        EXPECT_EQ(rotulo("CodigoAtividadeNFSe"), S(c.rotulo));
+        tecla(Qt::Key_F2);
+        QTest::keyClicks(campo("TipoProd"), QStringLiteral("S"));
+        EXPECT_FALSE(campo("CodigoAtividadeNFSe")->isHidden());
+        EXPECT_EQ(!campo("CodigoListaServicoNFSe")->isHidden(), c.lista);
+        if (!c.lista)
+            continue;
+        const struct
+        {
+            const char *atividade;
+            bool listaAberta;
+        } atividades[] = {{"4520001", true}, {"4520002", false}, {"", false}};
+        for (const auto &a : atividades) {
+            SCOPED_TRACE(a.atividade);
+            campo("CodigoAtividadeNFSe")->clear();
+            QTest::keyClicks(campo("CodigoAtividadeNFSe"), QString::fromLatin1(a.atividade));
+            EXPECT_EQ(campo("CodigoListaServicoNFSe")->isEnabled(), a.listaAberta);
+        }
+    }
+}
+
 // Where the installation makes goods products from services, a service just included is offered
 // one: Yes makes it (kind "T", a code of its own) and points the service to it; No makes none.
 TEST_F(CadProdFormTest, ServicoOfereceProdutoRelacionado)
