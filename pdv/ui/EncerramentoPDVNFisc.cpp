@@ -267,8 +267,12 @@ void TFPDVNFisc::BtRefaturarClick()
     pedido = daTela(); // the totals may have been worked out again
     DadosEncerramento dados = FDadosEncerramentoTela(pedido);
     dados.refatura = true;
+    // The mode's status while the closing has the order; back to it when the closing is left.
+    const QString status = textoStatus(0);
     defineStatus(0, S("FATURANDO"));
     encerraNaTela(std::move(dados));
+    if (textoStatus(0) == u"FATURANDO")
+        defineStatus(0, status);
 }
 
 void TFPDVNFisc::encerraNaTela(DadosEncerramento dados)

@@ -2,6 +2,7 @@
 // over a branch with an open shift and cash, orders to consult and search and reservations to take
 // over: whole inside the free area, idle and consulting; and, with CORVANE_OLHAR_TELA=1 only, left open
 // for a person to use until the main window is closed.
+#include "pdv/encerramento/ServicoEncerramento.h"
 #include "pdv/ui/PDVNFisc.h"
 #include "pdv/ui/tests/support/FormsPdvInstalados.h"
 #include "shell/nucleo/Mensagens.h"
@@ -174,6 +175,37 @@ TEST(OlharPDVNFisc, TelaDoPdvNaJanelaPrincipal)
     TelaNaJanelaPrincipal t(banco, true);
     EXPECT_NE(t.tela, nullptr);
     EXPECT_TRUE(t.janela.esperaFechar());
+}
+
+// "&Refaturar" on the consultation of a coupon's billed order (order 3), the billing cancellation
+// answering that it may be undone: the closing opens on the order.
+TEST(OlharPDVNFisc, RefaturarNaJanelaPrincipal)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
+    teste::aplicacao();
+    teste::BancoTeste banco;
+    preparaFilial(banco);
+    {
+        auto c = banco.conectar();
+        c->executar(S("UPDATE CADUSUA SET ALFA = '84627', PODEMEXERDATA = 'S' WHERE USUARIO = 'ADMIN'"));
+        c->executar(S("UPDATE PARAPDV SET REFATURAR = '1'"));
+        c->executar(S("UPDATE PEDIDOC SET NUMCUPOM = '004512' WHERE CODPEDIDO = '00000003'"));
+    }
+    struct PodeCancelar : pdv::ICancelamentoFaturamento
+    {
+        shell::Recusa FVerificaCancelamento(const db::EscopoTransacao &, const pdv::ChavePedido &) override
+        {
+            return {};
+        }
+        void FCancelaFaturamento(const db::EscopoTransacao &, const pdv::ChavePedido &) override {}
+    } cancelamento;
+    pdv::cancelamentoInstalado() = &cancelamento;
+    const teste::FormsPdvInstalados formsPdv;
+    TelaNaJanelaPrincipal t(banco, true);
+    EXPECT_NE(t.tela, nullptr);
+    EXPECT_TRUE(t.janela.esperaFechar());
+    pdv::cancelamentoInstalado() = nullptr;
 }
 
 } // namespace

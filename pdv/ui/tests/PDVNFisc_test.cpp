@@ -1151,6 +1151,7 @@ TEST_F(AtivacaoTelaTest, RefaturarPedidoDoCupom)
         EXPECT_EQ(d.gravacao.opcao, S("A"));
         EXPECT_EQ(opcaoNoFechamento, S("A"));
         EXPECT_EQ(statusNoFechamento, S("FATURANDO"));
+        EXPECT_EQ(form->textoStatus(0), S("Consulta")) << "the closing left";
         EXPECT_EQ(d.chave.codPedido, S("00000124"));
         EXPECT_EQ(d.totalVenda, D("200"));
         EXPECT_EQ(d.codCliente, S("00000007"));
