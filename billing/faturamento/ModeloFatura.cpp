@@ -229,14 +229,22 @@ EntradaComposicao ModeloFatura::entradaComposicao() const
     return e;
 }
 
+bool ModeloFatura::icmsDoAjuste() const
+{
+    const OperacaoFatura &op = m_operacao.fatura;
+    return EmiteNFe && (op.nfeAjuste == QLatin1String("1") ||
+                        (op.nfeAjuste == QLatin1String("3") && op.tpOperacao == QLatin1String("A")));
+}
+
 // The ICMS the invoices will carry, by the item writer's rule over the form's header values (the
-// first invoice takes them). A complement, a purchase return with typed taxes and an import grossed
-// up over the order keep the base and value typed or computed for them.
+// first invoice takes them). A complement, a purchase return with typed taxes, an NF-e adjustment
+// whose ICMS is typed and an import grossed up over the order keep the base and value typed or
+// computed for them.
 void ModeloFatura::somaIcmsDosItens()
 {
     const OperacaoFatura &op = m_operacao.fatura;
     const CabecalhoNf &cab = m_entrada.cabecalho();
-    if (FNotaComplemento(op, EmiteNFe) || FDevolucaoComImpostos(op, m_par) ||
+    if (FNotaComplemento(op, EmiteNFe) || FDevolucaoComImpostos(op, m_par) || icmsDoAjuste() ||
         (FNotaImportacao(cab.cfopCabec, cab.cfopCabec2) && m_par.calcBaseIcmsImportacao))
         return;
     const FreteNota frete = FFreteDaNota(1, int(totais.TipoFrete) + 1, totais.Frete,
@@ -574,7 +582,7 @@ void ModeloFatura::habilitaImpostos()
         return;
     const QString &aj = op.nfeAjuste;
     const bool ativoA = aj == QLatin1String("3") && op.tpOperacao == QLatin1String("A");
-    if (aj == QLatin1String("1") || ativoA)
+    if (icmsDoAjuste())
         habilita.icm = true;
     if (complemento)
         habilita.ipi = false;

@@ -235,6 +235,8 @@ private:
     void subsTribAntecipada();
     void subsTribEntradas(ResultadoAbertura &r);
     void habilitaImpostos();
+    // An NF-e transferring ICMS credit, or a fixed asset's credit: "Valor ICMS" is typed.
+    bool icmsDoAjuste() const;
 
     std::vector<ProdutoSemEstoque> m_semEstoquePendente; // waiting for liberaAbertura
     QString m_codPedidoImportado;

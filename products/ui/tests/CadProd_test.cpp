@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -1138,6 +1139,27 @@ TEST_F(CadProdFormTest, AtividadeNFSePeloLayoutDaPrefeitura)
             EXPECT_EQ(campo("CodigoListaServicoNFSe")->isEnabled(), a.listaAberta);
         }
     }
+}
+
+// With CORVANE_OLHAR_TELA=1 only: the form of a branch on NFS-e layout 1 (CORVANE_PREFEITURA gives
+// another), left open at 1366x768 for a person to use until it is closed.
+TEST_F(CadProdFormTest, OlharAtividadeNFSe)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
+    const QString layout = qEnvironmentVariable("CORVANE_PREFEITURA", QStringLiteral("1"));
+    conexao->executarDireto(
+        QStringLiteral("INSERT INTO PARANFSE (CODEMPRESA, TIPOAMBIENTE, PREFEITURA) VALUES ('01', '2', %1)")
+            .arg(layout.toInt()));
+    conexao->executarDireto(
+        QStringLiteral("INSERT INTO LISTASERVICOSNFSE (CODIGOATIVIDADE, DESCRICAOATIVIDADE, "
+                       "CODIGOLISTASERVICO, DESCRICAOLISTASERVICO) VALUES ('4520001', 'MANUTENCAO', '14.01', "
+                       "'LUBRIFICACAO')"));
+    delete form.data();
+    abre(new TFCdProd(nullptr, conexao.get()));
+    form->resize(1366, 740);
+    QPointer<TFCdProd> guarda(form.data());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guarda.isNull() || !guarda->isVisible(); }, 30 * 60 * 1000));
 }
 
 // Where the installation makes goods products from services, a service just included is offered

@@ -223,7 +223,8 @@ TEST_F(TelaFatura, ValorIcmDoAjusteDeCreditoNosDadosAdicionais)
     ASSERT_TRUE(f->ValorIcm->isEnabled());
     f->ValorIcm->setFocus();
     f->ValorIcm->setText(S("12,50"));
-    tecla(f->ValorIcm, Qt::Key_Tab);
+    tecla(f->ValorIcm, Qt::Key_Return); // recomputes first: the typed ICMS stays
+    EXPECT_EQ(f->ValorIcm->text(), S("12,50"));
     EXPECT_EQ(
         f->DadosAdic->toPlainText(),
         S("Transferência de crédito nos termos do art. 488 da Parte 1 do Anexo IX do RICMS, DOZE REAIS , "
@@ -731,6 +732,24 @@ TEST_F(TelaFatura, OlharTela)
 }
 
 // Only with CORVANE_OLHAR_TELA=1: an order without payment term, its payment fields to type through.
+// With CORVANE_OLHAR_TELA=1 only: an NF-e transferring ICMS credit, left open for a person to type
+// "Valor ICMS" and look at the additional data.
+TEST_F(TelaFatura, OlharAjusteDeCredito)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
+    exec("INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE, PORTALFISCAL, VERSAOPROCDISTXML) VALUES ('01', '2', "
+         "'1', '4.00')");
+    daOperacao("001", "NFEAJUSTE", S("1"));
+    TFFatura *f = fatura({faturamento::kMsgDataMovimentoDiferente});
+    ASSERT_TRUE(f);
+    dig->resize(1366, 740);
+    f->show();
+    f->raise();
+    QPointer<TFFatura> guarda(f);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guarda.isNull() || !guarda->isVisible(); }, 30 * 60 * 1000));
+}
+
 TEST_F(TelaFatura, OlharPagamentos)
 {
     if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
