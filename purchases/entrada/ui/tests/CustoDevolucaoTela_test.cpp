@@ -2,11 +2,14 @@
 #include "purchases/entrada/DevolucaoEntrada.h"
 #include "purchases/entrada/GravacaoEntrada.h"
 #include "purchases/entrada/ui/EntProd.h"
+#include "purchases/entrada/ui/FinalizacaoTela.h"
 #include "purchases/entrada/ui/GravacaoTela.h"
 #include "purchases/entrada/ui/PaginaItens.h"
 #include "purchases/entrada/ui/tests/TelaEntradaTeste.h"
 
+#include "shell/nucleo/Globais.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/ui/MensageiroJanela.h"
 #include "tests/support/TeclaNoForm.h"
 #include "tests/support/Valores.h"
 
@@ -191,4 +194,25 @@ TEST_F(CustoDevolucaoTela, AlteracaoMostraOCustoDigitado)
     c<QPushButton>("BtOkItens")->click();
     EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(S(" | ")).toStdString();
     EXPECT_EQ(custoNoRazao("611"), S("4.2500"));
+}
+
+// The form in a real window to key a return and finalise it: CORVANE_OLHAR_TELA=1.
+TEST_F(CustoDevolucaoTela, OlharTela)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "CORVANE_OLHAR_TELA=1 abre a tela numa janela real";
+    const auto finalizaAntes = compras::PaginaItens::finalizaEntrada();
+    compras::instalaFinalizacaoEntrada();
+    compras::portasGravacao().custo = &custo;
+    compras::portasGravacao().consignacao = consignacao.get();
+    compras::portasGravacao().pagar = nullptr;
+    shell::globais().UFFilialAtual = S("SP");
+    shell::MensageiroJanela caixas;
+    shell::Mensageiro *antes = shell::defineMensageiro(&caixas);
+    abre();
+    form->showMaximized();
+    while (form && form->isVisible())
+        QTest::qWait(100);
+    shell::defineMensageiro(antes);
+    compras::PaginaItens::finalizaEntrada() = finalizaAntes;
 }
