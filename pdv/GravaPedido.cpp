@@ -23,6 +23,7 @@
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/estoque/MvGeral.h"
 #include "shell/financeiro/Auditoria.h"
+#include "shell/financeiro/Caixa.h"
 #include "shell/financeiro/Integracao.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
@@ -143,6 +144,8 @@ public:
     void juntaAuditoria() { m_auditoriaJunta.emplace(); }
     void audita(const QString &nomeTab, const QString &chave, const QString &acao)
     {
+        if (m_noFim)
+            m_noFim->auditoria(nomeTab, chave);
         if (m_auditoriaJunta)
             m_auditoriaJunta->junta(m_sessao, nomeTab, chave, acao);
         else
@@ -178,6 +181,18 @@ public:
     void juntaMovimentos() { m_juntos.emplace(); }
     bool juntando() const { return m_juntos.has_value(); }
     void junta(shell::MovimentoComFalha m) { m_juntos->push_back(std::move(m)); }
+    // A ledger row written under the order's provisional key.
+    void notaMovimento(const shell::MovimentoEstoque &m, const QString &movido)
+    {
+        if (m_noFim)
+            m_noFim->movimento(m.codEmpresa, movido, m.codGrade,
+                               QDate::fromString(m.dtMovimento, QStringLiteral("dd/MM/yyyy")));
+    }
+    // The order numbered at the end: its keyed rows are noted, and the number is taken in the
+    // transaction's last step.
+    void numeraNoFim(std::shared_ptr<NumeracaoNoFim> noFim) { m_noFim = std::move(noFim); }
+    // Whether the joined ledger rows' step takes that number.
+    bool numeraComOsJuntos() const { return m_numeraComJuntos; }
     // The joined rows, and the grades' locks before them, left for the end of the transaction.
     void adiaJuntos(std::vector<shell::GradeATravar> grades) { m_gradesAdiadas = std::move(grades); }
     void gravaJuntos()
@@ -190,11 +205,21 @@ public:
             shell::gravaMvGeralEmBloco(m_c, m_sessao, juntos);
             return;
         }
-        m_c.antesDeConfirmar(
-            [&c = m_c, sessao = m_sessao, grades = std::move(*m_gradesAdiadas), juntos = std::move(juntos)] {
-                shell::PTravaGrades(c, grades);
-                shell::gravaMvGeralEmBloco(c, sessao, juntos);
-            });
+        // An order numbered at the end takes the number first, as every sale takes it before its
+        // grades (two counters never hold one each while waiting on the other), and its ledger rows
+        // are written with the number.
+        m_numeraComJuntos = m_noFim != nullptr;
+        m_c.antesDeConfirmar([&c = m_c, sessao = m_sessao, grades = std::move(*m_gradesAdiadas),
+                              juntos = std::move(juntos), noFim = m_noFim]() mutable {
+            if (noFim) {
+                noFim->numera(c);
+                for (shell::MovimentoComFalha &j : juntos)
+                    if (j.movimento.documento == noFim->provisorio())
+                        j.movimento.documento = noFim->numero();
+            }
+            shell::PTravaGrades(c, grades);
+            shell::gravaMvGeralEmBloco(c, sessao, juntos);
+        });
         m_gradesAdiadas.reset();
     }
 
@@ -212,6 +237,8 @@ private:
     const shell::Sessao &m_sessao;
     std::optional<std::vector<shell::MovimentoComFalha>> m_juntos;
     std::optional<std::vector<shell::GradeATravar>> m_gradesAdiadas;
+    std::shared_ptr<NumeracaoNoFim> m_noFim;
+    bool m_numeraComJuntos = false;
     std::map<QString, std::optional<produtos::Produto>> m_produtos;
     std::map<QString, std::optional<db::Linha>> m_vendas;
     std::map<QString, bool> m_parametros;
@@ -846,6 +873,7 @@ void gravaMvGeralLinha(const db::EscopoTransacao &escopo, Memoria &memoria, cons
                                    QStringLiteral("I"));
                 return;
             }
+            memoria.notaMovimento(m, movido);
             shell::gravaMvGeral(c, sessao, m, falha);
             // The rows written are read back only for the integration queue and the audit log.
             if (integracao || auditoria)
@@ -974,14 +1002,6 @@ QString PGravaPedido(const db::EscopoTransacao &escopo, const shell::Sessao &ses
             memoria.comissao(x.filial, pedido.cabecalho);
     }
     const std::vector<shell::GradeATravar> grades = gradesATravar(x);
-    // The number's row before the grades: every new counter sale takes it, so the counters queue
-    // there once and then find their grades free. No writer takes it after a grade.
-    if (inclusao) {
-        PedidoANumerar n;
-        n.deOrcamento = pedido.orcamento.pedidoDeOrcamento;
-        n.numeroDigitado = pedido.cabecalho.codPedido;
-        x.numero = shell::FZeroEsquerda(QString::number(PedidoCBeforeInsert(c, x.filial, fontes, n)), 8);
-    }
     // A new plain sale's ledger rows all go in one block, and nothing of the save or the closing
     // reads them or moves those grades before the commit (no stock conference, exchange, quote or
     // integration): its grades are then locked, in their order, and its rows written just before
@@ -993,6 +1013,31 @@ QString PGravaPedido(const db::EscopoTransacao &escopo, const shell::Sessao &ses
         !shell::FParametroSim(c, QStringLiteral("PARAFAT"), QStringLiteral("CHECAGRVESTPDV")) &&
         std::any_of(pedido.itens.begin(), pedido.itens.end(),
                     [](const ItemPedido &i) { return !i.codProd.trimmed().isEmpty(); });
+    // The number's row before the grades: every new counter sale takes it, so the counters queue
+    // there once and then find their grades free. No writer takes it after a grade. A plain sale
+    // whose caller notes its own rows (the closing) is written under a provisional key and takes the
+    // number in its last step, just before its grades and ledger rows, holding the row from there to
+    // the commit only. Not where a writer leaves the key in rows the renumbering does not know
+    // (prescriptions, deliveries, lots, an imported reservation).
+    if (inclusao) {
+        PedidoANumerar n;
+        n.deOrcamento = pedido.orcamento.pedidoDeOrcamento;
+        n.numeroDigitado = pedido.cabecalho.codPedido;
+        IEntregasPedido *entregas = entregasPedido();
+        const bool noFim =
+            gravacao.numeracaoNoFim && estoqueNoFim && FNumeraPelaLinhaNPDV(fontes, n) && !receitasPedido() &&
+            !(entregas && entregas->usaControleEntrega(c)) && pedido.lotesModTmp.empty() &&
+            !(pedido.reserva.reservaImportada && !pedido.reserva.codReservaImportada.trimmed().isEmpty()) &&
+            !(shell::FParametroSim(c, "PARAFAT", "CONTROLELOTE") &&
+              shell::FParametroSim(c, "PARAFAT", "BAIXARLOTENAVENDA"));
+        if (noFim) {
+            gravacao.numeracaoNoFim->inicia(x.filial, shell::FProximoNumOrd(c));
+            memoria.numeraNoFim(gravacao.numeracaoNoFim);
+            x.numero = gravacao.numeracaoNoFim->provisorio();
+        } else {
+            x.numero = shell::FZeroEsquerda(QString::number(PedidoCBeforeInsert(c, x.filial, fontes, n)), 8);
+        }
+    }
     if (estoqueNoFim)
         memoria.adiaJuntos(grades);
     else
@@ -1117,6 +1162,9 @@ QString PGravaPedido(const db::EscopoTransacao &escopo, const shell::Sessao &ses
                        {x.filial, x.numero, x.cliente, pedido.cabecalho.dataPedido, x.faturaNaGravacao,
                         x.baixaNaGravacao});
     memoria.enviaAuditoria();
+    if (const std::shared_ptr<NumeracaoNoFim> noFim = gravacao.numeracaoNoFim;
+        noFim && noFim->ativa() && !memoria.numeraComOsJuntos())
+        c.antesDeConfirmar([&c, noFim] { noFim->numera(c); });
     return x.numero;
 }
 

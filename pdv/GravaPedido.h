@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pdv/NumeracaoPedido.h"
 #include "pdv/PedidoBalcao.h"
 #include "shell/db/EscopoTransacao.h"
 
@@ -9,6 +10,8 @@
 #include "shell/texto/Decimal.h"
 
 #include <QString>
+
+#include <memory>
 
 // The counter order written from the order in memory: the header, its items with their kit
 // components and not-registered products, the stock-ledger rows, the audit and integration rows.
@@ -30,6 +33,9 @@ struct GravacaoPedido
     BotaoGravacao botao = BotaoGravacao::SoGrava;
     bool prontaEntrega = false;    // FProntaEntrega: a ready-delivery sale moves no stock
     bool gravaComplemento = false; // the professional field shown: PGravaCOMPPEDIDOC after the order
+    // Set by a caller that notes its own rows there: a new plain sale numbered by the NPDV row is then
+    // written under its provisional key and numbered just before the commit (NumeracaoNoFim::ativa).
+    std::shared_ptr<NumeracaoNoFim> numeracaoNoFim = nullptr;
 };
 
 // PEDIDOC.TIPOENCERRAMENTO of the button: F10 0, F11 1, anything else 2.

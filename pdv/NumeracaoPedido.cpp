@@ -48,7 +48,10 @@ std::int64_t proximoPreVenda(db::Conexao &c, const QString &filial)
 // row is held until the sale commits, and through a server every round trip after the lock is one
 // the other counters wait on. A missing row is created with the number (a duplicate key: another
 // workstation created it first, and the block runs again).
-std::int64_t pelaLinhaNPDVOuConflito(db::Conexao &c, const QString &filial, int tentativas)
+//
+// A late numbering (NumeracaoNoFim) adds its inputs and, after the row is written, the statements that
+// renumber the rows left under the provisional key: all in the one round trip that holds the row.
+QString blocoNPDV(const QString &entradas = {}, const QString &renumeracao = {})
 {
     static const QString bloco = QStringLiteral(
         "EXECUTE BLOCK (PCODEMPRESA VARCHAR(2) = :PCODEMPRESA, PTIPOPEDIDO VARCHAR(2) = :PTIPOPEDIDO, "
@@ -122,17 +125,32 @@ std::int64_t pelaLinhaNPDVOuConflito(db::Conexao &c, const QString &filial, int 
         "    INSERT INTO NPDV (CODEMPRESA, NUMEROPDV) VALUES (:PCODEMPRESA, :NUMERO);\n"
         "  SUSPEND;\n"
         "END");
+    if (entradas.isEmpty() && renumeracao.isEmpty())
+        return bloco;
+    QString b = bloco;
+    b.replace(QStringLiteral(":PLUGAR) RETURNS"),
+              QStringLiteral(":PLUGAR") + entradas + QStringLiteral(") RETURNS"));
+    b.replace(QStringLiteral("  SUSPEND;\nEND"), renumeracao + QStringLiteral("  SUSPEND;\nEND"));
+    return b;
+}
+
+std::int64_t pelaLinhaNPDVOuConflito(db::Conexao &c, const QString &filial, int tentativas,
+                                     const QString &bloco,
+                                     const std::vector<std::pair<QString, db::Valor>> &extras)
+{
     const QString kMsgOutroUsuario =
         QStringLiteral("Atenção: Existe outro usuário atualizando a tabela MaxNPDV "
                        "em outra rotina\rFature novamente o pedido.");
     db::Valor lugar; // the place in the queue, kept while this numbering steps back and asks again
     for (int falhas = 0;;) {
         try {
-            const db::Resultado r =
-                c.consultar(bloco, {{QStringLiteral("PCODEMPRESA"), filial},
-                                    {QStringLiteral("PTIPOPEDIDO"), kTipoPdv},
-                                    {QStringLiteral("PTENTATIVAS"), std::int64_t(tentativas - falhas)},
-                                    {QStringLiteral("PLUGAR"), lugar}});
+            std::vector<std::pair<QString, db::Valor>> prm{
+                {QStringLiteral("PCODEMPRESA"), filial},
+                {QStringLiteral("PTIPOPEDIDO"), kTipoPdv},
+                {QStringLiteral("PTENTATIVAS"), std::int64_t(tentativas - falhas)},
+                {QStringLiteral("PLUGAR"), lugar}};
+            prm.insert(prm.end(), extras.begin(), extras.end());
+            const db::Resultado r = c.consultarComPresentes(bloco, prm);
             const db::Linha &l = r.primeira();
             if (l.inteiro(u"ESGOTADO") != 0)
                 throw shell::ErroNegocio(kMsgOutroUsuario);
@@ -146,7 +164,14 @@ std::int64_t pelaLinhaNPDVOuConflito(db::Conexao &c, const QString &filial, int 
                     std::chrono::microseconds(1000 * std::min<std::int64_t>(adiante, 3)));
                 continue;
             }
-            return l.nulo(u"NUMERO") ? db::paraInteiro(l.valor(u"LIDO")) : l.inteiro(u"NUMERO");
+            if (!l.nulo(u"NUMERO"))
+                return l.inteiro(u"NUMERO");
+            const std::int64_t lido = db::paraInteiro(l.valor(u"LIDO"));
+            // A late numbering renumbers its rows only with the number the block took.
+            if (!extras.empty())
+                throw db::ErroUso(QStringLiteral("NPDV.NUMEROPDV não é um número: ") +
+                                  db::paraTexto(l.valor(u"LIDO")));
+            return lido;
         } catch (const db::ErroDeadlock &e) {
             if (!e.esperaEsgotada() && !db::conflitoDeAtualizacao(e))
                 throw;
@@ -169,10 +194,12 @@ std::int64_t pelaLinhaNPDVOuConflito(db::Conexao &c, const QString &filial, int 
 
 // What the engine refused propagates as it is; anything else (a value that cannot be read, the
 // layer's own failure) aborts the numbering with the row's table named.
-std::int64_t pelaLinhaNPDV(db::Conexao &c, const QString &filial, int tentativas)
+std::int64_t pelaLinhaNPDV(db::Conexao &c, const QString &filial, int tentativas,
+                           const QString &bloco = blocoNPDV(),
+                           const std::vector<std::pair<QString, db::Valor>> &extras = {})
 {
     try {
-        return pelaLinhaNPDVOuConflito(c, filial, tentativas);
+        return pelaLinhaNPDVOuConflito(c, filial, tentativas, bloco, extras);
     } catch (const db::ErroUso &e) {
         throw shell::ErroNegocio(kMsgErroIncluirNPDV + e.mensagem() +
                                  QStringLiteral("\rFature novamente o pedido."));
@@ -233,6 +260,12 @@ FontesNumeracao FCarregaFontesNumeracao(db::Conexao &conexao, const QString &fil
     return f;
 }
 
+bool FNumeraPelaLinhaNPDV(const FontesNumeracao &fontes, const PedidoANumerar &pedido)
+{
+    const bool automatica = fontes.numeroIgualOrcamento ? !pedido.deOrcamento : fontes.numerarAuto;
+    return automatica && !fontes.importaPedidoEcf && !fontes.usaGerador;
+}
+
 std::int64_t PedidoCBeforeInsert(db::Conexao &conexao, const QString &filial, const FontesNumeracao &fontes,
                                  const PedidoANumerar &pedido, int tentativas)
 {
@@ -248,6 +281,92 @@ std::int64_t PedidoCBeforeInsert(db::Conexao &conexao, const QString &filial, co
     if (fontes.importaPedidoEcf)
         return proximoPreVenda(conexao, f);
     return fontes.usaGerador ? peloGerador(conexao, f) : pelaLinhaNPDV(conexao, f, tentativas);
+}
+
+void NumeracaoNoFim::inicia(const QString &filial, const QString &numOrd)
+{
+    // Seven base-36 places: numbers drawn this far apart are never in flight together.
+    constexpr std::int64_t kLugares = 36LL * 36 * 36 * 36 * 36 * 36 * 36;
+    m_filial = filial2(filial);
+    m_provisorio =
+        QStringLiteral("P") +
+        QString::number(numOrd.trimmed().toLongLong() % kLugares, 36).toUpper().rightJustified(7, u'0');
+    m_numero.clear();
+    m_caixas.clear();
+    m_movimentos.clear();
+    m_auditorias.clear();
+}
+
+void NumeracaoNoFim::movimento(const QString &empresa, const QString &codProd, const QString &codGrade,
+                               const QDate &data)
+{
+    const bool visto = std::any_of(m_movimentos.begin(), m_movimentos.end(), [&](const Movimento &m) {
+        return m.empresa == empresa && m.codProd == codProd && m.codGrade == codGrade && m.data == data;
+    });
+    if (!visto)
+        m_movimentos.push_back({empresa, codProd, codGrade, data});
+}
+
+void NumeracaoNoFim::numera(db::Conexao &conexao, int tentativas)
+{
+    if (!ativa())
+        throw db::ErroUso(QStringLiteral("NumeracaoNoFim: nenhuma chave provisória."));
+    shell::exigeTransacao(conexao, QStringLiteral("NumeracaoNoFim"));
+    QString entradas = QStringLiteral(", PPROVISORIO VARCHAR(8) = :PPROVISORIO");
+    QString renumera;
+    std::vector<std::pair<QString, db::Valor>> prm{{QStringLiteral("PPROVISORIO"), m_provisorio}};
+    // The order's own rows, found by its key.
+    for (const char *tabela : {"PEDIDOC", "PEDIDOI", "PRDNCAD", "PEDIDOIKIT", "PEDIDOIRECEITUARIO",
+                               "COMPPEDIDOC", "ENCEFAT", "LOGPEDIDOENTREGA"})
+        renumera += QStringLiteral("  UPDATE %1 SET CODPEDIDO = RIGHT('00000000' || :NUMERO, 8) WHERE "
+                                   "CODEMPRESA = :PCODEMPRESA AND "
+                                   "TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PPROVISORIO;\n")
+                        .arg(QLatin1String(tabela));
+    std::vector<std::pair<QString, QString>> auditorias;
+    for (const auto &a : m_auditorias)
+        if (std::find(auditorias.begin(), auditorias.end(), a) == auditorias.end())
+            auditorias.push_back(a);
+    for (size_t k = 0; k < m_movimentos.size(); ++k) {
+        const QString n = QString::number(k);
+        entradas +=
+            QStringLiteral(", ME%1 VARCHAR(2) = :ME%1, MP%1 VARCHAR(6) = :MP%1, MG%1 VARCHAR(4) = :MG%1, "
+                           "MD%1 DATE = :MD%1")
+                .arg(n);
+        renumera += QStringLiteral("  UPDATE MVGERAL SET DOCUMENTO = RIGHT('00000000' || :NUMERO, 8) WHERE "
+                                   "CODEMPRESA = :ME%1 AND CODPROD = "
+                                   ":MP%1 AND CODGRADE = :MG%1 AND DT_MOVIMENTO = :MD%1 AND DOCUMENTO = "
+                                   ":PPROVISORIO;\n")
+                        .arg(n);
+        const Movimento &m = m_movimentos[k];
+        prm.push_back({QStringLiteral("ME") + n, m.empresa});
+        prm.push_back({QStringLiteral("MP") + n, m.codProd});
+        prm.push_back({QStringLiteral("MG") + n, m.codGrade});
+        prm.push_back({QStringLiteral("MD") + n, m.data});
+    }
+    for (size_t k = 0; k < auditorias.size(); ++k) {
+        const QString n = QString::number(k);
+        entradas += QStringLiteral(", AN%1 VARCHAR(30) = :AN%1, AC%1 VARCHAR(100) = :AC%1").arg(n);
+        renumera += QStringLiteral("  UPDATE MOVLOG SET CHAVE = REPLACE(CHAVE, :PPROVISORIO, "
+                                   "RIGHT('00000000' || :NUMERO, 8)) WHERE NOMETAB "
+                                   "= :AN%1 AND CHAVE = :AC%1;\n")
+                        .arg(n);
+        prm.push_back({QStringLiteral("AN") + n, auditorias[k].first});
+        prm.push_back({QStringLiteral("AC") + n, auditorias[k].second});
+    }
+    // The cash entries: "55" and the key in NUMDOCORIG, the key with 10 places in the history.
+    for (size_t k = 0; k < m_caixas.size(); ++k) {
+        const QString n = QString::number(k);
+        entradas += QStringLiteral(", CX%1 VARCHAR(12) = :CX%1").arg(n);
+        renumera += QStringLiteral("  UPDATE MOVIMEN SET NUMDOCORIG = REPLACE(NUMDOCORIG, :PPROVISORIO, "
+                                   "RIGHT('00000000' || :NUMERO, 8)), "
+                                   "HISTORICO = REPLACE(HISTORICO, :PPROVISORIO, RIGHT('00000000' || "
+                                   ":NUMERO, 8)) WHERE NUMORD = :CX%1;\n")
+                        .arg(n);
+        prm.push_back({QStringLiteral("CX") + n, m_caixas[k]});
+    }
+    const std::int64_t numero =
+        pelaLinhaNPDV(conexao, m_filial, tentativas, blocoNPDV(entradas, renumera), prm);
+    m_numero = shell::FZeroEsquerda(QString::number(numero), 8);
 }
 
 void PGaranteNPDV(db::Conexao &conexao, const QString &filial)

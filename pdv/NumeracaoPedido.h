@@ -2,9 +2,12 @@
 
 #include "shell/db/Conexao.h"
 
+#include <QDate>
 #include <QString>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 // The number a counter order (type "55") gets when its header is appended.
 namespace pdv {
@@ -37,6 +40,44 @@ struct PedidoANumerar
 // caller's unit to run again.
 std::int64_t PedidoCBeforeInsert(db::Conexao &conexao, const QString &filial, const FontesNumeracao &fontes,
                                  const PedidoANumerar &pedido, int tentativas = 200);
+// Whether PedidoCBeforeInsert would number the order from the branch's NPDV row.
+bool FNumeraPelaLinhaNPDV(const FontesNumeracao &fontes, const PedidoANumerar &pedido);
+
+// A new order written under a provisional key and numbered from the branch's NPDV row in the
+// transaction's last step, by one block that renumbers every row that carries the key: the row is
+// held from there to the commit only, not across the whole sale. The writers note here the rows
+// they leave under the key that are not found by the order's own key; `numera` runs inside the
+// writers' transaction (an error there rolls the whole sale back) and `numero` is the order's
+// number once it ran.
+class NumeracaoNoFim
+{
+public:
+    // The provisional key of a unique number (a cash-ledger order number reserved for it): "P" and 7
+    // letters or digits, never a stored order's number, which has digits only.
+    void inicia(const QString &filial, const QString &numOrd);
+    bool ativa() const { return !m_provisorio.isEmpty(); }
+    const QString &provisorio() const { return m_provisorio; }
+    // A cash entry (MOVIMEN) whose NUMDOCORIG and history carry the key.
+    void caixa(const QString &numOrd) { m_caixas.push_back(numOrd); }
+    // A ledger row of the order already written (its DOCUMENTO is the key).
+    void movimento(const QString &empresa, const QString &codProd, const QString &codGrade,
+                   const QDate &data);
+    // An audit row whose key holds the key.
+    void auditoria(const QString &nomeTab, const QString &chave) { m_auditorias.push_back({nomeTab, chave}); }
+    void numera(db::Conexao &conexao, int tentativas = 200);
+    const QString &numero() const { return m_numero; }
+
+private:
+    struct Movimento
+    {
+        QString empresa, codProd, codGrade;
+        QDate data;
+    };
+    QString m_filial, m_provisorio, m_numero;
+    std::vector<QString> m_caixas;
+    std::vector<Movimento> m_movimentos;
+    std::vector<std::pair<QString, QString>> m_auditorias;
+};
 
 // The branch's NPDV row, created when missing with its highest type "55" order (0 without one),
 // in a transaction of its own: called with one open it throws db::ErroUso.

@@ -213,9 +213,9 @@ ResultadoFechamento ServicoEncerramento::verifica(const PagamentoEncerramento &p
 
 // The cash part of the receivables: the whole amount for a term that books it all in cash (or
 // the cash term), else the part due at once of the titles written or of the first instalment.
-void ServicoEncerramento::caixaDoReceber(const db::EscopoTransacao &escopo, const PagamentoEncerramento &p,
-                                         const PedidoAEncerrar &pedido, const ChavePedido &chave,
-                                         const QString &campo, const RespostasEncerramento &r)
+QString ServicoEncerramento::caixaDoReceber(const db::EscopoTransacao &escopo, const PagamentoEncerramento &p,
+                                            const PedidoAEncerrar &pedido, const ChavePedido &chave,
+                                            const QString &campo, const RespostasEncerramento &r)
 {
     db::Conexao &c = escopo.conexao();
     const QString filial = filialAtual(m_sessao);
@@ -252,18 +252,18 @@ void ServicoEncerramento::caixaDoReceber(const db::EscopoTransacao &escopo, cons
         }
     }
     if (valor <= Decimal() || pedido.consumoProprio)
-        return;
+        return {};
     const auto oper = cadastros::FOperacaoCadastrada(c, h.codOper);
     if (!oper)
         throw shell::ErroNegocio(QStringLiteral("Tipo de operação não cadastrado (2)!"));
     if (shell::FParametroSim(c, "PARAPDV", "FINANCEIROSEMCAIXACHECKOUT"))
-        return;
+        return {};
     const QString intCxa = oper->intCxa.trimmed();
     const bool gera =
         intCxa == u"2" ||
         (intCxa == u"3" && r.respostas.pergunta(QStringLiteral("Deseja gerar caixa para parte a vista?")));
     if (!gera)
-        return;
+        return {};
     QString conta = shell::FValorParametro(c, QStringLiteral("PARAFAT"), QStringLiteral("CTACXAVDVISTA"));
     if (shell::FParametroSim(c, "PARAFAT", "PEDIRCONTACXAF9PDV") && !p.contaCxa.trimmed().isEmpty())
         conta = p.contaCxa.trimmed();
@@ -280,7 +280,7 @@ void ServicoEncerramento::caixaDoReceber(const db::EscopoTransacao &escopo, cons
                          "SELECT FIRST 1 1 AS N FROM MOVIMEN WHERE CODEMPRESA = :PF AND NUMDOCORIG = :PN"),
                      {{QStringLiteral("PF"), filial}, {QStringLiteral("PN"), numDocOrig}})
              .vazio())
-        return;
+        return {};
     const QString numOrd = shell::FProximoNumOrd(c);
     shell::MovimentoCaixa m;
     m.codEmpresa = filial;
@@ -305,6 +305,7 @@ void ServicoEncerramento::caixaDoReceber(const db::EscopoTransacao &escopo, cons
                                  QStringLiteral("MOVIMEN"));
         }
     }
+    return numOrd;
 }
 
 // How many order numbers the writers below draw for a new order's closing: the cash entries of
@@ -325,6 +326,22 @@ int ServicoEncerramento::numOrdDoEncerramento(const PagamentoEncerramento &p, co
             ++n;
     }
     return n;
+}
+
+// Whether the new order may be numbered at the end (NumeracaoNoFim): only where every row the closing
+// writes with its number is one the renumbering knows (the order's own, the closing record, the
+// delivery log, the audit and the cash entries), so a sale paid in cash; one paid otherwise, billed
+// again, or with accounting entries or an integration takes its number as it is written.
+bool ServicoEncerramento::numeraNoFim(const PagamentoEncerramento &p, const PedidoAEncerrar &pedido)
+{
+    if (p.pedidoGravado || pedido.refatura || pedido.pedido.dadosTroca.vendaComTroca)
+        return false;
+    if (p.chequeInformado || p.receberInformado || p.totalReceber > Decimal() || p.convenioInformado ||
+        p.depositoInformado || p.financiamentoInformado || p.creditoInformado ||
+        (p.trocoParaCredito && !p.troco.zero()))
+        return false;
+    const auto oper = cadastros::FOperacaoCadastrada(m_conexao, pedido.pedido.cabecalho.codOper);
+    return oper && oper->geraCtb.toUpper() != u"S" && !FIntegraPdv(m_conexao, m_sessao);
 }
 
 // The registers' rows the writers read under the stock and order-number locks, read here once:
@@ -376,6 +393,11 @@ ChavePedido ServicoEncerramento::grava(const db::EscopoTransacao &escopo, const 
             h.observacoes = obs;
         }
         chave.codPedido = PGravaPedido(escopo, m_sessao, pedido.pedido, pedido.gravacao);
+        // The cash entries of an order numbered at the end carry its provisional key.
+        const auto notaCaixa = [noFim = pedido.gravacao.numeracaoNoFim](const ResultadoCaixaPdv &res) {
+            if (noFim && noFim->ativa() && !res.numOrd.isEmpty())
+                noFim->caixa(res.numOrd);
+        };
         contexto.chave = chave;
         if (pedido.codPedidoCampo.isEmpty())
             campo = chave.codPedido;
@@ -417,7 +439,7 @@ ChavePedido ServicoEncerramento::grava(const db::EscopoTransacao &escopo, const 
         if (p.trocoParaCaixa && !r2(p.troco).zero()) {
             caixa.tipo = QStringLiteral("D");
             caixa.valor = p.troco;
-            PGeraCxa(escopo, m_sessao, caixa, r.respostas);
+            notaCaixa(PGeraCxa(escopo, m_sessao, caixa, r.respostas));
             avisos.push_back({shell::TipoMensagem::Informacao,
                               QStringLiteral("Foi gerado um lançamento no caixa no valor do troco.")});
         }
@@ -440,7 +462,8 @@ ChavePedido ServicoEncerramento::grava(const db::EscopoTransacao &escopo, const 
                 }
                 passo(PassoEncerramento::Receber, contexto);
             }
-            caixaDoReceber(escopo, p, pedido, chave, campo, r);
+            const QString numOrd = caixaDoReceber(escopo, p, pedido, chave, campo, r);
+            notaCaixa({numOrd, {}});
         }
         if (p.convenioInformado && !pedido.consumoProprio)
             passo(PassoEncerramento::Convenios, contexto);
@@ -459,6 +482,7 @@ ChavePedido ServicoEncerramento::grava(const db::EscopoTransacao &escopo, const 
             caixa.tipo = QStringLiteral("C");
             caixa.valor = p.totalDinheiro - p.troco;
             const ResultadoCaixaPdv res = PGeraCxa(escopo, m_sessao, caixa, r.respostas);
+            notaCaixa(res);
             if (!res.aviso.isEmpty())
                 avisos.push_back({shell::TipoMensagem::Aviso, res.aviso});
         }
@@ -537,7 +561,9 @@ ResultadoFechamento ServicoEncerramento::encerra(const PagamentoEncerramento &pa
 
     // The cash entries' and the titles' order numbers are drawn before the order's number row is
     // taken: every other counter waits on that row.
-    const int numOrdPrevistos = numOrdDoEncerramento(pagamento, pedido);
+    // One more for a provisional key.
+    const bool noFim = numeraNoFim(pagamento, pedido);
+    const int numOrdPrevistos = numOrdDoEncerramento(pagamento, pedido) + (noFim ? 1 : 0);
 
     // The order on the screen as it was: a conflict runs the whole closing again from it.
     const PedidoAEncerrar inicial = pedido;
@@ -550,10 +576,15 @@ ResultadoFechamento ServicoEncerramento::encerra(const PagamentoEncerramento &pa
                 pedido = inicial;
                 avisos.clear();
                 respostas.respostas.recomeca();
+                if (noFim)
+                    pedido.gravacao.numeracaoNoFim = std::make_shared<NumeracaoNoFim>();
                 db::TransacaoDona t(m_conexao, QStringLiteral("BtOkEncerraClick"));
                 const shell::ReservaNumOrd numeros(m_conexao, numOrdPrevistos);
                 chave = grava(t.escopo(), pagamento, pedido, respostas, avisos);
                 t.confirmar();
+                if (const auto &n = pedido.gravacao.numeracaoNoFim; n && n->ativa())
+                    chave.codPedido = n->numero();
+                pedido.gravacao.numeracaoNoFim.reset();
             },
             espera);
     } catch (const db::ErroUso &) {

@@ -236,10 +236,12 @@ private:
                       std::vector<shell::Aviso> &avisos);
     void passo(PassoEncerramento passo, const ContextoPassoEncerramento &contexto) const;
     int numOrdDoEncerramento(const PagamentoEncerramento &p, const PedidoAEncerrar &pedido);
+    bool numeraNoFim(const PagamentoEncerramento &p, const PedidoAEncerrar &pedido);
     void leCadastros(const PagamentoEncerramento &p, const PedidoAEncerrar &pedido);
-    void caixaDoReceber(const db::EscopoTransacao &escopo, const PagamentoEncerramento &p,
-                        const PedidoAEncerrar &pedido, const ChavePedido &chave, const QString &campo,
-                        const RespostasEncerramento &r);
+    // The cash entry of the receivables' part paid now; answers its NUMORD, empty when none is written.
+    QString caixaDoReceber(const db::EscopoTransacao &escopo, const PagamentoEncerramento &p,
+                           const PedidoAEncerrar &pedido, const ChavePedido &chave, const QString &campo,
+                           const RespostasEncerramento &r);
 
     // The settings one closing reads, before its transaction takes any lock.
     struct Leituras

@@ -93,12 +93,14 @@ void prepara(db::Conexao &c)
 
 } // namespace
 
-// A child of the test below: keys its sales of five items through the grid rules and closes each in
-// cash with change, a cheque due in 30 days and receivables in 3 instalments, through the tabs'
-// writers, timing each from the first scan to the commit. Every closing must commit.
-TEST(EncerramentoConcorrente, ProcessoFilho)
+namespace {
+
+// A child's sales: five items keyed through the grid rules, each closed in cash with change, a cheque
+// due in 30 days and receivables in 3 instalments, through the tabs' writers, timing each from the
+// first scan to the commit; with `paresEmDinheiro`, every other sale is paid in cash alone (numbered
+// at its end). Every closing must commit.
+void vendasDoFilho(bool paresEmDinheiro)
 {
-    TESTE_SO_COMO_FILHO_DE("QuatroCaixasFechamVendasAoMesmoTempo");
     auto c = teste::conexaoDoFilho();
     const shell::Sessao sessao = teste::sessaoDoFilho();
     const int filho = teste::numeroDoFilho();
@@ -139,6 +141,17 @@ TEST(EncerramentoConcorrente, ProcessoFilho)
         estado = EstadoEncerramento{};
         estado.TotalGeral = p.pedido.totalGeral;
         PValorTroco(estado);
+        if (paresEmDinheiro && n % 2 == 0) {
+            estado.TotalDinheiro = Decimal((p.pedido.totalGeral.texto(0).toInt() / 50 + 1) * 50);
+            estado.ValorPago = estado.TotalDinheiro;
+            PValorTroco(estado);
+            tab.totalReceber = tab.valorRec = Decimal();
+            const ResultadoFechamento r = servico.encerra(estado, campos, p, {});
+            if (!r.gravado)
+                ADD_FAILURE() << r.texto.toStdString();
+            saida << relogio.nsecsElapsed() / 1e6 << '\n';
+            continue;
+        }
         ChequeEncerramento ch;
         ch.Dt_Emissao = S("10/03/2026");
         ch.Dt_Entrada = S("09/04/2026");
@@ -165,6 +178,22 @@ TEST(EncerramentoConcorrente, ProcessoFilho)
             ADD_FAILURE() << r.texto.toStdString();
         saida << relogio.nsecsElapsed() / 1e6 << '\n';
     }
+}
+
+} // namespace
+
+// A child of the test below.
+TEST(EncerramentoConcorrente, ProcessoFilho)
+{
+    TESTE_SO_COMO_FILHO_DE("QuatroCaixasFechamVendasAoMesmoTempo");
+    vendasDoFilho(false);
+}
+
+// A child of the mixed test below.
+TEST(EncerramentoConcorrente, ProcessoFilhoMisto)
+{
+    TESTE_SO_COMO_FILHO_DE("DinheiroNumeradoNoFimEntreVendasAPrazo");
+    vendasDoFilho(true);
 }
 
 namespace {
@@ -301,4 +330,76 @@ TEST(EncerramentoConcorrente, QuatroCaixasFechamVendasAoMesmoTempo)
         SCOPED_TRACE(gerador ? "gerador" : "linha do NPDV");
         quatroCaixas(gerador);
     }
+}
+
+// Four counters at once through the server, every other sale paid in cash alone: those are written
+// under a provisional key and numbered at their end, the others as they are written, on the same
+// counter row. The numbers are unique and without a gap, no row keeps a provisional key, every sale has
+// its closing record, delivery log row and cash entry of its cash less change, the sales on credit their
+// cheque and titles, and the stock and ledger hold exactly what was sold.
+TEST(EncerramentoConcorrente, DinheiroNumeradoNoFimEntreVendasAPrazo)
+{
+    TESTE_SO_PELO_SERVIDOR();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    prepara(*c);
+    teste::rodaFilhos(S("EncerramentoConcorrente.ProcessoFilhoMisto"), banco.parametros().banco, kProcessos,
+                      kVendas);
+    const int vendas = kProcessos * kVendas, aPrazo = vendas / 2;
+    Decimal vendido[3];
+    for (int f = 0; f < kProcessos; ++f)
+        for (int n = 0; n < kVendas; ++n)
+            for (int k = 0; k < kItens; ++k)
+                vendido[produtoDoItem(f, n, k)] += quantidadeDoItem(f, n, k);
+    const struct
+    {
+        const char *sql;
+        int esperado;
+    } contagens[] = {
+        {"SELECT COUNT(*) AS N FROM PEDIDOC WHERE TIPOPEDIDO = '55' AND FATURADO = 'S'", vendas},
+        {"SELECT COUNT(DISTINCT CODPEDIDO) AS N FROM PEDIDOC WHERE TIPOPEDIDO = '55'", vendas},
+        {"SELECT MIN(CAST(CODPEDIDO AS BIGINT)) AS N FROM PEDIDOC WHERE TIPOPEDIDO = '55'", 1},
+        {"SELECT MAX(CAST(CODPEDIDO AS BIGINT)) AS N FROM PEDIDOC WHERE TIPOPEDIDO = '55'", vendas},
+        {"SELECT COUNT(*) AS N FROM ENCEFAT E JOIN PEDIDOC P ON P.CODEMPRESA = E.CODEMPRESA AND P.TIPOPEDIDO "
+         "= "
+         "E.TIPOPEDIDO AND P.CODPEDIDO = E.CODPEDIDO",
+         vendas},
+        {"SELECT COUNT(*) AS N FROM LOGPEDIDOENTREGA L JOIN PEDIDOC P ON P.CODEMPRESA = L.CODEMPRESA AND "
+         "P.TIPOPEDIDO = L.TIPOPEDIDO AND P.CODPEDIDO = L.CODPEDIDO",
+         vendas},
+        {"SELECT COUNT(*) AS N FROM ENCEFAT E JOIN MOVIMEN M ON M.NUMDOCORIG = '55' || E.CODPEDIDO AND M.DC "
+         "= "
+         "'C' AND M.VALORMOV = E.VLRDINHEIRO - E.VLRTROCO AND M.HISTORICO STARTING WITH 'Ref.PDV: 00' || "
+         "E.CODPEDIDO",
+         vendas},
+        {"SELECT COUNT(*) AS N FROM PEDIDOI I WHERE NOT EXISTS (SELECT 1 FROM PEDIDOC P WHERE P.CODEMPRESA = "
+         "I.CODEMPRESA AND P.TIPOPEDIDO = I.TIPOPEDIDO AND P.CODPEDIDO = I.CODPEDIDO)",
+         0},
+        {"SELECT COUNT(*) AS N FROM MVGERAL M WHERE NOT EXISTS (SELECT 1 FROM PEDIDOC P WHERE P.CODEMPRESA = "
+         "M.CODEMPRESA AND P.TIPOPEDIDO = '55' AND P.CODPEDIDO = M.DOCUMENTO)",
+         0},
+        {"SELECT COUNT(*) AS N FROM MOVIMEN WHERE NUMDOCORIG NOT SIMILAR TO '55[0-9]{8}'", 0},
+        {"SELECT COUNT(*) AS N FROM PRETERC", aPrazo},
+        {"SELECT COUNT(*) AS N FROM DOCUREC", 3 * aPrazo},
+        {"SELECT COUNT(*) AS N FROM ENCEFAT WHERE VLRRECEBER = 0 AND VLRCHPREDATADO = 0", vendas - aPrazo},
+    };
+    for (const auto &k : contagens) {
+        SCOPED_TRACE(k.sql);
+        EXPECT_EQ(c->consultar(QString::fromUtf8(k.sql)).primeira().inteiro(u"N"), k.esperado);
+    }
+    for (int p = 0; p < 3; ++p) {
+        SCOPED_TRACE(kProdutos[p]);
+        const db::ListaParametros produto{{S("P"), QString::fromLatin1(kProdutos[p])}};
+        EXPECT_EQ(
+            c->consultar(S("SELECT ESTOQUE FROM COMPPROD WHERE CODPROD = :P AND CODEMPRESA = '01'"), produto)
+                .primeira()
+                .decimal(u"ESTOQUE"),
+            Decimal() - vendido[p]);
+        EXPECT_EQ(c->consultar(S("SELECT SUM(QUANTIDADE) AS Q FROM MVGERAL WHERE CODPROD = :P"), produto)
+                      .primeira()
+                      .decimal(u"Q"),
+                  vendido[p]);
+    }
+    for (int f = 0; f < kProcessos; ++f)
+        QFile::remove(arquivoTempos(banco.parametros().banco, f));
 }

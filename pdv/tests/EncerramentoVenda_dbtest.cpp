@@ -4,6 +4,7 @@
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/encerramento/PassosEncerramento.h"
 #include "pdv/tests/support/BaseEncerramento.h"
+#include "shell/db/Medidas.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/Respondendo.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace pdv;
@@ -395,6 +397,86 @@ TEST_F(ServicoEncerramentoTest, FalhaDesfazTudo)
         EXPECT_EQ(linhas("SELECT CODPROD, ESTOQUE FROM COMPPROD ORDER BY CODPROD"),
                   (QStringList{S("000010|0.0000"), S("000011|0.0000")}));
     }
+}
+
+// A cash sale takes its number from the branch's row in its last step: written under a
+// provisional key, every row that carried it (order, items, closing record, delivery log, ledger,
+// audit, the cash entries of the change and of the cash) holds the number once committed, and none
+// the key.
+TEST_F(ServicoEncerramentoTest, NumeroTomadoNoFimChegaATodasAsLinhas)
+{
+    parametro("PARACAD", "USARLOG", "S");
+    exec(S("UPDATE NPDV SET NUMEROPDV = 41 WHERE CODEMPRESA = '01'"));
+    PagamentoEncerramento pg = emDinheiro("100");
+    pg.trocoParaCaixa = true;
+    PedidoAEncerrar p = pedido();
+    std::vector<ChavePedido> impressos;
+    servico->registraImpressao([&](const ChavePedido &k) { impressos.push_back(k); });
+    std::vector<db::PassoGravado> passos;
+    db::gravaPassos(*cx, &passos);
+    const ResultadoFechamento r = fecha(pg, p);
+    db::gravaPassos(*cx, nullptr);
+    ASSERT_TRUE(r.gravado) << r.texto.toStdString();
+    EXPECT_EQ(r.numero, S("00000042"));
+    // The row is taken once, after every write of the sale but its grades' lock and its ledger rows.
+    const auto commit = std::find_if(passos.begin(), passos.end(), [](const db::PassoGravado &k) {
+        return k.tipo == db::PassoGravado::Tipo::Confirmacao;
+    });
+    ASSERT_GE(commit - passos.begin(), 3);
+    EXPECT_TRUE(std::prev(commit, 3)->sql.contains("UPDATE NPDV SET NUMEROPDV = :NUMERO"));
+    EXPECT_EQ(std::count_if(passos.begin(), passos.end(),
+                            [](const db::PassoGravado &k) { return k.sql.contains("FROM NPDV"); }),
+              1);
+    ASSERT_EQ(impressos.size(), 1u);
+    EXPECT_EQ(impressos[0].codPedido, S("00000042"));
+    EXPECT_EQ(linhas("SELECT NUMEROPDV FROM NPDV WHERE CODEMPRESA = '01'"), QStringList{S("42")});
+    for (const char *sql :
+         {"SELECT DISTINCT CODPEDIDO FROM PEDIDOC", "SELECT DISTINCT CODPEDIDO FROM PEDIDOI",
+          "SELECT DISTINCT CODPEDIDO FROM ENCEFAT", "SELECT DISTINCT CODPEDIDO FROM LOGPEDIDOENTREGA",
+          "SELECT DISTINCT DOCUMENTO FROM MVGERAL"}) {
+        SCOPED_TRACE(sql);
+        EXPECT_EQ(linhas(sql), QStringList{S("00000042")});
+    }
+    EXPECT_EQ(linhas("SELECT DC, NUMDOCORIG, HISTORICO FROM MOVIMEN ORDER BY DC"),
+              (QStringList{S("C|5500000042|Ref.PDV: 0000000042 de 10/03/26 ANA               "),
+                           S("D|5500000042|Ref. Troco PDV: 0000000042 de 10/03/26 ANA        ")}));
+    EXPECT_EQ(linhas("SELECT NOMETAB, CHAVE FROM MOVLOG ORDER BY NOMETAB, CHAVE"),
+              (QStringList{S("MVGERAL|01000010000010/03/202600000007C5500000042"),
+                           S("MVGERAL|01000011000010/03/202600000007C5500000042"),
+                           S("PEDIDOC|01550000004200000007"), S("PEDIDOI|015500000042000000070000100000"),
+                           S("PEDIDOI|015500000042000000070000110000")}));
+}
+
+// A sale that fails after its rows went under the provisional key, or at its commit after the number
+// was taken, leaves nothing behind and gives the number back: the next sale takes it.
+TEST_F(ServicoEncerramentoTest, FalhaDoNumeroNoFimNaoDeixaChaveNemBuraco)
+{
+    parametro("PARACAD", "USARLOG", "S");
+    const std::vector<std::pair<const char *, std::function<void(db::Conexao &)>>> falhas = {
+        {"passo", [](db::Conexao &) { throw shell::ErroNegocio(S("Conta contábil não encontrada.")); }},
+        {"confirmação, com o número tomado",
+         [](db::Conexao &c) {
+             c.antesDeConfirmar([] { throw shell::ErroNegocio(S("Falha ao confirmar.")); });
+         }},
+    };
+    for (const auto &[nome, falha] : falhas) {
+        SCOPED_TRACE(nome);
+        ServicoEncerramento s(*cx, sessao);
+        s.registraPasso(PassoEncerramento::Contabilidade,
+                        [&falha = falha](const ContextoPassoEncerramento &k) { falha(k.escopo.conexao()); });
+        PedidoAEncerrar p = pedido();
+        const ResultadoFechamento r = s.encerra(emDinheiro(), p, {});
+        EXPECT_FALSE(r.gravado);
+        EXPECT_EQ(gravado(), nadaGravado());
+        EXPECT_EQ(linhas("SELECT COUNT(*) FROM MOVLOG"), QStringList{S("0")});
+        EXPECT_EQ(linhas("SELECT COUNT(*) FROM PRDNCAD"), QStringList{S("0")});
+        EXPECT_EQ(linhas("SELECT NUMEROPDV FROM NPDV WHERE CODEMPRESA = '01'"), QStringList{S("0")});
+    }
+    PedidoAEncerrar p = pedido();
+    const ResultadoFechamento r = fecha(emDinheiro(), p);
+    ASSERT_TRUE(r.gravado) << r.texto.toStdString();
+    EXPECT_EQ(r.numero, S("00000001"));
+    EXPECT_EQ(linhas("SELECT DISTINCT CODPEDIDO FROM PEDIDOI"), QStringList{S("00000001")});
 }
 
 // With ChecaTotaisFinalPDV the paid total is compared with the order's: 0.10 apart passes, 0.11
