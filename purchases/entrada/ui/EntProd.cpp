@@ -600,6 +600,15 @@ void TFEntProd::montaTela()
             return;
         }
         m_e->pagina = p;
+        // The items of an entry consulted: its first item looked at, as after a save.
+        if (p == PaginaEntrada::Itens && m_e->EntradaMostrada && m_e->modoItem == ModoTela::Nenhum &&
+            m_e->modoCab == ModoTela::Consulta) {
+            const ResultadoOpcaoEntrada r = PVoltaConsItens(m_cx, *m_e, {});
+            if (m_e->produtoItem && m_e->produtoItem->controleLote && m_e->parametros().controleLote)
+                m_e->campo(QStringLiteral("btLote")).habilitado = true;
+            mostraResultado(r);
+            return;
+        }
         // The items of an entry on screen: its first item shown.
         if (p == PaginaEntrada::Itens && m_e->EntradaMostrada && m_e->modoItem == ModoTela::Nenhum) {
             const db::Resultado itens =
@@ -1094,7 +1103,16 @@ bool TFEntProd::FTeclaEsc(int &tecla)
         return true;
     }
     if (m_e->modoCab != ModoTela::Nenhum || m_e->modoItem != ModoTela::Nenhum) {
-        BtCancelarClick();
+        // From items that cannot be finalised (an entry consulted) Esc leaves the entry: idle on the header.
+        const bool saiDaNota =
+            m_e->pagina == PaginaEntrada::Itens && !m_e->campo(QStringLiteral("BtFinalizaNf")).habilitado;
+        const shell::Recusa r = compras::BtCancelarClick(*m_e, m_cx);
+        if (r.aceita() && saiDaNota) {
+            m_e->PCamposLimpa(ParteCampos::Todas);
+            m_e->pagina = PaginaEntrada::Cabecalho;
+        }
+        aplica();
+        shell::mostraRecusa(this, r);
         return true;
     }
     return shell::TFrmChildBasico::FTeclaEsc(tecla);

@@ -907,8 +907,15 @@ std::optional<shell::Recusa> PaginaItens::FTeclaEscItens()
         return std::nullopt;
     shell::Recusa r =
         FVerificaCFOPItens(FCfopsCabecalho(e.texto(S("CCFOP")), e.texto(S("CCFOP2"))), cfopsDosItens());
-    if (r.aceita())
+    if (r.aceita()) {
+        // The items looked at and the entry open to finalising: Esc finalises it ("&Finaliza NF"); an item
+        // being keyed is cancelled, and an entry that cannot be finalised goes back to idle, by the form.
+        const bool itemAberto = e.modoItem == ModoTela::Inclusao || e.modoItem == ModoTela::Alteracao ||
+                                e.modoItem == ModoTela::Exclusao;
+        if (!itemAberto && e.campo(S("BtFinalizaNf")).habilitado && e.campo(S("BtFinalizaNf")).visivel)
+            return BtFinalizaNfClick();
         return std::nullopt;
+    }
     if (e.campo(S("BtOkItens")).habilitado)
         r.campo = S("BtOkItens");
     return r;

@@ -339,3 +339,58 @@ TEST_F(TelaGravacao, CabecalhoDepoisDosItens)
             cx->executar(S("DELETE FROM %1").arg(S(t)));
     }
 }
+
+// Esc on the items page: with the items looked at it finalises the entry ("&Finaliza NF"); with an item being
+// keyed it only cancels, finalising nothing.
+TEST_F(TelaGravacao, EscNosItensFinalizaANota)
+{
+    const auto guardadaFinaliza = compras::PaginaItens::finalizaEntrada();
+    int finalizacoes = 0;
+    compras::PaginaItens::finalizaEntrada() = [&](TFEntProd &) {
+        ++finalizacoes;
+        return shell::Recusa{};
+    };
+    abre();
+    incluiNota();
+    ASSERT_EQ(form->entrada().modoItem, shell::ModoTela::Inclusao);
+    teste::teclaNoForm(form, Qt::Key_Escape);
+    EXPECT_EQ(finalizacoes, 0);
+    EXPECT_FALSE(cabecalho().vazio());
+    delete form.data();
+    exec("DELETE FROM NFENTRC");
+
+    abre();
+    incluiNota();
+    incluiItem("1", "2");
+    ASSERT_EQ(form->entrada().modoItem, shell::ModoTela::Consulta);
+    ASSERT_EQ(form->PageEntProd->currentIndex(), 1);
+    teste::teclaNoForm(form, Qt::Key_Escape);
+    EXPECT_EQ(finalizacoes, 1);
+    compras::PaginaItens::finalizaEntrada() = guardadaFinaliza;
+}
+
+// An entry consulted, its items page: the first item looked at as after a save ("Consulta de Itens", the
+// item options by the level); Esc there, with nothing to finalise, goes back to idle.
+TEST_F(TelaGravacao, ItensDaNotaConsultada)
+{
+    abre();
+    incluiNota();
+    incluiItem("1", "2");
+    delete form.data();
+    abre();
+    teste::teclaNoForm(form, Qt::Key_F5);
+    digita("NumeroNf", "555");
+    digita("CodFornec", "12");
+    ASSERT_EQ(form->BarraStatus->text(), S("Consulta"));
+    form->PageEntProd->setCurrentIndex(1);
+    EXPECT_EQ(form->BarraStatus->text(), S("Consulta de Itens"));
+    EXPECT_EQ(form->entrada().modoItem, shell::ModoTela::Consulta);
+    EXPECT_EQ(c<QLineEdit>("CodProd")->text(), S("000001"));
+    EXPECT_FALSE(c("Quantidade")->isEnabled());
+    for (const char *b : {"BtIncItens", "BtAltItens", "BtExcItens", "BtExibirItens"})
+        EXPECT_TRUE(c(b)->isEnabled()) << b;
+    EXPECT_FALSE(c("BtFinalizaNf")->isEnabled());
+    teste::teclaNoForm(form, Qt::Key_Escape);
+    EXPECT_EQ(form->BarraStatus->text(), QString());
+    EXPECT_EQ(form->PageEntProd->currentIndex(), 0);
+}
