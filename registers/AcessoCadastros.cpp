@@ -196,12 +196,6 @@ QString FDescricaoHistoricoCtb(db::Conexao &conexao, const QString &codigoHis)
     return r.vazio() ? QString() : r.primeira().texto(u"DESCRICAO");
 }
 
-db::Resultado FRegistroHistoricoCtb(db::Conexao &conexao, const QString &codigoHis)
-{
-    return conexao.consultar(QStringLiteral("SELECT * FROM HISTCTB WHERE CODIGOHIS = :CODIGOHIS"),
-                             {{QStringLiteral("CODIGOHIS"), codigoHis}});
-}
-
 bool FTransportadoraCadastrada(db::Conexao &conexao, const QString &codTranspt)
 {
     return existe(conexao, QStringLiteral("SELECT 1 FROM TRANSPT WHERE CODTRANSPT = :P"),

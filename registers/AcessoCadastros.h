@@ -88,8 +88,6 @@ std::optional<CondicaoParcelamento> FCondicaoParcelamento(db::Conexao &conexao, 
 std::int64_t FUltimoPrazoCondicao(db::Conexao &conexao, const QString &codPrazo);
 // HISTCTB.DESCRICAO of an accounting history code; empty when not registered.
 QString FDescricaoHistoricoCtb(db::Conexao &conexao, const QString &codigoHis);
-// The whole HISTCTB row of the code; empty when not registered.
-db::Resultado FRegistroHistoricoCtb(db::Conexao &conexao, const QString &codigoHis);
 // A payment form (FORPGTO), trimmed, with the kind it allows: 0 every form, 1 cash, 2 agreement,
 // 3 financing, 4 cheque, 5 receivables, 6 bank deposit (TIPOPAGTO; null reads 0).
 struct FormaPagamento

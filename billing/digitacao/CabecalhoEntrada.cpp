@@ -545,6 +545,7 @@ ResultadoCampo CodClienteExit2(DigitacaoPedido &e, SaidaCampo saida)
                 if (const QString transp = e.colunaCliente("CODTRANSPT"); !transp.isEmpty())
                     e.cab.transportadora.texto = transp;
             }
+            PFiltraPrazosCliente(e);
             e.UFDestino = e.colunaCliente("ESTADOENT");
             if (e.UFDestino.isEmpty())
                 e.UFDestino = e.colunaCliente("ESTADO");
@@ -582,6 +583,25 @@ ResultadoCampo FClientePesquisado(DigitacaoPedido &e, const QString &codCliente)
     e.cab.cliente.texto = l.texto(u"CODCLIENTE").trimmed();
     e.cab.nomeCliente = l.texto(u"NOME").trimmed();
     return {};
+}
+
+QStringList FPrazosLiberados(const DigitacaoPedido &e)
+{
+    QStringList codigos;
+    if (e.cab.cliente.vazio() || e.cliente.vazio())
+        return codigos;
+    const QString lista = e.colunaCliente("PRAZOPGTOLIBERADO");
+    for (int i = 0; i + 3 <= lista.size(); i += 4)
+        codigos << lista.mid(i, 3);
+    return codigos;
+}
+
+QStringList PFiltraPrazosCliente(DigitacaoPedido &e)
+{
+    const QStringList codigos = FPrazosLiberados(e);
+    if (!codigos.isEmpty() && !e.cab.prazo.vazio() && !codigos.contains(e.cab.prazo.texto.trimmed()))
+        e.cab.prazo.texto.clear();
+    return codigos;
 }
 
 ResultadoCampo CodPrazoExit2(DigitacaoPedido &e, SaidaCampo saida)
@@ -1102,6 +1122,9 @@ void PExcluiCab(DigitacaoPedido &e, const std::function<void()> &falhaTeste)
     const estoque::PedidoEntrada ped = e.PedidoC();
     const QString cliente = e.colunaPedido("CODCLIENTE");
     const QString codOrc = e.colunaPedido("CODORC"), empresaOrc = e.colunaPedido("CODEMPRESAORC");
+    const QString empresaImportado = e.colunaPedido("CODEMPRESAIMPORTADO"),
+                  tipoImportado = e.colunaPedido("TIPOPEDIDOIMPORTADO"),
+                  pedidoImportado = e.colunaPedido("CODPEDIDOIMPORTADO");
     const bool integra = e.sessao().UsarIntegracao && p.impPdvNaoFiscal;
     const QString tipoSerie =
         (e.TipoOperacaoAtual == QLatin1String("A") || (e.operacao && e.operacao->sim("DEVVENDA")))
@@ -1187,6 +1210,9 @@ void PExcluiCab(DigitacaoPedido &e, const std::function<void()> &falhaTeste)
                             "UPDATE ORCCABE SET CODIGOFEED = '' WHERE CODEMPRESA = :E AND CODORC = :O"),
                         {{QStringLiteral("E"), empresaOrc}, {QStringLiteral("O"), codOrc}});
             }
+            // The counter order it was brought in from may be brought in again.
+            if (!shell::FParametroSim(c, "PARAPDV", "USACONFCEGAPDV"))
+                PAtualizaStatusImportado(escopo, empresaImportado, tipoImportado, pedidoImportado);
             if (falhaTeste)
                 falhaTeste();
             pedidos::FExclui(escopo, pedidos::Tabela::Cabecalho, doPedido);

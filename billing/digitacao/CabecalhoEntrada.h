@@ -35,6 +35,11 @@ ResultadoCampo CodClienteExit2(DigitacaoPedido &e, SaidaCampo saida);
 // operation that makes receivables or inactive; else its code and name go into the header.
 ResultadoCampo FClientePesquisado(DigitacaoPedido &e, const QString &codCliente);
 ResultadoCampo CodPrazoExit2(DigitacaoPedido &e, SaidaCampo saida);
+// The payment terms released for the order's client (CLIENTE.PRAZOPGTOLIBERADO, three-character codes
+// one apart): the codes the term list offers; empty: every term.
+QStringList FPrazosLiberados(const DigitacaoPedido &e);
+// PFiltraPrazosCliente, on leaving the client: the released terms, the term typed cleared when outside them.
+QStringList PFiltraPrazosCliente(DigitacaoPedido &e);
 ResultadoCampo CodVendedorExit2(DigitacaoPedido &e, SaidaCampo saida);
 // The second seller: active ones only; Enter takes the seller's commission into Comissao2.
 ResultadoCampo CodVendedor2Exit2(DigitacaoPedido &e, SaidaCampo saida);

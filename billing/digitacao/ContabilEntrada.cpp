@@ -80,12 +80,6 @@ bool FLocaliza_IntContabil(db::Conexao &conexao, const QString &codEmpresa, cons
     return !intContabilC.vazio() && !intContabilI.vazio();
 }
 
-bool FLocaliza_HistCtb(db::Conexao &conexao, const QString &codigoHis, db::Resultado &histCtb)
-{
-    histCtb = cadastros::FRegistroHistoricoCtb(conexao, codigoHis);
-    return !histCtb.vazio();
-}
-
 bool FLocaliza_ContaCt(db::Conexao &conexao, std::int64_t contaRedu, QString &contaAnal)
 {
     const db::Resultado r =
@@ -111,26 +105,6 @@ void PIncluiLancCtb(db::Conexao &conexao, const LinhaLancCtb &linha)
                            ":NATUREZA, :VALORLANC, :CODIGOHIS, :USUARIO, :DATAHORA, :NUMORD, "
                            ":HISTORICO)"),
             {COLUNAS_LANCCTB(linha)});
-    });
-}
-
-void PAlteraLancCtb(db::Conexao &conexao, const LinhaLancCtb &antiga, const LinhaLancCtb &nova)
-{
-    shell::exigeTransacao(conexao, QStringLiteral("PAlteraLancCtb"));
-    comMotivo(kMsgLancCtbAlterada, [&] {
-        shell::PAtualizaSaldoContabil(conexao, QStringLiteral("A"), lado(antiga), lado(nova));
-        conexao.executar(
-            QStringLiteral("UPDATE LANCCTB SET CODEMPRESA = :CODEMPRESA, NUMEROLANC = :NUMEROLANC, "
-                           "SEQUENCIA = :SEQUENCIA, CONTAREDU = :CONTAREDU, CONTAANAL = :CONTAANAL, "
-                           "TIPOLANC = :TIPOLANC, CODDOCTO = :CODDOCTO, DT_LANC = :DT_LANC, NATUREZA "
-                           "= :NATUREZA, VALORLANC = :VALORLANC, CODIGOHIS = :CODIGOHIS, USUARIO = "
-                           ":USUARIO, DATAHORA = :DATAHORA, NUMORD = :NUMORD, HISTORICO = :HISTORICO "
-                           "WHERE CODEMPRESA = :VCODEMPRESA AND NUMEROLANC = :VNUMEROLANC AND "
-                           "SEQUENCIA = :VSEQUENCIA"),
-            {COLUNAS_LANCCTB(nova),
-             {QStringLiteral("VCODEMPRESA"), antiga.codEmpresa},
-             {QStringLiteral("VNUMEROLANC"), qint64(antiga.numeroLanc)},
-             {QStringLiteral("VSEQUENCIA"), qint64(antiga.sequencia)}});
     });
 }
 

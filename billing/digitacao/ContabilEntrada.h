@@ -8,8 +8,8 @@
 
 #include <functional>
 
-// What invoicing's accounting asks of the entry: the integration of an operation, a history, an
-// account's analytic code; the accounting entries of an invoice written and deleted with the
+// What invoicing's accounting asks of the entry: the integration of an operation, an account's
+// analytic code; the accounting entries of an invoice written and deleted with the
 // accounts' monthly balances kept in step; and the repair message of a duplicate invoice number.
 namespace faturamento {
 
@@ -17,8 +17,6 @@ namespace faturamento {
 // have rows.
 bool FLocaliza_IntContabil(db::Conexao &conexao, const QString &codEmpresa, const QString &codOper,
                            db::Resultado &intContabilC, db::Resultado &intContabilI);
-// FLocaliza_HistCtb: the HISTCTB row of the code; true when found.
-bool FLocaliza_HistCtb(db::Conexao &conexao, const QString &codigoHis, db::Resultado &histCtb);
 // FLocaliza_ContaCt: the analytic code of the reduced account; true when found.
 bool FLocaliza_ContaCt(db::Conexao &conexao, std::int64_t contaRedu, QString &contaAnal);
 
@@ -32,8 +30,6 @@ struct LinhaLancCtb
     Decimal valorLanc;
 };
 
-inline const QString kMsgLancCtbAlterada =
-    QStringLiteral("Atenção!!! A integração contábil dessa nota não poderá ser alterada. Motivo:\r");
 inline const QString kMsgLancCtbIncluida =
     QStringLiteral("Atenção!!! A integração contábil dessa nota não poderá ser incluída. Motivo:\r");
 inline const QString kMsgLancCtbExcluida =
@@ -43,8 +39,6 @@ inline const QString kMsgLancCtbExcluida =
 // A refusal of the database throws ErroNegocio with the inclusion's notice and the reason; a lock
 // conflict goes through as its typed error, for the caller's unit to run again.
 void PIncluiLancCtb(db::Conexao &conexao, const LinhaLancCtb &linha);
-// The same for an entry changed: the old side out of the balances, the new one in.
-void PAlteraLancCtb(db::Conexao &conexao, const LinhaLancCtb &antiga, const LinhaLancCtb &nova);
 // Inside the caller's transaction: every row of the entry number taken out of the balances ("E")
 // and deleted; the deletion's notice on a refusal.
 void PExcluiLancCtb(db::Conexao &conexao, const QString &codEmpresa, std::int64_t numeroLanc);

@@ -214,6 +214,13 @@ bool ItensEntrada::pedidoCarregado() const
     return !m_e->cab.pedido.vazio();
 }
 
+bool ItensEntrada::controlaLote() const
+{
+    const ParametrosEntrada &pa = m_e->parametros();
+    return FItemControlaLote(pa.controleLote, pa.baixarLoteNaVenda,
+                             colunaProduto("CONTROLELOTE") == QLatin1String("S"), operacaoSim("ATUALEST"));
+}
+
 bool ItensEntrada::operacaoSim(const char *coluna) const
 {
     return m_e->operacao && m_e->operacao->sim(coluna);
@@ -594,7 +601,6 @@ void ItensEntrada::CodProdChange()
 
 void ItensEntrada::regrasBotoesSerieLote()
 {
-    const ParametrosEntrada &pa = m_e->parametros();
     if (controleSerieProduto()) {
         if (m_e->TipoOperacaoAtual == QLatin1String("A") || operacaoSim("DEVVENDA"))
             botoes.serie = true;
@@ -602,8 +608,7 @@ void ItensEntrada::regrasBotoesSerieLote()
             botoes.reservaSerie =
                 !item.codProd.texto.startsWith(u'S') && !item.codProd.texto.startsWith(u'P');
     }
-    botoes.lote = pa.controleLote && pa.baixarLoteNaVenda &&
-                  colunaProduto("CONTROLELOTE") == QLatin1String("S") && operacaoSim("ATUALEST");
+    botoes.lote = controlaLote();
 }
 
 Decimal ItensEntrada::qtdeEstoqueBaixado(const QString &codGrade) const
@@ -1811,6 +1816,15 @@ ResultadoItem ItensEntrada::PGravaItem(bool senhaDada, const std::function<void(
     }
     if (ResultadoItem r = CTExit2(); falhou(r))
         return r;
+    if (controlaLote()) {
+        std::vector<estoque::LinhaLoteTmp> lotes = m_e->MvLotesTmp();
+        std::erase_if(lotes, [&](const estoque::LinhaLoteTmp &l) {
+            return l.codProd.trimmed() != item.codProd.texto.trimmed();
+        });
+        const Decimal q = shell::FValorDigitado(item.quantidade.texto, m_e->parametros().decimaisQuantidade);
+        if (ResultadoItem r = deRecusa(FVerificaLote(lotes, q)); falhou(r))
+            return r;
+    }
     if (ResultadoItem r = DescPercExit2(true); falhou(r))
         return r;
     if (ResultadoItem r = deRecusa(portas().FConfereSeriaisReservados(item.codProd.texto)); falhou(r))
@@ -1924,8 +1938,7 @@ ResultadoItem ItensEntrada::PGravaItem(bool senhaDada, const std::function<void(
                                         QStringLiteral("L"), QStringLiteral("Desconto máximo do produto"));
                 if (controleSerieProduto())
                     portas().PGravaSeriaisItem(c, item.codProd.texto);
-                if (m_e->parametros().controleLote && m_e->parametros().baixarLoteNaVenda &&
-                    colunaProduto("CONTROLELOTE") == QLatin1String("S") && !m_e->MvLotesTmp().empty())
+                if (controlaLote() && !m_e->MvLotesTmp().empty())
                     portas().PGravaLotes(c, item.codProd.texto, codGrade);
                 PGravaDescricaoLivre();
                 if (falhaTeste)
@@ -2066,6 +2079,13 @@ AposExclusao ItensEntrada::FExcluiItem(const std::function<void()> &falhaTeste)
         {p("E"), empresa}, {p("T"), tipo}, {p("P"), pedido}, {p("PR"), prod}, {p("G"), grade}};
     const pedidos::ChavePedido doPedido{empresa, tipo, pedido};
     const int posicao = m_atual;
+    ItemSerial permuta;
+    permuta.codEmpresa = empresa;
+    permuta.codPedido = pedido;
+    permuta.codProd = prod;
+    permuta.controleSerie = pa.controleSerie;
+    if (FHaPermutaVendida(c, permuta))
+        throw shell::ErroNegocio(kMsgPermutaVendida);
     shell::PExecutaUnidade(
         c,
         [&] {
@@ -2076,6 +2096,8 @@ AposExclusao ItensEntrada::FExcluiItem(const std::function<void()> &falhaTeste)
             PLiberaReservasSeriais(c, pa.controleSerie, empresa, tipo, prod, pedido);
             PExcluiSeriaisDocumento(c, pa.controleSerie, empresa, pedido, prod,
                                     entrada ? QStringLiteral("06") : QStringLiteral("51"));
+            // The goods taken in exchange for it go with it, or the order keeps their credit.
+            PExcluiPermuta(c, pa.controleSerie, empresa, pedido, prod);
             if (pa.usaKit && shell::FExisteTabela(c, QStringLiteral("BAIXANF")))
                 PExcluiComponentesKit(c, empresa, pedido, prod, tipo);
             PExcluiLotes(c, empresa, m_e->TipoMovDocumento, pedido, prod);
@@ -2138,28 +2160,6 @@ void ItensEntrada::PEncerraOpcaoItem()
     HabilitaOpcaoItem(true);
     if (modo != ModoTela::Nenhum && !m_linhas.empty())
         FItemVizinho(true);
-}
-
-// ---- Payment terms of the client ----
-
-QStringList ItensEntrada::PFiltraPrazosCliente()
-{
-    QStringList codigos;
-    if (m_e->cab.cliente.vazio() || m_e->cliente.vazio())
-        return codigos;
-    const QString lista = m_e->colunaCliente("PRAZOPGTOLIBERADO");
-    if (lista.trimmed().isEmpty())
-        return codigos;
-    for (int i = 0; i + 3 <= lista.size(); i += 4)
-        codigos << lista.mid(i, 3);
-    if (!m_e->cab.prazo.vazio() && !codigos.contains(m_e->cab.prazo.texto.trimmed()))
-        m_e->cab.prazo.texto.clear();
-    return codigos;
-}
-
-bool ItensEntrada::FExistePrazo(const QString &codPrazo) const
-{
-    return cadastros::FCondicaoCadastrada(m_e->conexao(), codPrazo.trimmed());
 }
 
 } // namespace faturamento

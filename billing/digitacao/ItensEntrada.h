@@ -270,15 +270,12 @@ public:
     // The order's total after an item change.
     void PAtualizaTotal();
 
-    // The payment terms released for the client (PFiltraPrazosCliente): the codes the term list
-    // offers; empty: every term. The term typed is cleared when outside the list.
-    QStringList PFiltraPrazosCliente();
-    bool FExistePrazo(const QString &codPrazo) const;
-
 private:
     bool pedidoCarregado() const;
     bool somenteImportacao() const;
     bool operacaoSim(const char *coluna) const;
+    // The item is saved and checked with its lots (FItemControlaLote).
+    bool controlaLote() const;
     QString colunaProduto(const char *coluna) const;
     bool controleSerieProduto() const;
     void regrasBotoesSerieLote();

@@ -275,6 +275,13 @@ std::optional<Decimal> FEstoqueKit(db::Conexao &c, const estoque::TColecaoKit *c
         const estoque::TComponenteKit &comp = *lista.item(i);
         if (comp.FRetornaQuantidade().sinal() <= 0)
             continue;
+        // Services and generic lines keep no stock: they never limit the kit.
+        const QString codProd = comp.FRetornaCodProd().trimmed();
+        if (codProd.startsWith(u'P', Qt::CaseInsensitive))
+            continue;
+        if (const std::optional<produtos::Produto> p = produtos::FLeProduto(c, codProd);
+            p && p->tipoProd.trimmed() == QLatin1String("S"))
+            continue;
         const Decimal kits = (estoqueDe(c, codEmpresa, comp.FRetornaCodProd()) / comp.FRetornaQuantidade())
                                  .arredondado(0, Decimal::Arredondamento::Truncar);
         if (!menor || kits < *menor)

@@ -87,8 +87,8 @@ void PRegravaComponentesKit(db::Conexao &conexao, const estoque::TColecaoKit *co
 void PExcluiComponentesKit(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,
                            const QString &codKit, const QString &tipoPedido);
 
-// FEstoqueKit: the kits the branch's stock of the collection's components allows; none when the
-// collection does not hold the kit.
+// FEstoqueKit: the kits the branch's stock of the collection's components allows (services and "P"
+// lines left out); none when the collection does not hold the kit or no component counts.
 std::optional<Decimal> FEstoqueKit(db::Conexao &conexao, const estoque::TColecaoKit *colecao,
                                    const QString &codKit, const QString &codEmpresa);
 

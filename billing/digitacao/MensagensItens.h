@@ -36,6 +36,10 @@ inline const QString kMsgPedidoImportacao =
     QStringLiteral("Esse pedido é do tipo importação, portanto não poderá sofrer qualquer alteração.");
 inline const QString kMsgSemItensPedido = QStringLiteral("Não existem itens cadastrados para este pedido!");
 inline const QString kMsgErroExclusaoItem = QStringLiteral("Ocorreu um erro durante a exclusão do ítem ");
+// An item whose goods taken in exchange were sold again: their serials' history would lose its entry.
+inline const QString kMsgPermutaVendida = QStringLiteral(
+    "O produto recebido como permuta por este item já foi vendido novamente. O item não pode ser "
+    "excluído!");
 inline const QString kMsgInformarItens = QStringLiteral("Deseja informar os ítens do pedido atual?");
 inline const QString kMsgPedidoSemItensExcluido =
     QStringLiteral("Este pedido será excluído, pois todos seus ítens foram excluídos!");

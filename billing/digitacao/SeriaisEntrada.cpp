@@ -254,59 +254,6 @@ shell::Recusa FConfereReservasSeriais(db::Conexao &c, const PedidoSerial &p)
     return {};
 }
 
-int FQuantNumSerie(db::Conexao &c, const ItemSerial &item)
-{
-    if (item.tipo == TipoItemSerial::Entrada)
-        return shell::FQtdeSeriesDocumento(c, item.codProd, item.codEmpresa, kTipoMovEntrada, item.codPedido,
-                                           item.codFornecCliente);
-    return shell::FQtdeSeriesDocumento(c, item.codProd, item.codEmpresa, kTipoMovVenda, item.codPedido,
-                                       QString());
-}
-
-bool FConfereSerie(db::Conexao &c, const PedidoSerial &p, bool serialLongo)
-{
-    if (serialLongo)
-        return true;
-    for (const db::Linha &l :
-         FMontaSqlPedidoI(p.codEmpresa, kTipoPedidoNF, p.codPedido, p.codCliente).roda(c)) {
-        const QString codProd = l.texto(u"CODPROD");
-        const std::optional<produtos::Produto> prod = produtos::FLeProduto(c, codProd);
-        if (!prod || prod->controleSerie != QLatin1String("S"))
-            continue;
-        ItemSerial item;
-        item.codEmpresa = p.codEmpresa;
-        item.codPedido = p.codPedido;
-        item.codProd = codProd;
-        item.tipo = p.tpOperacao == QLatin1String("A") || p.devVenda ? TipoItemSerial::Entrada
-                                                                     : TipoItemSerial::Venda;
-        if (FQuantNumSerie(c, item) < inteiro(l.decimal(u"QUANTIDADE")))
-            return false;
-    }
-    return true;
-}
-
-bool FHaNumSerieNoEstoque(db::Conexao &c, const ItemSerial &item)
-{
-    if (!item.controleSerie)
-        return false;
-    const bool entrada = item.tipo == TipoItemSerial::Entrada;
-    const QString sql = entrada
-                            ? S("SELECT FIRST 1 1 FROM CONTSER WHERE CODEMPRESA = :E AND TIPOMOV = '06' AND "
-                                "CODPROD = :P AND CODFORNEC = :F AND NUMERONF = :D AND (ULTIMOMOV = 0 OR "
-                                "MOVATUAL IS DISTINCT FROM 'S')")
-                            : S("SELECT FIRST 1 1 FROM CONTSER WHERE CODEMPRESA = :E AND TIPOMOV = '51' AND "
-                                "CODPROD = :P AND CODPEDIDO = :D AND (ULTIMOMOV = 0 OR MOVATUAL IS DISTINCT "
-                                "FROM 'S')");
-    if (entrada)
-        return !c.consultar(sql, {{S("E"), item.codEmpresa},
-                                  {S("P"), item.codProd},
-                                  {S("D"), item.codPedido},
-                                  {S("F"), item.codFornecCliente}})
-                    .vazio();
-    return !c.consultar(sql, {{S("E"), item.codEmpresa}, {S("P"), item.codProd}, {S("D"), item.codPedido}})
-                .vazio();
-}
-
 bool FHaPermutaVendida(db::Conexao &c, const ItemSerial &item)
 {
     if (!item.controleSerie)

@@ -80,15 +80,8 @@ struct PedidoSerial
     bool devVenda = false, atualEst = false, controleSerie = false;
 };
 shell::Recusa FConfereReservasSeriais(db::Conexao &conexao, const PedidoSerial &pedido);
-// FConfereSerie: every serial item of the order holds as many serials as its whole quantity
-// (`serialLongo`, PARAFAT.TAMANHOSERIAL 31 or more: true at once).
-bool FConfereSerie(db::Conexao &conexao, const PedidoSerial &pedido, bool serialLongo);
 
-// FQuantNumSerie: the serials recorded for the order and product.
-int FQuantNumSerie(db::Conexao &conexao, const ItemSerial &item);
-// FHaNumSerieNoEstoque: a serial of the order that has moved on since (the item cannot go).
-bool FHaNumSerieNoEstoque(db::Conexao &conexao, const ItemSerial &item);
-// FHaPermutaVendida: goods taken in exchange for the product that were sold again.
+// FHaPermutaVendida: goods taken in exchange for the product that were sold again (the item cannot go).
 bool FHaPermutaVendida(db::Conexao &conexao, const ItemSerial &item);
 
 // PExcluiContSer: up to `quantidade` current movements of the product and type made by the order,

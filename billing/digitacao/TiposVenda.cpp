@@ -65,12 +65,6 @@ const QStringList &legendasUsarPreco()
     return l;
 }
 
-QString FTipoPreco(const QString &usarPreco)
-{
-    const qsizetype i = valoresUsarPreco().indexOf(usarPreco.trimmed());
-    return i < 0 ? QString() : legendasUsarPreco().at(i);
-}
-
 QString FProximoTipoVenda(db::Conexao &conexao)
 {
     const db::Resultado r =

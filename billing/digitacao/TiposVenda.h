@@ -46,8 +46,6 @@ QString FProximoTipoVenda(db::Conexao &conexao);
 // "Nenhum", "5" "Preço 4").
 const QStringList &valoresUsarPreco();
 const QStringList &legendasUsarPreco();
-// The caption the grid shows for a stored code; empty outside "1" to "7".
-QString FTipoPreco(const QString &usarPreco);
 
 // Discount and surcharge exclude each other. Leaving the discount: above 100 is refused (nothing
 // changes); both above zero zero the surcharge with its notice. Leaving the surcharge (and Ok): both

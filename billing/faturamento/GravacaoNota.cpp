@@ -1,4 +1,5 @@
 #include "billing/faturamento/GravacaoNota.h"
+#include "billing/digitacao/ContabilEntrada.h"
 
 #include "products/LocalizaPorChave.h"
 #include "products/Produto.h"
@@ -643,7 +644,9 @@ void PGravaNotaSaida(db::Conexao &conexao, const CabecalhoNota &cabecalho, const
                      bool integra)
 {
     shell::exigeTransacao(conexao, QStringLiteral("PGravaNotaSaida"));
-    PGravaCabecalhoNota(conexao, cabecalho);
+    // A number the counter hands out again (set back in the settings) names the next free one.
+    PInsereNfSaidC(conexao, cabecalho.codEmpresa, cabecalho.numNf,
+                   [&] { PGravaCabecalhoNota(conexao, cabecalho); });
     for (const ItemNota &i : itens)
         PGravaItemNotaSaida(conexao, i);
     PRateiaDescontoNota(conexao, cabecalho.codEmpresa, cabecalho.numNf, cabecalho.serie);

@@ -328,32 +328,6 @@ Recusa FConfereDatasCheques(const EntradaPagamentos &e)
     return {};
 }
 
-ConferenciaPagamentos FConferePagamentos(const EntradaPagamentos &e, const RespostasPagamentos &r)
-{
-    if (Recusa x = FConfereContaCaixaCampo(e))
-        return {x};
-    if (Recusa x = FValoresNaoNegativos(FValoresPagamento(e)))
-        return {x};
-    if (Recusa x = FConfereSomaCheques(FSomaCheques(e)))
-        return {x};
-    ConferenciaPagamentos c = FConfereContaCaixaOperacao(e, r);
-    if (!c.aceita())
-        return c;
-    EntradaPagamentos seguinte = e;
-    if (c.limpaContaCxa)
-        seguinte.contaCxa.clear();
-    if (Recusa x = FConfereParcelasExigidas(seguinte)) {
-        c.recusa = x;
-        return c;
-    }
-    ConferenciaPagamentos t = FConfereTotaisPagamento(seguinte, r);
-    t.limpaContaCxa = c.limpaContaCxa;
-    if (!t.aceita())
-        return t;
-    t.recusa = FConfereDatasCheques(seguinte);
-    return t;
-}
-
 void PGravaChequesPreDatados(db::Conexao &conexao, const shell::Sessao &sessao, const EntradaChequesFatura &e)
 {
     Q_UNUSED(sessao);

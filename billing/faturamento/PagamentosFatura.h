@@ -163,9 +163,6 @@ shell::Recusa FConfereParcelasExigidas(const EntradaPagamentos &e);
 ConferenciaPagamentos FConfereTotaisPagamento(const EntradaPagamentos &e, const RespostasPagamentos &r);
 // every dated or valued cheque's date.
 shell::Recusa FConfereDatasCheques(const EntradaPagamentos &e);
-// All of them in the order above (the payment fields of FValoresNaoNegativos and FConfereSomaCheques among
-// them).
-ConferenciaPagamentos FConferePagamentos(const EntradaPagamentos &e, const RespostasPagamentos &r);
 
 // The cheques of an invoicing: one PRETERC row per numbered cheque, in the caller's transaction. A
 // cheque another workstation stored meanwhile refuses the run with kMsgChequeOutraVenda.

@@ -17,10 +17,4 @@ struct ChavePedidoEntrada
 // The order's items as the tax checks read them (PEDIDOI), by product and grade.
 std::vector<ItemTributacao> FItensTributacao(db::Conexao &conexao, const ChavePedidoEntrada &pedido);
 
-// FAjustaCSTSimplesNacional on the stored order: the items changed (the origin kept) and written in one
-// unit, the notice kMsgAjusteSimplesNacional among its warnings; a failure changes nothing and
-// refuses with kMsgErroAjusteCst and the reason.
-shell::Recusa FAjustaCSTSimplesNacionalPedido(db::Conexao &conexao, const ChavePedidoEntrada &pedido,
-                                              bool nfe, bool ajusteNfe, bool simplesNacional);
-
 } // namespace faturamento

@@ -128,21 +128,4 @@ Decimal FEstoqueDisponivel(const ProdutoEstoque &produto, const Decimal &estoque
     return FDescontaItensPedido(produto.codProd, livre, outrasLinhas);
 }
 
-std::optional<Decimal> FEstoqueDisponivelKit(const QString &codKit,
-                                             const std::vector<ComponenteKit> &componentes)
-{
-    std::optional<Decimal> menor;
-    for (const ComponenteKit &c : componentes) {
-        if (c.servico || c.codProd.startsWith(QLatin1Char('P'), Qt::CaseInsensitive))
-            continue;
-        if (!(c.quantidade > Decimal()))
-            throw shell::ErroNegocio(
-                QStringLiteral("O componente %1 do kit %2 está com quantidade zero.").arg(c.codProd, codKit));
-        const Decimal d = c.estoque / c.quantidade;
-        if (!menor || d < *menor)
-            menor = d;
-    }
-    return menor;
-}
-
 } // namespace faturamento

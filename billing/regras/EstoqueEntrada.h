@@ -89,16 +89,4 @@ Decimal FEstoqueDisponivel(const ProdutoEstoque &produto, const Decimal &estoque
                            bool estoqueEmTransito, const QString &codGrade, bool jaConvertido,
                            const std::vector<LinhaPedidoEstoque> &outrasLinhas);
 
-// A kit's availability: the smallest stock / quantity of its components that keep stock (not
-// services, not "P" lines); nullopt when none counts (no limit). A component of quantity 0 is a
-// register error.
-struct ComponenteKit
-{
-    QString codProd;
-    Decimal quantidade, estoque;
-    bool servico = false;
-};
-std::optional<Decimal> FEstoqueDisponivelKit(const QString &codKit,
-                                             const std::vector<ComponenteKit> &componentes);
-
 } // namespace faturamento

@@ -81,33 +81,6 @@ void PAtualizaStatusImportado(const db::EscopoTransacao &escopo, const QString &
         {{QStringLiteral("STATUSPEDIDO"), comControle ? db::Valor(QStringLiteral("06")) : db::Valor()}});
 }
 
-std::optional<ProdutoAgrupado> FProdutoAgrupado(db::Conexao &conexao, const QString &codAgrupado)
-{
-    const QString codigo = shell::FZeroEsquerda(codAgrupado.trimmed(), 6);
-    const std::optional<produtos::Produto> p = produtos::FLeProduto(conexao, codigo);
-    if (!p)
-        return std::nullopt;
-    return ProdutoAgrupado{p->codProd.trimmed(), p->codGrupo.trimmed(), p->descricao.trimmed()};
-}
-
-std::optional<DadosAgrupados> FPrimeiroAgrupado(db::Conexao &conexao, const ChavePedidoEntrada &pedido,
-                                                const QString &codAgrupado)
-{
-    // The least of the grouped items' tax columns, in that order.
-    const QStringList colunas{QStringLiteral("CODGRADE"), QStringLiteral("CODTRIBUT"),
-                              QStringLiteral("UNIDADESAIDA"), QStringLiteral("MENSAGEMTRIB"),
-                              QStringLiteral("CFOP")};
-    const db::Resultado r = pedidos::FLeColunas(
-        conexao, pedidos::Tabela::Itens, {pedido.codEmpresa, pedido.tipoPedido, pedido.codPedido}, colunas,
-        {{QStringLiteral("CODPRODAGRUPADO"), shell::FZeroEsquerda(codAgrupado.trimmed(), 6)}}, colunas);
-    if (r.vazio())
-        return std::nullopt;
-    const db::Linha &l = r.primeira();
-    return DadosAgrupados{l.texto(u"CODGRADE").trimmed(), l.texto(u"CODTRIBUT").trimmed(),
-                          l.texto(u"UNIDADESAIDA").trimmed(), l.texto(u"MENSAGEMTRIB").trimmed(),
-                          l.texto(u"CFOP").trimmed()};
-}
-
 std::vector<ItemTotal> FItensTotalPedido(db::Conexao &conexao, const ChavePedidoEntrada &pedido)
 {
     std::vector<ItemTotal> v;

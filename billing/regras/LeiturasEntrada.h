@@ -43,13 +43,6 @@ Decimal FQtdeEstoqueBaixado(db::Conexao &conexao, const QString &codEmpresa, con
 void PAtualizaStatusImportado(const db::EscopoTransacao &escopo, const QString &codEmpresaImportado,
                               const QString &tipoPedidoImportado, const QString &codPedidoImportado);
 
-// CodProdAgrupExit2's product: the code zero-padded to six; none when not registered.
-std::optional<ProdutoAgrupado> FProdutoAgrupado(db::Conexao &conexao, const QString &codAgrupado);
-// FChecaAgrupamento's first stored combination of the order's items grouped under the product
-// (grade, tax code, sale unit, tax message, CFOP, in that order); none when no item is grouped
-// under it yet.
-std::optional<DadosAgrupados> FPrimeiroAgrupado(db::Conexao &conexao, const ChavePedidoEntrada &pedido,
-                                                const QString &codAgrupado);
 // The order's items as the total by CFOP reads them.
 std::vector<ItemTotal> FItensTotalPedido(db::Conexao &conexao, const ChavePedidoEntrada &pedido);
 

@@ -41,12 +41,4 @@ std::optional<db::Linha> FLinhaOperacao(db::Conexao &conexao, const QString &cod
     return r.primeira();
 }
 
-std::optional<OperacaoRegras> FCarregaOperacaoRegras(db::Conexao &conexao, const QString &codOper)
-{
-    const std::optional<db::Linha> l = FLinhaOperacao(conexao, codOper);
-    if (!l)
-        return std::nullopt;
-    return FOperacaoRegras(db::textosDaLinha(*l));
-}
-
 } // namespace faturamento

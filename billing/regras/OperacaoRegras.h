@@ -36,8 +36,6 @@ struct OperacaoRegras
 
 // From the operation's columns (upper-case names, texts trimmed), as the entry keeps its row.
 OperacaoRegras FOperacaoRegras(const QHash<QString, QString> &colunas);
-// The entry's operation of the code (active, of the entry's types); none when it is not one.
-std::optional<OperacaoRegras> FCarregaOperacaoRegras(db::Conexao &conexao, const QString &codOper);
 // The operation's CDOPERC row as the entry's operations are read; none for a blank or unknown code.
 std::optional<db::Linha> FLinhaOperacao(db::Conexao &conexao, const QString &codOper);
 

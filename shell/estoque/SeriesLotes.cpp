@@ -52,16 +52,6 @@ int FUltimoMovSerie(db::Conexao &conexao, const Sessao &sessao, const QString &n
     return r.vazio() ? 0 : int(r.primeira().inteiro(u"ULTIMOMOV"));
 }
 
-int FQtdeSeriesDocumento(db::Conexao &conexao, const QString &codProd, const QString &codEmpresa,
-                         const QString &tipoMov, const QString &documento, const QString &codigoAgente)
-{
-    const QStringList produtos = codProd == QLatin1String("*") ? QStringList() : QStringList{codProd};
-    db::Comando c = conexao.preparar(QStringLiteral("SELECT COUNT(CODEMPRESA) AS NUMREG FROM CONTSER") +
-                                     condicoesDocumento(produtos, ehEntrada(tipoMov)));
-    bindDocumento(c, produtos, codEmpresa, tipoMov, documento, codigoAgente);
-    return int(c.executar().primeira().inteiro(u"NUMREG"));
-}
-
 bool FExcluiUltimoMovSerie(db::Conexao &conexao, const Sessao &sessao, const QString &numSerie,
                            const QString &codProd, int ultimoMov)
 {

@@ -13,10 +13,6 @@ namespace shell {
 // ULTIMOMOV of the serial's latest row in the session's branch; 0 when none.
 int FUltimoMovSerie(db::Conexao &conexao, const Sessao &sessao, const QString &numSerie,
                     const QString &codProd);
-// CONTSER rows of the document; the agent counts only for entries (type 50 or below); "*" is
-// every product.
-int FQtdeSeriesDocumento(db::Conexao &conexao, const QString &codProd, const QString &codEmpresa,
-                         const QString &tipoMov, const QString &documento, const QString &codigoAgente);
 // Removes the serial's latest movement when UltimoMov is it (never for 0); true when removed.
 bool FExcluiUltimoMovSerie(db::Conexao &conexao, const Sessao &sessao, const QString &numSerie,
                            const QString &codProd, int ultimoMov);

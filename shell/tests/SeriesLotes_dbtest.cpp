@@ -47,16 +47,6 @@ TEST_F(SeriesLotesTest, UltimoMovimentoEExclusao)
 
 TEST_F(SeriesLotesTest, SeriesDoDocumento)
 {
-    EXPECT_EQ(FQtdeSeriesDocumento(*cx, QStringLiteral("*"), QStringLiteral("01"), QStringLiteral("01"),
-                                   QStringLiteral("NF1"), QStringLiteral("F1")),
-              3);
-    EXPECT_EQ(FQtdeSeriesDocumento(*cx, QStringLiteral("*"), QStringLiteral("01"), QStringLiteral("01"),
-                                   QStringLiteral("NF1"), QStringLiteral("OUTRO")),
-              0);
-    // Exits ignore the agent.
-    EXPECT_EQ(FQtdeSeriesDocumento(*cx, QStringLiteral("000001"), QStringLiteral("01"), QStringLiteral("51"),
-                                   QStringLiteral("PD1"), QStringLiteral("OUTRO")),
-              1);
     const SeriesDocumento s = PListaSeriesDocumento(*cx, {}, QStringLiteral("01"), QStringLiteral("01"),
                                                     QStringLiteral("NF1"), QStringLiteral("F1"), false);
     EXPECT_EQ(s.quantidade, 3);

@@ -47,12 +47,6 @@ TEST_F(ContabilEntradaTest, LocalizacoesDaContabilidade)
     EXPECT_EQ(i.primeira().texto(u"CODIGOHIS"), S("00001"));
     EXPECT_FALSE(FLocaliza_IntContabil(*cx, S("02"), S("001"), c, i));
 
-    db::Resultado h;
-    EXPECT_FALSE(FLocaliza_HistCtb(*cx, S("00001"), h));
-    exec("INSERT INTO HISTCTB (CODIGOHIS, DESCRICAO) VALUES ('00001', 'VENDA')");
-    ASSERT_TRUE(FLocaliza_HistCtb(*cx, S("00001"), h));
-    EXPECT_EQ(h.primeira().texto(u"DESCRICAO"), S("VENDA"));
-
     QString anal;
     EXPECT_FALSE(FLocaliza_ContaCt(*cx, 10, anal));
     exec("INSERT INTO CONTACT (CONTAREDU, CONTAANAL) VALUES (10, '1.1.01.001')");

@@ -116,6 +116,36 @@ TEST_F(ExclusaoPedido, ApagaOPedidoETudoQueEDele)
                            S("PEDIDOI|01510000005000000007000011|Exclusão")}));
 }
 
+// An order brought in from counter order 00000123 gives it its status back ("06" with a delivery
+// control, none without), unless the counter's blind check keeps the status its own.
+TEST_F(ExclusaoPedido, DevolveOStatusDoPedidoDoBalcao)
+{
+    const struct
+    {
+        bool entrega;
+        const char *confCega, *status;
+    } casos[] = {{true, "N", "06"}, {false, "N", "-"}, {false, "S", "02"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.entrega ? "entrega " : "") + c.confCega);
+        SetUp();
+        parametro("PARAPDV", "USACONFCEGAPDV", c.confCega);
+        exec(
+            "INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, STATUSPEDIDO) VALUES ('01', "
+            "'55', '00000123', '00000007', '02')");
+        exec(
+            "UPDATE PEDIDOC SET CODEMPRESAIMPORTADO = '01', TIPOPEDIDOIMPORTADO = '55', CODPEDIDOIMPORTADO = "
+            "'00000123' WHERE CODPEDIDO = '00000050'");
+        if (c.entrega)
+            exec("INSERT INTO CONTROLEENTREGA (CODEMPRESA, CODCONTENTREGA, TIPOPEDIDO, CODPEDIDO) VALUES "
+                 "('01', 1, '55', '00000123')");
+        auto e = carregado("00000050");
+        faturamento::PExcluiCab(*e);
+        EXPECT_EQ(teste::linhasTexto(
+                      *cx, S("SELECT COALESCE(STATUSPEDIDO, '-') FROM PEDIDOC WHERE TIPOPEDIDO = '55'")),
+                  QStringList{S(c.status)});
+    }
+}
+
 TEST_F(ExclusaoPedido, UmaFalhaDeixaTudoComoEstava)
 {
     const QStringList antes = estado();

@@ -2,11 +2,13 @@
 #include "billing/digitacao/FaturaEntrada.h"
 #include "billing/digitacao/KitsEntrada.h"
 #include "billing/digitacao/tests/support/BancoEntrada.h"
+#include "billing/regras/ProntidaoNFe.h"
 #include "security/SenhaLiberacao.h"
 
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/LinhasTexto.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -370,6 +372,54 @@ TEST_F(Faturar, AShortKitIsAnnouncedOrReleased)
             ASSERT_EQ(r.avisos.size(), 1u);
             EXPECT_EQ(r.avisos[0].texto, falta);
         }
+    }
+}
+
+// On an NF-e branch of the simple regime the hand-off writes 041 over the items' codes, keeping their
+// origin (030 and 060 stay), with its notice; an adjustment operation ("1") keeps them; a failure on one
+// item leaves every item as it was and hands nothing over.
+TEST_F(Faturar, SimplesNacionalAjustaOsCodigosNaEntrega)
+{
+    const struct
+    {
+        const char *nfeAjuste;
+        bool falha;
+        const char *codigos, *mensagem;
+    } casos[] = {
+        {"", false, "000010|141|0.0000|0.0000;000011|060|18.0000|100.0000", ""},
+        {"1", false, "000010|100|18.0000|100.0000;000011|060|18.0000|100.0000", ""},
+        {"", true, "000010|100|18.0000|100.0000;000011|060|18.0000|100.0000",
+         "Ocorreu o seguinte erro durante a alteração dos códigos tributários:\r"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.nfeAjuste) + (c.falha ? " falha" : ""));
+        SetUp();
+        exec("INSERT INTO PARANFE (CODEMPRESA, TIPOAMBIENTE, PORTALFISCAL, VERSAOPROCDISTXML, CODREGTRIBUT) "
+             "VALUES "
+             "('01', '2', 'S', '4.00', '1')");
+        daOperacao("001", "NFEAJUSTE", S(c.nfeAjuste));
+        teste::insereItemNF(*cx, chave("00000050"), S("000011"), D("1"), D("10"), D("0"));
+        exec("UPDATE PEDIDOI SET CODTRIBUT = '100', CODCSOSN = '102', ALIQICM = 18, BASEICM = 100 WHERE "
+             "CODPROD = '000010'");
+        exec("UPDATE PEDIDOI SET CODTRIBUT = '060', CODCSOSN = '500', CFOP = '5405', ALIQICM = 18, BASEICM = "
+             "100 WHERE CODPROD = '000011'");
+        if (c.falha)
+            cx->executarDireto(S("CREATE TRIGGER PEDIDOI_FALHA FOR PEDIDOI BEFORE UPDATE AS BEGIN IF "
+                                 "(NEW.CODPROD = '000010') THEN NEW.ALIQICM = 1 / 0; END"));
+        auto e = abre();
+        const ResultadoFaturar r = faturamento::BtFatCabClick(*e, {});
+        EXPECT_EQ(r.abreFaturamento, !c.falha) << r.texto.toStdString();
+        EXPECT_EQ(r.texto.left(S(c.mensagem).size()), S(c.mensagem)) << r.texto.toStdString();
+        EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODPROD, CODTRIBUT, ALIQICM, BASEICM FROM PEDIDOI ORDER "
+                                            "BY CODPROD"))
+                      .join(u';'),
+                  S(c.codigos));
+        const bool avisou = std::any_of(r.avisos.begin(), r.avisos.end(), [](const shell::Aviso &a) {
+            return a.texto == faturamento::kMsgAjusteSimplesNacional;
+        });
+        EXPECT_EQ(avisou, !*c.nfeAjuste); // told before the writing, failed or not
+        if (c.falha)
+            cx->executarDireto(S("DROP TRIGGER PEDIDOI_FALHA"));
     }
 }
 

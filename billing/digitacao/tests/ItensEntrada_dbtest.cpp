@@ -1,4 +1,5 @@
 #include "billing/digitacao/ItensEntrada.h"
+#include "billing/digitacao/ItensEspeciaisEntrada.h"
 #include "billing/digitacao/MensagensItens.h"
 #include "billing/digitacao/tests/support/BancoEntrada.h"
 #include "billing/regras/EstoqueEntrada.h"
@@ -484,6 +485,101 @@ TEST_F(ItensEntradaBanco, CsosnCompletadoOuRecusadoEmBranco)
     EXPECT_EQ(it->item.codCsosn.texto, S("0101"));
 }
 
+// A lot-controlled item is confirmed only with its lots adding up to its quantity, then saved with them;
+// with the lots off at the operation (no stock moved) none is asked.
+TEST_F(ItensEntradaBanco, ItemComLoteSoComSeusLotes)
+{
+    const struct
+    {
+        const char *atualEst;
+        std::vector<const char *> lotes;
+        const char *mensagem;
+        bool grava;
+    } casos[] = {
+        {"S", {}, "O lote do produto não foi informado!", false},
+        {"S", {"1", "1", "1"}, "A quantidade do item não confere com quantidade total do lote!", false},
+        {"S", {"1", "1"}, "", true},
+        {"N", {}, "", true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.atualEst) + " " + std::to_string(c.lotes.size()));
+        SetUp();
+        parametro("PARAFAT", "CONTROLELOTE", "S");
+        parametro("PARAFAT", "BAIXARLOTENAVENDA", "S");
+        daOperacao("001", "ATUALEST", db::Valor(S(c.atualEst)));
+        exec("UPDATE PRODUTO SET CONTROLELOTE = 'S' WHERE CODPROD = '000010'");
+        itens();
+        faturamento::ItensEspeciaisEntrada especiais(*it);
+        it->especiais = &especiais;
+        ASSERT_TRUE(inclui("10").aceita());
+        EXPECT_EQ(it->botoes.lote, *c.atualEst == 'S');
+        std::vector<estoque::LinhaLoteTmp> lotes;
+        int n = 0;
+        for (const char *q : c.lotes) {
+            estoque::LinhaLoteTmp l;
+            l.codEmpresa = S("01");
+            l.tipoMov = S("51");
+            l.documento = S("00000012");
+            l.codProd = S("000010");
+            l.codLote = S("L%1").arg(++n);
+            l.quantidade = D(q);
+            lotes.push_back(l);
+        }
+        e->defineMvLotesTmp(lotes);
+        it->item.quantidade.texto = S("2");
+        it->item.ct.texto = S("000");
+        const ResultadoItem r = it->PGravaItem();
+        EXPECT_EQ(r.texto, S(c.mensagem));
+        if (r.recusada()) {
+            EXPECT_EQ(r.campo, S("btLote"));
+        }
+        EXPECT_EQ(pedidoI("CODPROD").size(), c.grava ? 1 : 0);
+        EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODLOTE FROM MVLOTES ORDER BY CODLOTE")).size(),
+                  c.grava ? int(c.lotes.size()) : 0);
+        it->especiais = nullptr;
+    }
+}
+
+// An item grouped under 000050 agrees with the item already grouped under it (000011, CFOP by case);
+// an unregistered grouped product is refused before.
+TEST_F(ItensEntradaBanco, AgrupamentoConfereComOJaAgrupado)
+{
+    const struct
+    {
+        const char *agrupado, *cfopGuardado, *mensagem;
+    } casos[] = {
+        {"50", "5102", ""},
+        {"50", "6102",
+         "Para agrupar um produto, todos os produtos a serem agrupados tem que ter os dados iguais!\r- O "
+         "CFOP "
+         "está diferente\r"},
+        {"51", "5102", "Produto não cadastrado!"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.agrupado) + " " + c.cfopGuardado);
+        SetUp();
+        parametro("PARAFAT", "GRUPOSAGRUPAVEIS", "*.*");
+        parametro("PARAFAT", "IMPRIMEQTD1AGRUPAVEIS", "S");
+        produto("000050", "KIT LIMPEZA", "0");
+        produto("000011", "MEIA", "4");
+        teste::insereItemNF(*cx, chave("00000012"), S("000011"), D("1"), D("4"));
+        itens();
+        ASSERT_TRUE(inclui("10").aceita());
+        exec(S("UPDATE PEDIDOI SET CODPRODAGRUPADO = '000050', CODTRIBUT = '000', UNIDADESAIDA = 'UN', "
+               "MENSAGEMTRIB = :M, CFOP = :C WHERE CODPROD = '000011'"),
+             {{S("M"), it->item.mensagemTrib}, {S("C"), S(c.cfopGuardado)}});
+        it->item.cfopItens.texto = S("5102");
+        it->item.codProdAgrup.habilitado = true;
+        it->item.codProdAgrup.texto = S(c.agrupado);
+        it->item.quantidade.texto = S("1");
+        it->item.precoNf.texto = S("10");
+        it->item.ct.texto = S("000");
+        const ResultadoItem r = it->PGravaItem();
+        EXPECT_EQ(r.texto, S(c.mensagem));
+        EXPECT_EQ(pedidoI("CODPROD").size(), r.aceita() ? 2 : 1);
+    }
+}
+
 // Deleting the only item asks whether to go on; "Não" removes the order with all its rows in one go.
 TEST_F(ItensEntradaBanco, ExclusaoDoUnicoItem)
 {
@@ -634,18 +730,6 @@ TEST_F(ItensEntradaBanco, PedidoFaturadoRecusaOsItens)
     exec("DELETE FROM PEDIDOI");
     itens();
     EXPECT_EQ(it->BtAltItemClick().texto, S("Não existem itens cadastrados para este pedido!"));
-}
-
-// The client's released terms: only those, a term outside the list cleared.
-TEST_F(ItensEntradaBanco, PrazosLiberadosDoCliente)
-{
-    doCliente("00000007", "PRAZOPGTOLIBERADO", db::Valor(S("001;005")));
-    itens();
-    e->cab.prazo.texto = S("003");
-    EXPECT_EQ(it->PFiltraPrazosCliente(), (QStringList{S("001"), S("005")}));
-    EXPECT_TRUE(e->cab.prazo.texto.isEmpty());
-    EXPECT_TRUE(it->FExistePrazo(S("001")));
-    EXPECT_FALSE(it->FExistePrazo(S("009")));
 }
 
 } // namespace

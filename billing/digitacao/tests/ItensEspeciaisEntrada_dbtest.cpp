@@ -1,6 +1,8 @@
 #include "billing/digitacao/ItensEspeciaisEntrada.h"
+#include "billing/digitacao/MensagensItens.h"
 #include "billing/digitacao/tests/support/BancoEntrada.h"
 
+#include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/LinhasTexto.h"
 
 using faturamento::ItensEntrada;
@@ -128,6 +130,51 @@ TEST_F(ItensEspeciais, ExclusaoDoItemSoSoltaSeriaisComControle)
         it->VoltaConsItem();
         it->FExcluiItem();
         EXPECT_EQ(reservas().size(), QString::fromLatin1(controle) == S("S") ? 0 : 2);
+    }
+}
+
+// The used phone U1 taken in exchange for the item goes with it, with its "07" movement; once sold
+// again the item stays, with everything of it.
+TEST_F(ItensEspeciais, ExclusaoLevaAPermutaSalvoSeJaVendida)
+{
+    for (bool vendida : {false, true}) {
+        SCOPED_TRACE(vendida);
+        SetUp();
+        produto("000701", "CELULAR USADO", "150");
+        exec("UPDATE PRODUTO SET CONTROLESERIE = 'S' WHERE CODPROD = '000701'");
+        teste::insereItemNF(*cx, chave("00000012"), S("000700"), D("1"), D("900"));
+        exec(
+            "INSERT INTO CTPERMU (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPRODNOVO, CODPRODUSADO, NUMSERIE, "
+            "DATAPEDIDO, VALORUSADO) VALUES ('01', '51', '00000012', '000700', '000701', 'U1', '2026-03-10', "
+            "150)");
+        exec("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, CODIGOAGENTE, "
+             "CODPEDIDO) "
+             "VALUES ('U1', '000701', '01', '07', '00000012', '00000007', '00000012')");
+        if (vendida)
+            exec("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, CODIGOAGENTE) "
+                 "VALUES "
+                 "('U1', '000701', '01', '51', '00000050', '0000000000')");
+        itens();
+        it->PAbreItens(S("000700"));
+        it->VoltaConsItem();
+        const QString permutas = S("SELECT NUMSERIE FROM CTPERMU");
+        const QString usados = S("SELECT TIPOMOV FROM CONTSER WHERE NUMSERIE = 'U1' ORDER BY TIPOMOV");
+        if (vendida) {
+            try {
+                it->FExcluiItem();
+                ADD_FAILURE() << "a permuta vendida devia impedir";
+            } catch (const shell::ErroNegocio &x) {
+                EXPECT_EQ(x.texto(), faturamento::kMsgPermutaVendida);
+            }
+            EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODPROD FROM PEDIDOI")), QStringList{S("000700")});
+            EXPECT_EQ(teste::linhasTexto(*cx, permutas), QStringList{S("U1")});
+            EXPECT_EQ(teste::linhasTexto(*cx, usados), (QStringList{S("07"), S("51")}));
+        } else {
+            it->FExcluiItem();
+            EXPECT_TRUE(teste::linhasTexto(*cx, S("SELECT CODPROD FROM PEDIDOI")).isEmpty());
+            EXPECT_TRUE(teste::linhasTexto(*cx, permutas).isEmpty());
+            EXPECT_TRUE(teste::linhasTexto(*cx, usados).isEmpty());
+        }
     }
 }
 

@@ -192,7 +192,8 @@ TEST_F(Kits, CarregaOKitComoVendido)
     std::unique_ptr<estoque::TColecaoKit> nenhum;
     faturamento::PCarregaKitItem(*cx, nenhum, S("01"), S("00000001"), S("000501"));
     EXPECT_FALSE(nenhum);
-    EXPECT_EQ(faturamento::FEstoqueKit(*cx, colecao.get(), S("000500"), S("01")), std::optional<Decimal>(0));
+    // 10 of 000501 make 2 whole kits of 4; the service 000503, without stock, limits nothing.
+    EXPECT_EQ(faturamento::FEstoqueKit(*cx, colecao.get(), S("000500"), S("01")), std::optional<Decimal>(2));
 }
 
 struct CasoEstoqueKit

@@ -282,15 +282,6 @@ TEST_F(Seriais, PermutaComSeusMovimentos07)
     EXPECT_TRUE(contser("NUMSERIE = 'U1'").isEmpty());
 }
 
-TEST_F(Seriais, ConfereSerieDoPedido)
-{
-    pedido("00000001");
-    teste::insereItemNF(*cx, chave("00000001"), S("000700"), 2, 900);
-    faturamento::PedidoSerial p{S("01"), S("00000001"), S("00000007"), S("2"), false, true, true};
-    EXPECT_FALSE(faturamento::FConfereSerie(*cx, p, false));
-    EXPECT_TRUE(faturamento::FConfereSerie(*cx, p, true));
-}
-
 // Two workstations reserve the same free serial for their own orders at once: one gets it, the
 // other is refused, and the reservation is never overwritten.
 TEST(SeriaisConcorrentes, ProcessoFilho)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace faturamento;
 
 namespace {
@@ -49,9 +51,14 @@ TEST(TiposVenda, UsarPrecoPorCodigo)
     {
         const char *codigo, *legenda;
     } casos[] = {{"1", "Preço 1"}, {"3", "Preço 3"},     {"4", "Nenhum"}, {"5", "Preço 4"},
-                 {"6", "Custo"},   {"7", "Preço Médio"}, {"8", ""},       {"", ""}};
+                 {"6", "Custo"},   {"7", "Preço Médio"}, {"", ""}};
+    const auto &campos = descricaoTipoVenda().campos;
+    const auto usarPreco = std::find_if(campos.begin(), campos.end(), [](const shell::CampoCadastro &c) {
+        return c.campo == QLatin1String("USARPRECO");
+    });
+    ASSERT_NE(usarPreco, campos.end());
     for (const auto &c : casos)
-        EXPECT_EQ(FTipoPreco(S(c.codigo)), S(c.legenda)) << c.codigo;
+        EXPECT_EQ(shell::FLegendaValor(*usarPreco, S(c.codigo)), S(c.legenda)) << c.codigo;
 }
 
 } // namespace

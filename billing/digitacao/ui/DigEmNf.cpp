@@ -333,11 +333,14 @@ TFDigEmNf::LinhasCabecalho TFDigEmNf::dispoeCabecalho(QGridLayout *g)
 void TFDigEmNf::montaListas(QHBoxLayout *tipoVenda)
 {
     auto listaDe = [this](QLineEdit *codigo, std::function<shell::LinhasLista()> linhas, QLineEdit *seguinte,
-                          const char *nome) {
-        QComboBox *l = shell::FListaRecarregadaAoLado(codigo, std::move(linhas), [seguinte] {
-            if (seguinte && seguinte->isEnabled())
-                seguinte->setFocus();
-        });
+                          const char *nome, std::function<QString()> filtro = {}) {
+        QComboBox *l = shell::FListaRecarregadaAoLado(
+            codigo, std::move(linhas),
+            [seguinte] {
+                if (seguinte && seguinte->isEnabled())
+                    seguinte->setFocus();
+            },
+            std::move(filtro));
         l->setObjectName(QString::fromLatin1(nome));
         l->setMinimumWidth(150);
         l->view()->installEventFilter(this);
@@ -352,8 +355,19 @@ void TFDigEmNf::montaListas(QHBoxLayout *tipoVenda)
             return r;
         },
         DataPedido, "MostraOperacao");
+    // A client with released terms is offered only those.
     MostraPrazo = listaDe(
-        CodPrazo, [this] { return cadastros::FCondicoesPorDescricao(m_cx); }, CodVendedor, "MostraPrazo");
+        CodPrazo,
+        [this] {
+            const QStringList liberados = FPrazosLiberados(*m_e);
+            shell::LinhasLista r;
+            for (auto &linha : cadastros::FCondicoesPorDescricao(m_cx))
+                if (liberados.isEmpty() || liberados.contains(linha.first.trimmed()))
+                    r.push_back(std::move(linha));
+            return r;
+        },
+        CodVendedor, "MostraPrazo",
+        [this] { return m_e->cab.cliente.texto + u'|' + m_e->colunaCliente("PRAZOPGTOLIBERADO"); });
     MostraVendedor = listaDe(
         CodVendedor, [this] { return shell::linhasDaPesquisa(m_cx, shell::pesquisaVendedores()); }, Comissao,
         "MostraVendedor");

@@ -8,6 +8,7 @@
 #include "billing/faturamento/TransporteNota.h"
 
 #include "shell/db/UnidadeTrabalho.h"
+#include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/ProcessosFilhos.h"
@@ -169,9 +170,16 @@ TEST(NotaSaida, CabecalhoItensDescontoRateadoEIntegracao)
     EXPECT_EQ(linhas(*cx, "SELECT TABELA, ACAO FROM MVINTEG ORDER BY TABELA"),
               (QStringList{S("NFSAIDC|I"), S("NFSAIDI|I"), S("NFSAIDI|I")}));
 
-    // An invoice written twice fails inside the caller's transaction.
+    // An invoice written twice fails inside the caller's transaction, naming the next free number.
     db::Transacao t2(*cx);
-    EXPECT_ANY_THROW(PGravaCabecalhoNota(*cx, cabecalho(S("00000010"), D("0"))));
+    try {
+        PGravaNotaSaida(*cx, cabecalho(S("00000010"), D("0")), {}, false);
+        ADD_FAILURE() << "a nota repetida entrou";
+    } catch (const shell::ErroNegocio &e) {
+        EXPECT_EQ(e.texto(),
+                  S("O Nº de NF \"00000010\" já foi cadastrado!\rFavor, informar corretamente o nº "
+                    "de NF nas configurações.\rO próximo nº de NF disponível é 00000012."));
+    }
     t2.desfazer();
 
     db::Transacao t3(*cx);

@@ -273,27 +273,3 @@ TEST(PagamentosFatura, TotaisContraOValorLiquido)
     e.clienteRetemIss = true;
     EXPECT_TRUE(FConfereTotaisPagamento(e, {}).aceita());
 }
-
-TEST(PagamentosFatura, OkConfereTudoNaOrdem)
-{
-    EntradaPagamentos e = entrada();
-    EXPECT_TRUE(FConferePagamentos(e, {}).aceita());
-    e.cheques.cheques[1].valor = D("150.00");
-    e.cheques.cheques[2] = {};
-    EXPECT_EQ(FConferePagamentos(e, {}).recusa.texto,
-              S("O somatório dos cheques informados difere do valor informado no campo cheque."));
-    e = entrada();
-    e.cheques.cheques[2].data = S("01/03/2026");
-    EXPECT_EQ(FConferePagamentos(e, {}).recusa.texto,
-              S("Data de entrada não pode ser menor que a data de movimento."))
-        << "the dates last";
-    e = entrada();
-    e.contaCxaHabilitada = true;
-    e.intCxa = S("3");
-    e.contaCxa = S("1101001");
-    e.contasCaixa = {{S("1101001"), S("CAIXA")}};
-    EXPECT_EQ(FConferePagamentos(e, {}).pergunta, S("Deseja gerar caixa?"));
-    const ConferenciaPagamentos c = FConferePagamentos(e, {.gerarCaixa = false});
-    EXPECT_TRUE(c.aceita());
-    EXPECT_TRUE(c.limpaContaCxa);
-}

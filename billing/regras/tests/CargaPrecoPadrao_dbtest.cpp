@@ -2,6 +2,7 @@
 #include "billing/regras/ChecagensItem.h"
 #include "billing/regras/OperacaoRegras.h"
 
+#include "shell/db/TextosLinha.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
@@ -125,7 +126,14 @@ TEST(OperacaoRegras, CarregaAsMarcasDaOperacaoDaEntrada)
     cx->executar(
         S("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO) VALUES ('002', 'X', '2', 'N')"));
     cx->executar(S("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO) VALUES ('003', 'COMPRA', '5')"));
-    const std::optional<OperacaoRegras> o = FCarregaOperacaoRegras(*cx, S(" 001 "));
+    // As the entry keeps the operation's row and reads its flags.
+    const auto carrega = [&](const QString &codOper) -> std::optional<OperacaoRegras> {
+        const std::optional<db::Linha> l = FLinhaOperacao(*cx, codOper);
+        if (!l)
+            return std::nullopt;
+        return FOperacaoRegras(db::textosDaLinha(*l));
+    };
+    const std::optional<OperacaoRegras> o = carrega(S(" 001 "));
     ASSERT_TRUE(o);
     EXPECT_EQ(o->tpOperacao, S("2"));
     EXPECT_EQ(o->nop, S("5202/6202"));
@@ -136,9 +144,9 @@ TEST(OperacaoRegras, CarregaAsMarcasDaOperacaoDaEntrada)
     const OperacaoImpostos imp = o->impostos();
     EXPECT_EQ(imp.icms, S("N"));
     EXPECT_TRUE(imp.ipi && imp.devCmp);
-    EXPECT_FALSE(FCarregaOperacaoRegras(*cx, S("002"))) << "inativa";
-    EXPECT_FALSE(FCarregaOperacaoRegras(*cx, S("003"))) << "tipo fora da entrada";
-    EXPECT_FALSE(FCarregaOperacaoRegras(*cx, S("")));
+    EXPECT_FALSE(carrega(S("002"))) << "inativa";
+    EXPECT_FALSE(carrega(S("003"))) << "tipo fora da entrada";
+    EXPECT_FALSE(carrega(S("")));
 }
 
 } // namespace

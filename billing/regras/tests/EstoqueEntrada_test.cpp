@@ -103,19 +103,3 @@ TEST(EstoqueEntrada, DisponivelDoItem)
     const ProdutoEstoque umaLinha{S("000010"), S(""), S(""), D("0"), 2};
     EXPECT_EQ(FEstoqueDisponivel(umaLinha, D("120"), D("0"), false, S("0102"), true, irma), D("96"));
 }
-
-TEST(EstoqueEntrada, KitPelosComponentes)
-{
-    EXPECT_EQ(FEstoqueDisponivelKit(S("000050"), {{S("000010"), D("2"), D("9")},
-                                                  {S("000011"), D("1"), D("7")},
-                                                  {S("S00001"), D("1"), D("0"), true},
-                                                  {S("P00001"), D("1"), D("0")}}),
-              D("4.5"));
-    EXPECT_EQ(FEstoqueDisponivelKit(S("000050"), {{S("S00001"), D("1"), D("0"), true}}), std::nullopt);
-    try {
-        FEstoqueDisponivelKit(S("000050"), {{S("000010"), D("0"), D("9")}});
-        ADD_FAILURE();
-    } catch (const shell::ErroNegocio &e) {
-        EXPECT_EQ(e.texto(), S("O componente 000010 do kit 000050 está com quantidade zero."));
-    }
-}

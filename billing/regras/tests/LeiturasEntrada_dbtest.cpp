@@ -91,7 +91,7 @@ TEST(LeiturasEntrada, StatusDoPedidoImportado)
 }
 
 // Order 00000060 of branch 01: two lines grouped under 000050 that agree, one of another order.
-// The rules read grouping, tax message and CFOP as the item save stored them.
+// The rules read tax code and CFOP as the item save stored them.
 TEST(LeiturasEntrada, ItensAgrupadosTributacaoETotalDoPedido)
 {
     teste::BancoTeste banco;
@@ -116,24 +116,6 @@ TEST(LeiturasEntrada, ItensAgrupadosTributacaoETotalDoPedido)
          })
         cx->executar(S(s));
     const ChavePedidoEntrada pedido{S("01"), S("51"), S("00000060"), S("00000007")};
-
-    const std::optional<ProdutoAgrupado> agrupado = FProdutoAgrupado(*cx, S("50"));
-    ASSERT_TRUE(agrupado);
-    EXPECT_EQ(agrupado->codProd, S("000050"));
-    EXPECT_EQ(agrupado->codGrupo, S("003"));
-    EXPECT_FALSE(FProdutoAgrupado(*cx, S("51")));
-
-    const std::optional<DadosAgrupados> primeiro = FPrimeiroAgrupado(*cx, pedido, S("50"));
-    ASSERT_TRUE(primeiro);
-    EXPECT_EQ(primeiro->mensagemTrib, S("001"));
-    EXPECT_EQ(primeiro->cfop, S("5102"));
-    const shell::Recusa outroCfop =
-        FChecaAgrupamento(primeiro, DadosAgrupados{S("0000"), S("000"), S("UN"), S("001"), S("6102")});
-    EXPECT_EQ(outroCfop.texto,
-              S("Para agrupar um produto, todos os produtos a serem agrupados tem que ter os "
-                "dados iguais!\r- O CFOP está diferente\r"));
-    EXPECT_TRUE(FChecaAgrupamento(primeiro, *primeiro).aceita());
-    EXPECT_FALSE(FPrimeiroAgrupado(*cx, pedido, S("000051")));
 
     const std::vector<ItemTributacao> itens = FItensTributacao(*cx, pedido);
     ASSERT_EQ(itens.size(), 2u);

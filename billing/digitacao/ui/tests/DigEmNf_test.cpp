@@ -245,6 +245,46 @@ TEST_F(TelaDigEmNf, EscNaListaDePrazosDeixaOPrazoParaOFinal)
     }
 }
 
+// A client with released terms 001 and 005: leaving the client clears a term outside them, the term list
+// offers only those, and one typed outside them is refused. Another client gets every term again.
+TEST_F(TelaDigEmNf, ClienteComPrazosLiberadosSoOsOferece)
+{
+    exec("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('003', 'TRES')");
+    exec("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('005', 'CINCO')");
+    doCliente("00000007", "PRAZOPGTOLIBERADO", db::Valor(S("001;005")));
+    const auto codigos = [&] {
+        form->MostraPrazo->showPopup();
+        QCoreApplication::processEvents();
+        QStringList r;
+        for (int i = 0; i < form->MostraPrazo->count(); ++i)
+            if (const QString t = form->MostraPrazo->itemText(i); !t.isEmpty())
+                r << form->MostraPrazo->itemData(i).toString().trimmed();
+        form->MostraPrazo->hidePopup();
+        r.sort();
+        return r;
+    };
+    abre();
+    tecla(Qt::Key_F2);
+    digitaEm(form->CodOper, S("1"));
+    form->CodPedido->setText(S("77"));
+    form->CodPrazo->setText(S("003"));
+    digitaEm(form->CodCliente, S("7"));
+    semMensagens();
+    EXPECT_TRUE(form->CodPrazo->text().isEmpty());
+    EXPECT_EQ(codigos(), (QStringList{S("001"), S("005")}));
+    digitaEm(form->CodPrazo, S("3"));
+    EXPECT_EQ(mensagens.textos(), QStringList{S("O prazo informado não consta no cadastro deste cliente.")});
+    mensagens.limpa();
+    digitaEm(form->CodPrazo, S("5"));
+    semMensagens();
+    EXPECT_EQ(form->CodPrazo->text(), S("005"));
+    cliente("00000008", "BIA");
+    doCliente("00000008", "CGCCPF", S("52998224725"));
+    digitaEm(form->CodCliente, S("8"));
+    semMensagens();
+    EXPECT_EQ(codigos(), (QStringList{S("000"), S("001"), S("003"), S("005")}));
+}
+
 // The whole header typed with Enter and saved with "&OK": the order exists and the items half opens.
 TEST_F(TelaDigEmNf, InclusaoPeloTecladoGravaEVaiAosItens)
 {
