@@ -913,6 +913,47 @@ TEST_F(TelaDigEmNf, OlharPerguntasNaTela)
     shell::defineMensageiro(antes);
 }
 
+// The client's released terms, a lot-controlled item and an item with goods received in exchange in a
+// real window (CORVANE_OLHAR_TELA=1), until the form is closed: client 7 may use terms 001 and 005 only;
+// 000020 is kept by lot; order 12 sold 000700, for which the used phone U1 came in and was sold again.
+TEST_F(TelaDigEmNf, OlharPrazosLotesEPermutaNaTela)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
+    shell::MensageiroJanela janela;
+    shell::Mensageiro *antes = shell::defineMensageiro(&janela);
+    exec("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('003', '30/60/90 DIAS')");
+    exec("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('005', '30 DIAS')");
+    doCliente("00000007", "PRAZOPGTOLIBERADO", db::Valor(S("001;005")));
+    daOperacao("001", "ATUALEST", S("S"));
+    parametro("PARAFAT", "CONTROLELOTE", "S");
+    parametro("PARAFAT", "BAIXARLOTENAVENDA", "S");
+    parametro("PARAFAT", "CONTROLESERIE", "S");
+    parametro("PARAFAT", "CONFLOTESAIDA", db::Valor(std::int64_t(1)));
+    produto("000020", "VACINA", "25");
+    produto("000700", "CELULAR", "900");
+    produto("000701", "CELULAR USADO", "150");
+    exec("UPDATE PRODUTO SET CONTROLELOTE = 'S', CODTRIBUT00 = '000' WHERE CODPROD = '000020'");
+    exec("UPDATE PRODUTO SET CONTROLESERIE = 'S' WHERE CODPROD IN ('000700', '000701')");
+    exec("INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE, ESTOQUE) VALUES ('01', '000020', '0000', 10)");
+    pedido("00000012");
+    teste::insereItemNF(*cx, chave("00000012"), S("000700"), D("1"), D("900"));
+    exec("UPDATE PEDIDOI SET CODTRIBUT = '000', CFOP = '5102', UNIDADESAIDA = 'UN'");
+    exec("INSERT INTO CTPERMU (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPRODNOVO, CODPRODUSADO, NUMSERIE, "
+         "DATAPEDIDO, VALORUSADO) VALUES ('01', '51', '00000012', '000700', '000701', 'U1', '2026-03-10', "
+         "150)");
+    exec("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, CODIGOAGENTE, CODPEDIDO) "
+         "VALUES ('U1', '000701', '01', '07', '00000012', '00000007', '00000012')");
+    exec(
+        "INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, CODIGOAGENTE) VALUES ('U1', "
+        "'000701', '01', '51', '00000050', '0000000000')");
+    abre();
+    form->move(0, 0);
+    while (form && form->isVisible())
+        QTest::qWait(200);
+    shell::defineMensageiro(antes);
+}
+
 // Próximo after the last order and Anterior before the first say so and leave the order shown.
 TEST_F(TelaDigEmNf, NavegacaoAlemDoUltimoAvisa)
 {
