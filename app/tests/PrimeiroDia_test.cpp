@@ -6,7 +6,8 @@
 // the order; then the branch set to issue NF-e, an order refused for what the registers lack, that
 // given in the registers, the order keyed with the oil registered above and invoiced: the invoice
 // previewed and its NF-e sent through "Envio da NF-e" to the loopback authority, which authorises it.
-// With CORVANE_RASTRO_FOCO=1 the walk prints each field it passes, to find where it stops.
+// With CORVANE_RASTRO_FOCO=1 the walk prints each field it passes, to find where it stops; with
+// CORVANE_OLHAR_TELA=1 (a real display) it rests a moment on each form it opens, to be looked at.
 #include "app/Areas.h"
 #include "app/Forms.h"
 #include "app/tests/EstradaSefaz.h"
@@ -91,8 +92,14 @@ protected:
     {
         janela->executaItem(QLatin1String(item));
         QCoreApplication::processEvents();
+        olha();
         QMdiSubWindow *s = janela->area()->activeSubWindow();
         return s ? s->widget() : nullptr;
+    }
+    static void olha()
+    {
+        if (qEnvironmentVariable("CORVANE_OLHAR_TELA") == u"1")
+            QTest::qWait(2500);
     }
     // Enter from field to field, typing each listed field's value over what it holds when reached,
     // until `feito` holds (or a few hundred keys). A search a field opens is left without a choice.
@@ -888,6 +895,10 @@ TEST_F(PrimeiroDiaTest, DoBancoNovoAoTurnoEncerrado)
     QPointer<faturamento::TFFatura> fat = faturamento::TFFatura::aberto();
     ASSERT_TRUE(fat) << falhas();
     EXPECT_EQ(falhas(), "");
+    olha();
+    // Before OK the form shows the ICMS the invoice is written with.
+    EXPECT_EQ(fat->BaseIcm->text(), S("50,00"));
+    EXPECT_EQ(fat->ValorIcm->text(), S("9,00"));
     QStringList janelas; // the windows the invoicing opened, in order
     QTimer modais;
     QObject::connect(&modais, &QTimer::timeout, [&janelas] {
@@ -919,7 +930,11 @@ TEST_F(PrimeiroDiaTest, DoBancoNovoAoTurnoEncerrado)
     EXPECT_EQ(mensagens.textos(),
               QStringList{S("Relatório não configurado.\rClique no botão CONFIGURAR para configurá-lo.")})
         << falhas();
-    EXPECT_EQ(linhas("SELECT NUMNF, CODPEDIDO FROM NFSAIDC"), S("00000001|00000002")) << falhas();
+    EXPECT_EQ(
+        linhas("SELECT NUMNF, CODPEDIDO, CAST(BASEICM AS NUMERIC(15, 2)), CAST(TOTALICM AS NUMERIC(15, 2)) "
+               "FROM NFSAIDC"),
+        S("00000001|00000002|50.00|9.00"))
+        << falhas();
     EXPECT_EQ(linhas("SELECT FATURADO FROM PEDIDOC WHERE TIPOPEDIDO = '51' AND CODPEDIDO = '00000002'"),
               S("S"));
     EXPECT_EQ(previa.filter(S("OLEO 20W50")).size(), 1) << previa.join(u'\n').toStdString();
