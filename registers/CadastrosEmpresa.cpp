@@ -25,6 +25,8 @@ namespace {
 CampoCadastro cidadePorIbge(CampoCadastro c)
 {
     c.digitaveis = 7;
+    // A new database has no city: the refusal says where the branch's city is registered first.
+    c.mensagemValores = kMsgCidadeFilialNaoCadastrada;
     return c;
 }
 

@@ -10,6 +10,11 @@
 // Company, fiscal and operation registers: their descriptions and the checks of what is typed.
 namespace cadastros {
 
+// The branch's city code (its own or its IBGE code) that no city holds.
+inline const QString kMsgCidadeFilialNaoCadastrada = QStringLiteral(
+    "Código da Cidade: código não cadastrado!\rCadastre antes a cidade, com o seu Código IBGE, em "
+    "Cadastros > Cidades/Estados/Bairros > Cidades.");
+
 const shell::DescricaoCadastro &descricaoEstados();       // TCadEst
 const shell::DescricaoCadastro &descricaoBairros();       // TFrmCadBairro
 const shell::DescricaoCadastro &descricaoTiposOperacao(); // TCadTipoOP

@@ -396,6 +396,10 @@ TEST_F(CadastrosEmpresaTest, ValoresRecusadosNaoGravam)
 // is also typed by its seven-digit IBGE code, which takes the city's own code, never cut to five.
 TEST_F(CadastrosEmpresaTest, FilialConfereCidadeEEstadoAoSairComEnter)
 {
+    // A city no row holds says where cities are registered: a new database has none.
+    const char *const kCidadeNaoCadastrada =
+        "Código da Cidade: código não cadastrado!\rCadastre antes a cidade, com o seu Código IBGE, em "
+        "Cadastros > Cidades/Estados/Bairros > Cidades.";
     abre(new TCadFili);
     tecla(Qt::Key_F3);
     chave("1");
@@ -404,8 +408,8 @@ TEST_F(CadastrosEmpresaTest, FilialConfereCidadeEEstadoAoSairComEnter)
         const char *campo, *digitado, *mensagem, *mostrado;
     };
     const Caso casos[] = {
-        {"CODCIDADE", "99999", "Código da Cidade: código não cadastrado!", "99999"},
-        {"CODCIDADE", "3106200", "Código da Cidade: código não cadastrado!", "3106200"},
+        {"CODCIDADE", "99999", kCidadeNaoCadastrada, "99999"},
+        {"CODCIDADE", "3106200", kCidadeNaoCadastrada, "3106200"},
         {"CODCIDADE", "3550308", nullptr, "00001"},
         {"CODCIDADE", "1", nullptr, "1"},
         {"ESTADO", "zz", "Estado não cadastrado!", "ZZ"},
