@@ -951,9 +951,7 @@ bool TFEntProd::FTeclaEnter(int &tecla)
         }
         if (!m_e->foco.isEmpty() && m_e->foco != f->objectName())
             return true; // the check moved on itself
-        if (f->objectName() == QLatin1String("ContaCxa") &&
-            FAbreListaContaVazia(
-                qobject_cast<QComboBox *>(m_controles.value(QStringLiteral("MostraContaCxa"))), *m_e))
+        if (FAbreListaDoCodigoVazio(m_controles, *m_e, f->objectName()))
             return true;
         // The key of an entry is its number and supplier: the series and the buttons beside the
         // number are reached with Tab.
@@ -1014,6 +1012,10 @@ shell::Recusa TFEntProd::checaCampo(const QString &nome)
     if (eh({"CifFob", "MostraTipoFrete"})) {
         const shell::Recusa r = CifFobExit2(e);
         VencFreteConhChange(e);
+        // FOB asks its due date next while none is typed.
+        if (!r && e.campo(QStringLiteral("VencFreteConh")).habilitado &&
+            !e.preenchido(QStringLiteral("VencFreteConh")))
+            e.foco = QStringLiteral("VencFreteConh");
         return r;
     }
     if (eh({"VencFreteConh"})) {

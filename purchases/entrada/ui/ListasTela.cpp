@@ -123,11 +123,22 @@ void ligaListasEntrada(const QHash<QString, QWidget *> &controles, db::Conexao &
     }
 }
 
-bool FAbreListaContaVazia(QComboBox *lista, const EntradaProdutos &e)
+bool FAbreListaDoCodigoVazio(const QHash<QString, QWidget *> &controles, const EntradaProdutos &e,
+                             const QString &campo)
 {
-    const QString campo = QStringLiteral("ContaCxa");
-    if (!lista || lista->objectName() != QLatin1String("MostraContaCxa") || !e.campo(campo).habilitado ||
-        !shell::FContaCaixaDigitada(e.texto(campo)).isEmpty())
+    static const QStringList comLista{QStringLiteral("ContaCxa"), QStringLiteral("CifFob"),
+                                      QStringLiteral("SitFreteConhec")};
+    if (!comLista.contains(campo) || !e.campo(campo).habilitado)
+        return false;
+    const QString codigo = e.texto(campo);
+    if (!(campo == QLatin1String("ContaCxa") ? shell::FContaCaixaDigitada(codigo) : codigo).isEmpty())
+        return false;
+    QString nome;
+    for (const auto &[l, c] : listasEntrada())
+        if (c == campo)
+            nome = l;
+    auto *lista = qobject_cast<QComboBox *>(controles.value(nome));
+    if (!lista)
         return false;
     lista->setCurrentIndex(-1);
     return FAbreLista(lista);

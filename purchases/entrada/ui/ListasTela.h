@@ -34,9 +34,11 @@ bool FAbreLista(QComboBox *lista);
 void posicionaLista(QComboBox *lista, const QString &codigo, const QString &semLinha = {});
 
 void ligaListasEntrada(const QHash<QString, QWidget *> &controles, db::Conexao &conexao, EntradaProdutos &e);
-// Enter accepted in an empty cash account: its list drops down with the first account marked, as when the
-// list itself is entered with Enter. True when it dropped.
-bool FAbreListaContaVazia(QComboBox *lista, const EntradaProdutos &e);
+// Enter accepted in a blank code whose list drops then: the cash account (its first account marked), the
+// freight type and the freight tax situation, as when the list itself was entered with Enter. True when it
+// dropped; `campo` is the code field left.
+bool FAbreListaDoCodigoVazio(const QHash<QString, QWidget *> &controles, const EntradaProdutos &e,
+                             const QString &campo);
 // The row of the code in the list's field; none shown when the code is not one of them.
 void aplicaListaEntrada(QComboBox *lista, const EntradaProdutos &e);
 

@@ -1,6 +1,7 @@
 #include "purchases/entrada/ui/EntProd.h"
 #include "purchases/entrada/ui/tests/TelaEntradaTeste.h"
 
+#include "purchases/entrada/ConhecimentoFrete.h"
 #include "shell/financeiro/ContaCaixa.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/Globais.h"
@@ -118,6 +119,33 @@ TEST_F(ListasEntProd, EnterNaContaCaixaVaziaAbreSuaListaNaPrimeiraConta)
     EXPECT_FALSE(v->isVisible());
     EXPECT_NE(focado(), S("ContaCxa"));
     EXPECT_NE(focado(), S("MostraContaCxa"));
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(S(" | ")).toStdString();
+}
+
+// A new freight bill's type left blank with Enter drops its list; the row chosen comes back to the code, and
+// Enter checks it as if typed (FOB asks its due date).
+TEST_F(ListasEntProd, EnterNoTipoDeFreteVazioAbreSuaLista)
+{
+    teste::teclaNoForm(form, Qt::Key_F2);
+    QTest::keyClicks(campo("CodOper"), S("901"));
+    teste::teclaNoForm(form, Qt::Key_Return);
+    compras::PHabilitaDadosConhecimento(form->entrada());
+    form->entrada().defineTexto(S("CifFob"), QString());
+    form->aplica();
+    ASSERT_TRUE(campo("CifFob")->isEnabled());
+    campo("CifFob")->setFocus();
+    mensagens.limpa();
+    teste::teclaNoForm(form, Qt::Key_Return);
+    QAbstractItemView *v = lista("MostraTipoFrete")->view();
+    ASSERT_TRUE(v->isVisible());
+    QTest::keyClick(v, Qt::Key_Down);
+    QTest::keyClick(v, Qt::Key_Return);
+    EXPECT_EQ(campo("CifFob")->text(), S("F"));
+    EXPECT_EQ(focado(), S("CifFob"));
+    teste::teclaNoForm(form, Qt::Key_Return);
+    EXPECT_FALSE(v->isVisible());
+    EXPECT_TRUE(campo("VencFreteConh")->isEnabled());
+    EXPECT_EQ(focado(), S("VencFreteConh"));
     EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(S(" | ")).toStdString();
 }
 
