@@ -88,16 +88,6 @@ void PSalvaArquivo(const QString &arquivo, const QString &texto)
         throw shell::ErroNegocio(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(arquivo));
 }
 
-QString FInsereAntes(const QString &texto, const QString &insercao, const QString &marca)
-{
-    const qsizetype i = marca.isEmpty() ? -1 : texto.indexOf(marca);
-    if (i < 0)
-        return texto;
-    QString r = texto;
-    r.insert(i, insercao);
-    return r;
-}
-
 void PApagaArquivo(const QString &arquivo)
 {
     if (!arquivo.isEmpty() && QFile::exists(arquivo))

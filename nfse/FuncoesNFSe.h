@@ -22,8 +22,6 @@ QString FRetornaValorCampo(db::Conexao &conexao, const QString &tabela, const QS
 // through both unchanged). A file that cannot be read or written throws ErroNegocio.
 QString FCarregaArquivo(const QString &arquivo);
 void PSalvaArquivo(const QString &arquivo, const QString &texto);
-// Texto with Insercao just before the first Marca; unchanged without it.
-QString FInsereAntes(const QString &texto, const QString &insercao, const QString &marca);
 // Deletes the file when it exists.
 void PApagaArquivo(const QString &arquivo);
 // Deletes its files when the step ends, whatever the outcome.

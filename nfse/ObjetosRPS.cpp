@@ -15,12 +15,6 @@ faturamento::TObjRPS &TObjLoteRPS::FRetornaRPS(int indice) const
     return *m_rps.at(std::size_t(indice));
 }
 
-void TObjLoteRPS::PRemoveRPS(int indice)
-{
-    if (indice >= 0 && std::size_t(indice) < m_rps.size())
-        m_rps.erase(m_rps.begin() + indice);
-}
-
 void TObjLoteRPS::PAtribuiNumeroLote(const QString &numero)
 {
     if (numero.size() > 15)
@@ -48,12 +42,6 @@ int TColecaoObjLoteRPS::FTotalRPS() const
     for (const auto &l : m_lotes)
         n += l->FQuantidadeRPS();
     return n;
-}
-
-void TColecaoObjLoteRPS::PRemoveLote(int indice)
-{
-    if (indice >= 0 && std::size_t(indice) < m_lotes.size())
-        m_lotes.erase(m_lotes.begin() + indice);
 }
 
 } // namespace nfse

@@ -23,7 +23,6 @@ public:
     int FAdicionaRPS(std::unique_ptr<faturamento::TObjRPS> rps);
     int FQuantidadeRPS() const { return int(m_rps.size()); }
     faturamento::TObjRPS &FRetornaRPS(int indice) const;
-    void PRemoveRPS(int indice);
     void PLimpaLote() { m_rps.clear(); }
     const QString &FRetornaNumeroLote() const { return m_numeroLote; }
     // At most 15 characters ("Tamanho do campo \"Número Lote\" excedido").
@@ -43,7 +42,6 @@ public:
     int FQuantidadeLotes() const { return int(m_lotes.size()); }
     TObjLoteRPS &FRetornaLote(int indice) const;
     int FTotalRPS() const;
-    void PRemoveLote(int indice);
     void PLimpaColecao() { m_lotes.clear(); }
 
 private:

@@ -138,12 +138,6 @@ QStringList FArgumentosAssinaNFe(const QString &tag, const QString &entrada, con
     return {QStringLiteral("assina"), tag, entrada, saida};
 }
 
-QStringList FArgumentosServicoNFe(const QString &verbo, const QString &uf, const QString &ambiente,
-                                  const QString &pedido, const QString &resposta)
-{
-    return {verbo, uf, ambiente, pedido, resposta};
-}
-
 void PVerificaErroAssinador(const QString &saida)
 {
     const QString marcador = QString::fromLatin1("Erro Simplificado:");

@@ -69,8 +69,6 @@ QStringList FArgumentosAssinaNFSe(const QString &tag, const QString &arquivo, co
 QStringList FArgumentosServicoNFSe(const QString &verbo, const QString &url, const QString &cabecalho,
                                    const QString &pedido, const QString &resposta);
 QStringList FArgumentosAssinaNFe(const QString &tag, const QString &entrada, const QString &saida);
-QStringList FArgumentosServicoNFe(const QString &verbo, const QString &uf, const QString &ambiente,
-                                  const QString &pedido, const QString &resposta);
 
 struct ChamadaAssinador
 {

@@ -446,21 +446,6 @@ void TXMLNodeCollection::Clear()
         dono_->retira(item);
 }
 
-void TXMLNodeCollection::Delete(int indice)
-{
-    dono_->retira(Nodes(indice));
-}
-
-int TXMLNodeCollection::Remove(TXMLNode *item)
-{
-    const auto todos = itens();
-    auto it = std::find(todos.begin(), todos.end(), item);
-    if (it == todos.end())
-        return -1;
-    dono_->retira(item);
-    return static_cast<int>(it - todos.begin());
-}
-
 TXMLNode *TXMLNodeCollection::AddItem(int posicao)
 {
     if (itemTag_.isEmpty())

@@ -168,8 +168,6 @@ public:
     int Count() const;
     TXMLNode *Nodes(int indice) const;
     void Clear();
-    void Delete(int indice);
-    int Remove(TXMLNode *item);
 
 protected:
     TXMLNodeCollection() = default;

@@ -2,18 +2,6 @@
 
 namespace nfe {
 
-QString FDireitaNFe(const QString &s, int n)
-{
-    if (n <= 0)
-        return {};
-    return s.right(n).rightJustified(n, QLatin1Char(' '));
-}
-
-QString FEspacosNFe(int n)
-{
-    return n > 0 ? QString(n, QLatin1Char(' ')) : QString();
-}
-
 QString FSomenteNumerosNFe(const QString &s)
 {
     QString r;

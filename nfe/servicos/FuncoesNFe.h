@@ -9,10 +9,6 @@
 // padded with shell::FZerosEsquerdaNFe, as every area's.
 namespace nfe {
 
-// The rightmost N characters of S, blanks in front up to N.
-QString FDireitaNFe(const QString &s, int n);
-// N blanks (none for N below 1).
-QString FEspacosNFe(int n);
 // Only the digits 0-9 of S, in order.
 QString FSomenteNumerosNFe(const QString &s);
 

@@ -51,17 +51,9 @@ QString TLog::arquivo(const QDate &quando) const
                                   quando.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".txt"));
 }
 
-void TLog::PDebug(const QString &classe, const QString &texto)
-{
-    escreve("DEBUG ", classe, texto);
-}
 void TLog::PInfo(const QString &classe, const QString &texto)
 {
     escreve("INFO  ", classe, texto);
-}
-void TLog::PAlerta(const QString &classe, const QString &texto)
-{
-    escreve("ALERTA", classe, texto);
 }
 void TLog::PErro(const QString &classe, const QString &texto)
 {

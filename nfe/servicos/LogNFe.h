@@ -22,9 +22,7 @@ public:
 
     // One line per event; Classe is the source's class name ("" when none). A text's line breaks
     // become blanks, so that one event stays one line.
-    void PDebug(const QString &classe, const QString &texto);
     void PInfo(const QString &classe, const QString &texto);
-    void PAlerta(const QString &classe, const QString &texto);
     void PErro(const QString &classe, const QString &texto);
     void PInfo(const QString &texto) { PInfo(QString(), texto); }
     void PErro(const QString &texto) { PErro(QString(), texto); }

@@ -29,12 +29,6 @@ TEST(FuncoesNFSe, ExtraiValorEntreMarcas)
         EXPECT_EQ(FExtraiValor(S(c.inicio), S(c.fim), S(c.texto)), S(c.esperado)) << c.texto;
 }
 
-TEST(FuncoesNFSe, InsereAntesDaPrimeiraMarca)
-{
-    EXPECT_EQ(FInsereAntes(S("<a><b/><b/></a>"), S("<x/>"), S("<b/>")), S("<a><x/><b/><b/></a>"));
-    EXPECT_EQ(FInsereAntes(S("<a/>"), S("<x/>"), S("<b/>")), S("<a/>"));
-}
-
 TEST(FuncoesNFSe, ErroDoAssinadorViraAMensagem)
 {
     EXPECT_NO_THROW(PVerificaErroAssinador(S("Arquivo assinado com sucesso")));

@@ -35,15 +35,6 @@ TEST(TColecaoObjLoteRPS, CinquentaPorLote)
         EXPECT_EQ(col.FTotalRPS(), c.rps);
         EXPECT_EQ(ultimo, c.lotes.back() - 1) << "índice dentro do lote";
     }
-    // A gap left in an earlier batch is filled before a new batch opens.
-    TColecaoObjLoteRPS col;
-    for (int i = 0; i < 60; ++i)
-        col.FAdicionaRPS(std::make_unique<faturamento::TObjRPS>());
-    col.FRetornaLote(0).PRemoveRPS(3);
-    EXPECT_EQ(col.FAdicionaRPS(std::make_unique<faturamento::TObjRPS>()), 49);
-    EXPECT_EQ(col.FRetornaLote(1).FQuantidadeRPS(), 10);
-    col.PRemoveLote(0);
-    EXPECT_EQ(col.FTotalRPS(), 10);
 }
 
 TEST(TObjLoteRPS, NumeroDoLoteAteQuinzeCaracteres)

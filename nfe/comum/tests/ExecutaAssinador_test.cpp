@@ -141,10 +141,6 @@ TEST(ExecutaAssinador, LinhasDeComandoComoVetores)
                                           QStringLiteral("c.xml"), QStringLiteral("p.xml"),
                                           QStringLiteral("r.xml")),
               (QStringList{"envialoterps", "https://ws", "c.xml", "p.xml", "r.xml"}));
-    EXPECT_EQ(nfe::FArgumentosServicoNFe(QStringLiteral("status"), QStringLiteral("35"),
-                                         QStringLiteral("HOM"), QStringLiteral("p.xml"),
-                                         QStringLiteral("r.xml")),
-              (QStringList{"status", "35", "HOM", "p.xml", "r.xml"}));
 }
 
 TEST(ExecutaAssinador, AssinaPelosProgramasEApagaATrabalho)

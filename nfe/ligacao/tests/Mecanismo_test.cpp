@@ -202,7 +202,6 @@ TEST(MecanismoNFe, ListaContaSoOsSeusItensEColocaOsNovos)
     EXPECT_EQ(lista->item(2)->versao(), "c");
     EXPECT_EQ(falha([&] { lista->item(3); }), "List index out of bounds (3)");
     EXPECT_EQ(falha([&] { lista->item(-1); }), "List index out of bounds (-1)");
-    EXPECT_EQ(falha([&] { lista->Delete(3); }), "List index out of bounds (3)");
 
     lista->Add()->Set_versao(QStringLiteral("d")); // after the last child, even a non-item
     EXPECT_EQ(nomesFilhos(r.get()).last(), "protNFe");
@@ -215,14 +214,10 @@ TEST(MecanismoNFe, ListaContaSoOsSeusItensEColocaOsNovos)
     lista->Insert(-1)->Set_versao(QStringLiteral("fim"));
     EXPECT_EQ(lista->item(lista->Count() - 1)->versao(), "fim");
 
-    TXMLTProtNFe *b = lista->item(2);
-    EXPECT_EQ(b->versao(), "b");
-    EXPECT_EQ(lista->Remove(b), 2);
-    lista->Delete(0);
     QStringList versoes;
     for (int i = 0; i < lista->Count(); ++i)
         versoes << lista->item(i)->versao();
-    EXPECT_EQ(versoes, (QStringList{"a", "c", "d", "fim"}));
+    EXPECT_EQ(versoes, (QStringList{"z", "a", "b", "c", "d", "fim"}));
     lista->Clear();
     EXPECT_EQ(lista->Count(), 0);
     EXPECT_EQ(nomesFilhos(r.get()), (QStringList{"tpAmb", "nRec", "cStat", "cUF"}));

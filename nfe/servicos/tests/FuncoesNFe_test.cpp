@@ -4,32 +4,8 @@
 
 using namespace nfe;
 
-TEST(FuncoesNFe, TextosDeTamanhoFixo)
+TEST(FuncoesNFe, SomenteDigitos)
 {
-    struct Caso
-    {
-        const char *nome;
-        QString (*funcao)(const QString &, int);
-        QString s;
-        int n;
-        QString esperado;
-    } casos[] = {
-        {"right: padded", FDireitaNFe, QStringLiteral("abc"), 5, QStringLiteral("  abc")},
-        {"right: cut", FDireitaNFe, QStringLiteral("abcdef"), 3, QStringLiteral("def")},
-        {"right: blanks kept", FDireitaNFe, QStringLiteral("ab "), 4, QStringLiteral(" ab ")},
-        {"right: no width", FDireitaNFe, QStringLiteral("ab"), -1, QString()},
-    };
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.nome);
-        EXPECT_EQ(c.funcao(c.s, c.n), c.esperado);
-    }
-}
-
-TEST(FuncoesNFe, EspacosEDigitos)
-{
-    EXPECT_EQ(FEspacosNFe(3), QStringLiteral("   "));
-    EXPECT_EQ(FEspacosNFe(0), QString());
-    EXPECT_EQ(FEspacosNFe(-2), QString());
     EXPECT_EQ(FSomenteNumerosNFe(QStringLiteral("12.345-67/8")), QStringLiteral("12345678"));
     // Other scripts' digits are not 0-9: a document number keeps only what the forms accept.
     EXPECT_EQ(FSomenteNumerosNFe(QStringLiteral("a١٢3 b")), QStringLiteral("3"));

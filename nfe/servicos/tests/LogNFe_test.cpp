@@ -54,21 +54,17 @@ TEST_F(LogDoTeste, FormatoDaLinhaEMarcas)
     PIniciaLog(QStringLiteral("NFe"), QStringLiteral("S"), pasta.path());
     FRetornaLog().PInfo(QStringLiteral("Inicia Transmissao"));
     FRetornaLog().PErro(QStringLiteral("TClassTransmiteNFSe"), QStringLiteral("falhou\r\nna linha 2"));
-    FRetornaLog().PAlerta(QStringLiteral("X"), QStringLiteral("a"));
-    FRetornaLog().PDebug(QStringLiteral("X"), QStringLiteral("d"));
     PFinalizaLog();
     const QStringList l = linhas(arquivo(QStringLiteral("NFe")));
-    ASSERT_EQ(l.size(), 6);
-    const QRegularExpression formato(QStringLiteral(
-        R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2} \d+ (DEBUG |INFO  |ALERTA|ERRO  ) \[[^\]]*\] .*$)"));
+    ASSERT_EQ(l.size(), 4);
+    const QRegularExpression formato(
+        QStringLiteral(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2} \d+ (INFO  |ERRO  ) \[[^\]]*\] .*$)"));
     for (const QString &s : l)
         EXPECT_TRUE(formato.match(s).hasMatch()) << s.toStdString();
     EXPECT_TRUE(l[0].endsWith(QStringLiteral("INFO   [] **** Log iniciado ****")));
     EXPECT_TRUE(l[1].endsWith(QStringLiteral("INFO   [] Inicia Transmissao")));
     EXPECT_TRUE(l[2].endsWith(QStringLiteral("ERRO   [TClassTransmiteNFSe] falhou na linha 2")));
-    EXPECT_TRUE(l[3].contains(QStringLiteral(" ALERTA [X] a")));
-    EXPECT_TRUE(l[4].contains(QStringLiteral(" DEBUG  [X] d")));
-    EXPECT_TRUE(l[5].endsWith(QStringLiteral("**** Log finalizado ****")));
+    EXPECT_TRUE(l[3].endsWith(QStringLiteral("**** Log finalizado ****")));
 }
 
 TEST_F(LogDoTeste, ChaveNNaoGravaNada)
