@@ -1045,6 +1045,13 @@ shell::Recusa PaginaItens::BtOkItensClick()
 
 void PaginaItens::btDadosUltEntClick()
 {
+    // Read again for the product on screen: the item shown may be another than the one last typed, and a
+    // saved item is now its product's last purchase.
+    const EntradaProdutos &e = m_form.entrada();
+    m_painel->mostra(e.preenchido(S("CodProd"))
+                         ? PDadosUltimaEntrada(m_cx, e.texto(S("CodProd")),
+                                               sim(m_cx, "PARACAD", "DADOSESTATISTICOSIPINFENT"))
+                         : std::nullopt);
     QWidget *ficha = m_form.PageEntProd->widget(1);
     m_painel->adjustSize();
     QWidget *b = m_form.controle(S("BtDadosUltEnt"));

@@ -1,6 +1,7 @@
 #include "purchases/entrada/DevolucaoEntrada.h"
 #include "purchases/entrada/ExclusaoEntrada.h"
 #include "purchases/entrada/GravacaoEntrada.h"
+#include "purchases/entrada/ui/AuxiliosItens.h"
 #include "purchases/entrada/ui/EntProd.h"
 #include "purchases/entrada/ui/GravacaoTela.h"
 #include "purchases/entrada/ui/PaginaItens.h"
@@ -393,4 +394,33 @@ TEST_F(TelaGravacao, ItensDaNotaConsultada)
     teste::teclaNoForm(form, Qt::Key_Escape);
     EXPECT_EQ(form->BarraStatus->text(), QString());
     EXPECT_EQ(form->PageEntProd->currentIndex(), 0);
+}
+
+// "Dados da última entrada - F9" speaks of the product on screen: once the item is saved, of that entry; on
+// another item, of that item's product, not of the one typed last.
+TEST_F(TelaGravacao, UltimaEntradaDoProdutoNaTela)
+{
+    abre();
+    incluiNota();
+    incluiItem("1", "2");
+    c<QPushButton>("BtIncItens")->click();
+    incluiItem("2", "3");
+    const auto painel = [&](const char *campo) {
+        return form->itens().painelUltimaEntrada()->findChild<QLineEdit *>(S(campo))->text();
+    };
+    struct Caso
+    {
+        const char *botao, *produto, *quantidade;
+    } casos[] = {{"BtProximoItens", "000001", "2,00"}, {"BtProximoItens", "000002", "3,00"}};
+    for (const Caso &k : casos) {
+        c<QPushButton>(k.botao)->click();
+        ASSERT_EQ(c<QLineEdit>("CodProd")->text(), S(k.produto));
+        teste::teclaNoForm(form, Qt::Key_F9);
+        EXPECT_TRUE(form->itens().painelUltimaEntrada()->isVisible());
+        EXPECT_EQ(painel("DataUltEnt"), S("15/03/2026")) << k.produto;
+        EXPECT_EQ(painel("FornecUltEnt"), S("000012")) << k.produto;
+        EXPECT_EQ(painel("QuantUltEnt"), S(k.quantidade)) << k.produto;
+        EXPECT_EQ(painel("PrecoUltEnt"), S("10,00")) << k.produto;
+        form->itens().painelUltimaEntrada()->hide();
+    }
 }
