@@ -1,9 +1,14 @@
 #include "purchases/importanfe/ui/ProdutosImportados.h"
 
 #include "products/ui/PesqProduto.h"
+#include "purchases/entrada/ui/ParcelasPagar.h"
 #include "purchases/importanfe/FornecedorNota.h"
+#include "purchases/importanfe/ParcelasImportacao.h"
 #include "purchases/importanfe/ui/DadosGerais.h"
+#include "registers/AcessoCadastros.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
@@ -145,6 +150,27 @@ void TFProdutosImportadosNFe::montaTela()
     CCFOP2->setInputMask(QStringLiteral("9999/9999;_"));
     CodPrazo = campo(this, "CodPrazo", 50);
     CodPrazo->setMaxLength(3);
+    CodPrazo->setValidator(new QRegularExpressionValidator(QRegularExpression(S("[0-9,]*")), CodPrazo));
+    MostraPrazo = new QComboBox(this);
+    MostraPrazo->setObjectName(QStringLiteral("MostraPrazo"));
+    MostraPrazo->setMinimumWidth(200);
+    MostraPrazo->addItem(QString(), QString());
+    for (const auto &[codigo, nome] : shell::linhasDaPesquisa(m_conexao, cadastros::pesquisaCondicoes())) {
+        m_prazos.push_back({codigo, nome});
+        MostraPrazo->addItem(nome, codigo);
+    }
+    // The term's list follows the code; a pick writes the code. Enter walks from the code, not the list.
+    MostraPrazo->setFocusPolicy(Qt::ClickFocus);
+    connect(MostraPrazo, &QComboBox::activated, this, [this](int i) {
+        if (i > 0)
+            CodPrazo->setText(MostraPrazo->itemData(i).toString().trimmed());
+        CodPrazo->setFocus();
+    });
+    connect(CodPrazo, &QLineEdit::textChanged, this, [this](const QString &t) {
+        const int i = t.trimmed().isEmpty() ? 0 : MostraPrazo->findData(shell::FZeroEsquerda(t.trimmed(), 3));
+        MostraPrazo->setCurrentIndex(i < 0 ? 0 : i);
+    });
+    CodPrazo->installEventFilter(this);
     BtParcelas = botao(this, "BtParcelas", QStringLiteral("F12"), S("Informar parcelas"));
     Dt_Entrada = new shell::EditorData(this);
     Dt_Entrada->setObjectName(QStringLiteral("Dt_Entrada"));
@@ -166,6 +192,7 @@ void TFProdutosImportadosNFe::montaTela()
     cabecalho->addWidget(CCFOP2, 1, 2);
     auto *prazo = new QHBoxLayout;
     prazo->addWidget(CodPrazo);
+    prazo->addWidget(MostraPrazo);
     prazo->addWidget(BtParcelas);
     prazo->addStretch();
     cabecalho->addWidget(rotulo(S("Prazo")), 1, 3, Qt::AlignRight);
@@ -249,13 +276,7 @@ void TFProdutosImportadosNFe::montaTela()
             m_m.dados = d.dados();
         status->setText(m_m.modo == ModoMapeamento::Alteracao ? S("Alteração") : QString());
     });
-    connect(BtParcelas, &QPushButton::clicked, this, [this] {
-        m_m.codPrazo = CodPrazo->text().trimmed();
-        if (!shell::mostraRecusa(this, m_m.FRecusaParcelasAvulsas()))
-            return;
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, {},
-                              S("As parcelas avulsas da importação ainda não estão disponíveis."));
-    });
+    connect(BtParcelas, &QPushButton::clicked, this, [this] { BtParcelasClick(); });
 
     auto *teclado = new shell::TecladoDialogo(this);
     teclado->antesDosControles()
@@ -265,6 +286,15 @@ void TFProdutosImportadosNFe::montaTela()
                 reject();
         })
         .tecla(Qt::Key_F12, BtParcelas)
+        .executa(CodPrazo, Qt::Key_F4, [this] { MostraPrazo->showPopup(); })
+        .confere(CodPrazo,
+                 [this] {
+                     QString codigo = CodPrazo->text();
+                     const shell::Recusa r = FValidaPrazo(codigo, m_prazos);
+                     CodPrazo->setText(codigo);
+                     m_m.codPrazo = codigo;
+                     return shell::mostraRecusa(this, r);
+                 })
         .confere(CCFOP,
                  [this] {
                      m_m.ccfop = textoCfop(CCFOP);
@@ -285,6 +315,26 @@ void TFProdutosImportadosNFe::montaTela()
             Dt_Entrada->setText(m_m.dtEntrada);
             return shell::mostraRecusa(this, r);
         });
+}
+
+void TFProdutosImportadosNFe::BtParcelasClick()
+{
+    m_m.codPrazo = CodPrazo->text().trimmed();
+    if (const shell::Recusa r = m_m.FRecusaParcelasAvulsas(); r.recusada()) {
+        shell::mostraRecusa(this, r);
+        if (CodPrazo->isEnabled())
+            CodPrazo->setFocus();
+        return;
+    }
+    if (!shell::mostraRecusa(this, FRecusaBaseParcelas(m_conexao)))
+        return;
+    PCarregaParcelasNFEntrC(m_conexao, m_sessao.CodEmpresaAtual, m_m.codFornec, m_m.numeroNf, m_m.parcelas);
+    TFParcelasPagarNFe dialogo(this, m_conexao, m_m.parcelas,
+                               QDate::fromString(Dt_Entrada->text(), QStringLiteral("dd/MM/yyyy")));
+    dialogo.carrega();
+    status->setText(S("Parcelas avulsas"));
+    dialogo.exec();
+    status->setText(m_m.modo == ModoMapeamento::Alteracao ? S("Alteração") : QString());
 }
 
 void TFProdutosImportadosNFe::showEvent(QShowEvent *evento)
@@ -338,6 +388,7 @@ void TFProdutosImportadosNFe::mostraCabecalho()
     CCFOP2->setText(m_m.ccfop2);
     CodPrazo->setText(m_m.codPrazo);
     CodPrazo->setEnabled(m_m.prazoHabilitado);
+    MostraPrazo->setEnabled(m_m.prazoHabilitado);
     BtParcelas->setEnabled(m_m.prazoHabilitado);
     Dt_Entrada->setText(m_m.dtEntrada);
     m_totalNf->setText(m_m.totalNf);
@@ -575,6 +626,11 @@ bool TFProdutosImportadosNFe::eventFilter(QObject *objeto, QEvent *evento)
     if (evento->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(evento);
         const int tecla = k->key();
+        // Alt+Down on the term's code drops its list, as F4 does.
+        if (objeto == CodPrazo && tecla == Qt::Key_Down && (k->modifiers() & Qt::AltModifier)) {
+            MostraPrazo->showPopup();
+            return true;
+        }
         if (objeto == gridProdutos) {
             if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
                 if (gridProdutos->currentColumn() == cTipoFiscal)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "purchases/entrada/ListasEntrada.h"
 #include "purchases/importanfe/CadastrosMapeamentoBanco.h"
 #include "purchases/importanfe/ModeloMapeamento.h"
 #include "shell/nucleo/Respostas.h"
@@ -42,7 +43,7 @@ public:
     bool cancelada() const { return m_cancelada; }
 
     QTableWidget *gridProdutos = nullptr;
-    QComboBox *cbbTipoFisc = nullptr;
+    QComboBox *cbbTipoFisc = nullptr, *MostraPrazo = nullptr;
     QLineEdit *CCFOP = nullptr, *CCFOP2 = nullptr, *CodPrazo = nullptr;
     shell::EditorData *Dt_Entrada = nullptr;
     QPushButton *BtOK = nullptr, *BtSair = nullptr, *BtDadosGerais = nullptr, *BtParcelas = nullptr;
@@ -50,6 +51,9 @@ public:
     QLabel *status = nullptr;
 
     void BtOKClick();
+    // F12: loose instalments, refused while a term is typed; an entry of this invoice already saved gives
+    // its instalments when none was typed yet.
+    void BtParcelasClick();
     void btAltClick();
     void btConfClick();
     void btCancClick();
@@ -78,6 +82,7 @@ private:
     CadastrosMapeamentoBanco m_cadastros;
     Gravacao m_grava;
     shell::Respostas m_respostas;
+    std::vector<ItemListaEntrada> m_prazos;
     bool m_iniciado = false, m_cancelada = false;
     int m_colunaAnterior = -1;
     QLineEdit *m_numeroNf = nullptr, *m_codFornec = nullptr, *m_mostraFornec = nullptr, *m_totalNf = nullptr;

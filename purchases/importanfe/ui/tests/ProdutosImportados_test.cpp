@@ -1,5 +1,6 @@
 #include "purchases/importanfe/ui/ProdutosImportados.h"
 
+#include "purchases/entrada/ui/ParcelasPagar.h"
 #include "purchases/importanfe/ui/DadosGerais.h"
 
 #include "shell/nucleo/Mensagens.h"
@@ -243,4 +244,73 @@ TEST_F(ProdutosImportados, DadosGeraisDoConhecimento)
     EXPECT_EQ(d.dados().icmConhec, S("3,00"));
     EXPECT_EQ(d.dados().stConhec, S("2,50"));
     EXPECT_EQ(d.dados().codTranspt, S("0007"));
+}
+
+// The term by the keyboard and F12: a typed "1" is term 001, an unknown one is refused and cleared; F12 with
+// a term is refused; without one it opens "Parcelas avulsas" with the seven instalments of the entry this
+// invoice already has, and its Ok hands them to the mapping.
+TEST_F(ProdutosImportados, PrazoEParcelasAvulsas)
+{
+    fornecedorComVinculo();
+    cx->executar(
+        S("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('001', '30 DIAS', 1, "
+          "30)"));
+    QString colunas, valores;
+    for (int i = 1; i <= 7; ++i) {
+        colunas += QStringLiteral(", VLRPARC0%1, VENCPARC0%1").arg(i);
+        valores += QStringLiteral(", 10, '2027-0%1-10'").arg(i + 1);
+    }
+    cx->executar(S("INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF") + colunas +
+                 S(") VALUES ('01', '000012', "
+                   "'4512'") +
+                 valores + u')');
+    p.geraPagar = true;
+    shell::Sessao sessao;
+    sessao.CodEmpresaAtual = S("01");
+    compras::TFProdutosImportadosNFe f(*cx, sessao, leitor, p, {});
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QTest::qWait(150);
+    ASSERT_TRUE(f.CodPrazo->isEnabled());
+    const struct
+    {
+        const char *digitado, *fica, *mensagem;
+    } casos[] = {{"1", "001", nullptr}, {"9", "", "Prazo não encontrado."}};
+    for (const auto &c : casos) {
+        mensagens.limpa();
+        f.CodPrazo->clear();
+        f.CodPrazo->setFocus();
+        digita(c.digitado);
+        tecla(&f, Qt::Key_Return);
+        EXPECT_EQ(f.CodPrazo->text(), S(c.fica)) << c.digitado;
+        EXPECT_EQ(mensagens.textos(), c.mensagem ? QStringList{S(c.mensagem)} : QStringList()) << c.digitado;
+    }
+    f.CodPrazo->setText(S("001"));
+    EXPECT_EQ(f.MostraPrazo->currentText(), S("30 DIAS"));
+    mensagens.limpa();
+    tecla(&f, Qt::Key_F12);
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{S("Código do prazo informado!\rVocê não pode informar parcelas avulsas.")});
+
+    f.CodPrazo->clear();
+    mensagens.limpa();
+    QString statusNoDialogo;
+    int linhasPreenchidas = -1;
+    teste::quandoModal([&](QWidget *w) {
+        auto *d = qobject_cast<compras::TFParcelasPagarNFe *>(w);
+        ASSERT_NE(d, nullptr);
+        statusNoDialogo = f.status->text();
+        linhasPreenchidas = 0;
+        for (QLineEdit *v : d->vencimentos)
+            linhasPreenchidas += v->text().remove(u'/').trimmed().isEmpty() ? 0 : 1;
+        d->BtOk->click();
+        if (d->isVisible()) // a refused Ok must not leave the test waiting on the dialog
+            d->reject();
+    });
+    f.BtParcelas->click();
+    EXPECT_EQ(statusNoDialogo, S("Parcelas avulsas"));
+    EXPECT_EQ(linhasPreenchidas, 7);
+    EXPECT_EQ(f.mapeamento().parcelas[6].valor, Decimal(10));
+    EXPECT_EQ(f.mapeamento().parcelas[6].vencimento, S("10/08/2027"));
+    EXPECT_EQ(f.status->text(), QString());
 }
