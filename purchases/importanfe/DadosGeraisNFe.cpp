@@ -1,6 +1,13 @@
 #include "purchases/importanfe/DadosGeraisNFe.h"
 
+#include "purchases/entrada/Cabecalho.h"
+#include "purchases/importanfe/DmImportaNfe.h"
+#include "registers/AcessoCadastros.h"
+#include "shell/db/Transacoes.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/texto/ValidaDocumentos.h"
+
+#include <QRegularExpression>
 
 namespace compras {
 
@@ -85,6 +92,83 @@ shell::Recusa FValidaDadosGerais(DadosGeraisNFe &d, const Decimal &totalNf, cons
                           true);
     }
     return {};
+}
+
+shell::Recusa FValidaTransportadoraNFe(db::Conexao &conexao, DadosGeraisNFe &d)
+{
+    if (d.codTranspt.trimmed().isEmpty()) {
+        d.codTranspt.clear();
+        d.nomeTranspt.clear();
+        return {};
+    }
+    d.codTranspt = shell::FZeroEsquerda(d.codTranspt.trimmed(), 4);
+    const auto limpa = [&](const char *texto, shell::TipoMensagem tipo = shell::TipoMensagem::Aviso) {
+        d.codTranspt.clear();
+        d.nomeTranspt.clear();
+        shell::Recusa r = recusa(S(texto), "CodTranspt", true);
+        r.tipo = tipo;
+        return r;
+    };
+    const auto t = cadastros::FTransportadoraNFe(conexao, d.codTranspt);
+    if (!t)
+        return limpa("Transportadora não encontrada!");
+    d.nomeTranspt = t->nome.trimmed();
+    if (!t->placa.trimmed().isEmpty())
+        d.placa = t->placa.trimmed();
+    if (t->estado.trimmed().isEmpty())
+        return limpa("O estado da transportadora não está cadastrado. Por favor, verifique o cadastro.",
+                     shell::TipoMensagem::Informacao);
+    if (!shell::FValidaCpfCnpj(t->cgcCpf, t->pessoaFJ))
+        return limpa("CNPJ ou CPF inválido para esta transportadora!");
+    if (t->pessoaFJ.trimmed() != u"F" && t->inscEst.trimmed().toUpper() != u"ISENTO" &&
+        !shell::FValidaInscricaoEstadual(t->inscEst, t->estado))
+        return limpa("Inscrição Estadual inválida para esta transportadora!");
+    return {};
+}
+
+shell::Recusa FValidaPlaca(DadosGeraisNFe &d)
+{
+    d.placa = d.placa.trimmed().toUpper();
+    static const QRegularExpression placa(QStringLiteral("^[A-Z]{3}[0-9][A-Z0-9][0-9]{2}$"));
+    if (d.placa.isEmpty() || placa.match(d.placa).hasMatch())
+        return {};
+    d.placa.clear();
+    return recusa(S("Placa do veículo inválida!"), "PlacaVeiculo", true);
+}
+
+shell::Recusa FValidaCentroCusto(db::Conexao &conexao, DadosGeraisNFe &d, bool obrigatorio)
+{
+    d.centroCusto = FCentroCustoPreenchido(d.centroCusto).toUpper();
+    if (d.centroCusto.isEmpty())
+        return obrigatorio ? recusa(S("Centro de custo não pode ficar em branco!"), "CentroCusto")
+                           : shell::Recusa{};
+    if (conexao
+            .consultar(QStringLiteral("SELECT DESCRICAO FROM CENTROCUSTO WHERE CENTROCUSTO = :C"),
+                       {{QStringLiteral("C"), d.centroCusto}})
+            .vazio()) {
+        d.centroCusto.clear();
+        return recusa(S("Centro de custo não cadastrado!"), "CentroCusto", true);
+    }
+    return {};
+}
+
+bool FCentroCustoObrigatorio(db::Conexao &conexao)
+{
+    return shell::FValorParametro(conexao, "PARAPAG", "INFCENTROCUSTO") == u"S";
+}
+
+void PAtualizaTransportadora(db::Conexao &conexao, TClassNFeImportaXML &leitor, DadosGeraisNFe &d)
+{
+    const QString codigo = TDmImpNfe(conexao).PGravaTransportadora(leitor);
+    if (!d.codTranspt.trimmed().isEmpty() || codigo.isEmpty())
+        return;
+    const auto t = cadastros::FTransportadoraNFe(conexao, codigo);
+    if (!t)
+        return;
+    d.codTranspt = codigo;
+    d.nomeTranspt = t->nome.trimmed();
+    if (!t->placa.trimmed().isEmpty())
+        d.placa = t->placa.trimmed();
 }
 
 } // namespace compras

@@ -50,6 +50,7 @@ struct ParametrosMapeamento
     QString codOper, descOper;
     bool geraPagar = false;              // CDOPERC.GERAPAGAR "S"
     bool centroCustoObrigatorio = false; // PARAPAG.INFCENTROCUSTO "S"
+    bool contasDebCred = false;          // PARANF.CONTASDEBCREDENTPROD "S": every cash account listed
     int decimaisValor = 2;               // PARAFAT.DECIMAISVLRENT
     QString ufFilial;                    // FILIAIS.ESTADO of the current branch
     QDate hoje;

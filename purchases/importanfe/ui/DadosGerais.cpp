@@ -1,14 +1,17 @@
 #include "purchases/importanfe/ui/DadosGerais.h"
 
+#include "purchases/entrada/ListasEntrada.h"
 #include "purchases/importanfe/DadosGeraisNFe.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -59,8 +62,10 @@ const CampoDados kCampos[] = {
 } // namespace
 
 TFDadosGeraisNFe::TFDadosGeraisNFe(db::Conexao &conexao, const DadosGeraisNFe &dados, const Decimal &totalNf,
-                                   const QDate &emissao, QWidget *pai)
-    : QDialog(pai), m_conexao(conexao), m_dados(dados), m_totalNf(totalNf), m_emissao(emissao)
+                                   const QDate &emissao, QWidget *pai, bool centroCustoObrigatorio,
+                                   bool contasDebCred)
+    : QDialog(pai), m_conexao(conexao), m_dados(dados), m_totalNf(totalNf), m_emissao(emissao),
+      m_centroCustoObrigatorio(centroCustoObrigatorio)
 {
     setObjectName(QStringLiteral("DadosGeraisNFe"));
     setWindowTitle(S("Dados Gerais"));
@@ -87,6 +92,26 @@ TFDadosGeraisNFe::TFDadosGeraisNFe(db::Conexao &conexao, const DadosGeraisNFe &d
             continue;
         }
         QWidget *linha = e;
+        if (nome == u"ContaCxa" || nome == u"CentroCusto") {
+            auto *w = new QWidget(this);
+            auto *h = new QHBoxLayout(w);
+            h->setContentsMargins(0, 0, 0, 0);
+            h->addWidget(e);
+            auto *lista = new QComboBox(w);
+            lista->setObjectName(nome == u"ContaCxa" ? QStringLiteral("MostraContaCxa")
+                                                     : QStringLiteral("MostraCentroCusto"));
+            lista->setMinimumWidth(220);
+            h->addWidget(lista, 1);
+            (nome == u"ContaCxa" ? MostraContaCxa : MostraCentroCusto) = lista;
+            ligaLista(e, lista, lista->objectName(), contasDebCred);
+            linha = w;
+        }
+        if (nome == u"PlacaVeiculo" || nome == u"CentroCusto" || nome == u"NumeroConhec")
+            connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+                const int p = e->cursorPosition();
+                e->setText(t.toUpper());
+                e->setCursorPosition(p);
+            });
         if (nome == u"CodTranspt") {
             auto *w = new QWidget(this);
             auto *h = new QHBoxLayout(w);
@@ -119,7 +144,22 @@ TFDadosGeraisNFe::TFDadosGeraisNFe(db::Conexao &conexao, const DadosGeraisNFe &d
     connect(BtOKImp, &QPushButton::clicked, this, [this] { BtOKImpClick(); });
     connect(BtCancelarImp, &QPushButton::clicked, this, &QDialog::reject);
     auto *teclado = new shell::TecladoDialogo(this);
-    teclado->antesDosControles().confere(campo("CodTranspt"), [this] { return confereTransportadora(); });
+    teclado->antesDosControles()
+        .confere(campo("CodTranspt"), [this] { return confereTransportadora(); })
+        .confere(campo("PlacaVeiculo"),
+                 [this] {
+                     leCampos();
+                     return confere(FValidaPlaca(m_dados));
+                 })
+        .confere(campo("CentroCusto"),
+                 [this] {
+                     leCampos();
+                     return confere(FValidaCentroCusto(m_conexao, m_dados, m_centroCustoObrigatorio));
+                 })
+        .executa(campo("ContaCxa"), Qt::Key_F4, [this] { MostraContaCxa->showPopup(); })
+        .executa(campo("CentroCusto"), Qt::Key_F4, [this] { MostraCentroCusto->showPopup(); });
+    for (const char *n : {"ContaCxa", "CentroCusto"})
+        campo(n)->installEventFilter(this);
 }
 
 void TFDadosGeraisNFe::leCampos()
@@ -128,24 +168,58 @@ void TFDadosGeraisNFe::leCampos()
         m_dados.*c.membro = m_campos.value(QString::fromLatin1(c.nome))->text().trimmed().toUpper();
 }
 
+bool TFDadosGeraisNFe::confere(shell::Recusa r)
+{
+    for (const CampoDados &c : kCampos)
+        m_campos.value(QString::fromLatin1(c.nome))->setText(m_dados.*c.membro);
+    return shell::mostraRecusa(this, r);
+}
+
 bool TFDadosGeraisNFe::confereTransportadora()
 {
-    QLineEdit *codigo = campo("CodTranspt");
-    if (codigo->text().trimmed().isEmpty()) {
-        campo("MostraTransportadora")->clear();
-        return true;
+    leCampos();
+    return confere(FValidaTransportadoraNFe(m_conexao, m_dados));
+}
+
+void TFDadosGeraisNFe::ligaLista(QLineEdit *codigo, QComboBox *lista, const QString &nome, bool contasDebCred)
+{
+    ParametrosEntradaProdutos p;
+    p.contasDebCredEntProd = contasDebCred;
+    const EntradaProdutos semEntrada(shell::Sessao{}, p, QStringLiteral("3"));
+    lista->addItem(QString(), QString());
+    for (const ItemListaEntrada &i : FItensListaEntrada(m_conexao, semEntrada, nome))
+        lista->addItem(i.descricao.trimmed(), i.codigo.trimmed());
+    // Enter walks the codes; the list follows the code and a pick writes it.
+    lista->setFocusPolicy(Qt::ClickFocus);
+    connect(lista, &QComboBox::activated, codigo, [codigo, lista](int i) {
+        if (i > 0)
+            codigo->setText(lista->itemData(i).toString());
+        codigo->setFocus();
+    });
+    connect(codigo, &QLineEdit::textChanged, lista, [lista](const QString &t) {
+        const int i = t.trimmed().isEmpty() ? 0 : lista->findData(t.trimmed());
+        lista->setCurrentIndex(i < 0 ? 0 : i);
+    });
+    lista->setCurrentIndex(std::max(0, lista->findData(codigo->text().trimmed())));
+}
+
+bool TFDadosGeraisNFe::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // Alt+Down on a code drops its list, as F4 does.
+    if (evento->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(evento);
+        if (k->key() == Qt::Key_Down && (k->modifiers() & Qt::AltModifier)) {
+            if (objeto == campo("ContaCxa")) {
+                MostraContaCxa->showPopup();
+                return true;
+            }
+            if (objeto == campo("CentroCusto")) {
+                MostraCentroCusto->showPopup();
+                return true;
+            }
+        }
     }
-    codigo->setText(shell::FZeroEsquerda(codigo->text().trimmed(), 4));
-    const auto t = cadastros::FTransportadoraNFe(m_conexao, codigo->text());
-    if (!t) {
-        campo("MostraTransportadora")->clear();
-        return shell::mostraRecusa(
-            this, shell::Recusa::de(S("Transportadora não encontrada!"), QStringLiteral("CodTranspt")));
-    }
-    campo("MostraTransportadora")->setText(t->nome);
-    if (!t->placa.isEmpty())
-        campo("PlacaVeiculo")->setText(t->placa);
-    return true;
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void TFDadosGeraisNFe::BtOKImpClick()
@@ -153,9 +227,12 @@ void TFDadosGeraisNFe::BtOKImpClick()
     if (!confereTransportadora())
         return;
     leCampos();
-    const shell::Recusa r = FValidaDadosGerais(m_dados, m_totalNf, m_emissao);
-    campo("IcmConhec")->setText(m_dados.icmConhec);
-    if (!shell::mostraRecusa(this, r))
+    shell::Recusa r = FValidaDadosGerais(m_dados, m_totalNf, m_emissao);
+    if (!r.recusada())
+        r = FValidaCentroCusto(m_conexao, m_dados, m_centroCustoObrigatorio);
+    if (!r.recusada())
+        r = FValidaPlaca(m_dados);
+    if (!confere(std::move(r)))
         return;
     accept();
 }

@@ -5,6 +5,7 @@
 #include "purchases/entrada/ui/EntProd.h"
 #include "purchases/entrada/ui/PortasEntrada.h"
 #include "purchases/importanfe/ConfereArquivo.h"
+#include "purchases/importanfe/DadosGeraisNFe.h"
 #include "purchases/importanfe/DmImportaNfe.h"
 #include "purchases/importanfe/GravacaoImportacao.h"
 #include "purchases/importanfe/ImportacaoItens.h"
@@ -120,6 +121,8 @@ void PImportaNFeEntrada(TFEntProd &form, const QString &arquivo)
     p.descOper = e.texto(QStringLiteral("MostraOperacao"));
     p.geraPagar = operacao->sim("GERAPAGAR");
     p.decimaisValor = e.parametros().decimaisValor;
+    p.centroCustoObrigatorio = FCentroCustoObrigatorio(conexao);
+    p.contasDebCred = e.parametros().contasDebCredEntProd;
     p.ufFilial = cadastros::FEstadoFilial(conexao, sessao.CodEmpresaAtual);
     p.hoje = QDate::currentDate();
     // Registration and hand-over in one unit: a failure anywhere leaves nothing registered and the entry

@@ -5,6 +5,7 @@
 #include "purchases/entrada/LeituraEntrada.h"
 #include "purchases/entrada/ui/EntProd.h"
 #include "purchases/entrada/ui/PortasEntrada.h"
+#include "purchases/importanfe/DadosGeraisNFe.h"
 #include "purchases/importanfe/GravacaoImportacao.h"
 #include "purchases/importanfe/ImportacaoItens.h"
 #include "purchases/importanfe/LeitorNFe.h"
@@ -498,6 +499,8 @@ void PRecebeTransferencia(TFEntProd &form, const NotaSaidaTransf &nota)
     p.descOper = e.texto(QStringLiteral("MostraOperacao"));
     p.geraPagar = operacao->sim("GERAPAGAR");
     p.decimaisValor = e.parametros().decimaisValor;
+    p.centroCustoObrigatorio = FCentroCustoObrigatorio(conexao);
+    p.contasDebCred = e.parametros().contasDebCredEntProd;
     p.ufFilial = cadastros::FEstadoFilial(conexao, sessao.CodEmpresaAtual);
     p.hoje = QDate::currentDate();
     const bool atualizaEstoque = operacao->sim("ATUALEST");

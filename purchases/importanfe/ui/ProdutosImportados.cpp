@@ -2,11 +2,14 @@
 
 #include "products/ui/PesqProduto.h"
 #include "purchases/entrada/ui/ParcelasPagar.h"
+#include "purchases/importanfe/DadosGeraisNFe.h"
 #include "purchases/importanfe/FornecedorNota.h"
 #include "purchases/importanfe/ParcelasImportacao.h"
 #include "purchases/importanfe/ui/DadosGerais.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/cadastro/NomePorCodigo.h"
+#include "shell/db/UnidadeTrabalho.h"
+#include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
@@ -267,15 +270,7 @@ void TFProdutosImportadosNFe::montaTela()
     connect(btCanc, &QPushButton::clicked, this, [this] { btCancClick(); });
     connect(BtOK, &QPushButton::clicked, this, [this] { BtOKClick(); });
     connect(BtSair, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BtDadosGerais, &QPushButton::clicked, this, [this] {
-        const QString emi = m_m.leitor().FIdeDEmi().trimmed().left(10);
-        TFDadosGeraisNFe d(m_conexao, m_m.dados, FValorNFe(m_m.leitor().FTotalVNF()),
-                           QDate::fromString(emi, QStringLiteral("yyyy-MM-dd")), this);
-        status->setText(S("Frete Conhecimento."));
-        if (d.exec() == QDialog::Accepted)
-            m_m.dados = d.dados();
-        status->setText(m_m.modo == ModoMapeamento::Alteracao ? S("Alteração") : QString());
-    });
+    connect(BtDadosGerais, &QPushButton::clicked, this, [this] { BtDadosGeraisClick(); });
     connect(BtParcelas, &QPushButton::clicked, this, [this] { BtParcelasClick(); });
 
     auto *teclado = new shell::TecladoDialogo(this);
@@ -315,6 +310,46 @@ void TFProdutosImportadosNFe::montaTela()
             Dt_Entrada->setText(m_m.dtEntrada);
             return shell::mostraRecusa(this, r);
         });
+}
+
+void TFProdutosImportadosNFe::BtDadosGeraisClick()
+{
+    status->setText(S("Frete Conhecimento."));
+    const auto volta = [this] {
+        status->setText(m_m.modo == ModoMapeamento::Alteracao ? S("Alteração") : QString());
+    };
+    // The invoice's carrier registered or completed, and proposed as the bill's carrier, before the dialog.
+    TClassNFeImportaXML &leitor = m_m.leitor();
+    if (!leitor.FTranspCNPJ().trimmed().isEmpty() || !leitor.FTranspCPF().trimmed().isEmpty()) {
+        DadosGeraisNFe dados = m_m.dados;
+        try {
+            shell::PExecutaUnidade(m_conexao, [&] {
+                dados = m_m.dados;
+                PAtualizaTransportadora(m_conexao, leitor, dados);
+            });
+        } catch (const std::exception &ex) {
+            const auto *negocio = dynamic_cast<const shell::ErroNegocio *>(&ex);
+            shell::mostraMensagem(shell::TipoMensagem::Informacao, {},
+                                  S("Erro na atualização da transportadora!\rMotivo: ") +
+                                      (negocio ? negocio->texto() : QString::fromUtf8(ex.what())));
+            volta();
+            return;
+        }
+        m_m.dados = dados;
+    }
+    const QString emi = leitor.FIdeDEmi().trimmed().left(10);
+    TFDadosGeraisNFe d(m_conexao, m_m.dados, FValorNFe(leitor.FTotalVNF()),
+                       QDate::fromString(emi, QStringLiteral("yyyy-MM-dd")), this,
+                       m_m.parametros().centroCustoObrigatorio, m_m.parametros().contasDebCred);
+    if (d.exec() == QDialog::Accepted) {
+        m_m.dados = d.dados();
+        BtOK->setFocus();
+    } else {
+        // A cancel clears the carrier, so that the entry receives no freight bill.
+        m_m.dados.codTranspt.clear();
+        m_m.dados.nomeTranspt.clear();
+    }
+    volta();
 }
 
 void TFProdutosImportadosNFe::BtParcelasClick()

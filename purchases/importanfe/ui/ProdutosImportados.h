@@ -54,6 +54,9 @@ public:
     // F12: loose instalments, refused while a term is typed; an entry of this invoice already saved gives
     // its instalments when none was typed yet.
     void BtParcelasClick();
+    // "Dados Gerais": the invoice's carrier registered first (a failure keeps the dialog closed), then the
+    // dialog; its Ok keeps what was typed, a cancel clears the carrier.
+    void BtDadosGeraisClick();
     void btAltClick();
     void btConfClick();
     void btCancClick();

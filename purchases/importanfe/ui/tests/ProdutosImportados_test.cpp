@@ -8,6 +8,7 @@
 #include "tests/support/BancoTeste.h"
 #include "tests/support/QuandoModal.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -213,7 +214,8 @@ TEST_F(ProdutosImportados, FornecedorNaoCadastradoRecusado)
 TEST_F(ProdutosImportados, DadosGeraisDoConhecimento)
 {
     cx->executar(
-        S("INSERT INTO TRANSPT (CODTRANSPT, NOME, PLACA) VALUES ('0007', 'FRETES DO SUL', 'ABC1D23')"));
+        S("INSERT INTO TRANSPT (CODTRANSPT, NOME, PLACA, ESTADO, CGCCPF, PESSOA_FJ, INSCEST) VALUES ('0007', "
+          "'FRETES DO SUL', 'ABC1D23', 'SP', '11222333000181', 'J', '110042490114')"));
     compras::DadosGeraisNFe inicial;
     compras::TFDadosGeraisNFe d(*cx, inicial, Decimal(40), QDate(2027, 1, 2));
     d.show();
@@ -313,4 +315,53 @@ TEST_F(ProdutosImportados, PrazoEParcelasAvulsas)
     EXPECT_EQ(f.mapeamento().parcelas[6].valor, Decimal(10));
     EXPECT_EQ(f.mapeamento().parcelas[6].vencimento, S("10/08/2027"));
     EXPECT_EQ(f.status->text(), QString());
+}
+
+// "&Dados gerais" of an invoice naming its carrier: the carrier registered and proposed (code, name) before
+// the dialog shows; the cost centre's list drops with Alt+Down and a pick fills the code; a cost centre is
+// required when the parameter asks; Cancel clears the carrier.
+TEST_F(ProdutosImportados, DadosGeraisComTransportadoraDaNota)
+{
+    class ComTransportadora : public DuasLinhas
+    {
+    public:
+        QString FTranspCNPJ() override { return S("11222333000181"); }
+        QString FTranspXNome() override { return S("FRETES RAPIDOS LTDA"); }
+        QString FTranspIE() override { return S("110042490114"); }
+        QString FTranspUF() override { return S("SP"); }
+    } comTransportadora;
+    fornecedorComVinculo();
+    cx->executar(S("INSERT INTO CENTROCUSTO (CENTROCUSTO, DESCRICAO) VALUES ('0000001', 'ADMINISTRACAO')"));
+    p.centroCustoObrigatorio = true;
+    compras::TFProdutosImportadosNFe f(*cx, shell::Sessao{}, comTransportadora, p, {});
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QTest::qWait(150);
+    QString codigo, nome, semCentro, lista;
+    teste::quandoModal([&](QWidget *w) {
+        auto *d = dynamic_cast<compras::TFDadosGeraisNFe *>(w);
+        ASSERT_NE(d, nullptr);
+        codigo = d->campo("CodTranspt")->text();
+        nome = d->campo("MostraTransportadora")->text();
+        d->BtOKImp->click();
+        semCentro = mensagens.textos().join(u'|');
+        d->campo("CentroCusto")->setFocus();
+        QTest::keyClick(d->campo("CentroCusto"), Qt::Key_Down, Qt::AltModifier);
+        lista = d->MostraCentroCusto->view()->isVisible() ? S("aberta") : S("fechada");
+        d->MostraCentroCusto->hidePopup();
+        d->MostraCentroCusto->setCurrentIndex(1);
+        Q_EMIT d->MostraCentroCusto->activated(1);
+        d->BtOKImp->click();
+    });
+    f.BtDadosGerais->click();
+    EXPECT_FALSE(codigo.isEmpty());
+    EXPECT_EQ(nome, S("FRETES RAPIDOS LTDA"));
+    EXPECT_EQ(semCentro, S("Centro de custo não pode ficar em branco!"));
+    EXPECT_EQ(lista, S("aberta"));
+    EXPECT_EQ(f.mapeamento().dados.centroCusto, S("0000001"));
+    EXPECT_EQ(f.mapeamento().dados.codTranspt, codigo);
+
+    teste::quandoModal([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+    f.BtDadosGerais->click();
+    EXPECT_TRUE(f.mapeamento().dados.codTranspt.isEmpty()) << "a cancel leaves no freight bill";
 }
