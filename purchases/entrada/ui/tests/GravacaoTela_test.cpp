@@ -421,6 +421,7 @@ TEST_F(TelaGravacao, UltimaEntradaDoProdutoNaTela)
         EXPECT_EQ(painel("FornecUltEnt"), S("000012")) << k.produto;
         EXPECT_EQ(painel("QuantUltEnt"), S(k.quantidade)) << k.produto;
         EXPECT_EQ(painel("PrecoUltEnt"), S("10,00")) << k.produto;
-        form->itens().painelUltimaEntrada()->hide();
+        teste::teclaNoForm(form, Qt::Key_Return);
+        EXPECT_FALSE(form->itens().painelUltimaEntrada()->isVisible()) << "Enter closes it";
     }
 }
