@@ -257,7 +257,8 @@ QWidget *TFEntProd::cria(const QString &nome)
         const int wc = ed->fontMetrics().horizontalAdvance(QLatin1Char('0'));
         if (const int n = largura(nome)) {
             ed->setMaxLength(n);
-            ed->setMaximumWidth(wc * std::min(n + 1, 24) + 12);
+            // A free text (the payables history, the fiscal remark) takes the width its line leaves.
+            ed->setMaximumWidth(n > 24 ? QWIDGETSIZE_MAX : wc * std::min(n + 1, 24) + 12);
             ed->setMinimumWidth(wc * std::min(n + 1, 10) + 12);
         } else if (!nome.startsWith(QLatin1String("Mostra"))) {
             // Amounts, rates and dates.
@@ -312,7 +313,7 @@ void TFEntProd::montaTela()
         auto *h = new QHBoxLayout;
         h->setSpacing(3);
         for (const QString &n : nomes)
-            h->addWidget(cria(n), n.startsWith(QLatin1String("Mostra")) ? 1 : 0);
+            h->addWidget(cria(n), n.startsWith(QLatin1String("Mostra")) || largura(n) > 24 ? 1 : 0);
         h->addStretch();
         g->addLayout(h, l, c + 1);
     };

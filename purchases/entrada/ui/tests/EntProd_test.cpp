@@ -264,6 +264,17 @@ TEST_F(TelaEntProd, PesquisaMostraAListaEEscolheUmaEntrada)
     EXPECT_EQ(form->BarraStatus->text(), QString());
 }
 
+// At 1366x768 the payables history the header builds is shown whole, not cut by its field.
+TEST_F(TelaEntProd, HistoricoCabeInteiro)
+{
+    abre();
+    form->resize(1366, 700);
+    QCoreApplication::processEvents();
+    auto *h = c<QLineEdit>("HistPagar");
+    const QString historico = S("REF. NF \"123456789\" EMITIDA EM 14/03/2026 - DISTRIBUIDORA SUL");
+    EXPECT_GE(h->contentsRect().width() - 8, h->fontMetrics().horizontalAdvance(historico));
+}
+
 // The search keyed with Enter alone: each Enter moves on, and Enter on "&Ok" searches.
 TEST_F(TelaEntProd, PesquisaSoComEnter)
 {
