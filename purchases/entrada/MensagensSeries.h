@@ -81,6 +81,8 @@ inline constexpr const char *kMsgInfDataValidadeDias =
 inline constexpr const char *kValidadeSemFim = "31/12/2999";
 
 // Grades.
+// The grade dialog's own caption, and the one the purchase entry opens it with.
+inline constexpr const char *kTituloLancaGradePadrao = "Lançar estoque das grades";
 inline constexpr const char *kTituloLancaGrade = "Lançar entrada das grades";
 inline constexpr const char *kMsgProdutoSemGradeCadastro =
     "Erro no cadastro do produto, não foram informados as grades do mesmo.";

@@ -50,7 +50,7 @@ TFLancaGrade::TFLancaGrade(db::Conexao &conexao, const shell::Sessao &sessao, co
       m_l(std::make_unique<LancamentoGrades>(conexao, sessao, args, listaGrades, FParametrosGrade(conexao)))
 {
     setObjectName(QStringLiteral("FLancaGrade"));
-    setWindowTitle(S(kTituloLancaGrade));
+    setWindowTitle(S(kTituloLancaGradePadrao));
     lbProduto = new QLabel(this);
     lbProduto->setObjectName(QStringLiteral("lbProduto"));
 
@@ -259,6 +259,7 @@ std::optional<QStringList> TFLancaGrade::FLancaGrades(QWidget *pai, db::Conexao 
                                                       const QStringList &listaGrades)
 {
     TFLancaGrade d(conexao, sessao, args, listaGrades, pai);
+    d.setWindowTitle(S(kTituloLancaGrade));
     d.exec();
     return d.m_lista;
 }
