@@ -4,9 +4,11 @@
 #include "billing/digitacao/DevolucoesEntrada.h"
 #include "billing/digitacao/LotesEntrada.h"
 #include "billing/digitacao/MensagensEntrada.h"
+#include "billing/digitacao/MensagensItens.h"
 #include "billing/digitacao/NumeracaoPedido.h"
 #include "billing/digitacao/ProjetoPedido.h"
 #include "billing/digitacao/ReservaOrcamentoNF.h"
+#include "billing/digitacao/SeriaisEntrada.h"
 #include "billing/regras/CalculosPedido.h"
 #include "billing/regras/CargaPrecoPadrao.h"
 #include "billing/regras/LeiturasEntrada.h"
@@ -1130,6 +1132,17 @@ void PExcluiCab(DigitacaoPedido &e, const std::function<void()> &falhaTeste)
         (e.TipoOperacaoAtual == QLatin1String("A") || (e.operacao && e.operacao->sim("DEVVENDA")))
             ? QStringLiteral("06")
             : QStringLiteral("51");
+    // Goods received in exchange and sold again keep the order: their serials' history needs it.
+    for (const db::Linha &i :
+         pedidos::FLe(c, pedidos::Tabela::Itens, {ped.codEmpresa, ped.tipoPedido, ped.codPedido})) {
+        ItemSerial permuta;
+        permuta.codEmpresa = ped.codEmpresa;
+        permuta.codPedido = ped.codPedido;
+        permuta.codProd = i.texto(u"CODPROD").trimmed();
+        permuta.controleSerie = p.controleSerie;
+        if (FHaPermutaVendida(c, permuta))
+            throw shell::ErroNegocio(kMsgPermutaVendidaPedido.arg(permuta.codProd));
+    }
     e.opcaoItem = ModoTela::Exclusao;
     shell::PExecutaUnidade(
         c,
@@ -1140,6 +1153,8 @@ void PExcluiCab(DigitacaoPedido &e, const std::function<void()> &falhaTeste)
             const db::Resultado itens = pedidos::FLe(c, pedidos::Tabela::Itens, doPedido);
             for (const db::Linha &i : itens) {
                 const QString prod = i.texto(u"CODPROD").trimmed(), grade = i.texto(u"CODGRADE").trimmed();
+                // The goods received in exchange go with the order, as with its item.
+                PExcluiPermuta(c, p.controleSerie, ped.codEmpresa, ped.codPedido, prod);
                 c.executar(
                     QStringLiteral("UPDATE CONTSER SET TIPODOCRESERVA = NULL, DOCTORESERVA = NULL WHERE "
                                    "CODEMPRESA = :E AND CODPROD = :PR AND TIPODOCRESERVA = :T AND "

@@ -40,6 +40,9 @@ inline const QString kMsgErroExclusaoItem = QStringLiteral("Ocorreu um erro dura
 inline const QString kMsgPermutaVendida = QStringLiteral(
     "O produto recebido como permuta por este item já foi vendido novamente. O item não pode ser "
     "excluído!");
+inline const QString kMsgPermutaVendidaPedido = QStringLiteral(
+    "O produto recebido como permuta pelo produto %1 já foi vendido novamente. O pedido não pode ser "
+    "excluído!");
 inline const QString kMsgInformarItens = QStringLiteral("Deseja informar os ítens do pedido atual?");
 inline const QString kMsgPedidoSemItensExcluido =
     QStringLiteral("Este pedido será excluído, pois todos seus ítens foram excluídos!");

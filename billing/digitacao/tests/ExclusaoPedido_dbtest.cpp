@@ -146,6 +146,45 @@ TEST_F(ExclusaoPedido, DevolveOStatusDoPedidoDoBalcao)
     }
 }
 
+// The used phone U1 received in exchange for 000010 goes with the order, with its "07" movement; once
+// sold again the order stays, with everything of it.
+TEST_F(ExclusaoPedido, LevaAPermutaSalvoSeJaVendida)
+{
+    for (bool vendida : {false, true}) {
+        SCOPED_TRACE(vendida);
+        SetUp();
+        exec(
+            "INSERT INTO CTPERMU (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPRODNOVO, CODPRODUSADO, NUMSERIE, "
+            "DATAPEDIDO, VALORUSADO) VALUES ('01', '51', '00000050', '000010', '000701', 'U1', '2026-03-10', "
+            "150)");
+        exec("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, CODIGOAGENTE, "
+             "CODPEDIDO) "
+             "VALUES ('U1', '000701', '01', '07', '00000050', '00000007', '00000050')");
+        if (vendida)
+            exec("INSERT INTO CONTSER (NUMSERIE, CODPROD, CODEMPRESA, TIPOMOV, DOCUMENTO, CODIGOAGENTE) "
+                 "VALUES "
+                 "('U1', '000701', '01', '51', '00000099', '0000000000')");
+        const QStringList antes = estado();
+        auto e = carregado("00000050");
+        const QString usados = S("SELECT TIPOMOV FROM CONTSER WHERE NUMSERIE = 'U1' ORDER BY TIPOMOV");
+        if (vendida) {
+            try {
+                faturamento::PExcluiCab(*e);
+                ADD_FAILURE() << "a permuta vendida devia impedir";
+            } catch (const shell::ErroNegocio &x) {
+                EXPECT_EQ(x.texto(), S("O produto recebido como permuta pelo produto 000010 já foi vendido "
+                                       "novamente. O pedido não pode ser excluído!"));
+            }
+            EXPECT_EQ(estado(), antes);
+            EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT NUMSERIE FROM CTPERMU")), QStringList{S("U1")});
+        } else {
+            faturamento::PExcluiCab(*e);
+            EXPECT_TRUE(teste::linhasTexto(*cx, S("SELECT NUMSERIE FROM CTPERMU")).isEmpty());
+            EXPECT_TRUE(teste::linhasTexto(*cx, usados).isEmpty());
+        }
+    }
+}
+
 TEST_F(ExclusaoPedido, UmaFalhaDeixaTudoComoEstava)
 {
     const QStringList antes = estado();
