@@ -176,6 +176,32 @@ PaginaItens::PaginaItens(TFEntProd &form, db::Conexao &conexao) : QObject(&form)
                     if (auto *x = qobject_cast<QLineEdit *>(m_form.controle(S(d))); x && S(d) != S(n))
                         x->setText(e.campo(S(d)).texto);
             });
+    // The product code typed away: what belongs to a product goes with it; F9 speaks of whatever product is
+    // on screen. Only the clerk's typing: the steps set these through the model.
+    if (auto *cod = qobject_cast<QLineEdit *>(form.controle(S("CodProd"))))
+        connect(cod, &QLineEdit::textEdited, this, [this](const QString &t) {
+            EntradaProdutos &e = m_form.entrada();
+            const bool tem = !t.trimmed().isEmpty();
+            const auto habilita = [&](const char *n, bool sim) {
+                e.campo(S(n)).habilitado = sim;
+                if (QWidget *w = m_form.controle(S(n)))
+                    w->setEnabled(sim);
+            };
+            habilita("BtDadosUltEnt", tem);
+            if (tem)
+                return;
+            for (const char *n : {"Descricao2", "BtSerie", "BtTrocaSer", "btLote", "btGrade"})
+                habilita(n, false);
+            e.GradeEspecial = false;
+            e.campo(S("lbGradeEspecial")).visivel = false;
+            if (QWidget *w = m_form.controle(S("lbGradeEspecial")))
+                w->hide();
+            for (const char *n : {"MostraProduto", "Descricao2", "SegundoCod"}) {
+                e.defineTexto(S(n), {});
+                if (auto *ed = qobject_cast<QLineEdit *>(m_form.controle(S(n))))
+                    ed->clear();
+            }
+        });
     // A new item's ICMS base is proposed as 100 % when the field is entered with a rate typed.
     if (auto *base = qobject_cast<QLineEdit *>(form.controle(S("BaseIcm"))))
         base->installEventFilter(new FocoRecebido(base, [this, base] {

@@ -574,3 +574,23 @@ TEST_F(PaginaItensTela, BaseIcmAoEntrarEAliquotaIpiPeloValor)
     EXPECT_EQ(texto("AliqIpi"), S("85,7143"));
     EXPECT_TRUE(mensagens.textos().isEmpty()) << ultima().toStdString();
 }
+
+// The product code typed away: the product's description, the grade, serial and lot buttons and F9 go with
+// it; a code accepted again brings F9 back.
+TEST_F(PaginaItensTela, CodigoApagadoLevaOQueEraDoProduto)
+{
+    abre();
+    entra("CodProd", S("1"));
+    ASSERT_EQ(texto("MostraProduto"), S("PARAFUSO"));
+    EXPECT_TRUE(c("BtDadosUltEnt")->isEnabled());
+    auto *cod = c<QLineEdit>("CodProd");
+    cod->setFocus();
+    cod->selectAll();
+    QTest::keyClick(cod, Qt::Key_Backspace);
+    for (const char *n : {"BtDadosUltEnt", "btGrade", "BtSerie", "BtTrocaSer", "btLote", "Descricao2"})
+        EXPECT_FALSE(c(n)->isEnabled()) << n;
+    EXPECT_TRUE(texto("MostraProduto").isEmpty());
+    entra("CodProd", S("1"));
+    EXPECT_TRUE(c("BtDadosUltEnt")->isEnabled());
+    EXPECT_EQ(texto("MostraProduto"), S("PARAFUSO"));
+}
