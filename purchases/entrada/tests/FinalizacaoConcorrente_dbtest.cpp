@@ -2,14 +2,8 @@
 #include "purchases/entrada/FinalizacaoEntrada.h"
 
 #include "purchases/entrada/tests/BancoFinalizacao.h"
+#include "purchases/entrada/tests/EstacaoInterrompida.h"
 #include "tests/support/ProcessosFilhos.h"
-
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -122,20 +116,12 @@ namespace {
 class PagarQueEspera : public teste::PagarFalso
 {
 public:
-    explicit PagarQueEspera(QString marca) : m_marca(std::move(marca)) {}
     void PGeraContasPagarEntrada(db::Conexao &c, const shell::Sessao &s, const EntradaProdutos &e,
                                  const compras::ChaveEntrada &k, const shell::Respostas &r) override
     {
         PagarFalso::PGeraContasPagarEntrada(c, s, e, k, r);
-        QFile f(m_marca);
-        if (!f.open(QIODevice::WriteOnly))
-            ADD_FAILURE() << "marca " << m_marca.toStdString();
-        f.close();
-        QThread::sleep(60);
+        teste::marcaEEspera();
     }
-
-private:
-    QString m_marca;
 };
 
 } // namespace
@@ -145,7 +131,7 @@ TEST(FinalizacaoConcorrente, FilhoInterrompido)
     TESTE_SO_COMO_FILHO_DE("EstacaoInterrompidaNaoFinalizaNada");
     auto cx = teste::conexaoDoFilho();
     compras::CustoPelaFormula custo;
-    PagarQueEspera pagar(qEnvironmentVariable("CORVANE_TESTE_MARCA"));
+    PagarQueEspera pagar;
     compras::PortasGravacao portas;
     portas.custo = &custo;
     auto e = entradaDoFilho(*cx, portas, 0);
@@ -162,24 +148,9 @@ TEST(FinalizacaoConcorrente, EstacaoInterrompidaNaoFinalizaNada)
     teste::BancoTeste banco;
     auto cx = banco.conectar();
     prepara(*cx);
-    QTemporaryDir pasta;
-    const QString marca = pasta.path() + S("/pagar");
-    QProcess filho;
-    QProcessEnvironment env = teste::ambienteDoFilho();
-    env.insert(QString::fromLatin1(teste::kVarBancoFilho), banco.parametros().banco);
-    env.insert(QString::fromLatin1(teste::kVarNumeroFilho), S("0"));
-    env.insert(S("CORVANE_TESTE_MARCA"), marca);
-    filho.setProcessEnvironment(env);
-    filho.setProcessChannelMode(QProcess::MergedChannels);
-    filho.start(QFileInfo(S("/proc/self/exe")).symLinkTarget(),
-                {S("--gtest_filter=FinalizacaoConcorrente.FilhoInterrompido")});
-    QElapsedTimer t;
-    t.start();
-    while (!QFile::exists(marca) && t.elapsed() < 60000 && !filho.waitForFinished(20)) {
-    }
-    filho.kill();
-    filho.waitForFinished(10000);
-    ASSERT_TRUE(QFile::exists(marca)) << filho.readAll().toStdString();
+    const QString falha =
+        teste::interrompeFilho(S("FinalizacaoConcorrente.FilhoInterrompido"), banco.parametros().banco);
+    ASSERT_TRUE(falha.isEmpty()) << falha.toStdString();
     auto outra = banco.conectarComoPrograma();
     EXPECT_EQ(texto(*outra, "SELECT FINALIZADO FROM NFENTRC"), S("N"));
     EXPECT_EQ(texto(*outra, "SELECT COUNT(*) FROM DOCUPAG"), S("0"));

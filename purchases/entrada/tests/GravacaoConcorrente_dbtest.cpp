@@ -5,15 +5,11 @@
 
 #include "purchases/entrada/MensagensCompras.h"
 #include "purchases/entrada/tests/BancoGravacao.h"
+#include "purchases/entrada/tests/EstacaoInterrompida.h"
 #include "shell/db/UnidadeTrabalho.h"
 #include "tests/support/ProcessosFilhos.h"
 
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -182,21 +178,14 @@ namespace {
 class CustoQueEspera : public teste::CustoFalso
 {
 public:
-    explicit CustoQueEspera(QString marca) : m_marca(std::move(marca)) {}
     Decimal FPrecoCusto(db::Conexao &c, const EntradaProdutos &e, const db::Linha &p) override
     {
-        if (++m_itens == 25) {
-            QFile f(m_marca);
-            if (!f.open(QIODevice::WriteOnly))
-                ADD_FAILURE() << "marca " << m_marca.toStdString();
-            f.close();
-            QThread::sleep(60);
-        }
+        if (++m_itens == 25)
+            teste::marcaEEspera();
         return CustoFalso::FPrecoCusto(c, e, p);
     }
 
 private:
-    QString m_marca;
     int m_itens = 0;
 };
 
@@ -206,7 +195,7 @@ TEST(GravacaoConcorrente, FilhoInterrompido)
 {
     TESTE_SO_COMO_FILHO_DE("EstacaoInterrompidaNaoDeixaCabecalhoSemItens");
     auto cx = conexaoContandoPerguntas();
-    CustoQueEspera custo(qEnvironmentVariable("CORVANE_TESTE_MARCA"));
+    CustoQueEspera custo;
     compras::PortasGravacao portas;
     portas.custo = &custo;
     auto e = teste::entradaGravacao(teste::sessaoGravacao(), ModoTela::Inclusao, "8000");
@@ -222,28 +211,9 @@ TEST(GravacaoConcorrente, EstacaoInterrompidaNaoDeixaCabecalhoSemItens)
     teste::BancoTeste banco;
     auto cx = banco.conectar();
     preparaProdutos(*cx);
-    QTemporaryDir pasta;
-    const QString marca = pasta.path() + S("/metade");
-    QProcess filho;
-    QProcessEnvironment env = teste::ambienteDoFilho();
-    env.insert(QString::fromLatin1(teste::kVarBancoFilho), banco.parametros().banco);
-    env.insert(QString::fromLatin1(teste::kVarNumeroFilho), S("0"));
-    env.insert(S("CORVANE_TESTE_MARCA"), marca);
-    filho.setProcessEnvironment(env);
-    filho.setProcessChannelMode(QProcess::MergedChannels);
-    filho.start(QFileInfo(S("/proc/self/exe")).symLinkTarget(),
-                {S("--gtest_filter=GravacaoConcorrente.FilhoInterrompido")});
-    QElapsedTimer t;
-    t.start();
-    while (!QFile::exists(marca) && t.elapsed() < 60000 && !filho.waitForFinished(20)) {
-    }
-    if (!QFile::exists(marca)) {
-        filho.kill();
-        filho.waitForFinished(10000);
-        FAIL() << filho.readAll().toStdString();
-    }
-    filho.kill();
-    filho.waitForFinished(10000);
+    const QString falha =
+        teste::interrompeFilho(S("GravacaoConcorrente.FilhoInterrompido"), banco.parametros().banco);
+    ASSERT_TRUE(falha.isEmpty()) << falha.toStdString();
 
     auto outra = banco.conectarComoPrograma();
     EXPECT_EQ(outra->consultar(S("SELECT COUNT(*) AS N FROM NFENTRC")).primeira().inteiro(u"N"), 0);
