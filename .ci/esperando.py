@@ -37,6 +37,7 @@ def _rotinas(cabecalho, nomes, razao):
 ESPERANDO = {
     # files not linked
     "station/DadosPosto.cpp": "148",
+    **_rotinas("billing/impressao/CamposLayout.h", "PCarregaMemos", "141"),
     # the purchase entry's removals the save does not call: the ledger reversal is the item reversal's (every
     # grade), the order grid's quantities the purchase-order import's
     **_rotinas("purchases/entrada/RemocaoEntrada.h", "PEstornaMvGeralItem", "no issue yet: PDesfazItem reverses every grade"),

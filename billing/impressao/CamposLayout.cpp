@@ -1,8 +1,12 @@
 #include "billing/impressao/CamposLayout.h"
 
+#include "billing/impressao/FontesLayout.h"
+
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/VlrExtenso.h"
+
+#include <algorithm>
 
 namespace faturamento {
 
@@ -106,13 +110,13 @@ QString semBrancoFinal(QString s)
 
 // One line of W from Inicio: the line and where the next one starts, a word crossing the end moved
 // to the next line, the blank at the boundary skipped.
-std::pair<QString, int> linhaExtenso(const QString &s, int inicio, int w)
+std::pair<QString, int> linhaExtenso(const QString &s, int inicio, int w, bool fimComoPalavra)
 {
     const QString resto = s.mid(inicio);
     QString l = resto.left(w);
     int proximo = inicio + w;
     if (resto.size() >= w) {
-        const bool brancoDepois = resto.size() == w || resto.at(w) == QLatin1Char(' ');
+        const bool brancoDepois = resto.size() == w ? !fimComoPalavra : resto.at(w) == QLatin1Char(' ');
         if (brancoDepois) {
             proximo = inicio + w + 1;
         } else if (l.at(w - 1) != QLatin1Char(' ')) {
@@ -132,27 +136,27 @@ std::pair<QString, int> linhaExtenso(const QString &s, int inicio, int w)
 
 } // namespace
 
-std::array<QString, 3> FLinhasExtenso(const QString &texto, int largura)
+std::array<QString, 3> FLinhasExtenso(const QString &texto, int largura, bool fimComoPalavra)
 {
     const int w = largura > 0 ? largura : 35;
-    const auto [l1, p2] = linhaExtenso(texto, 0, w);
-    const auto [l2, p3] = linhaExtenso(texto, p2, w);
+    const auto [l1, p2] = linhaExtenso(texto, 0, w, fimComoPalavra);
+    const auto [l2, p3] = linhaExtenso(texto, p2, w, fimComoPalavra);
     return {l1, l2, semBrancoFinal(texto.mid(p3, w))};
 }
 
-std::array<QString, 3> ValorExtenso(const Decimal &valor, int largura)
+std::array<QString, 3> ValorExtenso(const Decimal &valor, int largura, bool fimComoPalavra)
 {
     shell::TVlrExtenso extenso;
     extenso.setMoedaNoSingular(QStringLiteral("Real"));
     extenso.setMoedaNoPlural(QStringLiteral("Reais"));
     extenso.setTipoDoTexto(shell::TTipoTexto::ttMaiuscula);
     extenso.setValor(shell::FArredonda(2, valor));
-    return FLinhasExtenso(extenso.Texto(), largura);
+    return FLinhasExtenso(extenso.Texto(), largura, fimComoPalavra);
 }
 
-void ValorExtenso(TMatrizTexto &destino, const Decimal &valor, int largura)
+void ValorExtenso(TMatrizTexto &destino, const Decimal &valor, int largura, bool fimComoPalavra)
 {
-    const std::array<QString, 3> l = ValorExtenso(valor, largura);
+    const std::array<QString, 3> l = ValorExtenso(valor, largura, fimComoPalavra);
     for (int i = 0; i < 3; ++i)
         destino.define(i + 1, 0, l[std::size_t(i)]);
 }
@@ -202,6 +206,89 @@ void MatrizDocuRec(TMatrizTexto &matriz, const std::vector<TituloMatriz> &titulo
             matriz.define(i, 3, shell::formataMascara(mascara, valor));
         }
     }
+}
+
+namespace {
+
+// A layout setting read as the form's byte-wide fields read it.
+int byteDe(int valor)
+{
+    return valor & 0xFF;
+}
+
+QStringList linhasMemo(const QString &texto)
+{
+    QString t = texto;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+MemosImpressao PCarregaMemos(const std::vector<cadastros::LinhaLayout> &layout, const QString &observacao,
+                             const QString &dadosAdic, bool pedidosNaObservacao)
+{
+    MemosImpressao m;
+    int largura = 60;
+    if (const cadastros::LinhaLayout *l = FLinhaLayout(layout, QStringLiteral("Tamanho Obs"))) {
+        largura = byteDe(l->tamanho) == 0 ? 60 : byteDe(l->tamanho);
+        m.colunaObservacao = l->coluna < 1 ? 10 : l->coluna;
+    }
+    const QString quebra = QStringLiteral("\r\n") + QString(m.colunaObservacao, QLatin1Char(' '));
+    QStringList obs = linhasMemo(observacao);
+    while (!obs.isEmpty() && obs.front().isEmpty())
+        obs.removeFirst();
+    while (!obs.isEmpty() && obs.back().isEmpty())
+        obs.removeLast();
+    for (int i = 0; i < obs.size(); ++i) {
+        const bool ultima = i + 1 == obs.size();
+        QString linha = obs[i];
+        if (linha.isEmpty()) {
+            m.textoObservacao += quebra;
+            ++m.linhasObservacao;
+            continue;
+        }
+        while (!linha.isEmpty()) {
+            // The orders' list is laid out to the width already: taken whole, never twice.
+            const QString parte = pedidosNaObservacao ? linha : linha.left(largura);
+            linha = pedidosNaObservacao ? QString() : linha.mid(largura);
+            m.textoObservacao += parte;
+            if (!(ultima && linha.isEmpty()))
+                m.textoObservacao += quebra;
+            m.linhasObservacao = std::min(m.linhasObservacao + 1, 255);
+        }
+    }
+
+    const cadastros::LinhaLayout *colunas = FLinhaLayout(layout, QStringLiteral("Qtd. Colunas Adic."));
+    const cadastros::LinhaLayout *linhas = FLinhaLayout(layout, QStringLiteral("Qtd. Linhas Adic."));
+    const int larguraAdic = colunas ? byteDe(colunas->tamanho) : 60;
+    const int maximo = linhas ? byteDe(linhas->tamanho) : 8;
+    QStringList adic = linhasMemo(dadosAdic);
+    while (!adic.isEmpty() && adic.front().isEmpty())
+        adic.removeFirst();
+    int k = 1;
+    for (int i = 0; i < adic.size() && i < 8 && k <= 8; ++i) {
+        QString linha = adic[i];
+        if (linha.isEmpty()) {
+            ++k;
+            continue;
+        }
+        while (!linha.isEmpty() && k <= 8) {
+            if (k > maximo) {
+                ++k;
+                break;
+            }
+            QString parte = linha.left(larguraAdic);
+            parte.remove(QLatin1Char('\r'));
+            parte.remove(QLatin1Char('\n'));
+            m.linhasAdicionais[std::size_t(k - 1)] = parte;
+            // A width of 0 takes nothing of the line: the slots stay empty.
+            linha = larguraAdic > 0 ? linha.mid(larguraAdic) : linha;
+            ++k;
+        }
+    }
+    return m;
 }
 
 QString FNomeComparado(const QString &nome)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "registers/LayoutImpressao.h"
 #include "shell/texto/Decimal.h"
 
 #include <QDate>
@@ -55,13 +56,15 @@ private:
 };
 
 // The words of an amount in three lines of Largura (35 when 0 or less), broken at blanks; a word
-// wider than a line is cut hard; what does not fit in three lines is not printed.
-std::array<QString, 3> FLinhasExtenso(const QString &texto, int largura);
+// wider than a line is cut hard; what does not fit in three lines is not printed. With
+// `fimComoPalavra` the end of the text right after a full window counts as no blank, so a text that
+// ends exactly at the width still moves its last word to the next line (the several orders' form).
+std::array<QString, 3> FLinhasExtenso(const QString &texto, int largura, bool fimComoPalavra = false);
 // The amount rounded to cents in words (upper case, "Real"/"Reais") in three lines; throws
 // ErroNegocio for a negative amount.
-std::array<QString, 3> ValorExtenso(const Decimal &valor, int largura);
+std::array<QString, 3> ValorExtenso(const Decimal &valor, int largura, bool fimComoPalavra = false);
 // The same into rows 1 to 3, column 0, of the matrix.
-void ValorExtenso(TMatrizTexto &destino, const Decimal &valor, int largura);
+void ValorExtenso(TMatrizTexto &destino, const Decimal &valor, int largura, bool fimComoPalavra = false);
 // An "Extenso" line filled with "*" up to Tamanho.
 QString FPreencheExtenso(const QString &linha, int tamanho);
 
@@ -93,6 +96,25 @@ struct OpcoesMatrizDocuRec
 // matrix is always cleared first, so an order without receivables never prints another's.
 void MatrizDocuRec(TMatrizTexto &matriz, const std::vector<TituloMatriz> &titulos,
                    const OpcoesMatrizDocuRec &opcoes);
+
+// The observation block and the additional lines of an invoice, prepared from the two memos' texts.
+struct MemosImpressao
+{
+    // Every observation line; the lines after the first preceded by "\r\n" and as many blanks as the
+    // column, so that the text written once at the column prints as an aligned block.
+    QString textoObservacao;
+    int linhasObservacao = 0; // 0..255
+    int colunaObservacao = 10;
+    std::array<QString, 8> linhasAdicionais;
+};
+
+// PCarregaMemos: the observation by the layout row "Tamanho Obs" (width, 60 when 0 or missing; column,
+// 10 when below 1), each memo line cut to the width unless it holds the orders' list
+// (`pedidosNaObservacao`, taken whole); the additional lines by "Qtd. Colunas Adic." (width, 60 when
+// missing) and "Qtd. Linhas Adic." (how many, 8 when missing). The memos are read, never changed, so a
+// print that fails keeps what the clerk typed.
+MemosImpressao PCarregaMemos(const std::vector<cadastros::LinhaLayout> &layout, const QString &observacao,
+                             const QString &dadosAdic, bool pedidosNaObservacao);
 
 // Names compared as the layouts store them: upper case, with "í"/"Í" as "i" and "ç"/"Ç" as "c".
 QString FNomeComparado(const QString &nome);

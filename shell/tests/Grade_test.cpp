@@ -70,6 +70,10 @@ TEST(Textos, QuebraDeLinhasDoMemo)
     EXPECT_EQ(linhas[1], QString(59, QLatin1Char('b')));
     EXPECT_EQ(FQuebraLinhas(QStringLiteral("um-dois"), 4), QStringLiteral("um-\ndois"));
     EXPECT_EQ(FQuebraLinhas(QStringLiteral("a\nb\n\n"), 0), QStringLiteral("a\nb"));
+    // A word wider than the line is cut at the width.
+    EXPECT_EQ(FQuebraLinhas(QString(70, QLatin1Char('x')), 30),
+              QString(30, QLatin1Char('x')) + QLatin1Char('\n') + QString(30, QLatin1Char('x')) +
+                  QLatin1Char('\n') + QString(10, QLatin1Char('x')));
 }
 
 TEST(Textos, CodigoTipoProduto)

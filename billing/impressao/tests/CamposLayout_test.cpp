@@ -1,5 +1,7 @@
 #include "billing/impressao/CamposLayout.h"
 
+#include "billing/impressao/tests/LayoutTeste.h"
+
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/Valores.h"
 
@@ -186,4 +188,105 @@ TEST(CamposLayout, MatrizDocuRecComVencimentosSemReceber)
     MatrizDocuRec(m, tresTitulos(), o);
     EXPECT_EQ(m.celula(1, 1), QStringLiteral("00000010-A"));
     EXPECT_TRUE(m.celula(4, 1).isEmpty());
+}
+
+TEST(CamposLayout, ExtensoDosVariosPedidosLevaAUltimaPalavraQuandoOTextoAcabaNaLargura)
+{
+    struct Caso
+    {
+        const char *texto;
+        int largura;
+        const char *l1, *l2, *l3;
+    } casos[] = {
+        // Shorter than the width: all on line 1.
+        {"CEM REAIS", 20, "CEM REAIS", "", ""},
+        // Exactly the width: the end of the text is no blank, so the last word moves to line 2.
+        {"AAAA BBBB", 9, "AAAA", "BBBB", ""},
+        // A window ending right before a blank keeps the window; the blank is skipped.
+        {"AAAA BBBB CCCC", 9, "AAAA BBBB", "CCCC", ""},
+        // One trailing blank is removed per line, a second one before it stays.
+        {"AAAA   BBBB", 6, "AAAA ", "BBBB", ""},
+    };
+    for (const Caso &c : casos) {
+        const auto l = FLinhasExtenso(QString::fromUtf8(c.texto), c.largura, true);
+        EXPECT_EQ(l[0], QString::fromUtf8(c.l1)) << c.texto;
+        EXPECT_EQ(l[1], QString::fromUtf8(c.l2)) << c.texto;
+        EXPECT_EQ(l[2], QString::fromUtf8(c.l3)) << c.texto;
+    }
+}
+
+namespace {
+
+std::vector<cadastros::LinhaLayout> layoutMemos(int larguraObs, int colunaObs, int colunasAdic,
+                                                int linhasAdic)
+{
+    return teste::layout({teste::parametro(QStringLiteral("Tamanho Obs"), larguraObs, false, colunaObs),
+                          teste::parametro(QStringLiteral("Qtd. Colunas Adic."), colunasAdic),
+                          teste::parametro(QStringLiteral("Qtd. Linhas Adic."), linhasAdic)});
+}
+
+} // namespace
+
+TEST(CamposLayout, MemosDaObservacaoPelaLarguraEColuna)
+{
+    const QString a60(60, QLatin1Char('a')), b60(60, QLatin1Char('b')), c30(30, QLatin1Char('c'));
+    const QString quebra10 = QStringLiteral("\r\n") + QString(10, QLatin1Char(' '));
+    struct Caso
+    {
+        const char *nome;
+        QString memo;
+        bool pedidos;
+        QString texto;
+        int linhas;
+    } casos[] = {
+        {"so linhas vazias", QStringLiteral("\r\n\r\n\r\n"), false, QString(), 0},
+        {"150 caracteres em 60", a60 + b60 + c30, false, a60 + quebra10 + b60 + quebra10 + c30, 3},
+        {"linha vazia no meio conta", QStringLiteral("um\r\n\r\ndois"), false,
+         QStringLiteral("um") + quebra10 + quebra10 + QStringLiteral("dois"), 3},
+        {"vazias nas pontas caem", QStringLiteral("\r\num\r\n\r\n"), false, QStringLiteral("um"), 1},
+        // The orders' list is taken whole, and only once.
+        {"lista de pedidos inteira", a60 + b60, true, a60 + b60, 1},
+    };
+    for (const Caso &c : casos) {
+        const MemosImpressao m = PCarregaMemos(layoutMemos(0, 0, 60, 8), c.memo, QString(), c.pedidos);
+        EXPECT_EQ(m.textoObservacao, c.texto) << c.nome;
+        EXPECT_EQ(m.linhasObservacao, c.linhas) << c.nome;
+        EXPECT_EQ(m.colunaObservacao, 10) << c.nome;
+    }
+    // Without the row: width 60 and column 10; with it, its own column.
+    EXPECT_EQ(PCarregaMemos({}, a60 + c30, QString(), false).linhasObservacao, 2);
+    const MemosImpressao m =
+        PCarregaMemos(layoutMemos(5, 3, 60, 8), QStringLiteral("abcdefg"), QString(), false);
+    EXPECT_EQ(m.textoObservacao, QStringLiteral("abcde\r\n   fg"));
+    EXPECT_EQ(m.colunaObservacao, 3);
+}
+
+TEST(CamposLayout, MemosDasLinhasAdicionais)
+{
+    QStringList dez;
+    for (int i = 1; i <= 10; ++i)
+        dez << QStringLiteral("linha %1").arg(i);
+    const QString memo = dez.join(QStringLiteral("\r\n"));
+
+    // "Qtd. Linhas Adic." 3: lines 4 to 8 empty whatever the memo holds.
+    MemosImpressao m = PCarregaMemos(layoutMemos(60, 10, 60, 3), QString(), memo, false);
+    EXPECT_EQ(m.linhasAdicionais[0], QStringLiteral("linha 1"));
+    EXPECT_EQ(m.linhasAdicionais[2], QStringLiteral("linha 3"));
+    for (std::size_t i = 3; i < 8; ++i)
+        EXPECT_TRUE(m.linhasAdicionais[i].isEmpty()) << i;
+
+    // More than eight memo lines: the first eight.
+    m = PCarregaMemos(layoutMemos(60, 10, 60, 8), QString(), memo, false);
+    for (std::size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(m.linhasAdicionais[i], dez[int(i)]);
+
+    // A long line takes the next slots at the width; leading empty lines are dropped, an inner one
+    // leaves its slot empty.
+    m = PCarregaMemos(layoutMemos(60, 10, 4, 8), QString(), QStringLiteral("\r\nabcdefghij\r\n\r\nxy"),
+                      false);
+    EXPECT_EQ(m.linhasAdicionais[0], QStringLiteral("abcd"));
+    EXPECT_EQ(m.linhasAdicionais[1], QStringLiteral("efgh"));
+    EXPECT_EQ(m.linhasAdicionais[2], QStringLiteral("ij"));
+    EXPECT_TRUE(m.linhasAdicionais[3].isEmpty());
+    EXPECT_EQ(m.linhasAdicionais[4], QStringLiteral("xy"));
 }

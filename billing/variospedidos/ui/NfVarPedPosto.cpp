@@ -2,6 +2,7 @@
 
 #include "billing/faturamento/LimiteCreditoFatura.h"
 #include "billing/parcelas/ObservacoesNota.h"
+#include "billing/parcelas/ui/ConfObserv.h"
 #include "registers/AcessoCadastros.h"
 #include "registers/ui/CadCdPra.h"
 #include "registers/ui/Parceiros.h"
@@ -33,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -273,8 +275,18 @@ TFNfVarPedPosto::TFNfVarPedPosto(db::Conexao &conexao, QWidget *parent)
     DadosAdic->setObjectName(S("DadosAdic"));
     DadosAdic->setTabChangesFocus(true);
     DadosAdic->setLineWrapMode(QPlainTextEdit::NoWrap);
-    for (QPlainTextEdit *m : {Observacao, DadosAdic})
+    MenuMemo = new QMenu(this);
+    MenuMemo->setObjectName(S("MenuMemo"));
+    QAction *configurar = MenuMemo->addAction(S("Configurar"));
+    configurar->setObjectName(S("Configurar1"));
+    connect(configurar, &QAction::triggered, this, [this] { Configurar1Click(); });
+    for (QPlainTextEdit *m : {Observacao, DadosAdic}) {
         m->setFixedHeight(62);
+        // Both memos share the one menu (the menu key or a right click).
+        m->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m, &QWidget::customContextMenuRequested, this,
+                [this, m](const QPoint &p) { MenuMemo->popup(m->mapToGlobal(p)); });
+    }
     NumerNf = edit(this, "NumerNf", 90);
     NumerNf->setEnabled(false);
     Serie = edit(this, "Serie", 40);
@@ -445,6 +457,14 @@ void TFNfVarPedPosto::recarregaMemos()
     const ObservacoesNota o = FLeObservacoesNota(m_cx);
     Observacao->setPlainText(o.observacao);
     DadosAdic->setPlainText(o.dadosAdicionais);
+}
+
+void TFNfVarPedPosto::Configurar1Click()
+{
+    TFConfObserv::instancia(m_cx).executa();
+    Observacao->clear();
+    DadosAdic->clear();
+    recarregaMemos();
 }
 
 bool TFNfVarPedPosto::event(QEvent *evento)

@@ -10,6 +10,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
@@ -46,6 +47,7 @@ public:
     QPushButton *BtEncerraSelecao = nullptr, *BtLoc = nullptr, *BtLocalizaFatura = nullptr;
     QTableWidget *GridPedidos = nullptr;
     QLabel *Image1 = nullptr, *lblTotSelecionados = nullptr;
+    QMenu *MenuMemo = nullptr;
 
     // The window as the run takes it.
     JanelaVariosPedidos janela() const;
@@ -62,6 +64,8 @@ public:
     void marcaLinha(int linha);
     // FormActivate: the memos from the parameters.
     void recarregaMemos();
+    // "Configurar" of the memos' menu: the invoices' default texts edited, the memos read again.
+    void Configurar1Click();
 
 protected:
     bool FTeclaEnter(int &tecla) override;

@@ -4,10 +4,14 @@
 // listed, for a person to look at it.
 #include "billing/variospedidos/ui/NfVarPedPosto.h"
 
+#include "billing/parcelas/ui/ConfObserv.h"
+
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/LinhasTexto.h"
+#include "tests/support/QuandoModal.h"
 #include "tests/support/TeclaNoForm.h"
 #include "tests/support/Valores.h"
 
@@ -17,6 +21,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -194,6 +199,30 @@ TEST(NfVarPedPosto, MemosRelidosAoVoltarDeOutraJanela)
     area.setActiveSubWindow(minha);
     EXPECT_EQ(f->Observacao->toPlainText(), S("NOVA OBS"));
     EXPECT_EQ(f->DadosAdic->toPlainText(), S("DADOS PADRAO"));
+}
+
+TEST(NfVarPedPosto, ConfigurarDosMemosGravaOsTextosPadraoERele)
+{
+    Base b;
+    TFNfVarPedPosto f(*b.cx);
+    f.show();
+    f.Observacao->setPlainText(S("DIGITADO"));
+    ASSERT_NE(f.MenuMemo, nullptr);
+    QAction *configurar = f.MenuMemo->findChild<QAction *>(S("Configurar1"));
+    ASSERT_NE(configurar, nullptr);
+    EXPECT_EQ(configurar->text(), S("Configurar"));
+    teste::quandoModal([](QWidget *w) {
+        if (auto *t = qobject_cast<TFConfObserv *>(w)) {
+            t->Observacao->setPlainText(S("OBS NOVA"));
+            t->DadosAdic->clear();
+            EXPECT_TRUE(t->BtOkClick());
+        }
+    });
+    configurar->trigger();
+    EXPECT_EQ(teste::linhasTexto(*b.cx, S("SELECT OBSERVACAONF FROM PARAFAT")), QStringList{S("OBS NOVA")});
+    // Both memos read again: an emptied default leaves its memo empty.
+    EXPECT_EQ(f.Observacao->toPlainText(), S("OBS NOVA"));
+    EXPECT_TRUE(f.DadosAdic->toPlainText().isEmpty());
 }
 
 TEST(NfVarPedPosto, OlharNaTela)
