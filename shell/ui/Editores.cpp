@@ -170,6 +170,13 @@ EditorData::EditorData(QWidget *parent) : QLineEdit(parent)
     });
 }
 
+QString textoDigitado(const QLineEdit *ed)
+{
+    if (const auto *d = qobject_cast<const EditorData *>(ed); d && d->vazio())
+        return {};
+    return ed->text();
+}
+
 bool EditorData::vazio() const
 {
     return text() == QLatin1String("  /  /    ") || text() == QLatin1String("//") || text().isEmpty();

@@ -132,6 +132,9 @@ private:
     bool m_ajustando = false;
 };
 
+// What a line edit holds for the logic: an empty date editor gives "" rather than the mask's blanks.
+QString textoDigitado(const QLineEdit *ed);
+
 // A whole number; only digits (and a leading minus, unless negatives are not typed) can be typed,
 // empty is no value.
 class EditorInteiro : public QLineEdit

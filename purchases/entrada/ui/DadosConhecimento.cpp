@@ -4,6 +4,7 @@
 #include "purchases/entrada/ListasEntrada.h"
 #include "purchases/entrada/ui/ListasTela.h"
 #include "shell/financeiro/ContaCaixa.h"
+#include "shell/ui/Editores.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
 
@@ -101,7 +102,9 @@ TFDadosConhecimento::TFDadosConhecimento(QWidget *parent, db::Conexao &conexao, 
             g->addWidget(lista, linha, 2);
             continue;
         }
-        auto *ed = new QLineEdit(grupo);
+        // The due date is typed as digits into the "dd/mm/yyyy" mask.
+        auto *ed =
+            QLatin1String(c.nome) == "VencFreteConhOC" ? new shell::EditorData(grupo) : new QLineEdit(grupo);
         ed->setObjectName(S(c.nome));
         ed->setMinimumWidth(ed->fontMetrics().horizontalAdvance(QString(c.largura, u'0')) + 12);
         if (c.maximo > 0)
@@ -175,14 +178,14 @@ void TFDadosConhecimento::le()
 {
     for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it)
         if (!it.value()->isReadOnly())
-            m_painel.defineTexto(it.key(), it.value()->text());
+            m_painel.defineTexto(it.key(), shell::textoDigitado(it.value()));
 }
 
 void TFDadosConhecimento::aplica()
 {
     for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it) {
         const CampoEntrada &c = m_painel.campo(it.key());
-        if (it.value()->text() != c.texto)
+        if (shell::textoDigitado(it.value()) != c.texto)
             it.value()->setText(c.texto);
         it.value()->setEnabled(c.habilitado);
     }

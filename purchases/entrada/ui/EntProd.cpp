@@ -28,6 +28,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/texto/Validacao.h"
+#include "shell/ui/Editores.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/NiveisAcesso.h"
 
@@ -143,6 +144,13 @@ bool ehBotao(const QString &n)
     return n.startsWith(QLatin1String("Bt")) || n.startsWith(QLatin1String("bt"));
 }
 
+bool ehCampoData(const QString &n)
+{
+    static const QStringList d{QStringLiteral("Dt_Emissao"), QStringLiteral("Dt_Entrada"),
+                               QStringLiteral("Dt_ConhecFrete"), QStringLiteral("VencFreteConh")};
+    return d.contains(n);
+}
+
 bool ehCaixa(const QString &n)
 {
     static const QStringList c{QStringLiteral("DescAbateICMS"),
@@ -249,7 +257,9 @@ QWidget *TFEntProd::cria(const QString &nome)
     } else if (ehRotulo(nome)) {
         w = new QLabel(legenda);
     } else {
-        auto *ed = new QLineEdit;
+        // Dates are typed as digits into the "dd/mm/yyyy" mask; a bare "20042026" would otherwise be
+        // read as a two-digit year.
+        auto *ed = ehCampoData(nome) ? new shell::EditorData : new QLineEdit;
         if (nome.startsWith(QLatin1String("Mostra"))) {
             ed->setReadOnly(true);
             ed->setFocusPolicy(Qt::NoFocus);
@@ -636,7 +646,7 @@ void TFEntProd::leCampos()
         if (!m_e->campos().count(it.key()))
             continue;
         if (auto *ed = qobject_cast<QLineEdit *>(it.value()); ed && !ed->isReadOnly())
-            m_e->defineTexto(it.key(), ed->text());
+            m_e->defineTexto(it.key(), shell::textoDigitado(ed));
         else if (auto *cb = qobject_cast<QCheckBox *>(it.value()))
             m_e->campo(it.key()).marcado = cb->isChecked();
     }
@@ -651,7 +661,7 @@ void TFEntProd::aplica()
         w->setEnabled(c.habilitado);
         w->setVisible(c.visivel);
         if (auto *ed = qobject_cast<QLineEdit *>(w)) {
-            if (ed->text() != c.texto)
+            if (shell::textoDigitado(ed) != c.texto)
                 ed->setText(c.texto);
         } else if (auto *lista = qobject_cast<QComboBox *>(w); lista && !FCampoDaLista(nome).isEmpty()) {
             aplicaListaEntrada(lista, *m_e);

@@ -133,6 +133,10 @@ TEST_F(ListasConhecimentoOC, CodigoEmBrancoComEnterAbreALista)
     QTest::qWait(5);
     EXPECT_TRUE(d->campo("VencFreteConhOC")->isEnabled()); // FOB: its due date asked
     EXPECT_NE(focado(), S("CifFobOC"));
+    // Its date typed as bare digits is laid out by the mask, not read as a two-digit year.
+    enter("VencFreteConhOC", "20042026");
+    EXPECT_EQ(d->campo("VencFreteConhOC")->text(), S("20/04/2026"));
+    EXPECT_EQ(painel.texto(S("VencFreteConhOC")), S("20/04/2026"));
 
     // The cash account's list opens on its first account.
     enter("ContaCxaOC", "");

@@ -90,6 +90,31 @@ TEST_F(TelaEntProd, AbreOciosaEnterAndaEscSaiDoModo)
     EXPECT_TRUE(form.isNull() || !form->isVisible());
 }
 
+// Dates are typed as bare digits: the mask lays them out, so "14032026" is not read as a two-digit year.
+TEST_F(TelaEntProd, DataDigitadaSoComAlgarismos)
+{
+    abre();
+    tecla(Qt::Key_F2);
+    struct Caso
+    {
+        const char *digitado;
+        const char *esperado;
+    };
+    for (const Caso &k : {Caso{"14032026", "14/03/2026"}, Caso{"10/03/2026", "10/03/2026"}}) {
+        digita("Dt_Emissao", S(k.digitado));
+        tecla(Qt::Key_Return);
+        EXPECT_TRUE(mensagens.mensagens().empty()) << k.digitado;
+        mensagens.limpa();
+        EXPECT_EQ(c<QLineEdit>("Dt_Emissao")->text(), S(k.esperado)) << k.digitado;
+    }
+    // A blank date reaches the checks as blank, not as the mask's separators.
+    digita("Dt_Emissao", QString());
+    c<QLineEdit>("Dt_Emissao")->clear();
+    tecla(Qt::Key_Return);
+    ASSERT_FALSE(mensagens.mensagens().empty());
+    EXPECT_EQ(focado(), S("Dt_Emissao"));
+}
+
 // A sale-price setting that never writes prices, with no sale formula, opened an empty warning box.
 TEST_F(TelaEntProd, AbreSemCaixaDeAvisoVazia)
 {
