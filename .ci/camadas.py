@@ -564,6 +564,9 @@ TABELAS_PERMITIDAS.update({par: _JUNCAO_PEDIDOS for par in (
 )})
 TABELAS_PERMITIDAS[("pdv/NumeracaoPedido.cpp", "PEDIDOC")] = "the counter's numbering skips the numbers its orders already use, inside the one " \
     "block that holds the number's row (NPDV), and reads its sources"
+TABELAS_PERMITIDAS.update({("pdv/NumeracaoPedido.cpp", t): "a sale numbered at its end renumbers every row its "
+                           "writers left under the provisional key in the one block that takes the number's row (NPDV)"
+                           for t in ("PEDIDOI", "PRDNCAD", "COMPPEDIDOC", "PARCPEDC", "DOCUREC")})
 TABELAS_PERMITIDAS.update({par: _JANELA_PEDIDO_FIXO for par in (
     ("prescriptions/ui/harness/JanelaReceitas.cpp", "PEDIDOC"),
     ("prescriptions/ui/harness/JanelaReceitas.cpp", "PEDIDOI"),

@@ -51,7 +51,8 @@ std::int64_t proximoPreVenda(db::Conexao &c, const QString &filial)
 //
 // A late numbering (NumeracaoNoFim) adds its inputs and, after the row is written, the statements that
 // renumber the rows left under the provisional key: all in the one round trip that holds the row.
-QString blocoNPDV(const QString &entradas = {}, const QString &renumeracao = {})
+QString blocoNPDV(const QString &entradas = {}, const QString &declaracoes = {},
+                  const QString &renumeracao = {})
 {
     static const QString bloco = QStringLiteral(
         "EXECUTE BLOCK (PCODEMPRESA VARCHAR(2) = :PCODEMPRESA, PTIPOPEDIDO VARCHAR(2) = :PTIPOPEDIDO, "
@@ -130,6 +131,8 @@ QString blocoNPDV(const QString &entradas = {}, const QString &renumeracao = {})
     QString b = bloco;
     b.replace(QStringLiteral(":PLUGAR) RETURNS"),
               QStringLiteral(":PLUGAR") + entradas + QStringLiteral(") RETURNS"));
+    b.replace(QStringLiteral("DECLARE VARIABLE VEZ BIGINT;\n"),
+              QStringLiteral("DECLARE VARIABLE VEZ BIGINT;\n") + declaracoes);
     b.replace(QStringLiteral("  SUSPEND;\nEND"), renumeracao + QStringLiteral("  SUSPEND;\nEND"));
     return b;
 }
@@ -288,11 +291,11 @@ void NumeracaoNoFim::inicia(const QString &filial, const QString &numOrd)
     // Seven base-36 places: numbers drawn this far apart are never in flight together.
     constexpr std::int64_t kLugares = 36LL * 36 * 36 * 36 * 36 * 36 * 36;
     m_filial = filial2(filial);
+    m_numOrd = shell::FZeroEsquerda(numOrd.trimmed(), 12);
     m_provisorio =
         QStringLiteral("P") +
         QString::number(numOrd.trimmed().toLongLong() % kLugares, 36).toUpper().rightJustified(7, u'0');
     m_numero.clear();
-    m_caixas.clear();
     m_movimentos.clear();
     m_auditorias.clear();
 }
@@ -315,13 +318,47 @@ void NumeracaoNoFim::numera(db::Conexao &conexao, int tentativas)
     QString entradas = QStringLiteral(", PPROVISORIO VARCHAR(8) = :PPROVISORIO");
     QString renumera;
     std::vector<std::pair<QString, db::Valor>> prm{{QStringLiteral("PPROVISORIO"), m_provisorio}};
-    // The order's own rows, found by its key.
-    for (const char *tabela : {"PEDIDOC", "PEDIDOI", "PRDNCAD", "PEDIDOIKIT", "PEDIDOIRECEITUARIO",
-                               "COMPPEDIDOC", "ENCEFAT", "LOGPEDIDOENTREGA"})
-        renumera += QStringLiteral("  UPDATE %1 SET CODPEDIDO = RIGHT('00000000' || :NUMERO, 8) WHERE "
-                                   "CODEMPRESA = :PCODEMPRESA AND "
-                                   "TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PPROVISORIO;\n")
-                        .arg(QLatin1String(tabela));
+    // The order's own rows, found by its key: every table the sale's writers key by the order (a key
+    // lookup where none wrote).
+    renumera += QStringLiteral(
+        "  UPDATE PEDIDOC SET CODPEDIDO = RIGHT('00000000' || :NUMERO, 8) WHERE CODEMPRESA = :PCODEMPRESA "
+        "AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PPROVISORIO;\n"
+        "  UPDATE PEDIDOI SET CODPEDIDO = RIGHT('00000000' || :NUMERO, 8) WHERE CODEMPRESA = :PCODEMPRESA "
+        "AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PPROVISORIO;\n"
+        "  UPDATE PRDNCAD SET CODPEDIDO = RIGHT('00000000' || :NUMERO, 8) WHERE CODEMPRESA = :PCODEMPRESA "
+        "AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PPROVISORIO;\n"
+        "  UPDATE PEDIDOIKIT SET CODPEDIDO = RIGHT('00000000' || :NUMERO, 8) WHERE CODEMPRESA = :PCODEMPRESA "
+        "AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PPROVISORIO;\n"
+        "  UPDATE PEDIDOIRECEITUARIO SET CODPEDIDO = RIGHT('00000000' || :NUMERO, 8) WHERE CODEMPRESA = "
+        ":PCODEMPRESA "
+        "AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PPROVISORIO;\n"
+        "  UPDATE PEDIDOCCOMPL SET CODPEDIDO = RIGHT('00000000' || :NUMERO, 8) WHERE CODEMPRESA = "
+        ":PCODEMPRESA "
+        "AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PPROVISORIO;\n"
+        "  UPDATE PEDIDOICOMPL SET CODPEDIDO = RIGHT('00000000' || :NUMERO, 8) WHERE CODEMPRESA = "
+        ":PCODEMPRESA "
+        "AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PPROVISORIO;\n"
+        "  UPDATE COMPPEDIDOC SET CODPEDIDO = RIGHT('00000000' || :NUMERO, 8) WHERE CODEMPRESA = "
+        ":PCODEMPRESA "
+        "AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PPROVISORIO;\n"
+        "  UPDATE ENCEFAT SET CODPEDIDO = RIGHT('00000000' || :NUMERO, 8) WHERE CODEMPRESA = :PCODEMPRESA "
+        "AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PPROVISORIO;\n"
+        "  UPDATE LOGPEDIDOENTREGA SET CODPEDIDO = RIGHT('00000000' || :NUMERO, 8) WHERE CODEMPRESA = "
+        ":PCODEMPRESA "
+        "AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PPROVISORIO;\n"
+        "  UPDATE PARCPEDC SET CODPEDIDO = RIGHT('00000000' || :NUMERO, 8) WHERE CODEMPRESA = :PCODEMPRESA "
+        "AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PPROVISORIO;\n"
+        "  UPDATE CONVENCEFAT SET CODPEDIDO = RIGHT('00000000' || :NUMERO, 8) WHERE CODEMPRESA = "
+        ":PCODEMPRESA "
+        "AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PPROVISORIO;\n"
+        "  UPDATE CONTROLEENTREGA SET CODPEDIDO = RIGHT('00000000' || :NUMERO, 8) WHERE CODEMPRESA = "
+        ":PCODEMPRESA "
+        "AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PPROVISORIO;\n"
+        "  UPDATE CAB_RECEITAOFTALMOLOGICA SET CODPEDIDO = RIGHT('00000000' || :NUMERO, 8) WHERE CODEMPRESA "
+        "= :PCODEMPRESA "
+        "AND TIPOPEDIDO = :PTIPOPEDIDO AND CODPEDIDO = :PPROVISORIO;\n"
+        "  UPDATE CONTSER SET CODPEDIDO = RIGHT('00000000' || :NUMERO, 8) WHERE CODEMPRESA = :PCODEMPRESA "
+        "AND CODPEDIDO = :PPROVISORIO;\n");
     std::vector<std::pair<QString, QString>> auditorias;
     for (const auto &a : m_auditorias)
         if (std::find(auditorias.begin(), auditorias.end(), a) == auditorias.end())
@@ -353,19 +390,34 @@ void NumeracaoNoFim::numera(db::Conexao &conexao, int tentativas)
         prm.push_back({QStringLiteral("AN") + n, auditorias[k].first});
         prm.push_back({QStringLiteral("AC") + n, auditorias[k].second});
     }
-    // The cash entries: "55" and the key in NUMDOCORIG, the key with 10 places in the history.
-    for (size_t k = 0; k < m_caixas.size(); ++k) {
-        const QString n = QString::number(k);
-        entradas += QStringLiteral(", CX%1 VARCHAR(12) = :CX%1").arg(n);
-        renumera += QStringLiteral("  UPDATE MOVIMEN SET NUMDOCORIG = REPLACE(NUMDOCORIG, :PPROVISORIO, "
-                                   "RIGHT('00000000' || :NUMERO, 8)), "
-                                   "HISTORICO = REPLACE(HISTORICO, :PPROVISORIO, RIGHT('00000000' || "
-                                   ":NUMERO, 8)) WHERE NUMORD = :CX%1;\n")
-                        .arg(n);
-        prm.push_back({QStringLiteral("CX") + n, m_caixas[k]});
-    }
+    // The cheques and the titles with their movements: "55" and the key in NUMDOCORIG, the titles' codes
+    // and the cheques' history hold the key.
+    renumera += QStringLiteral(
+        "  UPDATE PRETERC SET NUMDOCORIG = '55' || RIGHT('00000000' || :NUMERO, 8), HISTORICO = "
+        "REPLACE(HISTORICO, :PPROVISORIO, RIGHT('00000000' || :NUMERO, 8)) WHERE CODEMPRESA = :PCODEMPRESA "
+        "AND NUMDOCORIG = '55' || :PPROVISORIO;\n"
+        "  FOR SELECT CODCLIENTE, TIPODOCTO, CODDOCTO FROM DOCUREC WHERE CODEMPRESA = :PCODEMPRESA AND "
+        "NUMDOCORIG = '55' || :PPROVISORIO INTO :RCLIENTE, :RTIPO, :RDOCTO DO\n"
+        "    UPDATE MOVIREC SET CODDOCTO = REPLACE(CODDOCTO, :PPROVISORIO, RIGHT('00000000' || :NUMERO, 8)) "
+        "WHERE CODEMPRESA = :PCODEMPRESA AND TIPODOCTO = :RTIPO AND CODDOCTO = :RDOCTO AND CODCLIENTE = "
+        ":RCLIENTE;\n"
+        "  UPDATE DOCUREC SET NUMDOCORIG = '55' || RIGHT('00000000' || :NUMERO, 8), CODDOCTO = "
+        "REPLACE(CODDOCTO, :PPROVISORIO, RIGHT('00000000' || :NUMERO, 8)) WHERE CODEMPRESA = :PCODEMPRESA "
+        "AND NUMDOCORIG = '55' || :PPROVISORIO;\n");
+    const QString declaracoes =
+        QStringLiteral("DECLARE VARIABLE RCLIENTE TYPE OF COLUMN DOCUREC.CODCLIENTE;\n"
+                       "DECLARE VARIABLE RTIPO TYPE OF COLUMN DOCUREC.TIPODOCTO;\n"
+                       "DECLARE VARIABLE RDOCTO TYPE OF COLUMN DOCUREC.CODDOCTO;\n");
+    // The cash entries, whoever wrote them: "55" and the key in NUMDOCORIG, the key in the history. Their
+    // order numbers were drawn after the key's, so they are found among the few drawn since.
+    entradas += QStringLiteral(", PNUMORD VARCHAR(12) = :PNUMORD");
+    renumera += QStringLiteral(
+        "  UPDATE MOVIMEN SET NUMDOCORIG = '55' || RIGHT('00000000' || :NUMERO, 8), HISTORICO = "
+        "REPLACE(HISTORICO, :PPROVISORIO, RIGHT('00000000' || :NUMERO, 8)) WHERE NUMORD BETWEEN :PNUMORD AND "
+        "LPAD(GEN_ID(G_NUMORD, 0), 12, '0') AND NUMDOCORIG = '55' || :PPROVISORIO;\n");
+    prm.push_back({QStringLiteral("PNUMORD"), m_numOrd});
     const std::int64_t numero =
-        pelaLinhaNPDV(conexao, m_filial, tentativas, blocoNPDV(entradas, renumera), prm);
+        pelaLinhaNPDV(conexao, m_filial, tentativas, blocoNPDV(entradas, declaracoes, renumera), prm);
     m_numero = shell::FZeroEsquerda(QString::number(numero), 8);
 }
 

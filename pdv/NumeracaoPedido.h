@@ -57,8 +57,6 @@ public:
     void inicia(const QString &filial, const QString &numOrd);
     bool ativa() const { return !m_provisorio.isEmpty(); }
     const QString &provisorio() const { return m_provisorio; }
-    // A cash entry (MOVIMEN) whose NUMDOCORIG and history carry the key.
-    void caixa(const QString &numOrd) { m_caixas.push_back(numOrd); }
     // A ledger row of the order already written (its DOCUMENTO is the key).
     void movimento(const QString &empresa, const QString &codProd, const QString &codGrade,
                    const QDate &data);
@@ -73,8 +71,7 @@ private:
         QString empresa, codProd, codGrade;
         QDate data;
     };
-    QString m_filial, m_provisorio, m_numero;
-    std::vector<QString> m_caixas;
+    QString m_filial, m_numOrd, m_provisorio, m_numero;
     std::vector<Movimento> m_movimentos;
     std::vector<std::pair<QString, QString>> m_auditorias;
 };

@@ -213,9 +213,9 @@ ResultadoFechamento ServicoEncerramento::verifica(const PagamentoEncerramento &p
 
 // The cash part of the receivables: the whole amount for a term that books it all in cash (or
 // the cash term), else the part due at once of the titles written or of the first instalment.
-QString ServicoEncerramento::caixaDoReceber(const db::EscopoTransacao &escopo, const PagamentoEncerramento &p,
-                                            const PedidoAEncerrar &pedido, const ChavePedido &chave,
-                                            const QString &campo, const RespostasEncerramento &r)
+void ServicoEncerramento::caixaDoReceber(const db::EscopoTransacao &escopo, const PagamentoEncerramento &p,
+                                         const PedidoAEncerrar &pedido, const ChavePedido &chave,
+                                         const QString &campo, const RespostasEncerramento &r)
 {
     db::Conexao &c = escopo.conexao();
     const QString filial = filialAtual(m_sessao);
@@ -252,18 +252,18 @@ QString ServicoEncerramento::caixaDoReceber(const db::EscopoTransacao &escopo, c
         }
     }
     if (valor <= Decimal() || pedido.consumoProprio)
-        return {};
+        return;
     const auto oper = cadastros::FOperacaoCadastrada(c, h.codOper);
     if (!oper)
         throw shell::ErroNegocio(QStringLiteral("Tipo de operação não cadastrado (2)!"));
     if (shell::FParametroSim(c, "PARAPDV", "FINANCEIROSEMCAIXACHECKOUT"))
-        return {};
+        return;
     const QString intCxa = oper->intCxa.trimmed();
     const bool gera =
         intCxa == u"2" ||
         (intCxa == u"3" && r.respostas.pergunta(QStringLiteral("Deseja gerar caixa para parte a vista?")));
     if (!gera)
-        return {};
+        return;
     QString conta = shell::FValorParametro(c, QStringLiteral("PARAFAT"), QStringLiteral("CTACXAVDVISTA"));
     if (shell::FParametroSim(c, "PARAFAT", "PEDIRCONTACXAF9PDV") && !p.contaCxa.trimmed().isEmpty())
         conta = p.contaCxa.trimmed();
@@ -280,7 +280,7 @@ QString ServicoEncerramento::caixaDoReceber(const db::EscopoTransacao &escopo, c
                          "SELECT FIRST 1 1 AS N FROM MOVIMEN WHERE CODEMPRESA = :PF AND NUMDOCORIG = :PN"),
                      {{QStringLiteral("PF"), filial}, {QStringLiteral("PN"), numDocOrig}})
              .vazio())
-        return {};
+        return;
     const QString numOrd = shell::FProximoNumOrd(c);
     shell::MovimentoCaixa m;
     m.codEmpresa = filial;
@@ -305,7 +305,6 @@ QString ServicoEncerramento::caixaDoReceber(const db::EscopoTransacao &escopo, c
                                  QStringLiteral("MOVIMEN"));
         }
     }
-    return numOrd;
 }
 
 // How many order numbers the writers below draw for a new order's closing: the cash entries of
@@ -330,15 +329,23 @@ int ServicoEncerramento::numOrdDoEncerramento(const PagamentoEncerramento &p, co
 
 // Whether the new order may be numbered at the end (NumeracaoNoFim): only where every row the closing
 // writes with its number is one the renumbering knows (the order's own, the closing record, the
-// delivery log, the audit and the cash entries), so a sale paid in cash; one paid otherwise, billed
-// again, or with accounting entries or an integration takes its number as it is written.
+// delivery log, the audit, the cash entries, the cheques and the receivables' titles), so a sale paid
+// in cash, by cheque or on credit; one paid otherwise (agreement, deposit, financing, credits), with
+// instalments of an operation without receivables, billed again, with accounting entries or under an
+// integration takes its number as it is written.
 bool ServicoEncerramento::numeraNoFim(const PagamentoEncerramento &p, const PedidoAEncerrar &pedido)
 {
-    if (p.pedidoGravado || pedido.refatura || pedido.pedido.dadosTroca.vendaComTroca)
+    if (p.pedidoGravado || pedido.refatura || pedido.pedido.dadosTroca.vendaComTroca ||
+        m_sessao.UsarIntegracao)
         return false;
-    if (p.chequeInformado || p.receberInformado || p.totalReceber > Decimal() || p.convenioInformado ||
-        p.depositoInformado || p.financiamentoInformado || p.creditoInformado ||
+    if (p.convenioInformado || p.depositoInformado || p.financiamentoInformado || p.creditoInformado ||
         (p.trocoParaCredito && !p.troco.zero()))
+        return false;
+    const bool receber = p.receberInformado || p.totalReceber > Decimal();
+    if (!m_leituras.geraRec && receber)
+        return false;
+    // The question of receivables for the counter's client names the order.
+    if (receber && (QStringLiteral("0") + p.codCliente.trimmed()).toLongLong() == 0)
         return false;
     const auto oper = cadastros::FOperacaoCadastrada(m_conexao, pedido.pedido.cabecalho.codOper);
     return oper && oper->geraCtb.toUpper() != u"S" && !FIntegraPdv(m_conexao, m_sessao);
@@ -393,11 +400,6 @@ ChavePedido ServicoEncerramento::grava(const db::EscopoTransacao &escopo, const 
             h.observacoes = obs;
         }
         chave.codPedido = PGravaPedido(escopo, m_sessao, pedido.pedido, pedido.gravacao);
-        // The cash entries of an order numbered at the end carry its provisional key.
-        const auto notaCaixa = [noFim = pedido.gravacao.numeracaoNoFim](const ResultadoCaixaPdv &res) {
-            if (noFim && noFim->ativa() && !res.numOrd.isEmpty())
-                noFim->caixa(res.numOrd);
-        };
         contexto.chave = chave;
         if (pedido.codPedidoCampo.isEmpty())
             campo = chave.codPedido;
@@ -439,7 +441,7 @@ ChavePedido ServicoEncerramento::grava(const db::EscopoTransacao &escopo, const 
         if (p.trocoParaCaixa && !r2(p.troco).zero()) {
             caixa.tipo = QStringLiteral("D");
             caixa.valor = p.troco;
-            notaCaixa(PGeraCxa(escopo, m_sessao, caixa, r.respostas));
+            PGeraCxa(escopo, m_sessao, caixa, r.respostas);
             avisos.push_back({shell::TipoMensagem::Informacao,
                               QStringLiteral("Foi gerado um lançamento no caixa no valor do troco.")});
         }
@@ -462,8 +464,7 @@ ChavePedido ServicoEncerramento::grava(const db::EscopoTransacao &escopo, const 
                 }
                 passo(PassoEncerramento::Receber, contexto);
             }
-            const QString numOrd = caixaDoReceber(escopo, p, pedido, chave, campo, r);
-            notaCaixa({numOrd, {}});
+            caixaDoReceber(escopo, p, pedido, chave, campo, r);
         }
         if (p.convenioInformado && !pedido.consumoProprio)
             passo(PassoEncerramento::Convenios, contexto);
@@ -482,7 +483,6 @@ ChavePedido ServicoEncerramento::grava(const db::EscopoTransacao &escopo, const 
             caixa.tipo = QStringLiteral("C");
             caixa.valor = p.totalDinheiro - p.troco;
             const ResultadoCaixaPdv res = PGeraCxa(escopo, m_sessao, caixa, r.respostas);
-            notaCaixa(res);
             if (!res.aviso.isEmpty())
                 avisos.push_back({shell::TipoMensagem::Aviso, res.aviso});
         }

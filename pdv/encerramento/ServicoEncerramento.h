@@ -238,10 +238,9 @@ private:
     int numOrdDoEncerramento(const PagamentoEncerramento &p, const PedidoAEncerrar &pedido);
     bool numeraNoFim(const PagamentoEncerramento &p, const PedidoAEncerrar &pedido);
     void leCadastros(const PagamentoEncerramento &p, const PedidoAEncerrar &pedido);
-    // The cash entry of the receivables' part paid now; answers its NUMORD, empty when none is written.
-    QString caixaDoReceber(const db::EscopoTransacao &escopo, const PagamentoEncerramento &p,
-                           const PedidoAEncerrar &pedido, const ChavePedido &chave, const QString &campo,
-                           const RespostasEncerramento &r);
+    void caixaDoReceber(const db::EscopoTransacao &escopo, const PagamentoEncerramento &p,
+                        const PedidoAEncerrar &pedido, const ChavePedido &chave, const QString &campo,
+                        const RespostasEncerramento &r);
 
     // The settings one closing reads, before its transaction takes any lock.
     struct Leituras

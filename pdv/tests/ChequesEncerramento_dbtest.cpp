@@ -2,6 +2,7 @@
 
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/tests/support/BaseEncerramento.h"
+#include "pdv/tests/support/ChaveProvisoria.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
 
@@ -323,7 +324,10 @@ TEST_P(ChequesGravados, Caixa)
     ASSERT_TRUE(ok(cheque("11", "100")).tomado);
     ASSERT_TRUE(ok(cheque("12", "120")).tomado);
     ASSERT_TRUE(ok(cheque("13", "80", 30)).tomado);
+    const QString provisoria = teste::chaveProvisoriaSeguinte(*cx);
     const ResultadoFechamento r = fecha();
+    // Numbered at its end: no row keeps the key it was written under.
+    EXPECT_EQ(teste::colunasCom(*cx, provisoria), QStringList{});
     if (*c.falha) {
         EXPECT_FALSE(r.gravado);
         EXPECT_TRUE(r.texto.contains(QString::fromUtf8(c.falha))) << r.texto.toStdString();

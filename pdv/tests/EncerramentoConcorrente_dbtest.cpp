@@ -2,6 +2,7 @@
 #include "pdv/encerramento/ReceberEncerramento.h"
 #include "pdv/encerramento/ServicoEncerramento.h"
 
+#include "pdv/GravacaoPdv.h"
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/tests/support/BaseEncerramento.h"
 #include "pdv/tests/support/CaixasConcorrentes.h"
@@ -97,9 +98,10 @@ namespace {
 
 // A child's sales: five items keyed through the grid rules, each closed in cash with change, a cheque
 // due in 30 days and receivables in 3 instalments, through the tabs' writers, timing each from the
-// first scan to the commit; with `paresEmDinheiro`, every other sale is paid in cash alone (numbered
-// at its end). Every closing must commit.
-void vendasDoFilho(bool paresEmDinheiro)
+// first scan to the commit. With `misturado` the even sales are paid in cash alone and the odd ones
+// only saved (F10): numbered at the sale's end and as the order is written, on the same counter row.
+// Every closing and save must commit.
+void vendasDoFilho(bool misturado)
 {
     auto c = teste::conexaoDoFilho();
     const shell::Sessao sessao = teste::sessaoDoFilho();
@@ -141,7 +143,17 @@ void vendasDoFilho(bool paresEmDinheiro)
         estado = EstadoEncerramento{};
         estado.TotalGeral = p.pedido.totalGeral;
         PValorTroco(estado);
-        if (paresEmDinheiro && n % 2 == 0) {
+        if (misturado && n % 2 == 1) {
+            PedidoAGravar g;
+            g.pedido = p.pedido;
+            g.gravacao = GravacaoPedido{};
+            const ResultadoGravacao r = BtGravarClick(*c, sessao, g);
+            if (r.recusada())
+                ADD_FAILURE() << r.texto.toStdString();
+            saida << relogio.nsecsElapsed() / 1e6 << '\n';
+            continue;
+        }
+        if (misturado) {
             estado.TotalDinheiro = Decimal((p.pedido.totalGeral.texto(0).toInt() / 50 + 1) * 50);
             estado.ValorPago = estado.TotalDinheiro;
             PValorTroco(estado);
@@ -192,7 +204,7 @@ TEST(EncerramentoConcorrente, ProcessoFilho)
 // A child of the mixed test below.
 TEST(EncerramentoConcorrente, ProcessoFilhoMisto)
 {
-    TESTE_SO_COMO_FILHO_DE("DinheiroNumeradoNoFimEntreVendasAPrazo");
+    TESTE_SO_COMO_FILHO_DE("DinheiroNumeradoNoFimEntreVendasGravadas");
     vendasDoFilho(true);
 }
 
@@ -251,6 +263,18 @@ void quatroCaixas(bool gerador)
          "'55' || E.CODPEDIDO) = 3 AND (SELECT SUM(D.VALORDOCTO) FROM DOCUREC D WHERE D.NUMDOCORIG = '55' || "
          "E.CODPEDIDO) = E.VLRRECEBER AND E.VLRRECEBER + C.VLRCHEQUE + M.VALORMOV = P.TOTALPEDIDO",
          vendas},
+        // Numbered at the sale's end: no title, movement or cheque keeps the provisional key.
+        {"SELECT COUNT(*) AS N FROM DOCUREC WHERE NUMDOCORIG NOT SIMILAR TO '55[0-9]{8}' OR CODDOCTO NOT "
+         "STARTING WITH NUMDOCORIG",
+         0},
+        {"SELECT COUNT(*) AS N FROM MOVIREC M WHERE NOT EXISTS (SELECT 1 FROM DOCUREC D WHERE D.CODEMPRESA = "
+         "M.CODEMPRESA AND D.TIPODOCTO = M.TIPODOCTO AND D.CODDOCTO = M.CODDOCTO AND D.CODCLIENTE = "
+         "M.CODCLIENTE)",
+         0},
+        {"SELECT COUNT(*) AS N FROM PRETERC WHERE HISTORICO NOT STARTING WITH 'Ref.PDV ' || "
+         "SUBSTRING(NUMDOCORIG "
+         "FROM 3) || ' '",
+         0},
     };
     for (const auto &k : contagens) {
         SCOPED_TRACE(k.sql);
@@ -332,12 +356,12 @@ TEST(EncerramentoConcorrente, QuatroCaixasFechamVendasAoMesmoTempo)
     }
 }
 
-// Four counters at once through the server, every other sale paid in cash alone: those are written
-// under a provisional key and numbered at their end, the others as they are written, on the same
-// counter row. The numbers are unique and without a gap, no row keeps a provisional key, every sale has
-// its closing record, delivery log row and cash entry of its cash less change, the sales on credit their
-// cheque and titles, and the stock and ledger hold exactly what was sold.
-TEST(EncerramentoConcorrente, DinheiroNumeradoNoFimEntreVendasAPrazo)
+// Four counters at once through the server, every other sale paid in cash alone and the others only
+// saved: the closings are written under a provisional key and numbered at their end, the saves as
+// they are written, on the same counter row (both take it before the grades). The numbers are unique
+// and without a gap, no row keeps a provisional key, every closing has its closing record, delivery log
+// row and cash entry of its cash less change, and the stock and ledger hold exactly what was sold.
+TEST(EncerramentoConcorrente, DinheiroNumeradoNoFimEntreVendasGravadas)
 {
     TESTE_SO_PELO_SERVIDOR();
     teste::BancoTeste banco;
@@ -345,7 +369,7 @@ TEST(EncerramentoConcorrente, DinheiroNumeradoNoFimEntreVendasAPrazo)
     prepara(*c);
     teste::rodaFilhos(S("EncerramentoConcorrente.ProcessoFilhoMisto"), banco.parametros().banco, kProcessos,
                       kVendas);
-    const int vendas = kProcessos * kVendas, aPrazo = vendas / 2;
+    const int vendas = kProcessos * kVendas, fechadas = vendas / 2;
     Decimal vendido[3];
     for (int f = 0; f < kProcessos; ++f)
         for (int n = 0; n < kVendas; ++n)
@@ -356,32 +380,30 @@ TEST(EncerramentoConcorrente, DinheiroNumeradoNoFimEntreVendasAPrazo)
         const char *sql;
         int esperado;
     } contagens[] = {
-        {"SELECT COUNT(*) AS N FROM PEDIDOC WHERE TIPOPEDIDO = '55' AND FATURADO = 'S'", vendas},
+        {"SELECT COUNT(*) AS N FROM PEDIDOC WHERE TIPOPEDIDO = '55'", vendas},
         {"SELECT COUNT(DISTINCT CODPEDIDO) AS N FROM PEDIDOC WHERE TIPOPEDIDO = '55'", vendas},
         {"SELECT MIN(CAST(CODPEDIDO AS BIGINT)) AS N FROM PEDIDOC WHERE TIPOPEDIDO = '55'", 1},
         {"SELECT MAX(CAST(CODPEDIDO AS BIGINT)) AS N FROM PEDIDOC WHERE TIPOPEDIDO = '55'", vendas},
+        {"SELECT COUNT(*) AS N FROM PEDIDOC WHERE TIPOPEDIDO = '55' AND FATURADO = 'S'", fechadas},
         {"SELECT COUNT(*) AS N FROM ENCEFAT E JOIN PEDIDOC P ON P.CODEMPRESA = E.CODEMPRESA AND P.TIPOPEDIDO "
          "= "
-         "E.TIPOPEDIDO AND P.CODPEDIDO = E.CODPEDIDO",
-         vendas},
+         "E.TIPOPEDIDO AND P.CODPEDIDO = E.CODPEDIDO AND P.FATURADO = 'S'",
+         fechadas},
         {"SELECT COUNT(*) AS N FROM LOGPEDIDOENTREGA L JOIN PEDIDOC P ON P.CODEMPRESA = L.CODEMPRESA AND "
          "P.TIPOPEDIDO = L.TIPOPEDIDO AND P.CODPEDIDO = L.CODPEDIDO",
-         vendas},
+         fechadas},
         {"SELECT COUNT(*) AS N FROM ENCEFAT E JOIN MOVIMEN M ON M.NUMDOCORIG = '55' || E.CODPEDIDO AND M.DC "
          "= "
          "'C' AND M.VALORMOV = E.VLRDINHEIRO - E.VLRTROCO AND M.HISTORICO STARTING WITH 'Ref.PDV: 00' || "
          "E.CODPEDIDO",
-         vendas},
+         fechadas},
+        {"SELECT COUNT(*) AS N FROM MOVIMEN", fechadas},
         {"SELECT COUNT(*) AS N FROM PEDIDOI I WHERE NOT EXISTS (SELECT 1 FROM PEDIDOC P WHERE P.CODEMPRESA = "
          "I.CODEMPRESA AND P.TIPOPEDIDO = I.TIPOPEDIDO AND P.CODPEDIDO = I.CODPEDIDO)",
          0},
         {"SELECT COUNT(*) AS N FROM MVGERAL M WHERE NOT EXISTS (SELECT 1 FROM PEDIDOC P WHERE P.CODEMPRESA = "
          "M.CODEMPRESA AND P.TIPOPEDIDO = '55' AND P.CODPEDIDO = M.DOCUMENTO)",
          0},
-        {"SELECT COUNT(*) AS N FROM MOVIMEN WHERE NUMDOCORIG NOT SIMILAR TO '55[0-9]{8}'", 0},
-        {"SELECT COUNT(*) AS N FROM PRETERC", aPrazo},
-        {"SELECT COUNT(*) AS N FROM DOCUREC", 3 * aPrazo},
-        {"SELECT COUNT(*) AS N FROM ENCEFAT WHERE VLRRECEBER = 0 AND VLRCHPREDATADO = 0", vendas - aPrazo},
     };
     for (const auto &k : contagens) {
         SCOPED_TRACE(k.sql);

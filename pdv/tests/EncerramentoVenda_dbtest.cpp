@@ -4,6 +4,7 @@
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/encerramento/PassosEncerramento.h"
 #include "pdv/tests/support/BaseEncerramento.h"
+#include "pdv/tests/support/ChaveProvisoria.h"
 #include "shell/db/Medidas.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/LinhasTexto.h"
@@ -412,12 +413,20 @@ TEST_F(ServicoEncerramentoTest, NumeroTomadoNoFimChegaATodasAsLinhas)
     PedidoAEncerrar p = pedido();
     std::vector<ChavePedido> impressos;
     servico->registraImpressao([&](const ChavePedido &k) { impressos.push_back(k); });
+    const QString provisoria = teste::chaveProvisoriaSeguinte(*cx);
     std::vector<db::PassoGravado> passos;
     db::gravaPassos(*cx, &passos);
     const ResultadoFechamento r = fecha(pg, p);
     db::gravaPassos(*cx, nullptr);
     ASSERT_TRUE(r.gravado) << r.texto.toStdString();
     EXPECT_EQ(r.numero, S("00000042"));
+    EXPECT_TRUE(std::any_of(passos.begin(), passos.end(), [&](const db::PassoGravado &k) {
+        return k.sql.startsWith("INSERT INTO MOVIMEN") &&
+               std::find(k.valores.begin(), k.valores.end(), db::Valor(S("55") + provisoria)) !=
+                   k.valores.end();
+    }));
+    EXPECT_EQ(teste::colunasCom(*cx, provisoria), QStringList{});
+    EXPECT_TRUE(teste::colunasCom(*cx, S("00000042")).contains(S("MOVIMEN.HISTORICO")));
     // The row is taken once, after every write of the sale but its grades' lock and its ledger rows.
     const auto commit = std::find_if(passos.begin(), passos.end(), [](const db::PassoGravado &k) {
         return k.tipo == db::PassoGravado::Tipo::Confirmacao;

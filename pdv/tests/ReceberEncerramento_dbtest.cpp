@@ -3,6 +3,7 @@
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/encerramento/PassosEncerramento.h"
 #include "pdv/tests/support/BaseEncerramento.h"
+#include "pdv/tests/support/ChaveProvisoria.h"
 #include "security/HashSenha.h"
 #include "security/SenhaLiberacao.h"
 #include "tests/support/Respondendo.h"
@@ -84,8 +85,11 @@ TEST_F(ReceberEncerramentoTest, ReceberDoEncerramento)
         EstadoEncerramento e;
         for (const auto &p : c.parcelas)
             e.ArrayParcelas.adiciona(p);
+        const QString provisoria = teste::chaveProvisoriaSeguinte(*cx);
         const ResultadoFechamento r = fecha("003", c.prazo, e);
         ASSERT_TRUE(r.gravado) << r.texto.toStdString();
+        // Numbered at its end: no title or movement keeps the key it was written under.
+        EXPECT_EQ(teste::colunasCom(*cx, provisoria), QStringList{});
         EXPECT_EQ(linhas("SELECT DT_VENCIMENTO, VALORDOCTO FROM DOCUREC ORDER BY DT_VENCIMENTO"), c.titulos);
         EXPECT_EQ(linhas("SELECT COUNT(*) FROM MOVIREC").value(0).toInt(), c.titulos.size());
         EXPECT_EQ(linhas("SELECT DISTINCT NUMDOCORIG FROM DOCUREC"), QStringList{S("55") + r.numero});
