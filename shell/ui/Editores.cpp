@@ -221,9 +221,14 @@ void EditorData::focusOutEvent(QFocusEvent *evento)
 void EditorData::keyPressEvent(QKeyEvent *evento)
 {
     // Only a character typed: the Enter that has just moved the focus on still reaches the box.
-    if (inputMask().isEmpty() && !evento->text().isEmpty() && evento->text().front().isPrint()) {
-        ajustaMascara(true);
-        setCursorPosition(0);
+    if (!evento->text().isEmpty() && evento->text().front().isPrint()) {
+        if (inputMask().isEmpty()) {
+            ajustaMascara(true);
+            setCursorPosition(0);
+        } else if (vazio() && !hasSelectedText()) {
+            // A click left the cursor inside the empty mask, where the first digit would be refused.
+            setCursorPosition(0);
+        }
     }
     QLineEdit::keyPressEvent(evento);
 }

@@ -432,4 +432,11 @@ TEST(EditorData, VaziaRecebeADataDesdeOInicio)
         QTest::keyClicks(d, QStringLiteral("01122026"));
         EXPECT_EQ(d->valor(), QDate(2026, 12, 1));
     }
+    // A click anywhere in the empty box (the cursor where the mouse left it) types from the start too.
+    antes->setFocus();
+    d->defineValor({});
+    QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(d->width() - 4, d->height() / 2));
+    ASSERT_TRUE(d->hasFocus());
+    QTest::keyClicks(d, QStringLiteral("14032026"));
+    EXPECT_EQ(d->valor(), QDate(2026, 3, 14));
 }
