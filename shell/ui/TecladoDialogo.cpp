@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -40,6 +41,25 @@ bool usaSetas(const QWidget *w)
 bool botaoDeAcao(const QWidget *w)
 {
     return qobject_cast<const QPushButton *>(w) || qobject_cast<const QToolButton *>(w);
+}
+
+// The one push button of the dialog, in sight and enabled, whose letter Alt and the key are. Two
+// buttons of one letter are left to Qt (each press takes the focus to the next, neither acts).
+QAbstractButton *botaoDaLetra(const QDialog *dialogo, const QKeyEvent &k)
+{
+    const Qt::KeyboardModifiers mods = k.modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::AltModifier || k.key() >= Qt::Key_Escape)
+        return nullptr;
+    const QKeySequence letra(QKeyCombination(mods, Qt::Key(k.key())));
+    QAbstractButton *achado = nullptr;
+    for (QAbstractButton *b : dialogo->findChildren<QAbstractButton *>())
+        if (botaoDeAcao(b) && b->isVisible() && b->isEnabled() &&
+            QKeySequence::mnemonic(b->text()) == letra) {
+            if (achado)
+                return nullptr;
+            achado = b;
+        }
+    return achado;
 }
 
 // QWidget::focusNextPrevChild is protected; a pointer to it taken through a derived class is not.
@@ -146,7 +166,8 @@ bool TecladoDialogo::eventFilter(QObject *objeto, QEvent *evento)
         m_ultima = 0;
         return false;
     }
-    if (evento->type() != QEvent::KeyPress)
+    const bool antecipa = evento->type() == QEvent::ShortcutOverride;
+    if (evento->type() != QEvent::KeyPress && !antecipa)
         return false;
     auto *w = qobject_cast<QWidget *>(objeto);
     if (!w || (w != m_dialogo && !m_dialogo->isAncestorOf(w)))
@@ -158,6 +179,23 @@ bool TecladoDialogo::eventFilter(QObject *objeto, QEvent *evento)
         w->isAncestorOf(m_dialogo->focusWidget()))
         return false;
     auto *k = static_cast<QKeyEvent *>(evento);
+    // A button's letter presses it, also where a page or a label of the dialog has that letter too
+    // ("C&omissão" beside "&Ok"): left to Qt, the first press would turn the page and the next only
+    // focus the button. The page is still reached by Ctrl+PgDown. The button acts as the key is
+    // offered as a shortcut, which comes first and reaches the dialog whatever control has the
+    // focus, and as Qt presses a button by its letter: shown pressed, clicked a moment later, once
+    // the key has been handled; the key itself then does nothing more.
+    if (QAbstractButton *b = botaoDaLetra(m_dialogo, *k)) {
+        evento->accept();
+        // A key held or pressed again while the button is shown pressed does not start it over.
+        if (antecipa && !b->isDown()) {
+            b->setFocus(Qt::ShortcutFocusReason);
+            b->animateClick();
+        }
+        return true;
+    }
+    if (antecipa)
+        return false;
     m_ultima = k->key();
     return trata(alvo, normaliza(k->key()), k->modifiers() & ~Qt::KeypadModifier);
 }

@@ -13,7 +13,8 @@ class QWidget;
 namespace shell {
 
 // The keys of a dialog, declared where it is built: Enter moves to the next input as Tab does and
-// presses a focused push button, the up arrow goes back, Esc cancels (reject), and the keys given
+// presses a focused push button, the up arrow goes back, Esc cancels (reject), Alt and a push
+// button's letter press it even where a page or a label shares the letter, and the keys given
 // run their actions. A control that uses a key itself keeps it: an editable multi-line text its
 // Enter, a list, grid, combo or spin box its arrows.
 //

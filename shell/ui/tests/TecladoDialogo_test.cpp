@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -160,6 +161,52 @@ TEST_P(TecladoDialogoTeste, ControleLivre)
     QTest::keyClick(d.nome, Qt::Key_Return);
     QTest::keyClick(d.nome, Qt::Key_Up);
     EXPECT_EQ(QApplication::focusWidget(), d.nome);
+}
+
+// Alt and a button's letter press it where a page shares the letter (the PDV settings' "C&omissão/Vendedor"
+// beside "&Ok"); the page stays. Two buttons of one letter are left to Qt: neither acts.
+TEST_P(TecladoDialogoTeste, LetraDoBotaoAntesDaPagina)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool segundoBotao;
+        int oks;
+    };
+    const Caso casos[] = {{"o botão e uma página da mesma letra", false, 1},
+                          {"dois botões da mesma letra", true, 0}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QDialog d;
+        auto *paginas = new QTabWidget(&d);
+        auto *campo = new QLineEdit;
+        paginas->addTab(campo, QStringLiteral("&Gerais"));
+        paginas->addTab(new QLineEdit, QStringLiteral("C&omissão"));
+        auto *ok = new QPushButton(QStringLiteral("&Ok"), &d);
+        auto *outro = new QPushButton(QStringLiteral("&Outro"), &d);
+        outro->setVisible(c.segundoBotao);
+        auto *l = new QVBoxLayout(&d);
+        l->addWidget(paginas);
+        l->addWidget(ok);
+        l->addWidget(outro);
+        int oks = 0, outros = 0;
+        QObject::connect(ok, &QPushButton::clicked, &d, [&] { ++oks; });
+        QObject::connect(outro, &QPushButton::clicked, &d, [&] { ++outros; });
+        auto *teclado = new TecladoDialogo(&d);
+        if (GetParam())
+            teclado->antesDosControles();
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        campo->setFocus();
+        QTest::keyClick(campo, Qt::Key_O, Qt::AltModifier);
+        QTest::qWait(300); // a button pressed by its letter clicks a moment later
+        EXPECT_EQ(oks, c.oks);
+        EXPECT_EQ(outros, 0);
+        if (!c.segundoBotao) {
+            EXPECT_EQ(paginas->currentIndex(), 0);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modos, TecladoDialogoTeste, ::testing::Values(false, true),
