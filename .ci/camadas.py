@@ -65,6 +65,8 @@ WIDGETS_FORA_DE_UI = {
 # Includes the Map does not allow that stand for now: (file, included header) -> reason.
 _INI_SEM_PLATFORM = ("reads Corvane.ini through platform's ini files, from before this check; "
                      "the Map row lists no platform")
+_VENDA_NO_BALCAO = ("the finalisation's several-workstation race has counters selling the same products through "
+                    "the sale's closing; pdv sits beside purchases in the Map")
 PERMITIDOS = {
     ("billing/variospedidos/tests/FaturaVariosPedidos_dbtest.cpp", "billing/cancelamento/CancelaFatur.h"):
         "a cancelled invoice of several orders gives its orders back to the search; the cancellation sits beside "
@@ -89,6 +91,10 @@ PERMITIDOS = {
     ("stock/ConfereMvGeral.cpp", "platform/ArquivoIni.h"): _INI_SEM_PLATFORM,
     ("pdv/ui/ExportaBalanca.cpp", "platform/ArquivoIni.h"):
         "the scale exports' starting folders are Corvane.ini settings; the pdv row lists no platform",
+    ("purchases/entrada/tests/FinalizacaoConcorrente_dbtest.cpp", "pdv/NumeracaoPedido.h"): _VENDA_NO_BALCAO,
+    ("purchases/entrada/tests/FinalizacaoConcorrente_dbtest.cpp", "pdv/encerramento/EstadoEncerramento.h"): _VENDA_NO_BALCAO,
+    ("purchases/entrada/tests/FinalizacaoConcorrente_dbtest.cpp", "pdv/encerramento/ServicoEncerramento.h"): _VENDA_NO_BALCAO,
+    ("purchases/entrada/tests/FinalizacaoConcorrente_dbtest.cpp", "pdv/tests/support/CaixasConcorrentes.h"): _VENDA_NO_BALCAO,
     ("prescriptions/ui/harness/JanelaReceitas.cpp", "prescriptions/tests/support/PedidoLentes.h"):
         "a developer's window on a fixture order (not built by default), linked with the test support",
     ("prescriptions/ui/harness/JanelaReceitas.cpp", "tests/support/BancoTeste.h"):
