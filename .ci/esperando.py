@@ -103,9 +103,7 @@ ESPERANDO = {
     **_rotinas("shell/estoque/MvGeral.h", "PAtualizaEspelhoEstoque", "no issue yet: the ledger's stock mirror"),
     **_rotinas("products/ChecagemProduto.h", "PAplicaIpi PAplicaSubsTribSaida PCarregaGradesBaixar",
                "no issue yet: product-register services"),
-    **_rotinas("products/Precos.h", "PCalcPrecoVenda FLucroPeloPreco FVerificaPreco",
-               "no issue yet: the product form's price tab (profit and price exits); no entry step calls them"),
-    **_rotinas("shell/financeiro/Contabil.h", "FNivelConta FPrefixoContaNivel FAbreContaCt FAnoMes "
+    **_rotinas("shell/financeiro/Contabil.h", "FNivelConta FPrefixoContaNivel FAbreContaCt "
                "FSaldoContabilAnterior",
                "no issue yet: the chart-of-accounts helpers for the accounting registers and reports; the "
                "entry's accounting reads its accounts by reduced code"),

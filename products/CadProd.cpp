@@ -191,6 +191,12 @@ void FCarregaPrecosCadProd(db::Conexao &c, ConfiguracaoCadProd &cfg)
     cfg.decimaisCusto = casas(paracad, QStringLiteral("DECIMAISPRECOCUSTO"));
     cfg.decimaisValorEntrada = casas(parafat, QStringLiteral("DECIMAISVLRENT"));
     cfg.decimaisQtdeEntrada = casas(parafat, QStringLiteral("DECIMAISQTDEENT"));
+    cfg.precoPeloLucro.calcPrecoVenda = FValorParametro(c, parafat, QStringLiteral("CALCPRECOVENDA"));
+    cfg.precoPeloLucro.calcPVMedioCusto =
+        shell::FExisteCampo(c, paracad, QStringLiteral("CALCPVMEDIOCUSTO"))
+            ? std::optional(FValorParametro(c, paracad, QStringLiteral("CALCPVMEDIOCUSTO")))
+            : std::nullopt;
+    cfg.precoPeloLucro.calcTxLucro = FValorParametro(c, parafat, QStringLiteral("CALCTXLUCRO"));
 }
 
 HabilitacaoCadProd FHabilitacaoCadProd(const EntradaHabilitacao &e)

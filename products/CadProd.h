@@ -1,5 +1,6 @@
 #pragma once
 
+#include "products/Precos.h"
 #include "products/ProdutoModelo.h"
 #include "products/VerificacoesProduto.h"
 #include "shell/db/Conexao.h"
@@ -59,6 +60,8 @@ struct ConfiguracaoCadProd
     int decimaisCusto = 2;        // PARACAD.DecimaisPrecoCusto
     int decimaisValorEntrada = 2; // PARAFAT.DECIMAISVLRENT: the three entry prices
     int decimaisQtdeEntrada = 2;  // PARAFAT.DECIMAISQTDEENT: the three entry quantities
+    // What leaving a profit field prices its tier by (PARAFAT.CalcPrecoVenda, PARACAD.CalcPVMedioCusto).
+    ParametrosPreco precoPeloLucro;
 };
 
 // The sort items; a seventh named after CampoLivreProd1 (first letter upper case).

@@ -4,6 +4,7 @@
 #include "products/GravaProduto.h"
 #include "products/MensagensProdutos.h"
 #include "products/NumeracaoProduto.h"
+#include "products/Precos.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
@@ -803,6 +804,10 @@ std::array<Decimal, 4> precos(const ProdutoModelo &m)
 
 RV preco(const ParametrosProduto &p, ProdutoModelo &m, int n)
 {
+    // The tier's profit follows its price first, whatever the zero rules then say.
+    FaixaPreco &faixa = m.Precos[std::size_t(n - 1)];
+    if (const std::optional<Decimal> lucro = FLucroPeloPreco(p.calcTxLucro, faixa.Preco, m.PrecoCusto))
+        faixa.Lucro = *lucro;
     std::array<Decimal, 4> v = precos(m);
     // "Aceita Preço Zero" is shown with serial control, for services.
     RV r = FValidaPreco(p, n, v, m.AceitaPrecoZero && p.controleSerie && servico(m));

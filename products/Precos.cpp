@@ -12,8 +12,6 @@ Decimal pct(const Decimal &v)
     return v / Decimal(100);
 }
 
-const char *const kNomesFaixa[] = {"", " 2", " 3", " 4"};
-
 } // namespace
 
 std::optional<Decimal> FBasePrecoVenda(const QString &calcPVMedioCusto, const Decimal &precoMedio,
@@ -56,36 +54,6 @@ std::optional<Decimal> FLucroPeloPreco(const QString &calcTxLucro, const Decimal
     if (calcTxLucro != u"S" || preco.zero() || custo.zero())
         return std::nullopt;
     return (preco / custo - Decimal(1)) * Decimal(100);
-}
-
-shell::Recusa FVerificaPreco(const RegraPreco &regra, const Decimal &preco)
-{
-    const int faixa = qBound(1, regra.faixa, 4);
-    auto recusa = [](const QString &texto) {
-        return shell::Recusa::de(texto, {}, shell::TipoMensagem::Informacao);
-    };
-    auto zera = [&](const QString &texto) {
-        const QString campo = faixa == 1 ? QStringLiteral("Preco") : QStringLiteral("Preco%1").arg(faixa);
-        return shell::Recusa::de(texto, campo, shell::TipoMensagem::Informacao).limpando();
-    };
-    if (regra.precoPorCheio && regra.faixa == 1) {
-        if (preco <= Decimal(0))
-            return zera(produtos::kMsgPrecoPorZero);
-        if (preco > regra.preco2)
-            return recusa(produtos::kMsgPreco1MaiorQuePreco2);
-    }
-    if (regra.precoPorCheio && regra.faixa == 2 && preco <= Decimal(0))
-        return zera(produtos::kMsgPrecoCheioZero);
-    if (regra.aceitaPrecoZero || preco > Decimal(0) || !regra.parametroZero)
-        return {};
-    const QString nome = QLatin1String(kNomesFaixa[faixa - 1]);
-    if (*regra.parametroZero == u"0")
-        return zera(QStringLiteral("Preço de venda") + nome + QStringLiteral(" não pode ser zero."));
-    shell::Recusa r;
-    if (*regra.parametroZero == u"1")
-        r.avisa(QStringLiteral("Atenção: Preço de venda") + nome + QStringLiteral(" é zero."),
-                shell::TipoMensagem::Informacao);
-    return r;
 }
 
 bool FPodeAlterarPreco(const QString &precosAAlterar, int faixa)

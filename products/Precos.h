@@ -37,23 +37,6 @@ std::optional<Decimal> PCalcPrecoVenda(const ParametrosPreco &p, const Decimal &
 std::optional<Decimal> FLucroPeloPreco(const QString &calcTxLucro, const Decimal &preco,
                                        const Decimal &custo);
 
-// The price validator of a tier (1 to 4) answers its refusal in an information box; a zero price
-// refused outright clears and focuses the tier's price ("Preco", "Preco2" ...), one accepted with a
-// warning carries it as an information warning.
-// PARAFAT.PRECOPRODUTO<n> (none without the column): "0" refuses a price not above zero, "1"
-// accepts it with a warning, anything else accepts it. "Aceita Preço Zero" shown and ticked
-// accepts any price. With the full-price mode of e-commerce, tier 1 is "Preço Por" (not zero,
-// not above price 2) and tier 2 "Preço Cheio" (not zero).
-struct RegraPreco
-{
-    int faixa = 1;
-    std::optional<QString> parametroZero;
-    bool aceitaPrecoZero = false;
-    bool precoPorCheio = false;
-    Decimal preco2; // for tier 1 in the full-price mode
-};
-shell::Recusa FVerificaPreco(const RegraPreco &regra, const Decimal &preco);
-
 // CADUSUA.PrecosAAlterar holds "1".."4" for the sale prices and "C" (tier 5) for the cost,
 // anywhere in the text.
 bool FPodeAlterarPreco(const QString &precosAAlterar, int faixa);

@@ -83,6 +83,7 @@ ParametrosProduto FCarregaParametrosProduto(db::Conexao &c, const shell::Sessao 
     const char *precos[] = {"PRECOPRODUTO1", "PRECOPRODUTO2", "PRECOPRODUTO3", "PRECOPRODUTO4"};
     for (int i = 0; i < 4; ++i)
         p.precoProduto[std::size_t(i)] = FValorParametro(c, "PARAFAT", precos[i]);
+    p.calcTxLucro = FValorParametro(c, "PARAFAT", "CALCTXLUCRO");
     p.controleSerie = FValorParametro(c, "PARAFAT", "CONTROLESERIE") == u"S";
     p.controleLote = FValorParametro(c, "PARAFAT", "CONTROLELOTE") == u"S";
     p.controleReceituario = FValorParametro(c, "PARAFAT", "CONTROLERECEITUARIO") == u"S";

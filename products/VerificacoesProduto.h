@@ -43,6 +43,7 @@ struct ParametrosProduto
     QString codEmpresa;                    // current branch
     int esquemaCodigo = 0;                 // numbering mode (FEsquemaCodigo)
     std::array<QString, 4> precoProduto{}; // PARAFAT.PRECOPRODUTO1..4: "0" refuse, "1" warn a zero price
+    QString calcTxLucro;                   // PARAFAT.CalcTxLucro "S": a price checked sets its profit
     bool usaECommerce = false;             // price 1 is "Preço Por" and price 2 "Preço Cheio"
     bool controleSerie = false;            // PARAFAT.ControleSerie "S": serial edit and "Aceita Preço Zero"
     bool controleLote = false;             // PARAFAT.ControleLote "S"

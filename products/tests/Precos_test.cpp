@@ -56,47 +56,6 @@ TEST(Precos, LucroPeloPreco)
     EXPECT_FALSE(FLucroPeloPreco(QStringLiteral("N"), D("12.00"), D("10.00")));
 }
 
-TEST(Precos, PrecoZeroPorFaixa)
-{
-    constexpr auto I = shell::TipoMensagem::Informacao;
-    const struct
-    {
-        int faixa;
-        const char *parametro; // nullptr: no column
-        bool aceitaZero, porCheio;
-        const char *preco, *preco2;
-        const char *aviso; // accepted with this information warning
-        teste::RecusaEsperada recusa;
-    } casos[] = {
-        {3, "1", false, false, "0", "0", "Atenção: Preço de venda 3 é zero.", {}},
-        {2, "0", false, false, "0", "0", "", {"Preço de venda 2 não pode ser zero.", I, "", "Preco2", true}},
-        {4, "0", true, false, "0", "0", "", {}}, // "Aceita Preço Zero"
-        {4, "2", false, false, "0", "0", "", {}},
-        {4, nullptr, false, false, "0", "0", "", {}},
-        {1, "0", false, false, "0", "0", "", {"Preço de venda não pode ser zero.", I, "", "Preco", true}},
-        {1, "1", false, false, "0", "0", "Atenção: Preço de venda é zero.", {}},
-        {3, "0", false, false, "5", "0", "", {}},
-        {2, "2", false, true, "0", "0", "", {"\"Preço Cheio\" não pode ser zero.", I, "", "Preco2", true}},
-        {1, "2", false, true, "15", "12", "", {"Preço 1 não pode ser superior ao preço 2.", I}},
-        {1, "2", false, true, "0", "12", "", {"\"Preço Por\" não pode ser zero.", I, "", "Preco", true}},
-    };
-    for (const auto &c : casos) {
-        SCOPED_TRACE(::testing::Message() << c.faixa << " " << c.preco << " " << c.recusa.texto);
-        RegraPreco r{c.faixa, {}, c.aceitaZero, c.porCheio, D(c.preco2)};
-        if (c.parametro)
-            r.parametroZero = QString::fromLatin1(c.parametro);
-        const shell::Recusa v = FVerificaPreco(r, D(c.preco));
-        teste::confereRecusa(v, c.recusa);
-        if (*c.aviso) {
-            ASSERT_EQ(v.avisos.size(), 1u);
-            EXPECT_EQ(v.avisos[0].texto, S(c.aviso));
-            EXPECT_EQ(v.avisos[0].tipo, I);
-        } else {
-            EXPECT_TRUE(v.avisos.empty());
-        }
-    }
-}
-
 TEST(Precos, PermissaoDeAlterar)
 {
     const QString texto = QStringLiteral("13C");

@@ -103,7 +103,7 @@ TEST(CamposProduto, PrecosDeVenda)
         const char *modo; // PARAFAT.PRECOPRODUTOn
         bool ecommerce, aceitaZero;
         int n;
-        const char *preco, *preco2, *mensagem, *aviso;
+        const char *preco, *preco2, *mensagem, *aviso; // preco2: tier 3's or 4's own price for those tiers
     } casos[] = {
         {"1", false, false, 1, "0", "0", "", "Atenção: Preço de venda é zero."},
         {"0", false, false, 1, "0", "0", "Preço de venda não pode ser zero.", ""},
@@ -117,12 +117,17 @@ TEST(CamposProduto, PrecosDeVenda)
         {"", true, false, 1, "5", "5", "", ""},
         {"", true, false, 1, "6", "0", "", ""},
         {"", true, false, 2, "6", "0", "\"Preço Cheio\" não pode ser zero.", ""},
+        {"1", false, false, 3, "1", "0", "", "Atenção: Preço de venda 3 é zero."},
+        {"0", false, false, 4, "1", "0", "Preço de venda 4 não pode ser zero.", ""},
+        {"0", false, true, 4, "1", "0", "", ""},
     };
     for (const auto &c : casos) {
         ParametrosProduto p;
         p.usaECommerce = c.ecommerce;
         p.precoProduto.fill(QString::fromLatin1(c.modo));
         std::array<Decimal, 4> precos{D(c.preco), D(c.preco2), D("1"), D("1")};
+        if (c.n > 2)
+            precos[std::size_t(c.n - 1)] = D(c.preco2);
         const Decimal antes = precos[std::size_t(c.n - 1)];
         const auto r = FValidaPreco(p, c.n, precos, c.aceitaZero);
         EXPECT_EQ(r.texto, S(c.mensagem)) << c.modo << c.n << c.preco;

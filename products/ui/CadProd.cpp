@@ -700,6 +700,7 @@ void TFCdProd::PReleConfiguracoes()
     const ParametrosProduto p = FCarregaParametrosProduto(conexao(), shell::sessaoAtual());
     // The price rules; what the form set itself stays.
     m_parametros.precoProduto = p.precoProduto;
+    m_parametros.calcTxLucro = p.calcTxLucro;
     m_parametros.aceitaCustoZero = p.aceitaCustoZero;
     aplicaConfiguracao();
     aplicaRotulos();
@@ -1691,9 +1692,43 @@ bool TFCdProd::FTeclaF12(int &tecla)
     return shell::TFrmCadastroBasico::FTeclaF12(tecla);
 }
 
+int TFCdProd::faixaDoCampo(const QObject *campo, const char *prefixo) const
+{
+    for (int n = 1; n <= 4; ++n)
+        if (campo && campo == edit(QLatin1String(prefixo) + (n == 1 ? QString() : QString::number(n))))
+            return n;
+    return 0;
+}
+
+void TFCdProd::PCalcPrecoVenda(int faixa)
+{
+    const QString n = faixa == 1 ? QString() : QString::number(faixa);
+    shell::EditorValor *preco = valor(QStringLiteral("Preco") + n);
+    if (const std::optional<Decimal> calculado = produtos::PCalcPrecoVenda(
+            configuracao.precoPeloLucro, valor(QStringLiteral("PrecoMedio"))->valor(),
+            valor(QStringLiteral("PrecoCusto"))->valor(), valor(QStringLiteral("Sugestao"))->valor(),
+            valor(QStringLiteral("Dvv"))->valor(), valor(QStringLiteral("Lucro") + n)->valor(),
+            preco->casas()))
+        preco->defineValor(*calculado);
+}
+
+void TFCdProd::lucroPeloPreco(int faixa, bool soPositivos)
+{
+    const QString n = faixa == 1 ? QString() : QString::number(faixa);
+    const Decimal preco = valor(QStringLiteral("Preco") + n)->valor();
+    const Decimal custo = valor(QStringLiteral("PrecoCusto"))->valor();
+    if (soPositivos && (preco <= Decimal(0) || custo <= Decimal(0)))
+        return;
+    if (const std::optional<Decimal> lucro = FLucroPeloPreco(m_parametros.calcTxLucro, preco, custo))
+        valor(QStringLiteral("Lucro") + n)->defineValor(*lucro);
+}
+
 bool TFCdProd::FTeclaEnter(int &tecla)
 {
     QWidget *foco = focusWidget();
+    // A price confirmed with Enter sets its profit before its check runs.
+    if (const int faixa = faixaDoCampo(foco, "Preco"); faixa && m_edita)
+        lucroPeloPreco(faixa, false);
     // Enter walks the applications; from the last one to Ok.
     if (foco && foco == ListaAplic) {
         if (!ListaAplic->avanca() && botao(Botao::Ok)->isEnabled())
@@ -1826,6 +1861,16 @@ void TFCdProd::PGravaEstadoJanela()
 
 bool TFCdProd::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // Leaving a profit, by any key or the mouse, prices its tier; entering tier 1's shows the profit its
+    // price gives.
+    if ((evento->type() == QEvent::FocusOut || evento->type() == QEvent::FocusIn) && m_edita)
+        if (const int faixa = faixaDoCampo(objeto, "Lucro");
+            faixa && static_cast<QWidget *>(objeto)->isEnabled()) {
+            if (evento->type() == QEvent::FocusOut)
+                PCalcPrecoVenda(faixa);
+            else if (faixa == 1)
+                lucroPeloPreco(1, true);
+        }
     // Tab from the last output CFOP goes on to the manufacturer too, unchecked as Tab leaves a field.
     if (evento->type() == QEvent::KeyPress && m_edita && objeto == edit(QStringLiteral("CFOPForaUF")))
         if (auto *k = static_cast<QKeyEvent *>(evento);

@@ -134,6 +134,11 @@ private:
     // The captions the installation names: region 00, the second currency.
     void aplicaRotulos();
     void mostraDolarReal();
+    // Tier n (1..4) of the price tab: the price its profit gives (PCalcPrecoVenda), the profit its
+    // price gives (`soPositivos`: both price and cost above zero, as entering tier 1's profit asks).
+    void PCalcPrecoVenda(int faixa);
+    void lucroPeloPreco(int faixa, bool soPositivos);
+    int faixaDoCampo(const QObject *campo, const char *prefixo) const;
     void mostraCampo(const char *nome, bool visivel);
     // Where Enter goes from the last fields of the substitution page and from the last CFOP, when
     // not to the next field; null: the next field.

@@ -263,9 +263,7 @@ void PAtualizaSaldoContabil(db::Conexao &conexao, const QString &operacao, const
     const bool usaAntigo = operacao != QLatin1String("I");
     const bool usaNovo = operacao != QLatin1String("E");
     const LancamentoCtb &atual = usaNovo ? novo : antigo;
-    const auto anoMes = [](const QDate &d) {
-        return d.isValid() ? d.toString(QStringLiteral("yyyyMM")) : QString();
-    };
+    const auto anoMes = [](const QDate &d) { return FAnoMes(d.toString(QStringLiteral("dd/MM/yyyy"))); };
     // The new branch and reduced account win when both sides have one.
     QString empresa = usaAntigo ? antigo.codEmpresa : QString();
     if (usaNovo && !novo.codEmpresa.isEmpty())
@@ -354,7 +352,7 @@ Decimal FSaldoContabil(db::Conexao &conexao, const QString &codEmpresaIni, const
              {QStringLiteral("PCONTA"), padrao},
              {QStringLiteral("PPRIMEIRO"), QDate(d.year(), d.month(), 1)},
              {QStringLiteral("PDIA"), d},
-             {QStringLiteral("PANOMES"), d.toString(QStringLiteral("yyyyMM"))}})
+             {QStringLiteral("PANOMES"), FAnoMes(data)}})
         .primeira()
         .decimal(u"SALDOATUAL");
 }

@@ -369,6 +369,63 @@ TEST_F(CadProdFormTest, AlteracaoGuardaOQueNaoMudou)
     EXPECT_EQ(campo("Descricao")->text(), QStringLiteral("BOMBA DAGUA"));
 }
 
+// The price tab under "price by profit" and "profit by price": leaving a profit by any key prices its tier on
+// the cost with the variable expenses; a profit of 0 leaves its price; a price confirmed with Enter sets its
+// profit on the cost (none with cost 0), and Ok checks every price so again before it saves.
+TEST_F(CadProdFormTest, LucroEPrecoUmPeloOutro)
+{
+    conexao->executarDireto(QStringLiteral(
+        "INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO, TIPOPROD, UNIDADEENT, UNIDADESAIDA, CODTRIBUT00, "
+        "ALIQICMSREG00, BASEICMSREG00, PRECO, PRECO3, PRECO4) VALUES ('000021', 'FILTRO', 'S', 'R', 'UN', "
+        "'UN', "
+        "'000', 18, 100, 20, 7, 9)"));
+    conexao->executarDireto(QStringLiteral(
+        "UPDATE PARAFAT SET CALCPRECOVENDA = 'S', CALCTXLUCRO = 'S', DECIMAISPRECOSPRODUTO = 3"));
+    conexao->executarDireto(QStringLiteral("UPDATE PARACAD SET CALCPVMEDIOCUSTO = 'N'"));
+    form->PReleConfiguracoes();
+    tecla(Qt::Key_F5);
+    chave("21");
+    tecla(Qt::Key_F3);
+    ASSERT_TRUE(campo("Lucro2")->isEnabled());
+    valor("PrecoCusto")->defineValor(D("10"));
+    valor("Dvv")->defineValor(D("5"));
+    const auto sai = [&](const char *nome, const char *texto, Qt::Key k) {
+        campo(nome)->setFocus();
+        campo(nome)->selectAll();
+        digita(QString::fromUtf8(texto));
+        tecla(k);
+    };
+    // 10 x 1.05 x 1.30, to the price's three decimals; Tab and Enter alike.
+    sai("Lucro2", "30", Qt::Key_Tab);
+    EXPECT_EQ(valor("Preco2")->valor(), D("13.65"));
+    sai("Lucro", "10", Qt::Key_Return);
+    EXPECT_EQ(valor("Preco")->valor(), D("11.55"));
+    sai("Lucro3", "0", Qt::Key_Tab);
+    EXPECT_EQ(valor("Preco3")->valor(), D("7"));
+    // 12 on a cost of 10: 20 %; Tab runs no check.
+    sai("Preco4", "12", Qt::Key_Tab);
+    EXPECT_EQ(valor("Lucro4")->valor(), D("0"));
+    sai("Preco4", "12", Qt::Key_Return);
+    EXPECT_EQ(valor("Lucro4")->valor(), D("20"));
+    valor("PrecoCusto")->defineValor(D("0"));
+    sai("Preco4", "15", Qt::Key_Return);
+    EXPECT_EQ(valor("Lucro4")->valor(), D("20"));
+    valor("PrecoCusto")->defineValor(D("10"));
+    form->BtOkClick();
+    const db::Linha p = conexao
+                            ->consultar(QStringLiteral("SELECT PRECO, LUCRO, PRECO2, LUCRO2, PRECO3, PRECO4, "
+                                                       "LUCRO4 FROM PRODUTO WHERE CODPROD = '000021'"))
+                            .primeira();
+    EXPECT_EQ(p.decimal(u"PRECO2"), D("13.65")) << mensagens.textos().join(u'|').toStdString();
+    // Ok's check of price 2 takes its profit on the cost alone, without the expenses: 13.65 / 10.
+    EXPECT_EQ(p.decimal(u"LUCRO2"), D("36.5"));
+    EXPECT_EQ(p.decimal(u"PRECO"), D("11.55"));
+    EXPECT_EQ(p.decimal(u"PRECO3"), D("7"));
+    // Ok checks the prices again: 15 on the cost of 10 is 50 %.
+    EXPECT_EQ(p.decimal(u"PRECO4"), D("15"));
+    EXPECT_EQ(p.decimal(u"LUCRO4"), D("50"));
+}
+
 // The IPI belongs to own production: Alteração of another kind shows it emptied and saves it so;
 // of kind "P" it is kept. The factor follows the units, the picture button is there.
 TEST_F(CadProdFormTest, AlteracaoPorTipoDeProducao)
