@@ -36,6 +36,9 @@ def _rotinas(cabecalho, nomes, razao):
 # linked, "header.h Routine" for a routine nobody calls.
 ESPERANDO = {
     # files not linked
+    # the monthly fiscal file: the run form that writes it comes with the gatherers' look-ups
+    "fiscal/sintegra/Registros.cpp": "143",
+    "fiscal/sintegra/Gravador.cpp": "143",
     "station/DadosPosto.cpp": "148",
     **_rotinas("billing/impressao/CamposLayout.h", "PCarregaMemos", "141"),
     # the purchase entry's removals the save does not call: the ledger reversal is the item reversal's (every
