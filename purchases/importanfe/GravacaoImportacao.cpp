@@ -75,6 +75,36 @@ QString FGravaImportacaoNFe(db::Conexao &conexao, EntradaProdutos &e, Mapeamento
     return {};
 }
 
+QString FGravaRecebimentoTransferencia(db::Conexao &conexao, EntradaProdutos &e, MapeamentoNFe &m,
+                                       const NotaSaidaTransf &nota, bool atualizaEstoque, const QDate &hoje,
+                                       const PortasGravacao &portas)
+{
+    const shell::Sessao &sessao = e.sessao();
+    EntradaProdutos copia = e;
+    try {
+        shell::PExecutaUnidade(conexao, [&] {
+            m.PAtualizaLeitor();
+            PRecebeNotaTransferencia(conexao, sessao, nota, m.codFornec, m.numeroNf, atualizaEstoque);
+            copia = e;
+            m.PTransfereEntrada(copia);
+            copia.defineTexto(QStringLiteral("CCFOP"), copia.cfopsImportados.left(9));
+            copia.defineTexto(QStringLiteral("CCFOP2"), copia.cfopsImportados.mid(9, 9));
+            copia.campo(QStringLiteral("CodOper")).habilitado = false;
+            if (const shell::Recusa r = FValidaCabecalho(conexao, copia, hoje); r.recusada())
+                throw shell::ErroNegocio(r.texto);
+            FImportaNFe(conexao, copia, m.leitor(), QStringLiteral("v200"), portas, true);
+            PVinculaEntradaTransferencia(conexao, sessao, nota, m.codFornec, m.numeroNf);
+        });
+    } catch (const std::exception &ex) {
+        const QString t = motivo(ex);
+        if (t.startsWith(S("Não foi possível importar a NF-e.")) || t == FMensagemTransferenciaJaRecebida())
+            return t;
+        return S("Erro na importação da NF-e!\rMotivo: ") + t;
+    }
+    e = std::move(copia);
+    return {};
+}
+
 void PDepoisDaImportacao(db::Conexao &conexao, EntradaProdutos &e)
 {
     PDepoisDeGravarCabecalho(conexao, e);

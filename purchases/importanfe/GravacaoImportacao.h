@@ -3,6 +3,7 @@
 #include "purchases/entrada/EntradaProdutos.h"
 #include "purchases/entrada/PortasGravacao.h"
 #include "purchases/importanfe/ModeloMapeamento.h"
+#include "purchases/importanfe/NotasReceber.h"
 
 #include <QDate>
 #include <QString>
@@ -20,6 +21,14 @@ namespace compras {
 QString FGravaImportacaoNFe(db::Conexao &conexao, EntradaProdutos &e, MapeamentoNFe &m,
                             const QString &arquivo, const QString &versao, const QDate &hoje,
                             const PortasGravacao &portas = portasGravacao());
+
+// A sister branch's transfer invoice received, in one unit: the claim first (a second workstation is told it
+// was received), the serials copied when the operation moves stock (`atualizaEstoque`), the branch's product
+// rows, the hand-over, the entry's header check, the entry itself (its serial products taken, their serials
+// came along) and its link to the invoice. Empty when committed; else the text for the clerk, nothing kept.
+QString FGravaRecebimentoTransferencia(db::Conexao &conexao, EntradaProdutos &e, MapeamentoNFe &m,
+                                       const NotaSaidaTransf &nota, bool atualizaEstoque, const QDate &hoje,
+                                       const PortasGravacao &portas = portasGravacao());
 
 // After an import or a transfer's receipt: the items page with the header saved, a new item open for the
 // clerk to go on ("I"), and the instalments, alteration and deletion of the header not offered.

@@ -505,32 +505,8 @@ void PRecebeTransferencia(TFEntProd &form, const NotaSaidaTransf &nota)
     p.hoje = QDate::currentDate();
     const bool atualizaEstoque = operacao->sim("ATUALEST");
     // The claim, serials, product rows, header check, the entry and its link: one unit, all or nothing.
-    const auto grava = [&](MapeamentoNFe &m) -> QString {
-        EntradaProdutos copia = e;
-        try {
-            shell::PExecutaUnidade(conexao, [&] {
-                m.PAtualizaLeitor();
-                PRecebeNotaTransferencia(conexao, sessao, nota, m.codFornec, m.numeroNf, atualizaEstoque);
-                copia = e;
-                m.PTransfereEntrada(copia);
-                copia.defineTexto(QStringLiteral("CCFOP"), copia.cfopsImportados.left(9));
-                copia.defineTexto(QStringLiteral("CCFOP2"), copia.cfopsImportados.mid(9, 9));
-                copia.campo(QStringLiteral("CodOper")).habilitado = false;
-                if (const shell::Recusa r = FValidaCabecalho(conexao, copia, QDate::currentDate());
-                    r.recusada())
-                    throw shell::ErroNegocio(r.texto);
-                FImportaNFe(conexao, copia, m.leitor(), QStringLiteral("v200"), portasGravacao(), true);
-                PVinculaEntradaTransferencia(conexao, sessao, nota, m.codFornec, m.numeroNf);
-            });
-        } catch (const std::exception &ex) {
-            const QString t = motivo(ex);
-            if (t.startsWith(S("Não foi possível importar a NF-e.")) ||
-                t == FMensagemTransferenciaJaRecebida())
-                return t;
-            return S("Erro na importação da NF-e!\rMotivo: ") + t;
-        }
-        e = std::move(copia);
-        return {};
+    const auto grava = [&](MapeamentoNFe &m) {
+        return FGravaRecebimentoTransferencia(conexao, e, m, nota, atualizaEstoque, QDate::currentDate());
     };
     TFProdutosImportadosNFe mapeamento(conexao, sessao, *leitor, std::move(p), grava, &form);
     mapeamento.mapeamento().codFornec = fornecedor->codigo;
