@@ -3,6 +3,7 @@
 #include "purchases/entrada/ListasEntrada.h"
 #include "purchases/importanfe/DadosGeraisNFe.h"
 #include "registers/AcessoCadastros.h"
+#include "registers/ui/Parceiros.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/TecladoDialogo.h"
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -117,9 +119,30 @@ TFDadosGeraisNFe::TFDadosGeraisNFe(db::Conexao &conexao, const DadosGeraisNFe &d
             auto *h = new QHBoxLayout(w);
             h->setContentsMargins(0, 0, 0, 0);
             h->addWidget(e);
+            BtincluiTransp = new QPushButton(QStringLiteral("+"), w);
+            BtincluiTransp->setObjectName(QStringLiteral("BtincluiTransp"));
+            BtincluiTransp->setToolTip(S("Inclui Transportadoras"));
+            BtincluiTransp->setAccessibleName(S("Inclui Transportadoras"));
+            BtincluiTransp->setAutoDefault(false);
+            BtincluiTransp->setFixedWidth(28);
+            h->addWidget(BtincluiTransp);
             linha = w;
         }
         (c.conhecimento ? fc : fa)->addRow(S(c.rotulo), linha);
+    }
+    // With the freight equal to its ICMS base the situation is the bill's tax situation.
+    if (auto *rotulo = qobject_cast<QLabel *>(fc->labelForField(campo("SitFreteConhec")))) {
+        const auto rotula = [this, rotulo] {
+            const QString frete = campo("FreteConhec")->text().trimmed();
+            rotulo->setText(!frete.isEmpty() && shell::FValorDigitado(frete) > Decimal(0) &&
+                                    shell::FValorDigitado(frete) ==
+                                        shell::FValorDigitado(campo("BaseIcmConhec")->text())
+                                ? S("Sit. Tributária")
+                                : S("Sit. Frete (1, 2, 3)"));
+        };
+        for (const char *n : {"FreteConhec", "BaseIcmConhec"})
+            connect(campo(n), &QLineEdit::textChanged, rotulo, rotula);
+        rotula();
     }
     if (auto *h = qobject_cast<QHBoxLayout *>(fc->itemAt(0, QFormLayout::FieldRole)->widget()->layout()))
         h->addWidget(m_campos.value(QStringLiteral("MostraTransportadora")), 1);
@@ -143,6 +166,13 @@ TFDadosGeraisNFe::TFDadosGeraisNFe(db::Conexao &conexao, const DadosGeraisNFe &d
 
     connect(BtOKImp, &QPushButton::clicked, this, [this] { BtOKImpClick(); });
     connect(BtCancelarImp, &QPushButton::clicked, this, &QDialog::reject);
+    // The carriers' register over this dialog; the carrier registered there is then typed by its code.
+    connect(BtincluiTransp, &QPushButton::clicked, this, [] {
+        auto *f = new cadastros::TFCadTrans;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->setWindowModality(Qt::ApplicationModal);
+        f->show();
+    });
     auto *teclado = new shell::TecladoDialogo(this);
     teclado->antesDosControles()
         .confere(campo("CodTranspt"), [this] { return confereTransportadora(); })

@@ -31,7 +31,7 @@ public:
                      bool contasDebCred = false);
     const DadosGeraisNFe &dados() const { return m_dados; }
     QLineEdit *campo(const char *nome) const { return m_campos.value(QString::fromLatin1(nome)); }
-    QPushButton *BtOKImp = nullptr, *BtCancelarImp = nullptr;
+    QPushButton *BtOKImp = nullptr, *BtCancelarImp = nullptr, *BtincluiTransp = nullptr;
     QComboBox *MostraContaCxa = nullptr, *MostraCentroCusto = nullptr;
     void BtOKImpClick();
 

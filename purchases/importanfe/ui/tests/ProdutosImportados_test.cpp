@@ -2,6 +2,7 @@
 
 #include "purchases/entrada/ui/ParcelasPagar.h"
 #include "purchases/importanfe/ui/DadosGerais.h"
+#include "registers/ui/Parceiros.h"
 
 #include "shell/nucleo/Mensagens.h"
 #include "tests/support/AplicacaoTeste.h"
@@ -11,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -235,8 +237,13 @@ TEST_F(ProdutosImportados, DadosGeraisDoConhecimento)
               QStringList{
                   S("O Valor do frete de conhecimento não pode ser zero pois o \rtipo do seu frete é FOB.")});
     EXPECT_TRUE(d.isVisible());
+    auto *rotuloSituacao =
+        qobject_cast<QLabel *>(d.findChild<QFormLayout *>()->labelForField(d.campo("SitFreteConhec")));
+    ASSERT_NE(rotuloSituacao, nullptr);
+    EXPECT_EQ(rotuloSituacao->text(), S("Sit. Frete (1, 2, 3)"));
     d.campo("FreteConhec")->setText(S("25,00"));
     d.campo("BaseIcmConhec")->setText(S("25,00"));
+    EXPECT_EQ(rotuloSituacao->text(), S("Sit. Tributária")) << "the freight equal to its base";
     d.campo("AliqIcmConhec")->setText(S("12"));
     d.campo("SitFreteConhec")->setText(S("1"));
     d.campo("VencFreteConh")->setText(S("10/02/2027"));
@@ -246,6 +253,22 @@ TEST_F(ProdutosImportados, DadosGeraisDoConhecimento)
     EXPECT_EQ(d.dados().icmConhec, S("3,00"));
     EXPECT_EQ(d.dados().stConhec, S("2,50"));
     EXPECT_EQ(d.dados().codTranspt, S("0007"));
+}
+
+// "Inclui Transportadoras" opens the carriers' register over the dialog.
+TEST_F(ProdutosImportados, IncluiTransportadoras)
+{
+    compras::TFDadosGeraisNFe d(*cx, {}, Decimal(40), QDate(2027, 1, 2));
+    d.show();
+    ASSERT_TRUE(d.BtincluiTransp->isEnabled());
+    d.BtincluiTransp->click();
+    QWidget *transp = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<cadastros::TFCadTrans *>(w) && w->isVisible())
+            transp = w;
+    ASSERT_NE(transp, nullptr);
+    EXPECT_EQ(transp->windowModality(), Qt::ApplicationModal);
+    delete transp;
 }
 
 // The term by the keyboard and F12: a typed "1" is term 001, an unknown one is refused and cleared; F12 with
