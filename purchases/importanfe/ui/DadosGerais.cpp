@@ -121,7 +121,9 @@ TFDadosGeraisNFe::TFDadosGeraisNFe(db::Conexao &conexao, const DadosGeraisNFe &d
             h->addWidget(e);
             BtincluiTransp = new QPushButton(QStringLiteral("+"), w);
             BtincluiTransp->setObjectName(QStringLiteral("BtincluiTransp"));
-            BtincluiTransp->setToolTip(S("Inclui Transportadoras"));
+            BtincluiTransp->setToolTip(S("Inclui Transportadoras") + QStringLiteral(" (F2)"));
+            // Enter walks past it (it would open the register); F2 or the mouse press it.
+            BtincluiTransp->setFocusPolicy(Qt::ClickFocus);
             BtincluiTransp->setAccessibleName(S("Inclui Transportadoras"));
             BtincluiTransp->setAutoDefault(false);
             BtincluiTransp->setFixedWidth(28);
@@ -186,6 +188,7 @@ TFDadosGeraisNFe::TFDadosGeraisNFe(db::Conexao &conexao, const DadosGeraisNFe &d
                      leCampos();
                      return confere(FValidaCentroCusto(m_conexao, m_dados, m_centroCustoObrigatorio));
                  })
+        .tecla(Qt::Key_F2, BtincluiTransp)
         .executa(campo("ContaCxa"), Qt::Key_F4, [this] { MostraContaCxa->showPopup(); })
         .executa(campo("CentroCusto"), Qt::Key_F4, [this] { MostraCentroCusto->showPopup(); });
     for (const char *n : {"ContaCxa", "CentroCusto"})

@@ -366,6 +366,8 @@ void TFProdutosImportadosNFe::BtParcelasClick()
     PCarregaParcelasNFEntrC(m_conexao, m_sessao.CodEmpresaAtual, m_m.codFornec, m_m.numeroNf, m_m.parcelas);
     TFParcelasPagarNFe dialogo(this, m_conexao, m_m.parcelas,
                                QDate::fromString(Dt_Entrada->text(), QStringLiteral("dd/MM/yyyy")));
+    // The instalments add up to the invoice's total.
+    dialogo.modelo().alvo = shell::FArredonda(2, FValorNFe(m_m.leitor().FTotalVNF()));
     dialogo.carrega();
     status->setText(S("Parcelas avulsas"));
     dialogo.exec();

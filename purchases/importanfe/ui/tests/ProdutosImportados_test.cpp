@@ -5,6 +5,7 @@
 #include "registers/ui/Parceiros.h"
 
 #include "shell/nucleo/Mensagens.h"
+#include "shell/ui/MensageiroJanela.h"
 #include "tests/support/AplicacaoTeste.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/QuandoModal.h"
@@ -255,13 +256,18 @@ TEST_F(ProdutosImportados, DadosGeraisDoConhecimento)
     EXPECT_EQ(d.dados().codTranspt, S("0007"));
 }
 
-// "Inclui Transportadoras" opens the carriers' register over the dialog.
+// "Inclui Transportadoras" (F2) opens the carriers' register over the dialog; Enter walks past it.
 TEST_F(ProdutosImportados, IncluiTransportadoras)
 {
     compras::TFDadosGeraisNFe d(*cx, {}, Decimal(40), QDate(2027, 1, 2));
     d.show();
     ASSERT_TRUE(d.BtincluiTransp->isEnabled());
-    d.BtincluiTransp->click();
+    QApplication::setActiveWindow(&d);
+    d.campo("CodTranspt")->setFocus();
+    tecla(&d, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), d.campo("PlacaVeiculo"))
+        << "Enter walks past the register's button";
+    tecla(&d, Qt::Key_F2);
     QWidget *transp = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (qobject_cast<cadastros::TFCadTrans *>(w) && w->isVisible())
@@ -283,7 +289,7 @@ TEST_F(ProdutosImportados, PrazoEParcelasAvulsas)
     QString colunas, valores;
     for (int i = 1; i <= 7; ++i) {
         colunas += QStringLiteral(", VLRPARC0%1, VENCPARC0%1").arg(i);
-        valores += QStringLiteral(", 10, '2027-0%1-10'").arg(i + 1);
+        valores += QStringLiteral(", %1, '2027-0%2-10'").arg(i == 7 ? 10 : 5).arg(i + 1);
     }
     cx->executar(S("INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF") + colunas +
                  S(") VALUES ('01', '000012', "
@@ -321,6 +327,7 @@ TEST_F(ProdutosImportados, PrazoEParcelasAvulsas)
     mensagens.limpa();
     QString statusNoDialogo;
     int linhasPreenchidas = -1;
+    bool aceito = false;
     teste::quandoModal([&](QWidget *w) {
         auto *d = qobject_cast<compras::TFParcelasPagarNFe *>(w);
         ASSERT_NE(d, nullptr);
@@ -329,13 +336,17 @@ TEST_F(ProdutosImportados, PrazoEParcelasAvulsas)
         for (QLineEdit *v : d->vencimentos)
             linhasPreenchidas += v->text().remove(u'/').trimmed().isEmpty() ? 0 : 1;
         d->BtOk->click();
+        aceito = d->result() == QDialog::Accepted && !d->isVisible();
         if (d->isVisible()) // a refused Ok must not leave the test waiting on the dialog
             d->reject();
     });
     f.BtParcelas->click();
     EXPECT_EQ(statusNoDialogo, S("Parcelas avulsas"));
     EXPECT_EQ(linhasPreenchidas, 7);
+    EXPECT_TRUE(aceito) << mensagens.textos().join(u'|').toStdString()
+                        << ": they add up to the invoice's 40,00";
     EXPECT_EQ(f.mapeamento().parcelas[6].valor, Decimal(10));
+    EXPECT_EQ(f.mapeamento().parcelas[0].valor, Decimal(5));
     EXPECT_EQ(f.mapeamento().parcelas[6].vencimento, S("10/08/2027"));
     EXPECT_EQ(f.status->text(), QString());
 }
@@ -387,4 +398,34 @@ TEST_F(ProdutosImportados, DadosGeraisComTransportadoraDaNota)
     teste::quandoModal([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
     f.BtDadosGerais->click();
     EXPECT_TRUE(f.mapeamento().dados.codTranspt.isEmpty()) << "a cancel leaves no freight bill";
+}
+
+TEST_F(ProdutosImportados, OlharTela)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "CORVANE_OLHAR_TELA=1 abre a tela numa janela real";
+    class ComTransportadora : public DuasLinhas
+    {
+    public:
+        QString FTranspCNPJ() override { return S("11222333000181"); }
+        QString FTranspXNome() override { return S("FRETES RAPIDOS LTDA"); }
+        QString FTranspIE() override { return S("110042490114"); }
+        QString FTranspUF() override { return S("SP"); }
+    } comTransportadora;
+    fornecedorComVinculo();
+    cx->executar(
+        S("INSERT INTO CONDPAG (CODPRAZO, DESCRICAO, NUMPARCELAS, PRAZO1) VALUES ('001', '30 DIAS', 1, "
+          "30)"));
+    cx->executar(S("INSERT INTO CENTROCUSTO (CENTROCUSTO, DESCRICAO) VALUES ('0000001', 'ADMINISTRACAO')"));
+    cx->executar(S("INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('1010001', 'CAIXA GERAL', 'D')"));
+    p.geraPagar = true;
+    shell::Sessao sessao;
+    sessao.CodEmpresaAtual = S("01");
+    shell::MensageiroJanela janela; // the clerk's message boxes
+    shell::Mensageiro *gravador = shell::defineMensageiro(&janela);
+    compras::TFProdutosImportadosNFe f(*cx, sessao, comTransportadora, p, {});
+    f.show();
+    while (f.isVisible())
+        QTest::qWait(100);
+    shell::defineMensageiro(gravador);
 }
