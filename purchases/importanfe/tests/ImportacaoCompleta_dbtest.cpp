@@ -14,6 +14,8 @@
 #include "purchases/importanfe/tests/NFeAssinada.h"
 #include "tests/support/CertificadosTeste.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,11 +31,9 @@ void troca(QByteArray &x, const QByteArray &de, const QByteArray &para, int n)
     x.replace(i, fim + de.size() + 1 - i, para);
 }
 
-// Five items of 2 × 75,00 in ICMS 00, 30 (ST base 225,00), 20 (33,33 % reduction), 40 and 00, IPI 10 % each;
-// three duplicatas of 110,00; a FOB carrier with a CNPJ.
-QByteArray notaDoFornecedor()
+// Items 2, 3 and 4 in ICMS 30 (ST base 225,00), 20 (33,33 % reduction) and 40.
+void outrosGrupos(QByteArray &x)
 {
-    QByteArray x = teste::nfeProcGerada(teste::Leiaute::v200, 5);
     troca(x, "<ICMS60>",
           "<ICMS30><orig>0</orig><CST>30</CST><modBCST>4</modBCST><vBCST>225.00</vBCST><pICMSST>18.00"
           "</pICMSST><vICMSST>13.50</vICMSST></ICMS30>",
@@ -43,6 +43,15 @@ QByteArray notaDoFornecedor()
           "<pICMS>18.00</pICMS><vICMS>18.00</vICMS></ICMS20>",
           2);
     troca(x, "<ICMS60>", "<ICMS40><orig>0</orig><CST>40</CST></ICMS40>", 1);
+}
+
+// Five items of 2 × 75,00, IPI 10 % each (in layout 2.00 in ICMS 00, 30, 20, 40 and 00); three duplicatas of
+// 110,00; a FOB carrier with a CNPJ.
+QByteArray notaDoFornecedor(teste::Leiaute leiaute = teste::Leiaute::v200)
+{
+    QByteArray x = teste::nfeProcGerada(leiaute, 5);
+    if (leiaute == teste::Leiaute::v200)
+        outrosGrupos(x);
     x.replace("<modFrete>0</modFrete>", "<modFrete>1</modFrete>");
     // State registrations that pass São Paulo's check digits.
     x.replace("<IE>111222333444</IE>", "<IE>110042490114</IE>");
@@ -62,14 +71,19 @@ protected:
             new teste::CertificadosTeste(teste::FCriaCertificadosTeste(pasta->filePath("certificados")));
         const auto cert =
             assinador::FCarregaCertificadoA1(certificados->valido, teste::CertificadosTeste::kSenha);
-        xml =
-            new QByteArray(teste::nfeProcDe(assinador::FAssinaXml(teste::nfeSemAssinatura(notaDoFornecedor()),
-                                                                  QStringLiteral("infNFe"), *cert),
-                                            "2.00"));
+        const auto assinada = [&](teste::Leiaute l, const QByteArray &versao) {
+            return new QByteArray(
+                teste::nfeProcDe(assinador::FAssinaXml(teste::nfeSemAssinatura(notaDoFornecedor(l)),
+                                                       QStringLiteral("infNFe"), *cert),
+                                 versao));
+        };
+        xml = assinada(teste::Leiaute::v200, "2.00");
+        xml110 = assinada(teste::Leiaute::v110, "1.10");
     }
     static void TearDownTestSuite()
     {
         delete xml;
+        delete xml110;
         delete certificados;
         delete pasta;
     }
@@ -81,6 +95,8 @@ protected:
                                 "UPDATE PARANFEIMP SET DIRETORIOXSD = '" IMPORTANFE_ESQUEMAS
                                 "/nfe-PL_006s' WHERE VERSAOLAYOUT = "
                                 "'2.00'",
+                                "UPDATE PARANFEIMP SET DIRETORIOXSD = '" IMPORTANFE_ESQUEMAS
+                                "/nfe-PL_005f' WHERE VERSAOLAYOUT = '1.10'",
                                 "INSERT INTO CFOP (CFOP, DESCRICAO) VALUES ('1102', 'COMPRA')",
                                 "INSERT INTO TIPODOC (TIPODOCTO, DESCTIPO) VALUES ('NF', 'NOTA FISCAL')",
                                 "INSERT INTO MODELOSNF (MODELO, DESCRICAO) VALUES ('55', 'NF-E')"})
@@ -98,6 +114,7 @@ protected:
         portas.custo = &custo;
         portas.pagar = &pagar;
         arquivo = teste::gravaArquivo(*pasta, "nota.xml", *xml);
+        arquivo110 = teste::gravaArquivo(*pasta, "nota110.xml", *xml110);
     }
     db::Resultado consulta(const char *sql) const { return cx->consultar(S(sql)); }
     int conta(const char *tabela) const
@@ -109,14 +126,21 @@ protected:
 
     // The clerk's import: the file validated and checked, the supplier question answered Yes, each row mapped
     // to 000301..000305 and confirmed, then "&OK". Answers the save's refusal (empty: saved).
-    QString importa(compras::EntradaProdutos &e)
+    QString importa(compras::EntradaProdutos &e, bool v110 = false)
     {
+        const QString &nome = v110 ? arquivo110 : arquivo;
         QString erro;
         compras::TClassNFeImportaXML base;
-        base.FValidaArquivo(*cx, S("nota.xml"), S("01"), pasta->path() + u'/', erro);
-        EXPECT_EQ(erro, QString());
-        EXPECT_EQ(compras::FConfereArquivoFornecedor(*cx, arquivo, S("01")), QString());
-        compras::TClassNFeImportaXMLv200 leitor(arquivo);
+        base.FValidaArquivo(*cx, QFileInfo(nome).fileName(), S("01"), pasta->path() + u'/', erro);
+        EXPECT_EQ(erro.toStdString(), "");
+        EXPECT_EQ(base.FVersaoLayout(), v110 ? 0 : 1);
+        EXPECT_EQ(compras::FConfereArquivoFornecedor(*cx, nome, S("01")), QString());
+        std::unique_ptr<compras::TClassNFeImportaXML> lido;
+        if (v110)
+            lido = std::make_unique<compras::TClassNFeImportaXMLv110>(nome);
+        else
+            lido = std::make_unique<compras::TClassNFeImportaXMLv200>(nome);
+        compras::TClassNFeImportaXML &leitor = *lido;
         compras::ParametrosMapeamento p;
         p.codOper = S("902");
         p.descOper = S("COMPRA A PRAZO");
@@ -141,7 +165,7 @@ protected:
         }
         const compras::RecusaGrade g = m.PConfirmaConsulta(cadastros);
         EXPECT_FALSE(g.recusada()) << g.texto.toStdString();
-        return compras::FGravaImportacaoNFe(*cx, e, m, arquivo, compras::FVersaoImportacao(1),
+        return compras::FGravaImportacaoNFe(*cx, e, m, nome, compras::FVersaoImportacao(v110 ? 0 : 1),
                                             QDate(2026, 3, 15), portas);
     }
 
@@ -150,10 +174,10 @@ protected:
     teste::CustoFalso custo;
     compras::PagarEntrada pagar;
     compras::PortasGravacao portas;
-    QString arquivo;
+    QString arquivo, arquivo110;
     static inline QTemporaryDir *pasta = nullptr;
     static inline teste::CertificadosTeste *certificados = nullptr;
-    static inline QByteArray *xml = nullptr;
+    static inline QByteArray *xml = nullptr, *xml110 = nullptr;
 };
 
 } // namespace
@@ -252,4 +276,19 @@ TEST_F(ImportacaoCompleta, ArquivoRealViraEntradaLidaDeVolta)
     EXPECT_EQ(conta("NFENTRI"), 5);
     EXPECT_EQ(conta("DOCUPAG"), 3);
     EXPECT_EQ(conta("NFEIMPORTADAS"), 1);
+}
+
+// A file of layout 1.10 enters as "v110"; with the payables made at finalisation (GERACONTASPAGARFINAL "S")
+// the import leaves none, its duplicatas kept as the entry's instalments.
+TEST_F(ImportacaoCompleta, Leiaute110EPagarNaFinalizacao)
+{
+    cx->executar(S("UPDATE PARAFAT SET GERACONTASPAGARFINAL = 'S'"));
+    auto e = teste::entradaGravacao(teste::sessaoGravacao(), shell::ModoTela::Inclusao, "", "902");
+    e->defineTexto(S("CodFornec"), {});
+    ASSERT_EQ(importa(*e, true).toStdString(), "");
+    const db::Linha c = consulta("SELECT VERSAOIMP, VLRPARC03 FROM NFENTRC").primeira();
+    EXPECT_EQ(c.texto(u"VERSAOIMP"), S("v110"));
+    EXPECT_EQ(c.decimal(u"VLRPARC03"), Decimal(110));
+    EXPECT_EQ(conta("NFENTRI"), 5);
+    EXPECT_EQ(conta("DOCUPAG"), 0);
 }
