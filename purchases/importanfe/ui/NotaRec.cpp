@@ -395,7 +395,9 @@ void TFNotaRec::BtPesqClick()
         GridNotas->setItem(i, 4, celula(n.emissao.toString(QStringLiteral("dd/MM/yyyy"))));
         GridNotas->setItem(i, 5, celula(valor(n.total), Qt::AlignRight | Qt::AlignVCenter));
         GridNotas->setItem(i, 6, celula(n.operacao));
+        // Painted row by row, without handling the clerk's input meanwhile (no second search can start).
         progresso->setValue(i + 1);
+        progresso->repaint();
     }
     progresso->setVisible(false);
     m_notas = std::move(notas);
