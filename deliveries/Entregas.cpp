@@ -31,40 +31,6 @@ const std::array<StatusPadrao, 14> kStatus = {{
     {"ITEM DE TROCA DEVOLVIDO", "$0062D99A"},
 }};
 
-struct EventoPadrao
-{
-    const char *descricao;
-    const char *grupo;
-};
-
-const std::array<EventoPadrao, 25> kEventos = {{
-    {"ENTREGA DE PRODUTOS AO CLIENTE", "EXPEDIÇÃO INTERNA"},
-    {"SEPARA PRODUTOS PARA ENTREGA", "EXPEDIÇÃO INTERNA"},
-    {"ESTORNO DE MERCADORIA ENTREGUE", "EXPEDIÇÃO INTERNA"},
-    {"ESTORNO DE MERCADORIA SEPARADA", "EXPEDIÇÃO INTERNA"},
-    {"DEFINE ITEM DE COMPRA", "EXPEDIÇÃO INTERNA"},
-    {"ESTORNA ITEM DE COMPRA", "EXPEDIÇÃO INTERNA"},
-    {"RETIRADA EM OUTRA FILIAL", "EXPEDIÇÃO INTERNA"},
-    {"CANCELAMENTO DE ENTREGA", "EXPEDIÇÃO INTERNA"},
-    {"ESTORNO DE CANCELAMENTO DE ENTREGA", "EXPEDIÇÃO INTERNA"},
-    {"LIBERA PESO SUPERIOR NO VEÍCULO", "MONTAGEM DE CARGAS"},
-    {"LIBERA FRETE SUPERIOR", "MONTAGEM DE CARGAS"},
-    {"DEFINIÇÃO DE VALOR DE FRETE", "MONTAGEM DE CARGAS"},
-    {"MONTAGEM FÍSICA DE CARGAS", "MONTAGEM DE CARGAS"},
-    {"DESMONTA CARGAS", "MONTAGEM DE CARGAS"},
-    {"TROCA DE VEÍCULO", "MONTAGEM DE CARGAS"},
-    {"LIBERA SAÍDA DE VEÍCULO", "LIBERAÇÃO DE VEÍCULOS"},
-    {"CANCELA SAÍDA DE VEÍCULOS", "LIBERAÇÃO DE VEÍCULOS"},
-    {"FINALIZAÇÃO DO TRANPORTE", "FECHAMENTO DE ENTREGAS"},
-    {"CANCELAMENTO DO TRANSPORTE", "FECHAMENTO DE ENTREGAS"},
-    {"TROCA DE VEÍCULO LIBERADO", "FECHAMENTO DE ENTREGAS"},
-    {"REEMISSÃO DE VALE FRETE", "CONTROLE DE ENTREGA"},
-    {"REDISTRIBUIÇÃO E AGRUPAMENTO DE ITENS", "CONTROLE DE ENTREGA"},
-    {"IMPRESSÃO DE NOTA FISCAL", "CONTROLE DE ENTREGA"},
-    {"DEVOLUCAO DE PRODUTOS", "EXPEDIÇÃO INTERNA"},
-    {"ESTORNO DE DEVOLUCAO DE PRODUTOS", "EXPEDIÇÃO INTERNA"},
-}};
-
 // Entry n for code n; -1 outside the table or for a code that is no number.
 template <std::size_t N> int indice(const QString &codigo)
 {
@@ -118,18 +84,6 @@ QString FCorStatusPadrao(const QString &codStatus)
 {
     const int i = indice<kStatus.size()>(codStatus);
     return i < 0 ? QString() : QString::fromUtf8(kStatus[std::size_t(i)].cor);
-}
-
-QString FDescricaoEventoPadrao(const QString &codEvento)
-{
-    const int i = indice<kEventos.size()>(codEvento);
-    return i < 0 ? QString() : QString::fromUtf8(kEventos[std::size_t(i)].descricao);
-}
-
-QString FGrupoEventoPadrao(const QString &codEvento)
-{
-    const int i = indice<kEventos.size()>(codEvento);
-    return i < 0 ? QString() : QString::fromUtf8(kEventos[std::size_t(i)].grupo);
 }
 
 QColor FCorDoTexto(const QString &texto)
@@ -190,19 +144,6 @@ bool FPerfilPermiteEvento(const QString &eventos, int codEvento)
 {
     return eventos.contains(
         QLatin1Char('/') + QString::number(codEvento).rightJustified(2, QLatin1Char('0')) + QLatin1Char('/'));
-}
-
-bool FUsuarioPermiteEvento(db::Conexao &conexao, const QString &usuario, int codEvento)
-{
-    const auto r =
-        conexao.consultar(QStringLiteral("SELECT PERFILCE.EVENTOS FROM CADUSUA "
-                                         "INNER JOIN PERFILCE ON PERFILCE.CODPERFIL = CADUSUA.CODPERFILCE "
-                                         "WHERE CADUSUA.USUARIO = :PUSUARIO"),
-                          {{QStringLiteral("PUSUARIO"), usuario}});
-    for (const auto &linha : r)
-        if (FPerfilPermiteEvento(linha.texto(u"EVENTOS"), codEvento))
-            return true;
-    return false;
 }
 
 bool FUsaControleEntrega(db::Conexao &conexao)

@@ -56,12 +56,10 @@ std::optional<Decimal> FQuantidadeDaGrade(const QString &texto, int decimais = -
 // Quantities are added and compared in ten-thousandths.
 std::int64_t FDezMilesimos(const Decimal &quantidade);
 
-// Built-in texts and colours of the item statuses "01".."14" and the events "01".."25"; empty for any
-// other code (not a number included).
+// Built-in texts and colours of the item statuses "01".."14"; empty for any other code (not a number
+// included).
 QString FDescricaoStatusPadrao(const QString &codStatus);
 QString FCorStatusPadrao(const QString &codStatus);
-QString FDescricaoEventoPadrao(const QString &codEvento);
-QString FGrupoEventoPadrao(const QString &codEvento);
 
 // A colour text: "$" and hexadecimal digits whose last six are blue, green, red, or a name such as
 // "clWhite". An invalid QColor for anything else.
@@ -74,8 +72,6 @@ QString FDescricaoStatus(db::Conexao &conexao, const QString &codStatus);
 bool FEventoPedeSenha(db::Conexao &conexao, int codEvento);
 // A profile's event list ("/05/07/") permits the event when its two digits so enclosed occur in it.
 bool FPerfilPermiteEvento(const QString &eventos, int codEvento);
-// The user's profile (CADUSUA.CODPERFILCE) permits the event.
-bool FUsuarioPermiteEvento(db::Conexao &conexao, const QString &usuario, int codEvento);
 
 // Parameter readers.
 bool FUsaControleEntrega(db::Conexao &conexao);

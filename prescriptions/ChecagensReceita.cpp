@@ -105,11 +105,6 @@ void comoAlerta(shell::Recusa &r)
     r.titulo = QStringLiteral("Alerta");
 }
 
-bool ehAlerta(const shell::Recusa &r)
-{
-    return r.tipo == shell::TipoMensagem::Exclamacao;
-}
-
 ResultadoMedida FValidaMedida(Medida m, const QString &texto)
 {
     ResultadoMedida r;

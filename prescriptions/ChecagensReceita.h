@@ -34,7 +34,6 @@ const Decimal &medidaDe(const GrupoLente &g, Medida m);
 // A check answers a shell::Recusa: accepted when it passes, limpaCampo when the field is cleared.
 // Some refusals are shown in the "Alerta" box (an exclamation) instead of the screen's warning.
 void comoAlerta(shell::Recusa &r);
-bool ehAlerta(const shell::Recusa &r);
 
 // A measure as typed: empty passes; only "0123456789-," with "-" first; the range of the measure.
 // `reescrito` is the text the field takes back when it passes.

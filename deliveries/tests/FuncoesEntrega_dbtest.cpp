@@ -105,12 +105,6 @@ TEST_F(FuncoesEntregaTest, StatusEEventosDoBancoSobrepoemOsEmbutidos)
     cx->executar(QStringLiteral("INSERT INTO EVENTOSCE (CODEVENTO, PEDESENHA) VALUES (7, '')"));
     EXPECT_FALSE(FEventoPedeSenha(*cx, 5));
     EXPECT_TRUE(FEventoPedeSenha(*cx, 7)); // empty: the built-in answer
-
-    cx->executar(QStringLiteral("INSERT INTO PERFILCE (CODPERFIL, EVENTOS) VALUES ('0001', '/05/')"));
-    cx->executar(QStringLiteral("INSERT INTO CADUSUA (USUARIO, CODPERFILCE) VALUES ('JOAO', '0001')"));
-    EXPECT_TRUE(FUsuarioPermiteEvento(*cx, QStringLiteral("JOAO"), 5));
-    EXPECT_FALSE(FUsuarioPermiteEvento(*cx, QStringLiteral("JOAO"), 7));
-    EXPECT_FALSE(FUsuarioPermiteEvento(*cx, QStringLiteral("MARIA"), 5));
 }
 
 TEST_F(FuncoesEntregaTest, LiberacaoDaStatusPorTipo)

@@ -47,14 +47,11 @@ TEST(TabelasEntrega, StatusEEventosEmbutidos)
     EXPECT_EQ(FDescricaoStatusPadrao(QStringLiteral("1")),
               QStringLiteral("AGUARDANDO RETIRADA PELO CLIENTE"));
     EXPECT_EQ(FCorStatusPadrao(QStringLiteral("14")), QStringLiteral("$0062D99A"));
-    EXPECT_EQ(FDescricaoEventoPadrao(QStringLiteral("05")), QStringLiteral("DEFINE ITEM DE COMPRA"));
-    EXPECT_EQ(FGrupoEventoPadrao(QStringLiteral("25")), QStringLiteral("EXPEDIÇÃO INTERNA"));
     // Past the ends or not a number: no entry, never a read outside the table.
     for (const char *c : {"00", "15", "-1", "xx", ""}) {
         EXPECT_TRUE(FDescricaoStatusPadrao(QString::fromLatin1(c)).isEmpty()) << c;
         EXPECT_TRUE(FCorStatusPadrao(QString::fromLatin1(c)).isEmpty()) << c;
     }
-    EXPECT_TRUE(FDescricaoEventoPadrao(QStringLiteral("26")).isEmpty());
 }
 
 TEST(TabelasEntrega, CorDoTextoHexadecimalENomes)

@@ -141,14 +141,14 @@ TEST_F(AlocacaoTest, OkPedeReceitaDosProdutosQueExigem)
     const auto exige = [](const QString &cod) { return cod == QLatin1String("000100"); };
     auto p = aloc.FReceitasPendentes(lista, exige);
     ASSERT_TRUE(p);
-    EXPECT_FALSE(ehAlerta(*p));
+    EXPECT_FALSE(p->tipo == shell::TipoMensagem::Exclamacao);
     EXPECT_EQ(p->texto,
               S("Informe receita para o(s) seguinte(s) produto(s):\r000100 - LENTE CR39 -- 0000 | GRADE "
                 "PADRÃO\r"));
     ASSERT_FALSE(inclui(Textos{kLente, {}, {}, {}}, true)); // a cancelled one covers too
     p = aloc.FReceitasPendentes(lista, exige);
     ASSERT_TRUE(p);
-    EXPECT_TRUE(ehAlerta(*p));
+    EXPECT_TRUE(p->tipo == shell::TipoMensagem::Exclamacao);
     EXPECT_EQ(p->texto,
               S("Não foram informadas todas as receitas para todas as quantidades\rdo produto: 000100 - "
                 "LENTE CR39  - 0000 | GRADE PADRÃO\rConfirmação será cancelada!"));

@@ -48,7 +48,7 @@ TEST(ChecagensReceita, MedidasDigitadas)
         if (r.aceita())
             EXPECT_EQ(r.reescrito, QString::fromLatin1(c.reescrito)) << c.texto;
         else
-            EXPECT_EQ(ehAlerta(r), c.alerta) << c.texto;
+            EXPECT_EQ(r.tipo == shell::TipoMensagem::Exclamacao, c.alerta) << c.texto;
     }
 }
 

@@ -1486,8 +1486,8 @@ struct Comando::Impl
     IMessageMetadata *metaSaida = nullptr;
     std::vector<Campo> entrada, saida;
     std::vector<unsigned char> bufEntrada, bufSaida;
-    QStringList nomes;       // marker names, one per position
-    QStringList nomesUnicos; // for nomesParametros()
+    QStringList nomes; // marker names, one per position
+    QStringList nomesUnicos;
     IndiceNomes indiceNomes, indiceUnicos;
     std::vector<Valor> valores;
     // bindPresentes: the names it was last given, in order, and the positions each took (those of
@@ -1695,11 +1695,6 @@ void Comando::bindPresentes(const std::vector<std::pair<QString, Valor>> &parame
 bool Comando::temParametro(QStringView nome) const
 {
     return m->indiceUnicos.primeiro(nome) >= 0;
-}
-
-const QStringList &Comando::nomesParametros() const
-{
-    return m->nomesUnicos;
 }
 
 void Comando::limparParametros()

@@ -187,7 +187,6 @@ public:
     // out. Quicker than asking each name when the same names come again.
     void bindPresentes(const std::vector<std::pair<QString, Valor>> &parametros);
     bool temParametro(QStringView nome) const;
-    const QStringList &nomesParametros() const;
     void limparParametros(); // every parameter back to NULL
 
     // SELECT: all rows. EXECUTE PROCEDURE: one row with the output parameters (when any).
