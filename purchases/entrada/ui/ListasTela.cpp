@@ -126,8 +126,9 @@ void ligaListasEntrada(const QHash<QString, QWidget *> &controles, db::Conexao &
 bool FAbreListaDoCodigoVazio(const QHash<QString, QWidget *> &controles, const EntradaProdutos &e,
                              const QString &campo)
 {
-    static const QStringList comLista{QStringLiteral("ContaCxa"), QStringLiteral("CifFob"),
-                                      QStringLiteral("SitFreteConhec")};
+    static const QStringList comLista{QStringLiteral("ContaCxa"),       QStringLiteral("CifFob"),
+                                      QStringLiteral("SitFreteConhec"), QStringLiteral("CodPrazo"),
+                                      QStringLiteral("TipoDocto"),      QStringLiteral("CentroCusto")};
     if (!comLista.contains(campo) || !e.campo(campo).habilitado)
         return false;
     const QString codigo = e.texto(campo);

@@ -35,7 +35,8 @@ void posicionaLista(QComboBox *lista, const QString &codigo, const QString &semL
 
 void ligaListasEntrada(const QHash<QString, QWidget *> &controles, db::Conexao &conexao, EntradaProdutos &e);
 // Enter accepted in a blank code whose list drops then: the cash account (its first account marked), the
-// freight type and the freight tax situation, as when the list itself was entered with Enter. True when it
+// term, the document type, the cost centre, the freight type and the freight tax situation, as when the list
+// itself was entered with Enter. True when it
 // dropped; `campo` is the code field left.
 bool FAbreListaDoCodigoVazio(const QHash<QString, QWidget *> &controles, const EntradaProdutos &e,
                              const QString &campo);

@@ -149,6 +149,43 @@ TEST_F(ListasEntProd, EnterNoTipoDeFreteVazioAbreSuaLista)
     EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(S(" | ")).toStdString();
 }
 
+// The payables' term, document type and cost centre left blank with Enter drop their lists too; the row
+// chosen comes back to the code.
+TEST_F(ListasEntProd, EnterNoCodigoVazioDosPagarAbreSuaLista)
+{
+    for (const char *sql : {"INSERT INTO TIPODOC (TIPODOCTO, DESCTIPO) VALUES ('DP', 'DUPLICATA')",
+                            "INSERT INTO CENTROCUSTO (CENTROCUSTO, DESCRICAO) VALUES ('0000001', 'LOJA')"})
+        cx->executar(S(sql));
+    form->close();
+    abre();
+    teste::teclaNoForm(form, Qt::Key_F2);
+    QTest::keyClicks(campo("CodOper"), S("901"));
+    teste::teclaNoForm(form, Qt::Key_Return);
+    struct Caso
+    {
+        const char *codigo, *lista, *escolhido;
+    };
+    for (const Caso &k : {Caso{"CodPrazo", "MostraPrazo", "030"}, Caso{"TipoDocto", "MostraTipoDocto", "DP"},
+                          Caso{"CentroCusto", "MostraCentroCusto", "0000001"}}) {
+        SCOPED_TRACE(k.codigo);
+        form->entrada().campo(S(k.codigo)).habilitado = true;
+        form->entrada().campo(S(k.codigo)).visivel = true;
+        form->entrada().campo(S(k.lista)).habilitado = true;
+        form->entrada().campo(S(k.lista)).visivel = true;
+        form->entrada().defineTexto(S(k.codigo), QString());
+        form->aplica();
+        campo(k.codigo)->setFocus();
+        mensagens.limpa();
+        teste::teclaNoForm(form, Qt::Key_Return);
+        QAbstractItemView *v = lista(k.lista)->view();
+        ASSERT_TRUE(v->isVisible()) << mensagens.textos().join(S(" | ")).toStdString();
+        EXPECT_EQ(v->currentIndex().row(), 0);
+        QTest::keyClick(v, Qt::Key_Return);
+        EXPECT_EQ(campo(k.codigo)->text(), S(k.escolhido));
+        EXPECT_EQ(focado(), S(k.codigo));
+    }
+}
+
 TEST_F(ListasEntProd, OlharTela)
 {
     if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
