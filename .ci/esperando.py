@@ -41,6 +41,9 @@ ESPERANDO = {
     "fiscal/sintegra/Gravador.cpp": "143",
     "station/DadosPosto.cpp": "148",
     **_rotinas("billing/impressao/CamposLayout.h", "PCarregaMemos", "141"),
+    # the report forms' frame, until the station reports on it are on the menu
+    "reports/common/Relatorio.cpp": "147",
+    "reports/common/ui/RlBase.cpp": "147",
     # the purchase entry's removals the save does not call: the ledger reversal is the item reversal's (every
     # grade), the order grid's quantities the purchase-order import's
     **_rotinas("purchases/entrada/RemocaoEntrada.h", "PEstornaMvGeralItem", "no issue yet: PDesfazItem reverses every grade"),
@@ -109,7 +112,6 @@ ESPERANDO = {
                "entry's accounting reads its accounts by reduced code"),
     # the rest of the house
     **_rotinas("shell/db/ConsultasDocumentos.h", "FAbreProduto", "150"),
-    **_rotinas("shell/db/ConsultasDocumentos.h", "FAbreCliente", "147"),
     # the cursor of the station data context's query slots, which the cash closing report reads
     **_rotinas("shell/db/QueryBdeDbExpress.h", "IsEmpty First Next RecordCount", "148"),
     **_rotinas("shell/db/Conexao.h", "caminhoArquivo",

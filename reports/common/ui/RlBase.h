@@ -1,0 +1,108 @@
+#pragma once
+
+#include "reports/common/Relatorio.h"
+#include "shell/ui/FrmBasico.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace shell {
+class EditorData;
+}
+
+// The base form of the filter-form text reports: filter rows (code and look-up list pairs, the
+// period), Limpar [F2], Imprimir [F6], Sair and the progress line. Enter checks the field and moves
+// on, Esc clears what was typed or closes, Up goes back unless a list is open. Imprimir runs the
+// form's checks, asks for the destination, runs the report with the buttons off and clears.
+namespace relatorios {
+
+class TFRlBase : public shell::TFrmChildBasico
+{
+    Q_OBJECT
+public:
+    // `nome`: the menu's form name (access level and printer settings are kept under it).
+    TFRlBase(db::Conexao &conexao, const QString &nome, const QString &titulo, QWidget *parent = nullptr);
+    ~TFRlBase() override;
+
+    struct ParCodigo
+    {
+        Par par = Par::Empresa;
+        QLineEdit *codigo = nullptr;
+        QComboBox *mostra = nullptr;
+        std::vector<ItemLista> lista;
+        int zeros = 0;    // 0: the form does not zero-fill
+        bool fim = false; // an empty end branch takes the last branch when printing
+    };
+
+    shell::EditorData *DataIni = nullptr, *DataFim = nullptr;
+    QPushButton *BtLimpar = nullptr, *BtImprimir = nullptr, *BtSair = nullptr;
+    QLabel *Processo = nullptr;
+
+    bool FDigitouDados() const;
+    void PLimpaCampos();
+    void PProcesso();
+    void BtImprimirClick();
+    // The checks Enter and Imprimir run; true when acceptable.
+    bool CodExit2(ParCodigo &par);
+    bool DataIniExit2();
+    bool DataFimExit2();
+
+    bool executando() const { return m_executando; }
+    // Raised by closing the window; the run stops at its next row.
+    bool InterrompeRelatorio = false;
+    // What the last run ended with (the tests read it).
+    Desfecho ultimoDesfecho() const { return m_desfecho; }
+
+    // Where the runs write: the engine by default; a test records the pages.
+    using FabricaPagina = std::function<std::unique_ptr<Pagina>(TFRlBase &form, const QString &opcao)>;
+    static FabricaPagina &fabricaPagina();
+
+protected:
+    // Adds a filter row: a label, then the widgets given, left to right.
+    void adicionaLinha(const QString &rotulo, std::initializer_list<QWidget *> campos);
+    // A pair of code edit and look-up list, placed by the caller (adicionaLinha).
+    ParCodigo &criaPar(Par par, const QString &nomeCodigo, const QString &nomeMostra, int zeros,
+                       bool fim = false);
+    // The period row "Período" DataIni "a" DataFim.
+    void adicionaPeriodo();
+    QWidget *corpo() const { return m_corpo; }
+    QGridLayout *grade() const { return m_grade; }
+    // The pair by its code edit.
+    ParCodigo *par(QLineEdit *codigo);
+
+    // The form's checks, in its order; the first to fail stops the print.
+    virtual std::vector<std::function<bool()>> checagens() = 0;
+    // The report's run over the checked filters.
+    virtual Desfecho PImprime(Pagina &pagina, const Andamento &andamento) = 0;
+
+    db::Conexao &conexao() { return m_cx; }
+
+    bool FTeclaEnter(int &tecla) override;
+    bool FTeclaEsc(int &tecla) override;
+    void showEvent(QShowEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void habilitaBotoes(bool sim);
+    void moveAdiante(QWidget *de);
+
+    db::Conexao &m_cx;
+    QWidget *m_corpo = nullptr;
+    QGridLayout *m_grade = nullptr;
+    int m_linhas = 0;
+    std::vector<std::unique_ptr<ParCodigo>> m_pares;
+    QString m_nivel = QStringLiteral("3");
+    bool m_executando = false;
+    bool m_fecharDepois = false;
+    Desfecho m_desfecho = Desfecho::SemDados;
+};
+
+} // namespace relatorios

@@ -1,0 +1,312 @@
+// The base form of the filter reports from the keyboard: the defaults written when printing, the
+// zero-fill of the pairs, Esc and Up, the prompt's Cancelar, a run that cannot print or fails, and a
+// long run closed halfway.
+#include "printing/ui/TelaImp.h"
+#include "reports/common/ui/RlBase.h"
+#include "shell/db/Resultado.h"
+#include "shell/ui/Editores.h"
+#include "tests/support/FormTeste.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace relatorios;
+
+namespace {
+
+QString S(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+// Branches "Ini" .. "Fim" (zero-filled), the period and the shift; one line per branch in range,
+// a total line at the end. `aCada` runs inside each row, after the progress step.
+class TFRlTeste : public TFRlBase
+{
+public:
+    explicit TFRlTeste(db::Conexao &cx) : TFRlBase(cx, S("FRlTeste"), S("Teste"))
+    {
+        ParCodigo &ini = criaPar(Par::Empresa, S("CodEmpresaIni"), S("MostraEmpresaIni"), 2);
+        ParCodigo &fim = criaPar(Par::Empresa, S("CodEmpresaFim"), S("MostraEmpresaFim"), 2, true);
+        adicionaLinha(S("Empresa"), {ini.codigo, ini.mostra, new QLabel(S("a")), fim.codigo, fim.mostra});
+        adicionaPeriodo();
+        ParCodigo &turno = criaPar(Par::Turno, S("CodTurno"), S("MostraTurno"), 0);
+        adicionaLinha(S("Turno"), {turno.codigo, turno.mostra});
+        CodEmpresaIni = ini.codigo;
+        CodEmpresaFim = fim.codigo;
+        CodTurno = turno.codigo;
+        MostraEmpresaIni = ini.mostra;
+    }
+    QLineEdit *CodEmpresaIni, *CodEmpresaFim, *CodTurno;
+    QComboBox *MostraEmpresaIni;
+    int execucoes = 0;
+    QStringList filtros; // as the run saw them
+    std::function<void(int)> aCada;
+    bool falhaBanco = false;
+
+protected:
+    std::vector<std::function<bool()>> checagens() override
+    {
+        return {[this] { return CodExit2(*par(CodEmpresaIni)); },
+                [this] { return CodExit2(*par(CodEmpresaFim)); }, [this] { return DataIniExit2(); },
+                [this] { return DataFimExit2(); }, [this] { return CodExit2(*par(CodTurno)); }};
+    }
+    Desfecho PImprime(Pagina &pagina, const Andamento &andamento) override
+    {
+        ++execucoes;
+        filtros = {CodEmpresaIni->text(), CodEmpresaFim->text(), DataIni->text(), DataFim->text(),
+                   CodTurno->text()};
+        if (falhaBanco)
+            conexao().consultar(S("SELECT X FROM TABELA_QUE_NAO_HA"));
+        const db::Resultado r = conexao().consultar(
+            S("SELECT CODEMPRESA FROM FILIAIS WHERE CODEMPRESA BETWEEN :I AND :F ORDER BY CODEMPRESA"),
+            {{S("I"), CodEmpresaIni->text()}, {S("F"), CodEmpresaFim->text()}});
+        int n = 0;
+        return FPercorre(
+            r, pagina, {40, S("TESTE"), S("PERIODO"), {}}, {S("EMPRESA")}, andamento,
+            [&](const db::Linha &l) {
+                if (aCada)
+                    aCada(n++);
+                pagina.linha(l.texto(u"CODEMPRESA"));
+            },
+            [&] { pagina.linha(S("TOTAL GERAL")); });
+    }
+};
+
+// The run's page, kept by the test after the form has let it go.
+class Repassa : public Pagina
+{
+public:
+    explicit Repassa(PaginaGravada &p) : m_p(p) {}
+    bool inicia(const Cabecalho &c) override { return m_p.inicia(c); }
+    void escreve(const QString &texto, int coluna, bool fimLinha) override
+    {
+        m_p.escreve(texto, coluna, fimLinha);
+    }
+    void finaliza() override { m_p.finaliza(); }
+
+private:
+    PaginaGravada &m_p;
+};
+
+class RlBaseTest : public teste::FormTeste<TFRlTeste>
+{
+protected:
+    void SetUp() override
+    {
+        inicia(banco);
+        shell::globais().NomeFilialAtual = S("POSTO DO LOGIN");
+        for (int i = 1; i <= 30; ++i)
+            conexao->executar(S("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, RAZAOSOCIAL) VALUES (:C, :N) "
+                                "MATCHING (CODEMPRESA)"),
+                              {{S("C"), QString::number(i).rightJustified(2, QLatin1Char('0'))},
+                               {S("N"), S("POSTO %1").arg(i)}});
+        conexao->executar(S("INSERT INTO TURNOS (CODTURNO, DESCRICAO) VALUES ('01', 'MANHA')"));
+        impressao::TelaImp();
+        TFRlBase::fabricaPagina() = [this](TFRlBase &, const QString &) {
+            paginas.push_back(std::make_unique<PaginaGravada>(shell::sessaoAtual(), impressoraAcessivel));
+            pagina = paginas.back().get();
+            return std::make_unique<Repassa>(*pagina);
+        };
+    }
+    void TearDown() override
+    {
+        TFRlBase::fabricaPagina() = {};
+        teste::FormTeste<TFRlTeste>::TearDown();
+    }
+    TFRlTeste *tela() { return form.data(); }
+    void abreTela() { abre(new TFRlTeste(*conexao)); }
+    void imprime(QPushButton *impressao::TTelaImp::*botao, bool fechaNoMeio = false)
+    {
+        form->activateWindow();
+        QTimer::singleShot(0, [botao] { (impressao::TelaImp()->*botao)->click(); });
+        tecla(Qt::Key_F6);
+        // The prompt hands the activation back.
+        if (!fechaNoMeio && form) {
+            form->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+        }
+    }
+    void botoesLigados()
+    {
+        EXPECT_TRUE(tela()->BtImprimir->isEnabled());
+        EXPECT_TRUE(tela()->BtLimpar->isEnabled());
+        EXPECT_TRUE(tela()->BtSair->isEnabled());
+    }
+
+    teste::BancoTeste banco;
+    bool impressoraAcessivel = true;
+    std::vector<std::unique_ptr<PaginaGravada>> paginas;
+    PaginaGravada *pagina = nullptr;
+};
+
+} // namespace
+
+TEST_F(RlBaseTest, FiltrosVaziosTomamOsPadroes)
+{
+    abreTela();
+    EXPECT_EQ(QApplication::focusWidget(), tela()->CodEmpresaIni);
+    imprime(&impressao::TTelaImp::BtVisualizar);
+    EXPECT_EQ(tela()->filtros, (QStringList{S("01"), S("30"), S("01/01/1950"), S("31/12/2999"), QString()}));
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_EQ(pagina->linhas().size(), 32); // heading, thirty branches, total
+    EXPECT_EQ(pagina->cabecalho().at(3), S("POSTO DO LOGIN"));
+    // The form is empty again, focus on its first field.
+    EXPECT_TRUE(tela()->CodEmpresaIni->text().isEmpty());
+    EXPECT_TRUE(tela()->DataIni->vazio());
+    EXPECT_EQ(QApplication::focusWidget(), tela()->CodEmpresaIni);
+    botoesLigados();
+}
+
+TEST_F(RlBaseTest, CodigosConferidosComEnter)
+{
+    abreTela();
+    const struct
+    {
+        const char *digitado, *fica, *mensagem;
+    } casos[] = {{"1", "01", nullptr}, {"99", "", "Empresa não cadastrada !"}, {"01", "01", nullptr}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        mensagens.limpa();
+        tela()->CodEmpresaIni->setFocus();
+        tela()->CodEmpresaIni->clear();
+        chave(c.digitado);
+        EXPECT_EQ(tela()->CodEmpresaIni->text(), S(c.fica));
+        if (c.mensagem) {
+            EXPECT_EQ(mensagens.textos(), QStringList{S(c.mensagem)});
+            EXPECT_EQ(QApplication::focusWidget(), tela()->CodEmpresaIni);
+        } else {
+            EXPECT_TRUE(mensagens.textos().isEmpty());
+            EXPECT_EQ(tela()->MostraEmpresaIni->currentText(), S("POSTO 1"));
+            // A typed code passes over its list.
+            EXPECT_EQ(QApplication::focusWidget(), tela()->CodEmpresaFim);
+        }
+    }
+    // The shift pair is not zero-filled in this form.
+    mensagens.limpa();
+    tela()->CodTurno->setFocus();
+    chave("1");
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Turno não cadastrado !")});
+    // Enter on a blank date writes its default.
+    tela()->DataIni->setFocus();
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(tela()->DataIni->text(), S("01/01/1950"));
+}
+
+TEST_F(RlBaseTest, EscLimpaOuFechaESetaAcimaRespeitaALista)
+{
+    abreTela();
+    tela()->DataIni->setFocus();
+    digita(S("0101"));
+    tecla(Qt::Key_Escape); // with data: cleared, still open
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(tela()->DataIni->vazio());
+
+    // Enter on the empty code drops the list down; Up then stays in it.
+    tela()->CodEmpresaIni->setFocus();
+    tecla(Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_TRUE(tela()->MostraEmpresaIni->view()->isVisible());
+    QTest::keyClick(tela()->MostraEmpresaIni->view(), Qt::Key_Down);
+    QTest::keyClick(tela()->MostraEmpresaIni->view(), Qt::Key_Up);
+    EXPECT_TRUE(tela()->MostraEmpresaIni->view()->isVisible());
+    QTest::keyClick(tela()->MostraEmpresaIni->view(), Qt::Key_Return);
+    EXPECT_EQ(tela()->CodEmpresaIni->text(), S("01"));
+    EXPECT_FALSE(tela()->MostraEmpresaIni->view()->isVisible());
+    tela()->PLimpaCampos();
+
+    // With every list closed Up goes back a field.
+    tela()->CodEmpresaFim->setFocus();
+    tecla(Qt::Key_Up);
+    EXPECT_NE(QApplication::focusWidget(), tela()->CodEmpresaFim);
+
+    tecla(Qt::Key_Escape); // nothing typed: closes
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(form);
+}
+
+TEST_F(RlBaseTest, CancelarNaoMudaNada)
+{
+    abreTela();
+    tela()->CodTurno->setText(S("01"));
+    imprime(&impressao::TTelaImp::BtCancelar);
+    EXPECT_EQ(tela()->execucoes, 0);
+    EXPECT_EQ(pagina, nullptr);
+    EXPECT_EQ(tela()->CodTurno->text(), S("01"));
+}
+
+TEST_F(RlBaseTest, FinsDaExecucaoDevolvemOsBotoes)
+{
+    abreTela();
+    // No rows in range: the message, no job.
+    tela()->CodEmpresaIni->setText(S("31"));
+    tela()->CodEmpresaFim->setText(S("30"));
+    imprime(&impressao::TTelaImp::BtVisualizar);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Empresa não cadastrada !")});
+    mensagens.limpa();
+    tela()->CodEmpresaIni->setText(S("30"));
+    tela()->CodEmpresaFim->setText(S("01"));
+    imprime(&impressao::TTelaImp::BtVisualizar);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Não há registro de dados para este relatório !")});
+    EXPECT_FALSE(pagina->iniciada());
+    botoesLigados();
+
+    // The job did not open: the run stops, nothing written, no success said.
+    mensagens.limpa();
+    impressoraAcessivel = false;
+    imprime(&impressao::TTelaImp::BtVisualizar);
+    EXPECT_EQ(tela()->ultimoDesfecho(), Desfecho::SemImpressora);
+    EXPECT_TRUE(pagina->linhas().isEmpty());
+    EXPECT_TRUE(mensagens.textos().isEmpty());
+    botoesLigados();
+
+    // A database error: its message, the buttons back on.
+    impressoraAcessivel = true;
+    tela()->falhaBanco = true;
+    imprime(&impressao::TTelaImp::BtVisualizar);
+    ASSERT_EQ(mensagens.textos().size(), 1);
+    EXPECT_TRUE(mensagens.textos().front().startsWith(S("Ocorreu um erro durante a impressão:")));
+    botoesLigados();
+}
+
+TEST_F(RlBaseTest, ExecucaoLongaFechadaNoMeio)
+{
+    abreTela();
+    QStringList processos;
+    tela()->aCada = [&](int n) {
+        processos << tela()->Processo->text();
+        if (n == 3)
+            tecla(Qt::Key_F6); // the buttons are off: nothing
+        if (n == 14)
+            tela()->close();
+    };
+    imprime(&impressao::TTelaImp::BtVisualizar, true);
+    ASSERT_GE(processos.size(), 12);
+    EXPECT_EQ(processos.at(0), S(" Processando"));
+    EXPECT_EQ(processos.at(10), S(" Processando.........."));
+    EXPECT_EQ(processos.at(11), S(" Processando"));
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_EQ(pagina->linhas().size(), 1 + 15); // heading and the rows up to the close
+    EXPECT_FALSE(pagina->linhas().contains(S("TOTAL GERAL")));
+    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(form); // freed once the run returned
+}
+
+TEST_F(RlBaseTest, SemAcessoNaoImprime)
+{
+    shell::globais().UsuarioAtual = S("JOAO");
+    shell::PAdicionaNivelAcesso(S("FRlTeste"), S("0"));
+    abreTela();
+    EXPECT_FALSE(tela()->BtImprimir->isEnabled());
+    EXPECT_FALSE(tela()->BtLimpar->isEnabled());
+    tecla(Qt::Key_F6);
+    EXPECT_EQ(tela()->execucoes, 0);
+}
