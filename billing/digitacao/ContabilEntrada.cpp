@@ -61,25 +61,6 @@ db::Valor nulo(const QString &s)
 
 } // namespace
 
-bool FLocaliza_IntContabil(db::Conexao &conexao, const QString &codEmpresa, const QString &codOper,
-                           db::Resultado &intContabilC, db::Resultado &intContabilI)
-{
-    const std::vector<std::pair<QString, db::Valor>> p{{QStringLiteral("CODEMPRESA"), codEmpresa},
-                                                       {QStringLiteral("CODOPER"), codOper}};
-    intContabilC = conexao.consultarComPresentes(
-        QStringLiteral("SELECT CODEMPRESA, CODOPER, FORM, TPCONTABPOSTERIOR FROM "
-                       "INTCONTABILC WHERE CODEMPRESA = :CODEMPRESA AND CODOPER = "
-                       ":CODOPER"),
-        p);
-    intContabilI = conexao.consultarComPresentes(
-        QStringLiteral(
-            "SELECT CODEMPRESA, CODOPER, FORM, DEBITO, CREDITO, TIPOINTEGRACAO, CODIGOHIS, FORMULA, "
-            "FORMULAHISTPD1, FORMULAHISTPD2, FORMULAHISTPD3, FORMULAHISTPD4, CODEMPRESAINTCTB FROM "
-            "INTCONTABILI WHERE CODEMPRESA = :CODEMPRESA AND CODOPER = :CODOPER"),
-        p);
-    return !intContabilC.vazio() && !intContabilI.vazio();
-}
-
 bool FLocaliza_ContaCt(db::Conexao &conexao, std::int64_t contaRedu, QString &contaAnal)
 {
     const db::Resultado r =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/financeiro/Contabil.h"
 #include "shell/texto/Decimal.h"
 
 #include <QDate>
@@ -13,10 +14,8 @@
 // accounts' monthly balances kept in step; and the repair message of a duplicate invoice number.
 namespace faturamento {
 
-// FLocaliza_IntContabil: INTCONTABILC and INTCONTABILI of the branch and operation; true when both
-// have rows.
-bool FLocaliza_IntContabil(db::Conexao &conexao, const QString &codEmpresa, const QString &codOper,
-                           db::Resultado &intContabilC, db::Resultado &intContabilI);
+// The integration of an operation is read as the purchase entry reads it.
+using shell::FLocaliza_IntContabil;
 // FLocaliza_ContaCt: the analytic code of the reduced account; true when found.
 bool FLocaliza_ContaCt(db::Conexao &conexao, std::int64_t contaRedu, QString &contaAnal);
 

@@ -235,11 +235,8 @@ ResultadoContabil PIntegraContabil(db::Conexao &c, const shell::Sessao &sessao, 
     PExcluiContabilEntrada(c, e);
     if (!e.geraCtb)
         return r;
-    const std::vector<std::pair<QString, db::Valor>> chaveOp{{S("E"), e.codEmpresa}, {S("O"), e.codOper}};
-    const auto cabecalho = c.consultarComPresentes(
-        S("SELECT TPCONTABPOSTERIOR FROM INTCONTABILC WHERE CODEMPRESA = :E AND CODOPER = :O"), chaveOp);
-    const auto linhas = c.consultarComPresentes(
-        S("SELECT * FROM INTCONTABILI WHERE CODEMPRESA = :E AND CODOPER = :O"), chaveOp);
+    db::Resultado cabecalho, linhas;
+    shell::FLocaliza_IntContabil(c, e.codEmpresa, e.codOper, cabecalho, linhas);
     const QString tipo =
         cabecalho.vazio() ? QString() : cabecalho.primeira().texto(u"TPCONTABPOSTERIOR").trimmed();
     const bool porFilial = shell::FParametroSim(c, "PARACTB", "CONTASPORFILIAL");

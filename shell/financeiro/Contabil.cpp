@@ -131,6 +131,20 @@ bool FAbreContaCt(db::Conexao &conexao, const Sessao &sessao, db::Resultado &con
     return abre(QStringLiteral("CONTAREDU = :PCONTA"), std::int64_t(reduzida));
 }
 
+bool FLocaliza_IntContabil(db::Conexao &conexao, const QString &codEmpresa, const QString &codOper,
+                           db::Resultado &intContabilC, db::Resultado &intContabilI)
+{
+    const auto le = [&](const char *tabela) {
+        return conexao.consultar(
+            QStringLiteral("SELECT * FROM %1 WHERE CODEMPRESA = :CODEMPRESA AND CODOPER = :CODOPER")
+                .arg(QLatin1String(tabela)),
+            {{QStringLiteral("CODEMPRESA"), codEmpresa}, {QStringLiteral("CODOPER"), codOper}});
+    };
+    intContabilC = le("INTCONTABILC");
+    intContabilI = le("INTCONTABILI");
+    return !intContabilC.vazio() && !intContabilI.vazio();
+}
+
 bool FAbreIntContaCtI(db::Conexao &conexao, db::Resultado &intContaCtI, const QString &codEmpresa,
                       const QString &codConta, bool porFilial)
 {

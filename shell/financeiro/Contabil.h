@@ -49,6 +49,11 @@ struct FiltroContaCt
 bool FAbreContaCt(db::Conexao &conexao, const Sessao &sessao, db::Resultado &conta, const QString &codigo,
                   const FiltroContaCt &filtro = {}, const QString &mascara = {});
 
+// FLocaliza_IntContabil: INTCONTABILC and INTCONTABILI of the branch and operation, every column of the
+// lines (their history formulas are as many as the table has); true when both have rows.
+bool FLocaliza_IntContabil(db::Conexao &conexao, const QString &codEmpresa, const QString &codOper,
+                           db::Resultado &intContabilC, db::Resultado &intContabilI);
+
 // Opens INTCONTACTI on the mapping code; any branch when not `porFilial`.
 bool FAbreIntContaCtI(db::Conexao &conexao, db::Resultado &intContaCtI, const QString &codEmpresa,
                       const QString &codConta, bool porFilial);
