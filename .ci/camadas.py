@@ -161,6 +161,9 @@ _SELECAO_CLIENTES = "the client selection's one statement joins the client to it
 _TICKETS = "the delivery ticket printout reads the term and payment form its rows name"
 _SONDAS_TURNO = "the open-shift and closing probes join the shift to its name and seller; shell " + _ABAIXO_DE_POSTO
 TABELAS_PERMITIDAS = {
+    ("reports/common/Relatorio.cpp", "TURNOS"):
+        "the report forms' shift pair lists the shifts' codes and names in one statement, beside the branches', "
+        "sellers' and groups'",
     ("billing/variospedidos/FaturaVariosPedidos.cpp", "PEDIDOC"):
         "a search across a client's orders, joined to their operation's stock flag and to the invoices and "
         "links that exclude them (and to the bill's receivables): one statement",
@@ -441,6 +444,10 @@ TABELAS_PERMITIDAS[("pdv/impressao/Promissorias.cpp", "CDOPERC")] = "the promiss
 # The counter's day totals read the closed orders of a period as one statement per section.
 _TOTAIS_DIA = "the counter's day totals: a section's one statement joins the closed orders to their operation's " \
               "sales-map and return flags, the client's name or the payment form's description"
+# The station's operation reports: each report's one statement joins the closings, the sales or the shift
+# openings to the product, client and shift they name.
+TABELAS_PERMITIDAS.update({("reports/station/RelatoriosPosto.cpp", t): _RELATORIO for t in (
+    "FECHAMC", "PRODUTO", "PEDIDOC", "PEDIDOI", "CLIENTE", "TURNOS", "MVTURNO")})
 TABELAS_PERMITIDAS.update({(f"pdv/relatorios/{arquivo}.cpp", t): _TOTAIS_DIA for arquivo, tabelas in {
     "TotaisDia": ("CDOPERC", "CLIENTE", "PLANOSFINANC"),
     "SequenciaTotaisDia": ("CLIENTE",),

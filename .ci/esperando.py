@@ -41,9 +41,6 @@ ESPERANDO = {
     "fiscal/sintegra/Gravador.cpp": "143",
     "station/DadosPosto.cpp": "148",
     **_rotinas("billing/impressao/CamposLayout.h", "PCarregaMemos", "141"),
-    # the report forms' frame, until the station reports on it are on the menu
-    "reports/common/Relatorio.cpp": "147",
-    "reports/common/ui/RlBase.cpp": "147",
     # the purchase entry's removals the save does not call: the ledger reversal is the item reversal's (every
     # grade), the order grid's quantities the purchase-order import's
     **_rotinas("purchases/entrada/RemocaoEntrada.h", "PEstornaMvGeralItem", "no issue yet: PDesfazItem reverses every grade"),
@@ -112,6 +109,8 @@ ESPERANDO = {
                "entry's accounting reads its accounts by reduced code"),
     # the rest of the house
     **_rotinas("shell/db/ConsultasDocumentos.h", "FAbreProduto", "150"),
+    **_rotinas("reports/common/Relatorio.h", "FRecusaOrdemDatas",
+               "no issue yet: the A style date order of the financial and stock report forms"),
     # the cursor of the station data context's query slots, which the cash closing report reads
     **_rotinas("shell/db/QueryBdeDbExpress.h", "IsEmpty First Next RecordCount", "148"),
     **_rotinas("shell/db/Conexao.h", "caminhoArquivo",
@@ -120,7 +119,6 @@ ESPERANDO = {
     **_rotinas("shell/texto/Funcoes.h", "FPreencheTexto FCodigoAscii FIIf FUltimoDiaMes",
                "no issue yet: text helpers of the reports"),
     **_rotinas("shell/texto/Funcoes.h", "FCentraliza", "148"),
-    **_rotinas("shell/texto/Funcoes.h", "FArredondaCentavos", "149"),
     **_rotinas("shell/texto/Funcoes.h", "FDescTipoMovRec FNaturezaTipoMovRec", "152"),
     **_rotinas("shell/cadastro/ListaCadastro.h", "FVerificaListaCadastro",
                "tests check every register's listing against the schema through it"),

@@ -40,6 +40,7 @@
 #include "purchases/importanfe/ui/NotaRec.h"
 #include "registers/ui/FormDoMenu.h"
 #include "registers/ui/InstalaCadastros.h"
+#include "reports/station/ui/RlPosto.h"
 #include "security/ui/InstalaSeguranca.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/ui/Agenda.h"
@@ -136,6 +137,7 @@ void instalaForms()
     fornecedores::instalaFormsFornecedores();
     estoque::instalaFormsEstoque();
     posto::instalaFormsPosto();
+    relatorios::instalaFormsRelatoriosPosto();
     // "&Baixar Abastecimento": the picker of the invoicing's pump fills sits above the station.
     faturamento::instalaBaixaAbastecimentos();
     entregas::instalaFormsEntregas();
