@@ -195,7 +195,16 @@ const std::map<QString, Verificacao> &verificacoesCliente()
             {QStringLiteral("Bairro"), [](X &x) { return FValidaBairro(x.parametros, x.tela); }},
             {QStringLiteral("Estado"), [](X &x) { return EstadoExit2(x.conexao, x.tela); }},
             {QStringLiteral("CodCidade"), [](X &x) { return CodCidadeExit2(x.conexao, x.tela); }},
-            {QStringLiteral("Celular"), [](X &x) { return CelularExit2(x.tela); }},
+            // A number accepted brings its carrier, or empties the carrier when none has its prefix.
+            {QStringLiteral("Celular"),
+             [](X &x) {
+                 shell::Recusa r = CelularExit2(x.tela);
+                 const QString celular = x.tela.texto(QStringLiteral("Celular")).trimmed();
+                 if (r.aceita() && celular.size() > 2)
+                     x.outrosCampos.emplace_back(QStringLiteral("CodOpCel"),
+                                                 FOperadoraDoCelular(x.conexao, celular));
+                 return r;
+             }},
             // Left with Enter, the carrier may be taken from the number.
             {QStringLiteral("CodOpCel"), [](X &x) { return CodOpCelExit2(x.conexao, x.tela, true); }},
             {QStringLiteral("CodTipoPes"), [](X &x) { return CodTipoPesExit2(x.tela); }},
@@ -257,7 +266,7 @@ shell::VerificacaoComContexto noContexto(const CampoCadastro &campo, Verificacao
         if (!x)
             return shell::VerificacaoNoContexto{};
         x->tela.define(nome, data && valor.isEmpty() ? mascara : valor);
-        shell::VerificacaoNoContexto r{.recusa = verifica(*x)};
+        shell::VerificacaoNoContexto r{.recusa = verifica(*x), .outrosCampos = std::move(x->outrosCampos)};
         QString depois = x->tela.texto(nome);
         if (data && depois == mascara)
             depois.clear();

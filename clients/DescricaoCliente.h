@@ -27,6 +27,8 @@ struct ContextoCliente : shell::ContextoVerificacao
     db::Conexao &conexao;
     ParametrosCliente parametros;
     TelaCliente tela;
+    // What the check fills in other fields, for the form to show.
+    std::vector<std::pair<QString, QString>> outrosCampos;
 };
 
 // The control name of a described field (its column when it has none of its own).

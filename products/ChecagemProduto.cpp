@@ -671,15 +671,6 @@ void PAplicaIpi(ProdutoModelo &m, bool aliquotaDigitada)
         m.valores[QStringLiteral("ALIQIPI")] = Decimal();
 }
 
-void PAplicaSubsTribSaida(ProdutoModelo &m, const QString &sufixo, bool marcado)
-{
-    m.valores[QStringLiteral("SUBSTRIBSAIDA") + sufixo] = marcado ? QStringLiteral("S") : QStringLiteral("N");
-    if (!marcado) {
-        m.valores[QStringLiteral("PERCBASESUBSTRIBSAIDA") + sufixo] = Decimal();
-        m.valores[QStringLiteral("PERCICMSSUBSTRIBSAIDA") + sufixo] = Decimal();
-    }
-}
-
 // ---- grades to deduct
 
 void PCarregaGradesBaixar(db::Conexao &conexao, ProdutoModelo &m)

@@ -90,9 +90,6 @@ ConfirmacaoGrade FConfirmaGrade(ProdutoModelo &m, const EstadoProduto &e, bool q
 // ---- tax tab
 // IPI is a rate or a fixed value: the one typed above zero zeroes the other.
 void PAplicaIpi(ProdutoModelo &m, bool aliquotaDigitada);
-// An output substitution box ("" region 00, "R1", "R2", "R3" inside and "R4" outside the state
-// for private persons) unticked zeroes its base and rate percentages.
-void PAplicaSubsTribSaida(ProdutoModelo &m, const QString &sufixo, bool marcado);
 
 // ---- grades to deduct
 // The relation rebuilt with equal codes: each grade of the product that the product to deduct has.

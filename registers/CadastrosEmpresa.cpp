@@ -335,33 +335,6 @@ std::vector<const DescricaoCadastro *> cadastrosEmpresa()
             &descricaoHistoricos()};
 }
 
-const std::vector<RegraValores> &FRegrasValores()
-{
-    // The rules live in the descriptions; this is their list by column.
-    static const std::vector<RegraValores> regras = [] {
-        std::vector<RegraValores> r;
-        for (const DescricaoCadastro *d : cadastrosEmpresa())
-            for (const CampoCadastro &c : d->campos)
-                if (!c.valores.isEmpty())
-                    r.push_back({d->tabela, c.campo, c.valores, c.mensagemValores});
-        return r;
-    }();
-    return regras;
-}
-
-QString FValidaValor(const QString &tabela, const QString &campo, const QString &valor)
-{
-    for (const DescricaoCadastro *d : cadastrosEmpresa())
-        if (d->tabela == tabela)
-            for (const CampoCadastro &c : d->campos)
-                if (c.campo == campo && !c.valores.isEmpty()) {
-                    CampoCadastro soValores = c; // only the listed values here
-                    soValores.obrigatorio = false;
-                    return shell::FValidaCampo(soValores, valor.trimmed());
-                }
-    return {};
-}
-
 shell::Recusa FValidaFilial(db::Conexao &conexao, Registro &r)
 {
     // The states are seeded in capitals; "mg" is the same state.

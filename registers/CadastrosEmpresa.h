@@ -29,21 +29,6 @@ const shell::DescricaoCadastro &descricaoHistoricos();
 
 std::vector<const shell::DescricaoCadastro *> cadastrosEmpresa();
 
-// The codes a column accepts (empty text included when blank is allowed) and the message that
-// lists them.
-struct RegraValores
-{
-    QString tabela;
-    QString campo;
-    QStringList valores;
-    QString mensagem;
-};
-const std::vector<RegraValores> &FRegrasValores();
-
-// The message for a value the column does not accept; empty when it is accepted (or the column
-// has no list). Compared after trimming.
-QString FValidaValor(const QString &tabela, const QString &campo, const QString &valor);
-
 using Registro = shell::RepositorioCadastro::Registro;
 
 // A branch's state must be a registered one (typed in any case, kept in capitals) and each period

@@ -437,11 +437,6 @@ shell::Recusa FValidaParceiro(db::Conexao &conexao, const DescricaoCadastro &d, 
     return {};
 }
 
-QString FMotivoRecusaExclusao(db::Conexao &conexao, const DescricaoCadastro &d, const QString &chave)
-{
-    return shell::FMotivoBloqueioExclusao(conexao, d, chave);
-}
-
 void PGravaIntegracaoParceiro(db::Conexao &conexao, const DescricaoCadastro &d, const RegistroParceiro &r,
                               const QString &acao, bool integracao)
 {
@@ -533,13 +528,6 @@ void PExcluiPraca(db::Conexao &conexao, const QString &codPraca, bool integracao
             {{QStringLiteral("PCODPRACA"), codPraca}, {QStringLiteral("PCODCIDADE"), cidade}});
     }
     t.confirmar();
-}
-
-void PExcluiCidadePraca(db::Conexao &conexao, const QString &codPraca, const QString &codCidade)
-{
-    conexao.executar(
-        QStringLiteral("DELETE FROM PRACTRA WHERE CODPRACA = :PCODPRACA AND CODCIDADE = :PCODCIDADE"),
-        {{QStringLiteral("PCODPRACA"), codPraca}, {QStringLiteral("PCODCIDADE"), codCidade}});
 }
 
 // ---------------------------------------------------------------- seller route filter

@@ -38,9 +38,6 @@ QString FValidaPlaca(const QString &placa);
 // The checks of any register above (the carrier's included), each with its own messages: the
 // required fields, then the values that must exist elsewhere or take listed letters.
 shell::Recusa FValidaParceiro(db::Conexao &conexao, const shell::DescricaoCadastro &d, RegistroParceiro &r);
-// Why the row of `chave` may not be deleted (rows of other tables point to it); empty: it may.
-// Only the referring tables and columns present in the database are looked at.
-QString FMotivoRecusaExclusao(db::Conexao &conexao, const shell::DescricaoCadastro &d, const QString &chave);
 
 // The integration row of a saved or deleted row ("I", "A", "E") when `integracao` is on; runs in
 // the caller's transaction. The tables carry the names the integration knows them by.
@@ -59,8 +56,6 @@ void PAlteraCidadePraca(db::Conexao &conexao, const QString &codPraca, const QSt
                         const QString &descricao, const QString &codCidade, bool integracao);
 // Deletes the whole work area, an integration row before each of its rows.
 void PExcluiPraca(db::Conexao &conexao, const QString &codPraca, bool integracao);
-// Deletes one city of a work area, without an integration row.
-void PExcluiCidadePraca(db::Conexao &conexao, const QString &codPraca, const QString &codCidade);
 
 // ---------------------------------------------------------------- seller route filter
 

@@ -135,13 +135,4 @@ void PExcluiLinhaGrade(shell::LinhasGrade &linhas, int linha)
     linhas.erase(linhas.begin() + linha);
 }
 
-void PRemoveUltimaEmBranco(shell::LinhasGrade &linhas)
-{
-    if (linhas.size() <= 2)
-        return;
-    const QStringList &ultima = linhas.back();
-    if (std::all_of(ultima.begin(), ultima.end(), [](const QString &c) { return c.trimmed().isEmpty(); }))
-        linhas.pop_back();
-}
-
 } // namespace posto

@@ -54,8 +54,6 @@ CelulaNumero FCelulaMaximo(const QString &texto, ListaProdutos lista, bool quant
 // Delete on a data row of a string grid (row 0 the titles): the rows below move up whole and the
 // last goes, while more than one data row remains; a single row is left blank.
 void PExcluiLinhaGrade(shell::LinhasGrade &linhas, int linha);
-// Leaving a grid: its last row goes when it is blank and more than one data row exists.
-void PRemoveUltimaEmBranco(shell::LinhasGrade &linhas);
 
 // A cell's number, typed or as the grids write it, read by shell::FLeNumeroDigitado with the
 // grids' three decimals ("1.250,500", "2.5"); blank is 0, throws shell::ErroConversao for no number.

@@ -436,35 +436,4 @@ std::vector<PrecoBicoGrade> FPrecosGradeConcentrador(db::Conexao &conexao, const
     return linhas;
 }
 
-shell::Recusa FVerificaParaPosto(db::Conexao &conexao, const std::map<QString, QString> &textos,
-                                 QString *causa)
-{
-    for (const QString &coluna : colunasContasCaixa()) {
-        const auto t = textos.find(coluna);
-        if (t == textos.end())
-            continue;
-        const QString m = FVerificaContaCaixa(conexao, t->second);
-        if (!m.isEmpty())
-            return shell::Recusa::de(m, coluna).naPagina(QString::fromUtf8(kAbaEncerrantes));
-    }
-    if (const auto t = textos.find(QStringLiteral("CODCAUSAINVENTA")); t != textos.end()) {
-        const auto c = FCausaInventario(conexao, t->second);
-        if (!c)
-            return shell::Recusa::de(posto::kMsgCodigoCausaInvalida, t->first)
-                .naPagina(QString::fromUtf8(kAbaGeral));
-        if (causa)
-            *causa = *c;
-    }
-    return {};
-}
-
-bool PGravaParaPosto(db::Conexao &conexao, const shell::Sessao &sessao,
-                     const cadastros::ValoresParametros &valores, const QString &estacao,
-                     const ListasPosto &listas)
-{
-    cadastros::ServicoParametros servico(conexao, descricaoParaPosto());
-    return servico.grava(sessao, valores, QString(),
-                         [&](db::Conexao &c) { PGravaListasPosto(c, estacao, listas); });
-}
-
 } // namespace posto

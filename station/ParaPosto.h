@@ -96,16 +96,4 @@ struct PrecoBicoGrade
 };
 std::vector<PrecoBicoGrade> FPrecosGradeConcentrador(db::Conexao &conexao, const QString &mascaraPreco);
 
-// The first field Ok refuses, in the form's order (the cash accounts, then the cause), checked as
-// Enter checks them; `textos` holds the typed text by column. The cause comes back padded in
-// `causa` when accepted. The refusal names the column and its tab page.
-shell::Recusa FVerificaParaPosto(db::Conexao &conexao, const std::map<QString, QString> &textos,
-                                 QString *causa = nullptr);
-
-// The save: the described columns that changed and this workstation's lists, in one transaction
-// after the release; false when the release was refused (nothing written).
-bool PGravaParaPosto(db::Conexao &conexao, const shell::Sessao &sessao,
-                     const cadastros::ValoresParametros &valores, const QString &estacao,
-                     const ListasPosto &listas);
-
 } // namespace posto

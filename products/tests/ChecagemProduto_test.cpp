@@ -35,23 +35,6 @@ TEST(AbaTributaria, IpiAliquotaOuValor)
     }
 }
 
-TEST(AbaTributaria, SubstituicaoDeSaida)
-{
-    ProdutoModelo m;
-    for (const char *s : {"", "R2"}) {
-        m.valores[QStringLiteral("PERCBASESUBSTRIBSAIDA") + QLatin1String(s)] = D("40");
-        m.valores[QStringLiteral("PERCICMSSUBSTRIBSAIDA") + QLatin1String(s)] = D("18");
-    }
-    PAplicaSubsTribSaida(m, QStringLiteral("R2"), false);
-    EXPECT_TRUE(valor(m, "PERCBASESUBSTRIBSAIDAR2").zero());
-    EXPECT_TRUE(valor(m, "PERCICMSSUBSTRIBSAIDAR2").zero());
-    EXPECT_EQ(db::paraTexto(m.valores[QStringLiteral("SUBSTRIBSAIDAR2")]), QStringLiteral("N"));
-    EXPECT_EQ(valor(m, "PERCBASESUBSTRIBSAIDA"), D("40")) << "the other sets stay";
-    PAplicaSubsTribSaida(m, QString(), true);
-    EXPECT_EQ(valor(m, "PERCICMSSUBSTRIBSAIDA"), D("18"));
-    EXPECT_EQ(db::paraTexto(m.valores[QStringLiteral("SUBSTRIBSAIDA")]), QStringLiteral("S"));
-}
-
 TEST(ProdutoRelacionado, PreparadoDoServico)
 {
     ProdutoModelo s;

@@ -12,6 +12,7 @@
 #include "platform/ArquivoIni.h"
 #include "platform/EscritaIni.h"
 #include "printing/ui/EtqPro.h"
+#include "products/ChecagemProduto.h"
 #include "products/DescricaoCadProd.h"
 #include "products/ECommerceDados.h"
 #include "products/GravaProduto.h"
@@ -595,6 +596,19 @@ void TFCdProd::ligaBotoes()
                     valor(QLatin1String(n))->defineValor(Decimal(0));
             habilitaDependentes();
         });
+    // A product has either an IPI rate or a fixed IPI value: typing one above zero zeroes the other.
+    for (const bool aliquota : {true, false})
+        connect(edit(QLatin1String(aliquota ? "AliqIPI" : "ValorIPI")), &QLineEdit::textEdited, this,
+                [this, aliquota] {
+                    ProdutoModelo m;
+                    m.valores[QStringLiteral("ALIQIPI")] = valor(QStringLiteral("AliqIPI"))->valor();
+                    m.valores[QStringLiteral("VALORIPI")] = valor(QStringLiteral("ValorIPI"))->valor();
+                    PAplicaIpi(m, aliquota);
+                    const QString outro = aliquota ? QStringLiteral("ValorIPI") : QStringLiteral("AliqIPI");
+                    const Decimal fica = db::paraDecimal(m.valores[outro.toUpper()]);
+                    if (valor(outro)->valor() != fica)
+                        valor(outro)->defineValor(fica);
+                });
     // The internal rate and segment of ICMS on the profit margin follow a margin above zero.
     connect(edit(QStringLiteral("PercIcmMargemLucro")), &QLineEdit::textChanged, this,
             [this] { habilitaDependentes(); });

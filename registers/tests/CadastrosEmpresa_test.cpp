@@ -4,6 +4,26 @@
 
 using namespace cadastros;
 
+namespace {
+
+// The message the register's own field check gives a typed value; only the listed values are looked
+// at here, not whether the field is required.
+QString recusaDoValor(const QString &tabela, const QString &campo, const QString &valor)
+{
+    for (const shell::DescricaoCadastro *d : cadastrosEmpresa())
+        if (d->tabela == tabela)
+            for (const shell::CampoCadastro &c : d->campos)
+                if (c.campo == campo) {
+                    shell::CampoCadastro soValores = c;
+                    soValores.obrigatorio = false;
+                    return shell::FValidaCampo(soValores, valor.trimmed());
+                }
+    ADD_FAILURE() << tabela.toStdString() << "." << campo.toStdString() << " is not described";
+    return {};
+}
+
+} // namespace
+
 TEST(ValoresPermitidos, CodigosAceitosPorColuna)
 {
     struct Caso
@@ -34,22 +54,10 @@ TEST(ValoresPermitidos, CodigosAceitosPorColuna)
         {"CDOPERC", "DESCRICAO", "qualquer", true},
     };
     for (const Caso &k : casos)
-        EXPECT_EQ(FValidaValor(QLatin1String(k.tabela), QLatin1String(k.campo), QString::fromLatin1(k.valor))
+        EXPECT_EQ(recusaDoValor(QLatin1String(k.tabela), QLatin1String(k.campo), QString::fromLatin1(k.valor))
                       .isEmpty(),
                   k.aceito)
             << k.tabela << "." << k.campo << " = '" << k.valor << "'";
-    EXPECT_TRUE(FValidaValor(QStringLiteral("CDOPERC"), QStringLiteral("TPOPERACAO"), QStringLiteral("5"))
+    EXPECT_TRUE(recusaDoValor(QStringLiteral("CDOPERC"), QStringLiteral("TPOPERACAO"), QStringLiteral("5"))
                     .contains(QStringLiteral("4 - Revenda/Serviço")));
-}
-
-TEST(ValoresPermitidos, CadaRegraApontaUmCampoDescrito)
-{
-    for (const RegraValores &r : FRegrasValores()) {
-        bool achou = false;
-        for (const shell::DescricaoCadastro *d : cadastrosEmpresa())
-            if (d->tabela == r.tabela)
-                for (const shell::CampoCadastro &c : d->campos)
-                    achou = achou || c.campo == r.campo;
-        EXPECT_TRUE(achou) << r.tabela.toStdString() << "." << r.campo.toStdString();
-    }
 }

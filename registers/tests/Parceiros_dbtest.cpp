@@ -232,14 +232,15 @@ TEST_F(ParceirosTest, ChecagensDosOutrosCadastros)
 TEST_F(ParceirosTest, CidadeEmUsoNaoSeExclui)
 {
     const shell::DescricaoCadastro &cid = descricaoCidades();
-    EXPECT_EQ(FMotivoRecusaExclusao(*c, cid, QStringLiteral("00002")), QString());
+    EXPECT_EQ(shell::FMotivoBloqueioExclusao(*c, cid, QStringLiteral("00002")), QString());
     ASSERT_EQ(FIncluiCidadePraca(*c, QStringLiteral("0001"), QStringLiteral("NORTE"), QStringLiteral("00002"),
                                  false),
               QString());
-    EXPECT_EQ(FMotivoRecusaExclusao(*c, cid, QStringLiteral("00002")),
+    EXPECT_EQ(shell::FMotivoBloqueioExclusao(*c, cid, QStringLiteral("00002")),
               QStringLiteral("Cidade usada por praças de trabalho: não pode ser excluída!"));
     // Client classes are deleted even when clients use them.
-    EXPECT_EQ(FMotivoRecusaExclusao(*c, descricaoClassesCliente(), QStringLiteral("001")), QString());
+    EXPECT_EQ(shell::FMotivoBloqueioExclusao(*c, descricaoClassesCliente(), QStringLiteral("001")),
+              QString());
 }
 
 TEST_F(ParceirosTest, PracasDeTrabalhoPorCidade)
@@ -267,9 +268,9 @@ TEST_F(ParceirosTest, PracasDeTrabalhoPorCidade)
                   .trimmed(),
               QStringLiteral("NORTE"));
 
-    // One city alone, without an integration row; then the whole area, one row before each city.
+    // Without integration no row is written; with it, one row before each of the area's cities.
     const int antes = conta(QStringLiteral("SELECT COUNT(*) AS N FROM MVINTEG"));
-    PExcluiCidadePraca(*c, QStringLiteral("0002"), QStringLiteral("00003"));
+    PExcluiPraca(*c, QStringLiteral("0002"), false);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM MVINTEG")), antes);
     PExcluiPraca(*c, QStringLiteral("0001"), true);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) AS N FROM PRACTRA")), 0);

@@ -82,6 +82,8 @@ struct VerificacaoNoContexto
 {
     Recusa recusa{};
     std::optional<QString> valor{};
+    // Other fields the check fills from the value (control name, text), shown as they come.
+    std::vector<std::pair<QString, QString>> outrosCampos{};
 };
 using VerificacaoComContexto =
     std::function<VerificacaoNoContexto(ContextoVerificacao &contexto, const QString &valor)>;

@@ -987,6 +987,9 @@ bool TFrmCadastroBasico::verificaCampo(const CampoCadastro &campo, QWidget *edit
     // The check may have corrected what was typed (a code padded or emptied): the field shows it.
     if (v.valor && linha && linha->text() != *v.valor)
         linha->setText(*v.valor);
+    for (const auto &[nome, texto] : v.outrosCampos)
+        if (auto *outro = findChild<QWidget *>(nome))
+            defineValorBanco(outro, texto);
     mostraRecusaCampo(v.recusa, editor, depois);
     return v.recusa.aceita();
 }

@@ -135,10 +135,6 @@ TEST(CelulasContrato, LinhasDaGrade)
     PExcluiLinhaGrade(linhas, 1); // the only row left is blanked, not removed
     ASSERT_EQ(linhas.size(), 2u);
     EXPECT_EQ(linhas[1], (QStringList{S(""), S(""), S(""), S(""), S("")}));
-    linhas.push_back({S("000004"), S(""), S(""), S(""), S("")});
-    linhas.push_back({S(""), S(" "), S(""), S(""), S("")});
-    PRemoveUltimaEmBranco(linhas);
-    EXPECT_EQ(linhas.size(), 3u);
 }
 
 TEST_F(ContratosTest, ProdutoDaCelulaPorLista)

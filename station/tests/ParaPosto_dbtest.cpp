@@ -1,5 +1,6 @@
 #include "station/ParaPosto.h"
 
+#include "registers/Parametros.h"
 #include "security/LiberaParametro.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -12,6 +13,17 @@
 using namespace posto;
 
 namespace {
+
+// The form's save: the described columns that changed and this workstation's lists, in one
+// transaction after the release; false when the release was refused.
+bool gravaComoOForm(db::Conexao &conexao, const shell::Sessao &sessao,
+                    const cadastros::ValoresParametros &valores, const QString &estacao,
+                    const ListasPosto &listas)
+{
+    cadastros::ServicoParametros servico(conexao, descricaoParaPosto());
+    return servico.grava(sessao, valores, QString(),
+                         [&](db::Conexao &c) { PGravaListasPosto(c, estacao, listas); });
+}
 
 struct LiberacaoFalsa
 {
@@ -73,23 +85,6 @@ TEST_F(ParaPostoBanco, ChecagensDosCampos)
     EXPECT_EQ(FCausaInventario(*c, QString()), QString());
     EXPECT_FALSE(FCausaInventario(*c, QStringLiteral("8")));
     EXPECT_FALSE(FCausaInventario(*c, QStringLiteral("0007")));
-
-    // Ok stops at the first refusal in the form's order: the accounts before the cause.
-    QString causa;
-    auto r = FVerificaParaPosto(*c,
-                                {{QStringLiteral("CTACXENCDINHEIRO"), QStringLiteral("1010001")},
-                                 {QStringLiteral("CTACXSERCHEQUE"), QStringLiteral("101001")},
-                                 {QStringLiteral("CODCAUSAINVENTA"), QStringLiteral("8")}},
-                                &causa);
-    ASSERT_TRUE(r);
-    EXPECT_EQ(r.campo, QStringLiteral("CTACXSERCHEQUE"));
-    EXPECT_EQ(r.texto, S("Conta Caixa deve ser analítica !"));
-    EXPECT_EQ(r.pagina, QString::fromUtf8(kAbaEncerrantes));
-    r = FVerificaParaPosto(*c, {{QStringLiteral("CODCAUSAINVENTA"), QStringLiteral("8")}});
-    ASSERT_TRUE(r);
-    EXPECT_EQ(r.texto, S("Código da Causa inválida !"));
-    EXPECT_FALSE(FVerificaParaPosto(*c, {{QStringLiteral("CODCAUSAINVENTA"), QStringLiteral("7")}}, &causa));
-    EXPECT_EQ(causa, QStringLiteral("007"));
 }
 
 TEST_F(ParaPostoBanco, GravaSoOQueMudouEAsListasDaEstacao)
@@ -105,7 +100,7 @@ TEST_F(ParaPostoBanco, GravaSoOQueMudouEAsListasDaEstacao)
     ListasPosto l;
     l.listaEncerrante = FCodificaItensMarcados({false, true, false, false, false, false, false, false, false,
                                                 false, true, false, false, false, false});
-    ASSERT_TRUE(PGravaParaPosto(*c, sessao, v, QStringLiteral("CAIXA3"), l));
+    ASSERT_TRUE(gravaComoOForm(*c, sessao, v, QStringLiteral("CAIXA3"), l));
     EXPECT_EQ(libera.chaves, QStringList{QStringLiteral("FCdParaPosto")});
     db::Linha p = linha("COUNT(*) AS N, MAX(CTACXENCDINHEIRO) AS CONTA, MAX(LISTAENCERRANTE) AS LISTA");
     EXPECT_EQ(p.inteiro(u"N"), 1);
@@ -118,7 +113,7 @@ TEST_F(ParaPostoBanco, GravaSoOQueMudouEAsListasDaEstacao)
                                "VENDASCOMCONCENTRADOR = 'CAIXA1;'"));
     l = {};
     l.codClienteEstacao = *FCodigoClienteEstacao(QStringLiteral("589"));
-    ASSERT_TRUE(PGravaParaPosto(*c, sessao, {}, QStringLiteral("CAIXA2"), l));
+    ASSERT_TRUE(gravaComoOForm(*c, sessao, {}, QStringLiteral("CAIXA2"), l));
     p = linha("ACERTADATACONC, ESTOQUEONLINE, CODCLIENTEPORESTACAO, VENDASCOMCONCENTRADOR, LISTAENCERRANTE");
     EXPECT_EQ(p.texto(u"ACERTADATACONC"), QStringLiteral("S"));
     EXPECT_TRUE(p.nulo(u"ESTOQUEONLINE"));
@@ -142,12 +137,12 @@ TEST_F(ParaPostoBanco, ReleaseRecusadaOuListaCheiaNaoGravamNada)
     l.codClienteEstacao = QStringLiteral("00000002");
     {
         LiberacaoFalsa recusa(false);
-        EXPECT_FALSE(PGravaParaPosto(*c, sessao, v, QStringLiteral("PISTA02"), l));
+        EXPECT_FALSE(gravaComoOForm(*c, sessao, v, QStringLiteral("PISTA02"), l));
     }
     LiberacaoFalsa libera(true);
     // 187 characters and one entry more would pass the column's 200: refused, all rolled back.
     try {
-        PGravaParaPosto(*c, sessao, v, QStringLiteral("PISTA02"), l);
+        gravaComoOForm(*c, sessao, v, QStringLiteral("PISTA02"), l);
         ADD_FAILURE() << "a lista cheia foi aceita";
     } catch (const shell::ErroNegocio &e) {
         EXPECT_TRUE(e.texto().contains(QStringLiteral("200"))) << e.texto().toStdString();
@@ -157,7 +152,7 @@ TEST_F(ParaPostoBanco, ReleaseRecusadaOuListaCheiaNaoGravamNada)
     EXPECT_FALSE(p.texto(u"CODCLIENTEPORESTACAO").contains(QStringLiteral("PISTA02")));
     // A workstation already in the list only replaces its entry.
     l.codClienteEstacao = QStringLiteral("00000009");
-    EXPECT_TRUE(PGravaParaPosto(*c, sessao, v, QStringLiteral("PISTA01"), l));
+    EXPECT_TRUE(gravaComoOForm(*c, sessao, v, QStringLiteral("PISTA01"), l));
 }
 
 // A workstation that read the row before another one saved still keeps the other's entry.
@@ -170,11 +165,11 @@ TEST_F(ParaPostoBanco, DuasEstacoesNaoPerdemAEntradaUmaDaOutra)
     ListasPosto l1;
     l1.codClienteEstacao = QStringLiteral("00000001");
     l1.vendasComConcentrador = true;
-    ASSERT_TRUE(PGravaParaPosto(*c, sessao, {}, QStringLiteral("CAIXA1"), l1));
+    ASSERT_TRUE(gravaComoOForm(*c, sessao, {}, QStringLiteral("CAIXA1"), l1));
     ListasPosto l2;
     l2.codClienteEstacao = QStringLiteral("00000002");
     l2.vendasComConcentrador = true;
-    ASSERT_TRUE(PGravaParaPosto(*outra, sessao, {}, QStringLiteral("PISTA2"), l2));
+    ASSERT_TRUE(gravaComoOForm(*outra, sessao, {}, QStringLiteral("PISTA2"), l2));
     const db::Linha p = linha("CODCLIENTEPORESTACAO, VENDASCOMCONCENTRADOR");
     EXPECT_EQ(p.texto(u"CODCLIENTEPORESTACAO"), QStringLiteral("CAIXA1:00000001;PISTA2:00000002;"));
     EXPECT_EQ(p.texto(u"VENDASCOMCONCENTRADOR"), QStringLiteral("CAIXA1;PISTA2;"));

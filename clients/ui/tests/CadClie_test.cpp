@@ -844,6 +844,37 @@ TEST_F(CadClieFormTest, VerificacoesAoSairComEnter)
     EXPECT_EQ(form->listaAoLado(S("CodTipoPes"))->currentText(), S("JURÍDICA"));
 }
 
+// The carrier follows the mobile number left with Enter: a single prefix or a range (compared as
+// texts), and none found empties what was there.
+TEST_F(CadClieFormTest, OperadoraPeloCelular)
+{
+    for (const char *sql :
+         {"INSERT INTO OPERADORASCEL (CODOPCEL, NOME, PREFIXO, PREFIXOFIM) "
+          "VALUES ('095', 'NORTE', '91', '99')",
+          "INSERT INTO OPERADORASCEL (CODOPCEL, NOME, PREFIXO) VALUES ('088', 'SUL', '88')"})
+        conexao->executarDireto(QString::fromLatin1(sql));
+    const struct
+    {
+        const char *celular, *operadora;
+    } casos[] = {{"95551234", "095"}, {"88551234", "088"}, {"90551234", ""}};
+    tecla(Qt::Key_F2);
+    defineEm("PrefixCelular", "31");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.celular);
+        form->UltimaTecla = 0;
+        QLineEdit *e = campo("Celular");
+        for (int i = 0; i < form->PageCliente->count(); ++i)
+            if (form->PageCliente->widget(i)->isAncestorOf(e))
+                form->PageCliente->setCurrentIndex(i);
+        e->clear();
+        e->setFocus();
+        mensagens.limpa();
+        chave(c.celular);
+        EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+        EXPECT_EQ(campo("CodOpCel")->text().trimmed(), QLatin1String(c.operadora));
+    }
+}
+
 // The telephone and fax typed under the installation's mask are kept with its characters only when
 // the mask says so; typed as the key of a search they are free.
 TEST_F(CadClieFormTest, TelefonesSobAMascara)

@@ -467,6 +467,29 @@ TEST_F(CadProdFormTest, AlteracaoPorTipoDeProducao)
     }
 }
 
+// IPI is a rate or a fixed value: the one typed above zero zeroes the other, a zero typed leaves it.
+TEST_F(CadProdFormTest, IpiPorAliquotaOuValorFixo)
+{
+    tecla(Qt::Key_F2);
+    QTest::keyClicks(campo("TipoProd"), QStringLiteral("P"));
+    const struct
+    {
+        const char *digitado, *texto;
+        const char *aliquotaFica, *valorFica;
+    } casos[] = {
+        {"ValorIPI", "2", "0", "2"},
+        {"AliqIPI", "5", "5", "0"},
+        {"ValorIPI", "0", "5", "0"},
+        {"ValorIPI", "3", "0", "3"},
+    };
+    for (const auto &c : casos) {
+        campo(c.digitado)->selectAll();
+        QTest::keyClicks(campo(c.digitado), QLatin1String(c.texto));
+        EXPECT_EQ(valor("AliqIPI")->valor(), D(c.aliquotaFica)) << c.digitado << " " << c.texto;
+        EXPECT_EQ(valor("ValorIPI")->valor(), D(c.valorFica)) << c.digitado << " " << c.texto;
+    }
+}
+
 // Typing the kind moves IPI, ISS and the product to deduct at once; a service empties the others.
 TEST_F(CadProdFormTest, TipoDigitadoHabilitaCampos)
 {
