@@ -141,7 +141,6 @@ ESPERANDO = {
     **_rotinas("printing/PrintFast.h", "PEscreveTextoCurto PReimprimeArquivo", "no issue yet"),
     **_rotinas("printing/ui/EtqPro.h", "produtosMarcados", "form tests read the marked rows through it"),
     **_rotinas("printing/ui/Preview.h", "PAguardaStatus", "no issue yet"),
-    **_rotinas("products/CadProd.h", "FValidaFarmaciaPopular", "no issue yet"),
     **_rotinas("products/ECommerceParametros.h", "FConvenio FDescricao", "no issue yet: the shop parameters"),
     **_rotinas("products/PesquisaProduto.h", "FManterContexto PGuardaContextoPesquisa PRestauraContextoPesquisa",
                "no issue yet: the search's last context"),

@@ -1,5 +1,6 @@
 #include "ChecagemProduto.h"
 
+#include "products/CadProd.h"
 #include "products/DescricaoCadProd.h"
 #include "products/GravaProduto.h"
 #include "products/MensagensProdutos.h"
@@ -770,17 +771,18 @@ RV fabricante(db::Conexao &c, ProdutoModelo &m)
 RV referencia(db::Conexao &c, const ParametrosProduto &p, ProdutoModelo &m)
 {
     const QString ref = tx(m, "REFERENCIA");
-    if (p.repetirRef || ref.isEmpty())
-        return {};
-    const db::Resultado r =
-        c.consultar(QStringLiteral("SELECT CODPROD FROM PRODUTO WHERE REFERENCIA = :PREF"),
-                    {{QStringLiteral("PREF"), ref}});
-    for (const db::Linha &l : r)
-        if (l.texto(u"CODPROD").trimmed() != m.CodProd.trimmed()) {
-            m.valores[QStringLiteral("REFERENCIA")] = QString();
-            return recusaDoProduto(QStringLiteral("Referência já informada."), QStringLiteral("Referencia"));
-        }
-    return {};
+    if (!p.repetirRef && !ref.isEmpty()) {
+        const db::Resultado r =
+            c.consultar(QStringLiteral("SELECT CODPROD FROM PRODUTO WHERE REFERENCIA = :PREF"),
+                        {{QStringLiteral("PREF"), ref}});
+        for (const db::Linha &l : r)
+            if (l.texto(u"CODPROD").trimmed() != m.CodProd.trimmed()) {
+                m.valores[QStringLiteral("REFERENCIA")] = QString();
+                return recusaDoProduto(QStringLiteral("Referência já informada."),
+                                       QStringLiteral("Referencia"));
+            }
+    }
+    return FValidaFarmaciaPopular(p.farmaciaPopular, m.UsaFarmaciaPopular, ref);
 }
 
 bool unidadesDiferentes(const ProdutoModelo &m)

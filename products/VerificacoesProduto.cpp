@@ -90,6 +90,7 @@ ParametrosProduto FCarregaParametrosProduto(db::Conexao &c, const shell::Sessao 
     p.controleGrade = FValorParametro(c, "PARAFAT", "CONTROLEGRADE") == u"S";
     p.aceitaCustoZero = FValorParametro(c, "PARAFAT", "ACEITACUSTOZERO") != u"N";
     p.repetirRef = FValorParametro(c, "PARAFAT", "REPETIRREF") != u"N";
+    p.farmaciaPopular = FValorParametro(c, "PARACAD", "CONTROLAFARMACIAPOPULAR") != u"N";
     p.controleEntrega = FValorParametro(c, "PARAFAT", "UTILIZACONTROLEENTREGA") == u"S";
     p.icmsPorRegiao = FValorParametro(c, "PARACAD", "ICMSPORREGIAO") == u"S";
     p.modoOtica = FValorParametro(c, "PARACAD", "GRAVARRECEITAS") == u"P" &&

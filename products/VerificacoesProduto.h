@@ -58,6 +58,7 @@ struct ParametrosProduto
     bool exigeCsosn = false;      // NF-e and PARANFE.CODREGTRIBUT "1"
     int prefeitura = 0;           // PARANFSE.PREFEITURA: the branch's city layout
     bool repetirRef = true;       // PARAFAT.RepetirRef other than "N"
+    bool farmaciaPopular = false; // PARACAD.ControlaFarmaciaPopular other than "N"
     bool controleEntrega = false; // PARAFAT.UtilizaControleEntrega "S": delivery-batch limits
     // Installation variant: including a service offers a related goods product.
     bool geraProdutoDoServico = false;

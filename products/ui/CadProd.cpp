@@ -534,6 +534,12 @@ void TFCdProd::ligaBotoes()
         modelo.TributacaoEmpresas = dialogo.FExecuta(modelo.TributacaoEmpresas, modelo.CodProd);
     });
     ligaBotao(QStringLiteral("BtOutrasTribut"), [this] { BtOutrasTributClick(); });
+    // Ticking "Farmácia Popular" asks for the bar code at once; the box stays as the clerk left it.
+    connect(caixa(QStringLiteral("UsaFarmaciaPopular")), &QCheckBox::clicked, this, [this](bool marcado) {
+        if (marcado)
+            shell::mostraRecusa(this, FValidaFarmaciaPopular(configuracao.controlaFarmaciaPopular, true,
+                                                             edit(QStringLiteral("Referencia"))->text()));
+    });
     if (QPushButton *b = botaoDescrito(QStringLiteral("btGradeBaixar")))
         b->setVisible(m_parametros.controleGrade && m_parametros.modoOtica);
     if (QPushButton *b = botaoDescrito(QStringLiteral("btIcmsPorEmpresa")))

@@ -490,6 +490,37 @@ TEST_F(CadProdFormTest, IpiPorAliquotaOuValorFixo)
     }
 }
 
+// "Farmácia Popular" needs the bar code: ticking it without one, or leaving the reference blank with
+// it ticked, tells the clerk and brings the reference forward; with a reference nothing is said.
+TEST_F(CadProdFormTest, FarmaciaPopularPedeCodigoDeBarras)
+{
+    conexao->executarDireto(QStringLiteral("UPDATE PARACAD SET CONTROLAFARMACIAPOPULAR = 'S'"));
+    delete form.data();
+    abre(new TFCdProd(nullptr, conexao.get()));
+    const QString aviso = S("O Código de Barras do produto não foi informado.\rPara o produto utilizar "
+                            "\"Farmácia Popular\" deverá ter o Código de Barras cadastrado.");
+    tecla(Qt::Key_F2);
+    auto *caixa = form->findChild<QCheckBox *>(QStringLiteral("UsaFarmaciaPopular"));
+    ASSERT_NE(caixa, nullptr);
+    mensagens.limpa();
+    caixa->click();
+    EXPECT_EQ(mensagens.textos(), QStringList{aviso});
+    EXPECT_EQ(foco(), QStringLiteral("Referencia"));
+    EXPECT_TRUE(caixa->isChecked());
+
+    mensagens.limpa();
+    form->UltimaTecla = 0;
+    campo("Referencia")->setFocus();
+    chave("");
+    EXPECT_EQ(mensagens.textos(), QStringList{aviso});
+
+    mensagens.limpa();
+    caixa->click();
+    campo("Referencia")->setText(QStringLiteral("7891234567895"));
+    caixa->click();
+    EXPECT_EQ(mensagens.textos(), QStringList());
+}
+
 // Typing the kind moves IPI, ISS and the product to deduct at once; a service empties the others.
 TEST_F(CadProdFormTest, TipoDigitadoHabilitaCampos)
 {
