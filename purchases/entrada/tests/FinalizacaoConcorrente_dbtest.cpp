@@ -427,4 +427,11 @@ TEST(FinalizacaoConcorrente, EstacaoInterrompidaNaoFinalizaNada)
     EXPECT_EQ(texto(*outra, "SELECT PRECO, COALESCE(SUGESTAO, 0) FROM PRODUTO WHERE CODPROD = '000100'"),
               S("1.0000 0.0000"));
     EXPECT_EQ(texto(*outra, "SELECT PRECOCUSTO FROM COMPPROD WHERE CODPROD = '000100'"), S("0.0000"));
+    // The stock the save moved stays, with the ledger's cost and average as the save left them (the net price
+    // 19); no account balance.
+    EXPECT_EQ(texto(*outra, "SELECT ESTOQUE, PRECOMEDIO FROM COMPPROD WHERE CODPROD = '000100'"),
+              S("10.0000 19.0000"));
+    EXPECT_EQ(texto(*outra, "SELECT PRECOCUSTO, PRECOMEDIO FROM MVGERAL WHERE CODPROD = '000100'"),
+              S("19.0000 19.0000"));
+    EXPECT_EQ(texto(*outra, "SELECT COUNT(*) FROM SALDOSCB"), S("0"));
 }
