@@ -155,7 +155,6 @@ ESPERANDO = {
     **_rotinas("clients/Seletores.h", "FColunaExcel", "no issue yet"),
     **_rotinas("clients/Verificacoes.h", "PCopiaEndereco", "no issue yet"),
     **_rotinas("clients/ui/CadClie.h", "defineBancoSecundario", "no issue yet: the client's export"),
-    **_rotinas("suppliers/Vendedores.h", "PExcluiVendedor", "no issue yet"),
     **_rotinas("station/ParaPosto.h", "FCodigoClienteEstacao FNomeCliente",
                "no issue yet: the form has no fields yet for the workstation's client and the own-consumption client"),
     **_rotinas("station/ui/CdParaPosto.h", "listaConta", "form tests read an account's list through it"),

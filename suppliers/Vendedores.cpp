@@ -280,6 +280,21 @@ const QStringList &codigosPrecoVendedor()
     return c;
 }
 
+namespace {
+
+// Inclusions and alterations reach the integration through PGravaVendedor; the deletion is the
+// register's own, in its transaction before the row goes.
+void integraExclusao(db::Conexao &conexao, const shell::Sessao &sessao, const DescricaoCadastro &,
+                     const RegistroCadastro &r, const QString &acao)
+{
+    if (acao == QLatin1String("E") && sessao.UsarIntegracao)
+        shell::PGravaMvInteg(conexao, QStringLiteral("Vendend"),
+                             textoValor(r, "CODVENDEDOR") + QLatin1Char(';'), QStringLiteral("E"), {},
+                             QStringLiteral("Vendedor"));
+}
+
+} // namespace
+
 const DescricaoCadastro &descricaoVendedores()
 {
     static const DescricaoCadastro d{
@@ -303,6 +318,7 @@ const DescricaoCadastro &descricaoVendedores()
         .buscaPesquisa = DescricaoCadastro::BuscaPesquisa::ComecaCom,
         .propoeCodigo = true,
         .validaRegistro = validaDescricao,
+        .registraMudanca = integraExclusao,
         // A city or work area missing from its register is added there without leaving the seller.
         .botoes = {{.nome = QStringLiteral("BtIncluiCidade"),
                     .legenda = QStringLiteral("+"),
@@ -666,16 +682,6 @@ void PDesativaVendedor(db::Conexao &conexao, const shell::Sessao &sessao, const 
                                  QStringLiteral("A"), camposIntegracao(d, *reg, QStringLiteral("A")),
                                  QStringLiteral("Vendedor"));
     }
-}
-
-void PExcluiVendedor(db::Conexao &conexao, const shell::Sessao &sessao, const QString &codVendedor)
-{
-    shell::exigeTransacao(conexao, QStringLiteral("PExcluiVendedor"));
-    if (sessao.UsarIntegracao)
-        shell::PGravaMvInteg(conexao, QStringLiteral("Vendend"), codVendedor + QLatin1Char(';'),
-                             QStringLiteral("E"), {}, QStringLiteral("Vendedor"));
-    conexao.executar(QStringLiteral("DELETE FROM VENDEND WHERE CODVENDEDOR = :P"),
-                     {{QStringLiteral("P"), codVendedor}});
 }
 
 shell::PedidoLista FListaVendedores(db::Conexao &conexao, const shell::Sessao &sessao, const QString &rota,

@@ -80,7 +80,6 @@ QStringList FDocumentosVendedor(db::Conexao &conexao, const QString &codVendedor
 QString FPerguntaDesativaVendedor(const QStringList &documentos);
 // Inside the caller's transaction.
 void PDesativaVendedor(db::Conexao &conexao, const shell::Sessao &sessao, const QString &codVendedor);
-void PExcluiVendedor(db::Conexao &conexao, const shell::Sessao &sessao, const QString &codVendedor);
 
 // A network member's data from its supplier: the VENDEND columns the supplier fills (name,
 // address, state, city, CEP, telephone, e-mail, document, state registration); empty when the

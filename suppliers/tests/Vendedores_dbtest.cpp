@@ -303,8 +303,13 @@ TEST_F(VendedoresTest, IntegracaoDeInclusaoAlteracaoEExclusao)
     RegistroCadastro r = valido();
     r[QStringLiteral("CODVENDEDOR")] = codigo;
     grava(r, QStringLiteral("A"));
+    // The register's deletion: its hook tells the integration, then the row goes.
+    const shell::DescricaoCadastro &d = descricaoVendedores();
+    ASSERT_TRUE(d.registraMudanca);
     shell::PIniciaTransacao(*cx);
-    PExcluiVendedor(*cx, sessao, codigo);
+    d.registraMudanca(*cx, sessao, d, r, QStringLiteral("E"));
+    cx->executar(QStringLiteral("DELETE FROM VENDEND WHERE CODVENDEDOR = :P"),
+                 {{QStringLiteral("P"), codigo}});
     shell::PConfirmaTransacao(*cx);
     QStringList acoes;
     for (const db::Linha &l : cx->consultar(QStringLiteral("SELECT ACAO, CHAVE, TABELA FROM MVINTEG"))) {

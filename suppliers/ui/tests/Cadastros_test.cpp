@@ -370,6 +370,24 @@ TEST_F(VendedorTest, ExclusaoDeVendedorComDocumentoDesativa)
     EXPECT_EQ(valor("SELECT ATIVO AS V FROM VENDEND WHERE CODVENDEDOR = '0001'"), QStringLiteral("N"));
 }
 
+// A seller without documents is deleted after the question; with integration on, the other branches
+// are told of the deletion in its transaction.
+TEST_F(VendedorTest, ExclusaoAvisaAIntegracao)
+{
+    conexao->executar(
+        QStringLiteral("INSERT INTO VENDEND (CODVENDEDOR, NOME, ATIVO) VALUES ('0001', 'A', 'S')"));
+    shell::globais().UsarIntegracao = true;
+    abre(new TFCdVende);
+    clica(Botao::Excluir);
+    chave("1");
+    shell::globais().UsarIntegracao = false;
+    EXPECT_TRUE(mensagens.textos().contains(S("Confirma a exclusão deste vendedor?")))
+        << mensagens.textos().join(u'|').toStdString();
+    EXPECT_EQ(valor("SELECT COUNT(*) AS V FROM VENDEND"), QStringLiteral("0"));
+    EXPECT_EQ(valor("SELECT ACAO || CHAVE AS V FROM MVINTEG WHERE TABELA = 'VENDEND'"),
+              QStringLiteral("E0001;"));
+}
+
 TEST_F(VendedorTest, MetasIncluidasEAlteradas)
 {
     conexao->executar(QStringLiteral("INSERT INTO META (CODMETA, VALORMAX) VALUES (1, 100)"));
