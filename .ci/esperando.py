@@ -40,6 +40,10 @@ ESPERANDO = {
     "fiscal/sintegra/Registros.cpp": "143",
     "fiscal/sintegra/Gravador.cpp": "143",
     "station/DadosPosto.cpp": "148",
+    # the report formulas' language: the generator's runs build and read its trees
+    "reports/generator/expr/Construtor.cpp": "154",
+    "reports/generator/expr/Expressao.cpp": "154",
+    "reports/generator/expr/Funcoes.cpp": "154",
     **_rotinas("billing/impressao/CamposLayout.h", "PCarregaMemos", "141"),
     # the purchase entry's removals the save does not call: the ledger reversal is the item reversal's (every
     # grade), the order grid's quantities the purchase-order import's
