@@ -4,6 +4,9 @@
 # ./run.sh bench   build, run the issue's figures (embedded, then through a local server when one
 #                  answers) and print each beside its anchor and the ratio
 # ./run.sh bench todos [options]   every benchmark, as the benchmark program prints them
+# ./run.sh fuzz [seconds]   the report formulas' builder under libFuzzer with the sanitizers (clang,
+#                  60 s by default); an input it finds is written to reports/generator/expr/tests/achados/,
+#                  which the test suite then always runs
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -70,7 +73,7 @@ bench)
     fi
     # The figures with an anchor beside them; the databases they read are generated once, in
     # build/bench/dados.
-    figuras='Historico|VendasBicosApiDireta|LivroLmc|BM_KardexCombustivelAno|Cliente(PrefixoMaria|Codigo|Contido|Vazio500)|Produto(PorCodigo|PorReferencia|Inexistente)|RazaoPareado|RetroativoPareado|FGrava_MvGeral/|PGravaMvGeralApiDireta/|InicioProcessoCompleto|PrimeiroInicioProcesso|JanelaNuaProcesso|ImprimeAnaliticoHistorico|AssinaNFe|VendaDezItensPareada|FaturamentoPareado50Itens|ImportaNFeTrezentosItens'
+    figuras='Historico|VendasBicosApiDireta|LivroLmc|BM_KardexCombustivelAno|Cliente(PrefixoMaria|Codigo|Contido|Vazio500)|Produto(PorCodigo|PorReferencia|Inexistente)|RazaoPareado|RetroativoPareado|FGrava_MvGeral/|PGravaMvGeralApiDireta/|InicioProcessoCompleto|PrimeiroInicioProcesso|JanelaNuaProcesso|ImprimeAnaliticoHistorico|AssinaNFe|VendaDezItensPareada|FaturamentoPareado50Itens|ImportaNFeTrezentosItens|FormulaRelatorio40Nos'
     pelo_servidor='EncerramentoHistorico|ImprimeCaixasHistorico|ImprimeAnaliticoHistorico|HistoricoUltimasEntradasPareadas|VendasBicosApiDireta|LivroLmc|BM_KardexCombustivelAno|ClientePrefixoMaria|ClienteCodigo|ProdutoPorCodigo|ProdutoInexistente|RazaoPareado|RetroativoPareado|FGrava_MvGeral/|PGravaMvGeralApiDireta/|VendaDezItensPareada|VendaDezItensEstacoes|FaturamentoPareado50Itens|InicioProcessoPeloServidor|JanelaNuaProcesso|ImportaNFeTrezentosItens'
     saida=build/bench
     # The rolled-back ledger transaction: 20,000 writes keep the run short.
@@ -85,8 +88,25 @@ bench)
     fi
     python3 bench/tabela.py "${arquivos[@]}"
     ;;
+fuzz)
+    instala_pacotes
+    if ! command -v clang++ >/dev/null; then
+        sudo=""
+        [ "$(id -u)" -ne 0 ] && sudo="sudo"
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends clang
+    fi
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_FUZZ=ON >/dev/null
+    cmake --build build-fuzz --target fuzz_expression
+    alvo=build-fuzz/reports/generator/expr/fuzz_expression
+    achados=reports/generator/expr/tests/achados
+    sementes=build-fuzz/sementes_expressao corpus=build-fuzz/corpus_expressao
+    mkdir -p "$sementes" "$corpus" "$achados"
+    "$alvo" -escreve_sementes="$sementes"
+    "$alvo" -max_total_time="${2:-60}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="$achados/" "$corpus" "$sementes" "$achados"
+    ;;
 *)
-    echo "uso: $0 [run|test|bench]" >&2
+    echo "uso: $0 [run|test|bench|fuzz]" >&2
     exit 2
     ;;
 esac

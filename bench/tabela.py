@@ -125,6 +125,8 @@ LINHAS = [
      "BM_AssinaNFeXmlsec1", "xmlsec1 --sign e xmllint --schema"),
     ("NF-e de 50 itens montada, assinada e validada, programa assinador", "BM_AssinaNFePrograma",
      "BM_AssinaNFeXmlsec1", "xmlsec1 --sign e xmllint --schema"),
+    ("Fórmula de relatório de 40 nós, 100.000 linhas", "BM_FormulaRelatorio40Nos", "BM_FormulaRelatorio40NosDireta",
+     "a mesma conta em C++"),
 ]
 
 ESCALA = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}

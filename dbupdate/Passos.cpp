@@ -62,6 +62,7 @@ const std::vector<Passo> &passosDoSistema()
                            passosEntradaProdutos,
                            passosDadosFiscaisEntrada,
                            passosConsignacaoDocumentos,
+                           passosGeradorRelatorios,
                            passosEstatisticas})
             for (Passo &p : lista())
                 v.push_back(std::move(p));

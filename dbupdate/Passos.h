@@ -100,6 +100,8 @@ std::vector<Passo> passosDadosFiscaisEntrada();
 // The entry's consignment by document (MERCCON, ESPECON, ESPECONLOTE) and the operation list of
 // PARATLM.GRAVAVENDA.
 std::vector<Passo> passosConsignacaoDocumentos();
+// The user functions of the report formulas (GREL_FUNCOES).
+std::vector<Passo> passosGeradorRelatorios();
 // What the index statistics' recompute records.
 std::vector<Passo> passosEstatisticas();
 

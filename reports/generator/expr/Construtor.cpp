@@ -73,21 +73,21 @@ int tipoDaLetra(QChar c)
 }
 
 PExpressao criaExpressao(const QString &texto, const IFuncoesUsuario *funcoes,
-                         const Identificador &identificador, int chamadas);
+                         const TFuncaoIdentificador &identificador, int chamadas);
 
 class TUserExpression : public TFunction
 {
 public:
     TUserExpression(QString nome, PParametros p, QString tipoParam, const QString &formula,
-                    const IFuncoesUsuario *funcoes, const Identificador &identificador, int chamadas)
+                    const IFuncoesUsuario *funcoes, const TFuncaoIdentificador &identificador, int chamadas)
         : TFunction(std::move(p)), m_nome(std::move(nome)), m_tipoParam(std::move(tipoParam))
     {
         try {
             PValidaParametros();
             if (chamadas >= kChamadasMaximas)
                 erro(QStringLiteral("Chamadas de funções encadeadas demais (a função chama a si mesma?)"));
-            const Identificador resolveParametro = [this, &identificador](const QString &n,
-                                                                          PParametros &args) {
+            const TFuncaoIdentificador resolveParametro = [this, &identificador](const QString &n,
+                                                                                 PParametros &args) {
                 return FResolveParametro(n, args, identificador);
             };
             m_corpo = criaExpressao(formula, funcoes, resolveParametro, chamadas + 1);
@@ -126,7 +126,7 @@ private:
                          .arg(QString::number(i + 1), m_nome, FNomeTipo(esperado), FNomeTipo(achado)));
         }
     }
-    PExpressao FResolveParametro(const QString &nome, PParametros &args, const Identificador &externo)
+    PExpressao FResolveParametro(const QString &nome, PParametros &args, const TFuncaoIdentificador &externo)
     {
         if (nome.size() > 5 && nome.startsWith(u"PARAM") && FSomenteDigitos(nome.mid(5))) {
             bool ok = false;
@@ -142,7 +142,7 @@ private:
 };
 
 PExpressao FFuncaoUsuario(const QString &nome, const IFuncoesUsuario &funcoes, PParametros &argumentos,
-                          const Identificador &identificador, int chamadas)
+                          const TFuncaoIdentificador &identificador, int chamadas)
 {
     if (nome.size() > kTamanhoNomeFuncao)
         return nullptr;
@@ -178,8 +178,8 @@ struct Simbolo
 class Construtor
 {
 public:
-    Construtor(const QString &texto, const IFuncoesUsuario *funcoes, const Identificador &identificador,
-               int chamadas)
+    Construtor(const QString &texto, const IFuncoesUsuario *funcoes,
+               const TFuncaoIdentificador &identificador, int chamadas)
         : m_t(texto), m_funcoes(funcoes), m_identificador(identificador), m_chamadas(chamadas)
     {
     }
@@ -504,7 +504,7 @@ private:
 
     const QString &m_t;
     const IFuncoesUsuario *m_funcoes;
-    const Identificador &m_identificador;
+    const TFuncaoIdentificador &m_identificador;
     int m_chamadas;
     qsizetype m_p = 0;
     int m_profundidade = 0;
@@ -512,7 +512,7 @@ private:
 
 namespace {
 PExpressao criaExpressao(const QString &texto, const IFuncoesUsuario *funcoes,
-                         const Identificador &identificador, int chamadas)
+                         const TFuncaoIdentificador &identificador, int chamadas)
 {
     try {
         return Construtor(texto, funcoes, identificador, chamadas).inteira();
@@ -526,7 +526,7 @@ PExpressao criaExpressao(const QString &texto, const IFuncoesUsuario *funcoes,
 } // namespace
 
 PExpressao FCriaExpressao(const QString &texto, const IFuncoesUsuario *funcoes,
-                          const Identificador &identificador)
+                          const TFuncaoIdentificador &identificador)
 {
     return criaExpressao(texto, funcoes, identificador, 0);
 }

@@ -256,12 +256,12 @@ public:
 
 // The caller's names: the upper-cased name and its argument list (null without parentheses; the
 // resolver may take it over) give a new node, or null when the name is not the caller's.
-using Identificador = std::function<PExpressao(const QString &nome, PParametros &argumentos)>;
+using TFuncaoIdentificador = std::function<PExpressao(const QString &nome, PParametros &argumentos)>;
 
 // Builds the whole text, or throws EExpression "Erro ao interpretar a expressão <texto>:\r<why>".
 // Errors of reading are thrown later, as they are.
 PExpressao FCriaExpressao(const QString &texto, const IFuncoesUsuario *funcoes = nullptr,
-                          const Identificador &identificador = {});
+                          const TFuncaoIdentificador &identificador = {});
 
 // A number as the language writes it: up to 15 significant digits, the system decimal separator.
 QString FTextoNumero(double valor);

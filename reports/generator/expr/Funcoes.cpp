@@ -248,9 +248,14 @@ private:
         const bool ok = esperado == tLogico ? tipo == tLogico : tipo != tTexto;
         if (ok)
             return;
+        static const char *const porPosicao[] = {
+            "Tipo do parâmetro 1 de %1 é inválido:\rEsperado %2, encontrado %3",
+            "Tipo do parâmetro 2 de %1 é inválido:\rEsperado %2, encontrado %3",
+            "Tipo do parâmetro 3 de %1 é inválido:\rEsperado %2, encontrado %3",
+            "Tipo do parâmetro 4 de %1 é inválido:\rEsperado %2, encontrado %3",
+            "Tipo do parâmetro 5 de %1 é inválido:\rEsperado %2, encontrado %3"};
         if (numerado)
-            erro(QStringLiteral("Tipo do parâmetro %1 de %2 é inválido:\rEsperado %3, encontrado %4")
-                     .arg(QString::number(i + 1), nome(), FNomeTipo(esperado), FNomeTipo(tipo)));
+            erro(QString::fromUtf8(porPosicao[i]).arg(nome(), FNomeTipo(esperado), FNomeTipo(tipo)));
         erro(QStringLiteral("Tipo de parâmetro inválido para %1:\rEsperado %2, encontrado %3")
                  .arg(nome(), FNomeTipo(esperado), FNomeTipo(tipo)));
     }

@@ -30,7 +30,8 @@ QString mensagemDe(const std::function<void()> &f)
     return QStringLiteral("<sem erro>");
 }
 
-void confere(const Caso &c, const IFuncoesUsuario *funcoes = nullptr, const Identificador &identificador = {})
+void confere(const Caso &c, const IFuncoesUsuario *funcoes = nullptr,
+             const TFuncaoIdentificador &identificador = {})
 {
     SCOPED_TRACE(c.texto);
     const QString texto = QString::fromUtf8(c.texto);
@@ -118,7 +119,7 @@ TEST(Expressao, TextoDeDataHora)
 TEST(Expressao, ResolvedorRecebeNomesEArgumentos)
 {
     std::vector<std::pair<QString, int>> pedidos;
-    const Identificador resolvedor = [&](const QString &nome, PParametros &args) -> PExpressao {
+    const TFuncaoIdentificador resolvedor = [&](const QString &nome, PParametros &args) -> PExpressao {
         pedidos.emplace_back(nome, args ? args->FQtde() : -1);
         if (nome == u"PRINCIPAL.VALOR")
             return std::make_unique<TFloatLiteral>(12.5);
@@ -170,6 +171,18 @@ TEST(Expressao, AninhamentoLimitado)
               201);
 }
 
+// SE in the comparisons of SE's condition: reading the branch once per level keeps a 40-level
+// formula instant (read twice per level it would take 2^40 readings).
+TEST(Expressao, SeAninhadoNaCondicao)
+{
+    QString t = QStringLiteral("1");
+    for (int i = 0; i < 40; ++i)
+        t = QStringLiteral("SE(%1 > 0, 1, 2)").arg(t);
+    const PExpressao e = FCriaExpressao(t);
+    EXPECT_EQ(e->FTipoExpressao(), tInteiro);
+    EXPECT_EQ(e->FComoInteiro(), 1);
+}
+
 TEST(Expressao, SomenteDigitos)
 {
     const std::pair<const char *, bool> casos[] = {
@@ -202,7 +215,7 @@ TEST(Expressao, FuncoesDoUsuario)
     f.linhas[QStringLiteral("DIA")] = {QStringLiteral("D"), QStringLiteral("PARAM1 + 1")};
     f.linhas[QStringLiteral("CHAMA")] = {QStringLiteral("S"), QStringLiteral("SE(PARAM1 = 'a', 1 / 0, 2)")};
     f.linhas[QStringLiteral("UMNOMEMUITOLONGO1")] = {QString(), QStringLiteral("1")};
-    const Identificador campos = [](const QString &nome, PParametros &) -> PExpressao {
+    const TFuncaoIdentificador campos = [](const QString &nome, PParametros &) -> PExpressao {
         if (nome == u"PRINCIPAL.VALOR")
             return std::make_unique<TIntegerLiteral>(21);
         return nullptr;
