@@ -630,6 +630,8 @@ void EntradaProdutos::PCamposLimpa(ParteCampos parte)
             campo(QStringLiteral("MostraCentroCusto")).texto.clear();
         }
         habilita({"TipoDocto", "MostraTipoDocto", "CodEmpresa", "MostraEmpresa"}, false);
+        // The NF-e search reads the operation just cleared.
+        campo(QStringLiteral("btPesqNfe")).habilitado = false;
         defineTexto(QStringLiteral("Dt_Entrada"), m_sessao.DataMovAtual);
         for (const char *n : {"TotalNf",
                               "TotalIPI",

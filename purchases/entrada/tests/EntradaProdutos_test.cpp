@@ -289,7 +289,10 @@ TEST(EntradaProdutosModos, LimpezaPorParte)
     EXPECT_EQ(e.texto(QStringLiteral("TotalItens")), QStringLiteral("10,00"));
     EXPECT_EQ(e.texto(QStringLiteral("NumeroNf")), QStringLiteral("55"));
 
+    // The NF-e search needs the operation the clearing takes away.
+    e.campo(QStringLiteral("btPesqNfe")).habilitado = true;
     e.PCamposLimpa(compras::FParteDoCodigo(QStringLiteral("T")));
+    EXPECT_FALSE(e.campo(QStringLiteral("btPesqNfe")).habilitado);
     EXPECT_EQ(e.texto(QStringLiteral("NumeroNf")), QString());
     EXPECT_EQ(e.texto(QStringLiteral("Serie")), QStringLiteral("1"));
     EXPECT_EQ(e.texto(QStringLiteral("Especie")), QStringLiteral("CTR"));
