@@ -333,6 +333,7 @@ void TFRlBase::BtImprimirClick()
     InterrompeRelatorio = false;
     m_executando = true;
     const Andamento andamento{[this] { return InterrompeRelatorio; }, [this] { PProcesso(); }};
+    bool erro = false;
     try {
         std::unique_ptr<Pagina> pagina =
             fabricaPagina() ? fabricaPagina()(*this, opcao)
@@ -340,6 +341,7 @@ void TFRlBase::BtImprimirClick()
         m_desfecho = PImprime(*pagina, andamento);
     } catch (const std::exception &e) {
         m_desfecho = Desfecho::SemImpressora;
+        erro = true;
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
                               QStringLiteral("Ocorreu um erro durante a impressão:\r") +
                                   QString::fromUtf8(e.what()));
@@ -353,6 +355,10 @@ void TFRlBase::BtImprimirClick()
     }
     if (m_desfecho == Desfecho::SemDados)
         informa(QString::fromUtf8(kMsgSemDados));
+    else if (m_desfecho == Desfecho::SemImpressora && !erro)
+        // The run stopped before writing anything: nothing was printed.
+        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
+                              QStringLiteral("Não conseguiu acessar a impressora!"));
     PLimpaCampos();
 }
 

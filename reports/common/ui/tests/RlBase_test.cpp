@@ -264,10 +264,11 @@ TEST_F(RlBaseTest, FinsDaExecucaoDevolvemOsBotoes)
     imprime(&impressao::TTelaImp::BtVisualizar);
     EXPECT_EQ(tela()->ultimoDesfecho(), Desfecho::SemImpressora);
     EXPECT_TRUE(pagina->linhas().isEmpty());
-    EXPECT_TRUE(mensagens.textos().isEmpty());
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Não conseguiu acessar a impressora!")});
     botoesLigados();
 
     // A database error: its message, the buttons back on.
+    mensagens.limpa();
     impressoraAcessivel = true;
     tela()->falhaBanco = true;
     imprime(&impressao::TTelaImp::BtVisualizar);
