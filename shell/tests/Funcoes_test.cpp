@@ -41,9 +41,6 @@ TEST(Funcoes, PaddingCuttingAndAligning)
         {"zero: width 0", [] { return FZeroEsquerda(S(" ABC "), 0); }, "ABC"},
         {"zero: inner blanks stay", [] { return FZeroEsquerda(S("1 2"), 5); }, "001 2"},
         {"zero: tab trimmed as blank", [] { return FZeroEsquerda(S("\t7\n"), 3); }, "007"},
-        {"fill: two-character fill", [] { return FPreencheTexto(S("ab"), S("xy"), 5, true); }, "xyxyxyab"},
-        {"fill: behind", [] { return FPreencheTexto(S("ab"), S("."), 4, false); }, "ab.."},
-        {"fill: never cuts", [] { return FPreencheTexto(S("abcdef"), S("."), 4, true); }, "abcdef"},
         {"blanks in front", [] { return FEspacosEsquerda(5, S("ab")); }, "   ab"},
         {"blanks in front: never cuts", [] { return FEspacosEsquerda(2, S("abcd")); }, "abcd"},
         {"complete left", [] { return FCompletaEsquerda(S("7"), 3, u'0'); }, "007"},
@@ -285,14 +282,6 @@ TEST(Funcoes, NumeroZerosEsquerda)
         SCOPED_TRACE(std::to_string(c.largura) + " " + std::to_string(c.decimais) + " " + c.valor);
         EXPECT_EQ(FNumeroZerosEsquerda(c.largura, c.decimais, D(c.valor)), S(c.esperado));
     }
-}
-
-TEST(Funcoes, IIfChoosesByCondition)
-{
-    EXPECT_EQ(FIIf(true, 1, 2), 1);
-    EXPECT_EQ(FIIf(false, S("a"), S("b")), S("b"));
-    EXPECT_EQ(FIIf(true, QVariant(S("")), QVariant(12)), QVariant(S("")));
-    EXPECT_EQ(FIIf(false, QVariant(S("")), QVariant(12)), QVariant(12));
 }
 
 TEST(Funcoes, IntegerAndDateConversion)

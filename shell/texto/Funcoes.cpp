@@ -95,15 +95,6 @@ QString FZerosEsquerdaNFe(const QString &s, int n)
     return zerosAEsquerda(s.trimmed(), n);
 }
 
-QString FPreencheTexto(const QString &s, const QString &preenchimento, int tamanho, bool aEsquerda)
-{
-    const qsizetype faltam = tamanho - s.size();
-    if (faltam <= 0)
-        return s;
-    const QString enchimento = preenchimento.repeated(faltam);
-    return aEsquerda ? enchimento + s : s + enchimento;
-}
-
 QString FEspacosEsquerda(int tamanho, const QString &s)
 {
     return s.rightJustified(tamanho, u' ');
@@ -388,11 +379,6 @@ QString FNumeroZerosEsquerda(int largura, int decimais, const Decimal &valor)
     if (valor.negativo() && texto != formataMascara(mascara, Decimal()))
         return u'-' + FDireita(zeros + texto, largura - 1);
     return FDireita(zeros + texto, largura);
-}
-
-QVariant FIIf(bool condicao, const QVariant &seVerdadeiro, const QVariant &seFalso)
-{
-    return condicao ? seVerdadeiro : seFalso;
 }
 
 int textoParaInteiro(const QString &s)

@@ -36,8 +36,6 @@ QString FZeroEsquerda(const QString &s, int tamanho);
 // The same padding as the electronic documents and the boletos write their codes: S trimmed of
 // Unicode blanks (the other control characters stay), N zeros for an empty S, "" for N <= 0.
 QString FZerosEsquerdaNFe(const QString &s, int n);
-// Preenchimento (the whole text) added Tamanho - Length(S) times, in front or behind; never cuts.
-QString FPreencheTexto(const QString &s, const QString &preenchimento, int tamanho, bool aEsquerda);
 // Blanks in front up to Tamanho; never cuts.
 QString FEspacosEsquerda(int tamanho, const QString &s);
 // Caractere in front up to Tamanho, a longer text keeps its rightmost characters; <= 0 gives "".
@@ -119,13 +117,6 @@ Decimal FTextoParaValor(const QString &s, int decimais = -1);
 // decimal separator counts in the width (8, 2, 12.5 gives "00012,50"). A negative value keeps
 // its sign in front ("-0005" for -5 in width 5).
 QString FNumeroZerosEsquerda(int largura, int decimais, const Decimal &valor);
-
-// One of two values: SeVerdadeiro when Condicao holds, else SeFalso.
-template <typename T> T FIIf(bool condicao, const T &seVerdadeiro, const T &seFalso)
-{
-    return condicao ? seVerdadeiro : seFalso;
-}
-QVariant FIIf(bool condicao, const QVariant &seVerdadeiro, const QVariant &seFalso);
 
 // --- Dates and names (dates in texts are "dd/mm/yyyy") ---
 
