@@ -283,10 +283,12 @@ QString TClassNFeImportaXMLv110::FDetIcms(int item, GrupoIcms grupo, CampoIcms c
 
 QString TClassNFeImportaXMLv110::FDetICMSOrigCST(int item)
 {
+    // Only the ICMSxx groups, in both layouts: a CSOSN (Simples Nacional) or ICMSPart/ICMSST answer would
+    // not fit the 3-character tax code, so such an item is saved without one.
     for (Grupo g : kGrupos) {
-        const QString cst = FDetIcms(item, g, Campo::CST);
+        const QString cst = TClassNFeImportaXMLv110::FDetIcms(item, g, Campo::CST);
         if (!cst.isEmpty())
-            return FDetIcms(item, g, Campo::orig) + cst;
+            return TClassNFeImportaXMLv110::FDetIcms(item, g, Campo::orig) + cst;
     }
     return {};
 }
@@ -343,7 +345,7 @@ struct Fonte
 // The 2.00 groups by the situation they answer for:
 // 60: ICMS60 (retained ST under its 2.00 names), ICMSSN500 and ICMSST (ST retained before);
 // 10: ICMSPart of CST 10 and ICMSSN201 (taxed with ST); 90: ICMSPart of CST 90 and ICMSSN900;
-// 30: ICMSSN202 (exempt with ST); 40: ICMSSN102 (no ICMS); ICMSSN101 feeds OrigCST only.
+// 30: ICMSSN202 (exempt with ST); 40: ICMSSN102 (no ICMS); ICMSSN101 feeds none.
 const Fonte *fontes(Grupo g, int &n)
 {
     static const Fonte f60[] = {
@@ -403,27 +405,6 @@ QString TClassNFeImportaXMLv200::FDetIcms(int item, GrupoIcms grupo, CampoIcms c
         const QString v = g->lerTexto(nome);
         if (!v.isEmpty())
             return v;
-    }
-    return {};
-}
-
-QString TClassNFeImportaXMLv200::FDetICMSOrigCST(int item)
-{
-    const QString v110 = TClassNFeImportaXMLv110::FDetICMSOrigCST(item);
-    if (!v110.isEmpty())
-        return v110;
-    nfe::TXMLICMS *icms = det200(item)->imposto()->ICMS();
-    for (const char *grupo : {"ICMSPart", "ICMSST"}) {
-        nfe::TXMLNode *g = icms->filho(grupo);
-        const QString cst = g->lerTexto("CST");
-        if (!cst.isEmpty())
-            return g->lerTexto("orig") + cst;
-    }
-    for (const char *grupo : {"ICMSSN101", "ICMSSN102", "ICMSSN201", "ICMSSN202", "ICMSSN500", "ICMSSN900"}) {
-        nfe::TXMLNode *g = icms->filho(grupo);
-        const QString csosn = g->lerTexto("CSOSN");
-        if (!csosn.isEmpty())
-            return g->lerTexto("orig") + csosn;
     }
     return {};
 }

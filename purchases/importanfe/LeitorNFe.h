@@ -95,9 +95,9 @@ public:
     QString FIdeHSaiEnt() override;
     QString FDetIndTot(int item) override;
     // After the 1.10 groups, the 2.00 ones: ICMS60's retained ST (vBCSTRet/vICMSSTRet) and the
-    // groups only this layout has, each feeding the situation it stands for (see LeitorNFe.cpp).
+    // groups only this layout has, each feeding the situation it stands for (see LeitorNFe.cpp);
+    // `FDetICMSOrigCST` stays the 1.10 one: they give no tax code.
     QString FDetIcms(int item, GrupoIcms grupo, CampoIcms campo) override;
-    QString FDetICMSOrigCST(int item) override;
 
 private:
     nfe::TXMLDet *det200(int item) const;

@@ -31,7 +31,7 @@ void troca(QByteArray &x, const QByteArray &de, const QByteArray &para, int n)
     x.replace(i, fim + de.size() + 1 - i, para);
 }
 
-// Items 2, 3 and 4 in ICMS 30 (ST base 225,00), 20 (33,33 % reduction) and 40.
+// Items 2, 3, 4 and 5 in ICMS 30 (ST base 225,00), 20 (33,33 % reduction), 40 and CSOSN 101.
 void outrosGrupos(QByteArray &x)
 {
     troca(x, "<ICMS60>",
@@ -43,10 +43,15 @@ void outrosGrupos(QByteArray &x)
           "<pICMS>18.00</pICMS><vICMS>18.00</vICMS></ICMS20>",
           2);
     troca(x, "<ICMS60>", "<ICMS40><orig>0</orig><CST>40</CST></ICMS40>", 1);
+    // A supplier's item under the Simples Nacional: its CSOSN gives the item no tax code.
+    troca(x, "<ICMS00>",
+          "<ICMSSN101><orig>0</orig><CSOSN>101</CSOSN><pCredSN>1.25</pCredSN><vCredICMSSN>1.88"
+          "</vCredICMSSN></ICMSSN101>",
+          2);
 }
 
-// Five items of 2 × 75,00, IPI 10 % each (in layout 2.00 in ICMS 00, 30, 20, 40 and 00); three duplicatas of
-// 110,00; a FOB carrier with a CNPJ.
+// Five items of 2 × 75,00, IPI 10 % each (in layout 2.00 in ICMS 00, 30, 20, 40 and CSOSN 101); three
+// duplicatas of 110,00; a FOB carrier with a CNPJ.
 QByteArray notaDoFornecedor(teste::Leiaute leiaute = teste::Leiaute::v200)
 {
     QByteArray x = teste::nfeProcGerada(leiaute, 5);
@@ -237,7 +242,7 @@ TEST_F(ImportacaoCompleta, ArquivoRealViraEntradaLidaDeVolta)
                      {"030", Decimal(0), Decimal(0), Decimal(50)},
                      {"020", Decimal(18), Decimal::doTexto(u"66.67"), Decimal(0)},
                      {"040", Decimal(0), Decimal(0), Decimal(0)},
-                     {"000", Decimal(18), Decimal(100), Decimal(0)}};
+                     {"", Decimal(0), Decimal(0), Decimal(0)}};
     for (int i = 0; i < 5; ++i) {
         const db::Linha &l = itens[i];
         SCOPED_TRACE(l.texto(u"CODPROD").toStdString());

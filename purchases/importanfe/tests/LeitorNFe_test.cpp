@@ -173,53 +173,53 @@ TEST(TClassNFeImportaXMLv200, StRetidoEGruposSoDo200TemSeusDados)
     {
         const char *nome;
         QByteArray grupo;
-        QString origCst;
         QString (TClassNFeImportaXMLv200::*leitor)(int);
         QString valor;
     } casos[] = {
         {"SN101",
          "<ICMSSN101><orig>0</orig><CSOSN>101</CSOSN><pCredSN>1.25</pCredSN><vCredICMSSN>1.88"
          "</vCredICMSSN></ICMSSN101>",
-         QStringLiteral("0101"), &TClassNFeImportaXMLv200::FDetICMS00VBC, QString()},
-        {"SN102", "<ICMSSN102><orig>3</orig><CSOSN>400</CSOSN></ICMSSN102>", QStringLiteral("3400"),
+         &TClassNFeImportaXMLv200::FDetICMS00VBC, QString()},
+        {"SN102", "<ICMSSN102><orig>3</orig><CSOSN>400</CSOSN></ICMSSN102>",
          &TClassNFeImportaXMLv200::FDetICMS40Orig, QStringLiteral("3")},
         {"SN201",
          "<ICMSSN201><orig>0</orig><CSOSN>201</CSOSN><modBCST>4</modBCST><vBCST>180.00</vBCST>"
          "<pICMSST>18.00</pICMSST><vICMSST>5.40</vICMSST><pCredSN>1.00</pCredSN><vCredICMSSN>1.50"
          "</vCredICMSSN></ICMSSN201>",
-         QStringLiteral("0201"), &TClassNFeImportaXMLv200::FDetICMS10VICMSST, QStringLiteral("5.40")},
+         &TClassNFeImportaXMLv200::FDetICMS10VICMSST, QStringLiteral("5.40")},
         {"SN202",
          "<ICMSSN202><orig>0</orig><CSOSN>202</CSOSN><modBCST>4</modBCST><vBCST>180.00</vBCST>"
          "<pICMSST>18.00</pICMSST><vICMSST>6.40</vICMSST></ICMSSN202>",
-         QStringLiteral("0202"), &TClassNFeImportaXMLv200::FDetICMS30VBCST, QStringLiteral("180.00")},
+         &TClassNFeImportaXMLv200::FDetICMS30VBCST, QStringLiteral("180.00")},
         {"SN500",
          "<ICMSSN500><orig>0</orig><CSOSN>500</CSOSN><vBCSTRet>90.00</vBCSTRet><vICMSSTRet>9.00"
          "</vICMSSTRet></ICMSSN500>",
-         QStringLiteral("0500"), &TClassNFeImportaXMLv200::FDetICMS60VICMSST, QStringLiteral("9.00")},
+         &TClassNFeImportaXMLv200::FDetICMS60VICMSST, QStringLiteral("9.00")},
         {"SN900",
          "<ICMSSN900><orig>0</orig><CSOSN>900</CSOSN><modBC>3</modBC><vBC>70.00</vBC><pICMS>12.00"
          "</pICMS><vICMS>8.40</vICMS></ICMSSN900>",
-         QStringLiteral("0900"), &TClassNFeImportaXMLv200::FDetICMS90VICMS, QStringLiteral("8.40")},
+         &TClassNFeImportaXMLv200::FDetICMS90VICMS, QStringLiteral("8.40")},
         {"Part 10",
          "<ICMSPart><orig>0</orig><CST>10</CST><modBC>3</modBC><vBC>100.00</vBC><pICMS>18.00</pICMS>"
          "<vICMS>18.00</vICMS><modBCST>4</modBCST><vBCST>130.00</vBCST><pICMSST>18.00</pICMSST>"
          "<vICMSST>5.40</vICMSST><pBCOp>100.00</pBCOp><UFST>PR</UFST></ICMSPart>",
-         QStringLiteral("010"), &TClassNFeImportaXMLv200::FDetICMS10VBC, QStringLiteral("100.00")},
+         &TClassNFeImportaXMLv200::FDetICMS10VBC, QStringLiteral("100.00")},
         {"Part 90 fora do 10",
          "<ICMSPart><orig>0</orig><CST>90</CST><modBC>3</modBC><vBC>100.00</vBC><pICMS>18.00</pICMS>"
          "<vICMS>18.00</vICMS><modBCST>4</modBCST><vBCST>130.00</vBCST><pICMSST>18.00</pICMSST>"
          "<vICMSST>5.40</vICMSST><pBCOp>100.00</pBCOp><UFST>PR</UFST></ICMSPart>",
-         QStringLiteral("090"), &TClassNFeImportaXMLv200::FDetICMS10VBC, QString()},
+         &TClassNFeImportaXMLv200::FDetICMS10VBC, QString()},
         {"ST",
          "<ICMSST><orig>0</orig><CST>41</CST><vBCSTRet>50.00</vBCSTRet><vICMSSTRet>5.00</vICMSSTRet>"
          "<vBCSTDest>0.00</vBCSTDest><vICMSSTDest>0.00</vICMSSTDest></ICMSST>",
-         QStringLiteral("041"), &TClassNFeImportaXMLv200::FDetICMS60VBCST, QStringLiteral("50.00")},
+         &TClassNFeImportaXMLv200::FDetICMS60VBCST, QStringLiteral("50.00")},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         TClassNFeImportaXMLv200 l(
             teste::gravaArquivo(dir, "n.xml", comIcmsDoItem0(teste::Leiaute::v200, c.grupo)));
-        EXPECT_EQ(l.FDetICMSOrigCST(0), c.origCst);
+        // A CSOSN or an ICMSPart/ICMSST code would not fit the item's 3-character tax code.
+        EXPECT_EQ(l.FDetICMSOrigCST(0), QString());
         EXPECT_EQ((l.*c.leitor)(0), c.valor);
         // Read through the 1.10 classes alone, the same item has none of it.
         TClassNFeImportaXMLv110 so110(
