@@ -45,7 +45,6 @@ ESPERANDO = {
     "reports/generator/expr/Expressao.cpp": "154",
     "reports/generator/expr/Funcoes.cpp": "154",
     "reports/generator/expr/FuncoesBanco.cpp": "154",
-    **_rotinas("billing/impressao/CamposLayout.h", "PCarregaMemos", "141"),
     # the purchase entry's removals the save does not call: the ledger reversal is the item reversal's (every
     # grade), the order grid's quantities the purchase-order import's
     **_rotinas("purchases/entrada/RemocaoEntrada.h", "PEstornaMvGeralItem", "no issue yet: PDesfazItem reverses every grade"),

@@ -173,6 +173,8 @@ void instalaForms()
     faturamento::TFCancFat::instala();
     // "Emissã&o de NF": the invoice of several closed orders.
     faturamento::TFNfVarPedPosto::instala();
+    // Its "&Fatura" prints the run's invoices on the pre-printed form.
+    instalaImpressaoVariosPedidos();
     // "&Transmissão NF-e em Contingência" of the NF-e menu.
     nfe::TFTransmContNFe::instala();
     // The NF settings' "Pra&zos que não geram boletos".

@@ -12,10 +12,15 @@
 #include "billing/faturamento/ui/EnvioNotaTela.h"
 #include "billing/faturamento/ui/ExecucaoFatura.h"
 #include "billing/impressao/ui/ImpressaoFaturamento.h"
+#include "billing/variospedidos/ui/NfVarPedPosto.h"
 #include "clients/AcessoCliente.h"
 #include "shell/db/Transacoes.h"
+#include "shell/nucleo/ErroNegocio.h"
+#include "shell/nucleo/Globais.h"
+#include "shell/nucleo/Mensagens.h"
 
 #include <QApplication>
+#include <QCheckBox>
 
 namespace app {
 
@@ -143,6 +148,44 @@ void instalaPosFaturamento()
     instalaEmissoresNota();
     instalaSenhaCertificado();
     faturamento::ExecucaoFatura::pos() = &pos;
+}
+
+faturamento::NotasVariosPedidos FNotasDoRun(const faturamento::JanelaVariosPedidos &janela,
+                                            const faturamento::ResultadoVariosPedidos &run,
+                                            bool pedidosNaObservacao, const shell::Sessao &sessao)
+{
+    faturamento::NotasVariosPedidos n;
+    n.codEmpresa = sessao.CodEmpresaAtual;
+    n.serie = janela.serie;
+    n.numeroInicial = run.numeros.value(0);
+    n.numeroFinal = run.numeros.isEmpty() ? QString() : run.numeros.last();
+    n.dataMovimento = sessao.dataMovimento();
+    n.descontoPerc = janela.descontoPerc;
+    n.tipoArredondamento = sessao.TipoArredondamentoPosto;
+    n.observacao = janela.observacao;
+    n.dadosAdic = janela.dadosAdic;
+    n.pedidosNaObservacao = pedidosNaObservacao;
+    for (const faturamento::LinhaItens &l : run.linhas)
+        n.textos.push_back({l.codProd, l.codGrade, l.series, l.permutas});
+    return n;
+}
+
+void instalaImpressaoVariosPedidos()
+{
+    faturamento::TFNfVarPedPosto::imprimeNotas() = [](faturamento::TFNfVarPedPosto &f,
+                                                      const faturamento::ResultadoVariosPedidos &run) {
+        if (run.numeros.isEmpty())
+            return false;
+        // The invoices are committed whatever the printout does: a layout error is reported, and the
+        // window keeps its memos.
+        try {
+            return faturamento::FImprimeNotasVariosPedidos(
+                f.conexao(), FNotasDoRun(f.janela(), run, f.CkPedObs->isChecked(), shell::sessaoAtual()));
+        } catch (const shell::ErroNegocio &e) {
+            shell::mostraMensagem(shell::TipoMensagem::Erro, QStringLiteral("Erro"), e.texto());
+            return false;
+        }
+    };
 }
 
 } // namespace app

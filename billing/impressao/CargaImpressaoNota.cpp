@@ -353,3 +353,154 @@ DadosImpressaoNota FCarregaImpressaoNota(db::Conexao &conexao, const PedidoParaI
 }
 
 } // namespace faturamento
+
+namespace faturamento {
+
+namespace {
+
+ParametrosLeitura parametrosNota(const db::Linha &nf)
+{
+    return {{QStringLiteral("PCODEMPRESA"), FTextoColuna(nf, u"CODEMPRESA")},
+            {QStringLiteral("PNUMNF"), FTextoColuna(nf, u"NUMNF")},
+            {QStringLiteral("PSERIE"), FTextoColuna(nf, u"SERIE")}};
+}
+
+const QString kPedidosDaNota = QStringLiteral(
+    " FROM NFEPEDI L JOIN PEDIDOI PEDIDOI ON PEDIDOI.CODEMPRESA = L.CODEMPRESAPEDIDO AND PEDIDOI.TIPOPEDIDO "
+    "= "
+    "L.TIPOPEDIDO AND PEDIDOI.CODPEDIDO = L.CODPEDIDO LEFT JOIN PRODUTO ON PEDIDOI.CODPROD = PRODUTO.CODPROD "
+    "WHERE L.CODEMPRESA = :PCODEMPRESA AND L.NUMNF = :PNUMNF AND L.SERIE = :PSERIE");
+
+} // namespace
+
+DadosImpressaoNota FCarregaImpressaoVariosPedidos(db::Conexao &conexao, const NotasVariosPedidos &run)
+{
+    DadosImpressaoNota d;
+    d.variosPedidos = true;
+    d.layout = FLeLayout(conexao, QStringLiteral("TABULANF"));
+    d.layoutServicos = FLeLayout(conexao, QStringLiteral("TABULASERVICO"));
+    d.dataMovimento = run.dataMovimento;
+    d.descontoPerc = run.descontoPerc;
+    d.tipoArredondamento = run.tipoArredondamento;
+    const MemosImpressao memos =
+        PCarregaMemos(d.layout, run.observacao, run.dadosAdic, run.pedidosNaObservacao);
+    d.textoObservacao = memos.textoObservacao;
+    d.linhasObservacao = memos.linhasObservacao;
+    d.colunaObservacao = memos.colunaObservacao;
+    for (const QString &l : memos.linhasAdicionais)
+        d.linhasAdicionais << l;
+
+    const ParametrosLeitura faixa{{QStringLiteral("PCODEMPRESA"), run.codEmpresa},
+                                  {QStringLiteral("PNUMNFINICIAL"), run.numeroInicial},
+                                  {QStringLiteral("PNUMNFFINAL"), run.numeroFinal},
+                                  {QStringLiteral("PSERIE"), run.serie}};
+    for (const db::Linha &nf : FLinhasLeitura(
+             conexao,
+             QStringLiteral(
+                 "SELECT * FROM NFSAIDC WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF >= :PNUMNFINICIAL AND "
+                 "NUMNF <= :PNUMNFFINAL AND SERIE = :PSERIE ORDER BY NUMNF"),
+             faixa)) {
+        NotaImpressao nota;
+        nota.nfsaidc = nf;
+        const ParametrosLeitura p = parametrosNota(nf);
+        for (const db::Linha &i : FLinhasLeitura(
+                 conexao,
+                 QStringLiteral(
+                     "SELECT * FROM NFSAIDI WHERE CODEMPRESA = :PCODEMPRESA AND NUMNF = :PNUMNF AND "
+                     "SERIE = :PSERIE"),
+                 p)) {
+            ItemImpressao item;
+            item.item = i;
+            const QString codProd = FTextoColuna(i, u"CODPROD").trimmed();
+            const std::vector<db::Linha> produto =
+                FLinhasLeitura(conexao, QStringLiteral("SELECT * FROM PRODUTO WHERE CODPROD = :PCODPROD"),
+                               {{QStringLiteral("PCODPROD"), codProd}});
+            if (!produto.empty())
+                item.produto = produto.front();
+            const QString codGrade = FTextoColuna(i, u"CODGRADE").trimmed();
+            for (const NotasVariosPedidos::Textos &t : run.textos)
+                if (t.codProd.trimmed() == codProd && t.codGrade.trimmed() == codGrade) {
+                    item.series = t.series;
+                    item.permuta = t.permutas;
+                    break;
+                }
+            nota.itens.push_back(std::move(item));
+        }
+        const db::Linha somas =
+            FLinhasLeitura(
+                conexao,
+                QStringLiteral("SELECT SUM(CASE WHEN PRODUTO.TIPOPROD = 'S' THEN PEDIDOI.QUANTIDADE * "
+                               "PEDIDOI.DESCONTOVLR END) AS DS, SUM(CASE WHEN PRODUTO.TIPOPROD = 'S' "
+                               "THEN PEDIDOI.QUANTIDADE * PEDIDOI.PRECOUNIT END) AS VS, SUM(CASE WHEN "
+                               "PRODUTO.TIPOPROD <> 'S' THEN PEDIDOI.QUANTIDADE * PEDIDOI.DESCONTOVLR "
+                               "END) AS DV, SUM(CASE WHEN PRODUTO.TIPOPROD <> 'S' THEN "
+                               "PEDIDOI.QUANTIDADE * PEDIDOI.PRECOUNIT END) AS VV") +
+                    kPedidosDaNota,
+                p)
+                .front();
+        const auto soma = [&](const char16_t *c) { return somas.nulo(c) ? Decimal() : somas.decimal(c); };
+        d.somasPedidos[FTextoColuna(nf, u"NUMNF").trimmed()] = {soma(u"DS"), soma(u"VS"), soma(u"DV"),
+                                                                soma(u"VV")};
+        d.notas.push_back(std::move(nota));
+    }
+
+    auto &t = d.tabelas;
+    if (!d.notas.empty()) {
+        const db::Linha &primeira = d.notas.front().nfsaidc;
+        const ParametrosLeitura p = parametrosNota(primeira);
+        const ParametrosLeitura cliente{
+            {QStringLiteral("PCODCLIENTE"), FTextoColuna(primeira, u"CODCLIENTE")}};
+        t[QStringLiteral("CLIENTE")] = FLinhasLeitura(
+            conexao, QStringLiteral("SELECT * FROM CLIENTE WHERE CODCLIENTE = :PCODCLIENTE"), cliente);
+        t[QStringLiteral("CDOPERC")] =
+            FLinhasLeitura(conexao, QStringLiteral("SELECT * FROM CDOPERC WHERE CODOPER = :PCODOPER"),
+                           {{QStringLiteral("PCODOPER"), FTextoColuna(primeira, u"CODOPER")}});
+        t[QStringLiteral("CONDPAG")] =
+            FLinhasLeitura(conexao, QStringLiteral("SELECT * FROM CONDPAG WHERE CODPRAZO = :PCODPRAZO"),
+                           {{QStringLiteral("PCODPRAZO"), FTextoColuna(primeira, u"CODPRAZO")}});
+        t[QStringLiteral("TRANSPT")] =
+            FLinhasLeitura(conexao, QStringLiteral("SELECT * FROM TRANSPT WHERE CODTRANSPT = :PCODTRANSPT"),
+                           {{QStringLiteral("PCODTRANSPT"), FTextoColuna(primeira, u"CODTRANSPT")}});
+        t[QStringLiteral("CIDADES")] = FLinhasLeitura(
+            conexao,
+            QStringLiteral(
+                "SELECT D.* FROM CIDADES D WHERE D.CODCIDADE IN (SELECT C.CODCIDADE FROM CLIENTE C WHERE "
+                "C.CODCLIENTE = :PCODCLIENTE) OR D.CODCIDADE IN (SELECT C.CODCIDADEENT FROM CLIENTE C "
+                "WHERE C.CODCLIENTE = :PCODCLIENTE) OR D.CODCIDADE IN (SELECT C.CODCIDADECOB FROM "
+                "CLIENTE C WHERE C.CODCLIENTE = :PCODCLIENTE)"),
+            cliente);
+        // The orders the invoice covers, by NFEPEDI: their headers and items.
+        t[QStringLiteral("PEDIDOC")] = FLinhasLeitura(
+            conexao,
+            QStringLiteral(
+                "SELECT P.* FROM NFEPEDI L JOIN PEDIDOC P ON P.CODEMPRESA = L.CODEMPRESAPEDIDO AND "
+                "P.TIPOPEDIDO = L.TIPOPEDIDO AND P.CODPEDIDO = L.CODPEDIDO WHERE L.CODEMPRESA = "
+                ":PCODEMPRESA AND L.NUMNF = :PNUMNF AND L.SERIE = :PSERIE ORDER BY P.CODPEDIDO"),
+            p);
+        t[QStringLiteral("PEDIDOI")] = FLinhasLeitura(conexao,
+                                                      QStringLiteral("SELECT PEDIDOI.*") + kPedidosDaNota +
+                                                          QStringLiteral(" ORDER BY PEDIDOI.CODPEDIDO"),
+                                                      p);
+    }
+    t[QStringLiteral("FILIAIS")] =
+        FLinhasLeitura(conexao, QStringLiteral("SELECT * FROM FILIAIS WHERE CODEMPRESA = :PCODEMPRESA"),
+                       {{QStringLiteral("PCODEMPRESA"), run.codEmpresa}});
+    for (const char *parametros : {"PARAFAT", "PARATLM"})
+        t[QString::fromLatin1(parametros)] =
+            FLinhasLeitura(conexao, QStringLiteral("SELECT * FROM ") + QString::fromLatin1(parametros), {});
+    const std::vector<db::Linha> paracad =
+        FLinhasLeitura(conexao, QStringLiteral("SELECT * FROM PARACAD"), {});
+    d.subsTribSaida = !paracad.empty() && FTextoColuna(paracad.front(), u"SUBSTRIBSAIDA").trimmed() == u"S";
+
+    for (const db::Linha &l : conexao.consultar(
+             QStringLiteral(
+                 "SELECT FIRST 10 CODDOCTO, DT_VENCIMENTO, VALORDOCTO, VALORDESC FROM DOCUREC WHERE "
+                 "CODEMPRESA = :PCODEMPRESA AND NUMDOCORIG = :PNUMDOCORIG"),
+             {{QStringLiteral("PCODEMPRESA"), run.codEmpresa},
+              {QStringLiteral("PNUMDOCORIG"), QStringLiteral("VP") + run.numeroInicial}}))
+        d.titulos.push_back({l.texto(u"CODDOCTO").trimmed(), l.data(u"DT_VENCIMENTO"),
+                             l.decimal(u"VALORDOCTO"), l.decimal(u"VALORDESC")});
+    return d;
+}
+
+} // namespace faturamento

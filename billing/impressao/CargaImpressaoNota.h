@@ -39,6 +39,30 @@ struct PedidoParaImprimir
 // descriptions and serials, the layouts, the receivables and the datasets file fields may name.
 DadosImpressaoNota FCarregaImpressaoNota(db::Conexao &conexao, const PedidoParaImprimir &pedido);
 
+// The run of invoices of several orders to print, as the several orders' form wrote it.
+struct NotasVariosPedidos
+{
+    QString codEmpresa, serie = QStringLiteral("U");
+    QString numeroInicial, numeroFinal; // the run's first and last numbers
+    QDate dataMovimento;
+    Decimal descontoPerc;          // the window's header percentage
+    int tipoArredondamento = 0;    // the station's rounding
+    QString observacao, dadosAdic; // the memos' texts, read and never changed
+    bool pedidosNaObservacao = false;
+    // The serial numbers and exchanges of each product and grade, wrapped as the run laid them out.
+    struct Textos
+    {
+        QString codProd, codGrade, series, permutas;
+    };
+    std::vector<Textos> textos;
+};
+
+// The invoices of the run (by number) with their items and products, the datasets a layout may name
+// (the invoice, its client, operation, term, cities, carrier, branch, parameters, the linked orders),
+// the receivables of "VP" and the first number (at most 10), the linked orders' sums and the memos'
+// texts prepared by the layout.
+DadosImpressaoNota FCarregaImpressaoVariosPedidos(db::Conexao &conexao, const NotasVariosPedidos &run);
+
 // The printed order's client and operation, by the order's parameters (PCODEMPRESA, PCODPEDIDO).
 std::vector<db::Linha> FClienteDoPedido(db::Conexao &conexao, const ParametrosLeitura &pedido);
 std::vector<db::Linha> FOperacaoDoPedido(db::Conexao &conexao, const ParametrosLeitura &pedido);

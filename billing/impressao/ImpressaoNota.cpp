@@ -3,6 +3,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/texto/Textos.h"
 
 #include <algorithm>
 
@@ -32,6 +33,26 @@ QString textoProduto(const ItemImpressao &i, const char16_t *c)
 QString chaveIcms(const ItemImpressao &i)
 {
     return col(i.item, u"CODTRIBUT").trimmed() + num(i.item, u"ALIQICM").texto(2);
+}
+
+} // namespace
+
+QString FMsgTabelaNaoEncontrada(const QString &nome, const QString &tabela)
+{
+    return QStringLiteral("Erro na tabulação de %1: A tabela \"%2\" não foi encontrada!").arg(nome, tabela);
+}
+
+namespace {
+
+// The several orders' form names six of its datasets as queries, compared exactly as written; the rest
+// are its tables, by any case.
+bool consultaEmMinusculas(const QString &tabela)
+{
+    static const QStringList consultas = {QStringLiteral("CLIENTE"), QStringLiteral("PRODUTO"),
+                                          QStringLiteral("PEDIDOC"), QStringLiteral("PEDIDOI"),
+                                          QStringLiteral("NFSAIDC"), QStringLiteral("NFSAIDI")};
+    const QString t = tabela.trimmed();
+    return consultas.contains(t.toUpper()) && !consultas.contains(t);
 }
 
 } // namespace
@@ -94,6 +115,9 @@ public:
             m_colunaSubtotal = l->coluna;
         m_linhasItens = tamanho(QStringLiteral("Qtd. De Itens"), 0) - d.linhasObservacao;
         m_descNota = d.descontoVlr;
+        m_varios = d.variosPedidos;
+        if (m_varios)
+            m_valorUnitLiquido = m_totalItemLiquido = m_subtotaliza = false;
     }
 
     void executa()
@@ -103,6 +127,11 @@ public:
             m_nota = &nota;
             m_nfsaidc = FonteDados({nota.nfsaidc});
             m_paginas = FNumeroPaginasNF(nota, m_notaUnica);
+            if (m_varios) {
+                m_descNota = num(nota.nfsaidc, u"DESCONTOVLR");
+                if (primeira)
+                    m_numeroInicial = col(nota.nfsaidc, u"NUMNF").trimmed();
+            }
             for (m_pagina = 1; m_pagina <= m_paginas; ++m_pagina) {
                 paginaDaNota(primeira);
             }
@@ -145,8 +174,8 @@ private:
         if (!m_itensPagina.empty())
             m_chaveIcms = chaveIcms(*m_itensPagina.front());
         m_extensoNota.limpa();
-        ValorExtenso(m_extensoNota, num(m_nota->nfsaidc, u"TOTALNF"),
-                     tamanho(QStringLiteral("Extenso 1"), 0));
+        ValorExtenso(m_extensoNota, num(m_nota->nfsaidc, u"TOTALNF"), tamanho(QStringLiteral("Extenso 1"), 0),
+                     m_varios);
         m_comParcelas = primeira || d.geraReceberPorNota;
         if (m_comParcelas) {
             OpcoesMatrizDocuRec o;
@@ -206,7 +235,10 @@ private:
             } else {
                 if (l[i].nome != QStringLiteral("Serviços"))
                     quebras(l[i].linha);
-                campoMemoria(l[i]);
+                if (m_varios)
+                    campoVarios(l[i]);
+                else
+                    campoMemoria(l[i]);
             }
             ++i;
         }
@@ -217,21 +249,33 @@ private:
         s.escreve(FAsteriscosSeNaoUltimaPagina(*m_linha, texto, m_pagina, m_paginas), coluna, false);
     }
 
-    FonteDados *fonte(const QString &nome) { return m_fontes.fonte(nome); }
+    FonteDados *fonte(const QString &nome)
+    {
+        if (m_varios && consultaEmMinusculas(nome))
+            return nullptr;
+        return m_fontes.fonte(nome);
+    }
+
+    [[noreturn]] void semTabela(const LinhaLayout &r, const QString &tabela, bool chave) const
+    {
+        if (m_varios)
+            throw shell::ErroNegocio(FMsgTabelaNaoEncontrada(r.nome, tabela));
+        throw shell::ErroNegocio(
+            chave ? QStringLiteral("Campo %1:\rTabela-chave %2 não encontrada!").arg(r.nome, tabela)
+                  : QStringLiteral("Campo %1:\rTabela %2 não encontrada!").arg(r.nome, tabela));
+    }
 
     void campoArquivo(const LinhaLayout &r)
     {
         FonteDados *f = fonte(r.tabela);
         if (!f)
-            throw shell::ErroNegocio(
-                QStringLiteral("Campo %1:\rTabela %2 não encontrada!").arg(r.nome, r.tabela));
+            semTabela(r, r.tabela, false);
         FonteDados *chave = nullptr;
         const bool comChave = !r.tabelaChave.trimmed().isEmpty();
         if (comChave) {
             chave = fonte(r.tabelaChave);
             if (!chave)
-                throw shell::ErroNegocio(
-                    QStringLiteral("Campo %1:\rTabela-chave %2 não encontrada!").arg(r.nome, r.tabelaChave));
+                semTabela(r, r.tabelaChave, true);
         }
         QString texto;
         bool imprime = true;
@@ -251,6 +295,9 @@ private:
                     campoFonte = QStringLiteral("CODTRANSP");
                 imprime = f->localiza(campoFonte, valorChave);
             }
+            // The several orders' form prints the row where the dataset stood when the key finds none.
+            if (m_varios)
+                imprime = true;
         }
         if (imprime) {
             if (const db::Linha *a = f->atual()) {
@@ -493,6 +540,7 @@ private:
         if (!m_pendentes.isEmpty() && m_colunaPendente >= 0 && m_podePendente && coluna >= m_colunaPendente) {
             s.escreve(m_pendentes.takeFirst(), m_colunaPendente, false);
             m_podePendente = false;
+            m_linhaItemAberta = true;
         }
     }
 
@@ -500,6 +548,7 @@ private:
     {
         descarregaPendente(coluna);
         s.escreve(texto, coluna, false);
+        m_linhaItemAberta = true;
         if (ultima) {
             descarregaPendente(1000);
             fimLinhaItem();
@@ -511,6 +560,7 @@ private:
     {
         s.escreve(texto, coluna, true);
         m_podePendente = true;
+        m_linhaItemAberta = false;
     }
 
     std::size_t areaItens(std::size_t inicio)
@@ -520,10 +570,19 @@ private:
         std::vector<const LinhaLayout *> colunas;
         std::size_t i = inicio;
         while (i < l.size() && FMarcada(l[i].dadoProduto) && FMarcada(l[i].selecionadoImpresso)) {
+            // The several orders' form keeps 11 item columns; further item rows are passed over.
+            if (m_varios && colunas.size() >= 11) {
+                ++i;
+                continue;
+            }
             colunas.push_back(&l[i]);
             if (l[i].nome == QStringLiteral("Número de Séries"))
                 m_rotuloSeries = l[i].rotulo;
             ++i;
+        }
+        if (m_varios) {
+            itensVarios(colunas);
+            return i;
         }
         int extras = 0, impressos = 0;
         for (std::size_t k = 0; k < m_itensPagina.size(); ++k) {
@@ -779,14 +838,254 @@ private:
         }
     }
 
+    // --- The invoice of several orders ---
+
+    void linhaTotalDesconto()
+    {
+        const LinhaLayout *l = FLinhaLayout(d.layout, QStringLiteral("Desconto % Total"));
+        if (l && l->coluna > 0)
+            s.escreve(QStringLiteral("TOTAL DESCONTO: ") + shell::FFormataNumero(kMascaraValor, m_descNota),
+                      l->coluna, false);
+    }
+
+    void itensVarios(const std::vector<const LinhaLayout *> &colunas)
+    {
+        if (m_linhasItens < 1)
+            throw shell::ErroNegocio(
+                QStringLiteral("A observação ocupa todas as linhas de \"Qtd. De Itens\" da tabulação: não "
+                               "sobra linha para os itens da nota."));
+        const Decimal percentual = num(m_nota->nfsaidc, u"DESCONTOPERC");
+        int extras = 0;
+        bool acabou = false;
+        std::size_t k = 0;
+        for (int n = 1; n <= m_linhasItens; ++n) {
+            if (k >= m_itensPagina.size()) {
+                if (m_descNota > Decimal())
+                    linhaTotalDesconto();
+                quebras(m_linhasItens - n - extras + 1);
+                m_descNota = Decimal();
+                acabou = true;
+                break;
+            }
+            const ItemImpressao &item = *m_itensPagina[k];
+            m_nfsaidi.posiciona(int(k));
+            m_produto =
+                FonteDados(item.produto ? std::vector<db::Linha>{*item.produto} : std::vector<db::Linha>{});
+            m_pendentes.clear();
+            m_colunaPendente = -1;
+            m_podePendente = true;
+            m_linhaItemAberta = false;
+            for (std::size_t c = 0; c < colunas.size(); ++c)
+                colunaVarios(*colunas[c], item, c + 1 == colunas.size(), extras);
+            while (!m_pendentes.isEmpty()) {
+                descarregaPendente(1000);
+                s.escreve(QString(), 0, true);
+                ++extras;
+                m_podePendente = true;
+            }
+            const Decimal q = num(item.item, u"QUANTIDADE"), p = num(item.item, u"PRECOUNIT"),
+                          dv = num(item.item, u"DESCONTOVLR"), ipi = num(item.item, u"ALIQIPI");
+            m_descNota += percentual / Decimal(100) * q * (p - dv) * (Decimal(1) + ipi / Decimal(100));
+            ++k;
+        }
+        // A full area of the run's first invoice leaves the observation to a later one.
+        bool imprimeObservacao = false;
+        if (!acabou && col(m_nota->nfsaidc, u"NUMNF").trimmed() == m_numeroInicial) {
+            if (m_descNota > Decimal() && !m_notaUnica)
+                linhaTotalDesconto();
+        } else {
+            imprimeObservacao = !m_observacaoImpressa && !d.textoObservacao.isEmpty();
+        }
+        if (imprimeObservacao) {
+            observacao();
+            m_observacaoImpressa = true;
+        } else {
+            // The observation's lines are part of every form's item area: left blank where it is not
+            // printed, so the forms after it keep their length on the continuous paper.
+            quebras(d.linhasObservacao);
+        }
+    }
+
+    // A value of an item column: through the mask, or as the number is, blanks in front up to Tamanho.
+    static QString valorItem(const QString &mascara, const Decimal &v, int tamanho)
+    {
+        if (!mascara.isEmpty())
+            return FRenderizaNumero(mascara, v, tamanho);
+        const QString t = FTextoValor(db::Valor(v));
+        if (tamanho >= 1 && t.size() > tamanho)
+            return FMarcaEstouro(tamanho);
+        return tamanho >= 1 ? shell::FEspacosEsquerda(tamanho, t) : t;
+    }
+
+    // An extra line's text of the item (serials, exchanges), each of its lines on a line of its own.
+    void linhasExtras(const QString &texto, const QString &prefixo, int coluna, int &extras)
+    {
+        // Lines of their own: the item's line, still open, is ended first (it is no extra line).
+        if (m_linhaItemAberta) {
+            descarregaPendente(1000);
+            fimLinhaItem();
+        }
+        QString t = texto;
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        const QStringList linhas = t.split(QLatin1Char('\n'));
+        for (int j = 0; j < linhas.size(); ++j) {
+            ++extras;
+            const int c = j == 0 ? coluna : 0;
+            descarregaPendente(c);
+            s.escreve(j == 0 ? prefixo + linhas[j] : linhas[j], c, false);
+            descarregaPendente(1000);
+            fimLinhaItem();
+        }
+    }
+
+    void colunaVarios(const LinhaLayout &c, const ItemImpressao &item, bool ultima, int &extras)
+    {
+        const QString &nome = c.nome;
+        const QString maiusc = FNomeComparado(nome);
+        const QString mascara = c.decimais == 0 ? QString() : CasasDecimais(c.decimais);
+        const Decimal q = num(item.item, u"QUANTIDADE"), p = num(item.item, u"PRECOUNIT"),
+                      dv = num(item.item, u"DESCONTOVLR");
+        bool terminou = false;
+        const auto escrito = [&](const QString &t) {
+            escreveColunaItem(t, c.coluna, ultima);
+            terminou = ultima;
+        };
+        if (c.tipo.trimmed() == QLatin1String("A")) {
+            escrito(campoArquivoItem(c));
+        } else if (nome == QLatin1String("Valor Total")) {
+            Decimal v = q * (p - dv);
+            if (d.tipoArredondamento == 2)
+                v = shell::FTruncaDecimais(2, v);
+            escrito(valorItem(mascara, v, c.tamanho));
+        } else if (nome == QLatin1String("Valor Unitario")) {
+            escrito(valorItem(mascara, p, c.tamanho));
+        } else if (nome == QStringLiteral("Descrição Avulsa 1")) {
+            const QString t = textoProduto(item, u"DESCRICAO");
+            escrito(c.tamanho > 0 ? t.left(c.tamanho) : c.tamanho < 0 ? QString() : t);
+        } else if (nome == QStringLiteral("Descrição Avulsa 2")) {
+            escreveColunaItem(QString(), 0, true);
+            terminou = true;
+        } else if (maiusc == QLatin1String("DESCRICAO AVULSA")) {
+            QString t = textoProduto(item, u"DESCRICAO");
+            while (t.endsWith(QLatin1Char(' ')))
+                t.chop(1);
+            m_pendentes = shell::FQuebraLinhas(t, c.tamanho).split(QLatin1Char('\n'));
+            m_colunaPendente = c.coluna;
+            descarregaPendente(c.coluna);
+        } else if (nome == QStringLiteral("Número de Séries")) {
+            if (!item.series.trimmed().isEmpty()) {
+                linhasExtras(item.series, QStringLiteral("No.Serie(s): "), c.coluna, extras);
+                terminou = true;
+            }
+        } else if (maiusc == QLatin1String("PERMUTA")) {
+            if (!item.permuta.trimmed().isEmpty()) {
+                linhasExtras(item.permuta, QString(), c.coluna, extras);
+                terminou = true;
+            }
+        }
+        // A last column that writes nothing still ends the item's line, or the next item would follow
+        // on it.
+        if (ultima && !terminou) {
+            descarregaPendente(1000);
+            fimLinhaItem();
+        }
+    }
+
+    void campoVarios(const LinhaLayout &r)
+    {
+        const QString &nome = r.nome;
+        const QString maiusc = FNomeComparado(nome);
+        const db::Linha &nf = m_nota->nfsaidc;
+        const QString tp = tpOperacao();
+        const auto direto = [&](const QString &t) { s.escreve(t, r.coluna, false); };
+        const auto mascarado = [&](const QString &t) { escreveCampo(t, r.coluna); };
+        const auto total = [&](const Decimal &v) {
+            return FRenderizaNumero(CasasDecimais(r.decimais), v, r.tamanho);
+        };
+        const auto marca = [&](const QString &tipos) {
+            return !tp.isEmpty() && shell::FContem(tp, tipos) ? QStringLiteral("X") : QStringLiteral(" ");
+        };
+        const db::Linha *cliente = primeiraDe(QStringLiteral("CLIENTE"));
+        const auto achou = d.somasPedidos.find(col(nf, u"NUMNF").trimmed());
+        const SomasPedidos somas = achou == d.somasPedidos.end() ? SomasPedidos() : achou->second;
+        const auto numerado = [&](const QString &prefixo, int de, int ate) {
+            for (int n = de; n <= ate; ++n)
+                if (nome == prefixo + QStringLiteral(" %1").arg(n))
+                    return n;
+            return 0;
+        };
+
+        if (maiusc == QLatin1String("SEQUENCIA DA NOTA")) {
+            direto(QStringLiteral("%1/%2").arg(m_pagina).arg(m_paginas));
+        } else if (nome == QLatin1String("Numero Nota Fiscal") ||
+                   nome == QLatin1String("Numero Nota Fiscal 2")) {
+            direto(col(nf, u"NUMNF"));
+        } else if (maiusc == QLatin1String("X DA SAIDA")) {
+            direto(marca(QStringLiteral("1234BC")));
+        } else if (maiusc == QLatin1String("X DA ENTRADA")) {
+            direto(marca(QStringLiteral("A")));
+        } else if (maiusc == QLatin1String("X DE SERVICO")) {
+            direto(marca(QStringLiteral("1234BC")));
+        } else if (nome == QStringLiteral("Serviços")) {
+            PImprimeServicos(s, d, *m_nota, r.linha, r.coluna, r.tamanho, m_pagina, m_paginas, m_notaUnica,
+                             m_ordem, m_totalServicos);
+        } else if (nome == QLatin1String("Data do Movimento") || nome == QLatin1String("Data Emissao")) {
+            direto(d.dataMovimento.toString(QStringLiteral("dd/MM/yyyy")));
+        } else if (maiusc == QLatin1String("CIDADE DE ENTREGA")) {
+            direto(cidade(cliente ? col(*cliente, u"CODCIDADEENT") : QString()));
+        } else if (maiusc == QLatin1String("CIDADE COBRANCA")) {
+            direto(cidade(cliente ? col(*cliente, u"CODCIDADECOB") : QString()));
+        } else if (const int n = numerado(QStringLiteral("Extenso"), 1, 3); n > 0) {
+            mascarado(FPreencheExtenso(m_extensoNota.celula(n, 0), r.tamanho));
+        } else if (const int n = numerado(QStringLiteral("Numero Duplicata"), 1, 10); n > 0) {
+            if (m_comParcelas)
+                mascarado(m_parcelas.celula(n, 1));
+        } else if (const int n = numerado(QStringLiteral("Vencimento"), 1, 10); n > 0) {
+            if (m_comParcelas) {
+                const db::Linha *prazo =
+                    linhaDe(QStringLiteral("CONDPAG"), u"CODPRAZO", col(nf, u"CODPRAZO").trimmed());
+                const QString desc = prazo ? col(*prazo, u"DESCPRIVENC").trimmed() : QString();
+                const QString t = n == 1 && !desc.isEmpty() ? desc : m_parcelas.celula(n, 2);
+                if (n == 2 || n == 3)
+                    direto(t);
+                else
+                    mascarado(t);
+            }
+        } else if (const int n = numerado(QStringLiteral("Valor"), 1, 10); n > 0) {
+            if (m_comParcelas)
+                mascarado(shell::FEspacosEsquerda(r.tamanho, m_parcelas.celula(n, 3)));
+        } else if (nome == QLatin1String("Valor dos Produtos") ||
+                   nome == QLatin1String("Valor Produtos+Desc")) {
+            mascarado(total(valorProdutos()));
+        } else if (maiusc == QLatin1String("TOTAL DESC SERVICO")) {
+            mascarado(total(somas.descServico));
+        } else if (maiusc == QLatin1String("TOTAL VLR SERVICO")) {
+            mascarado(total(somas.vlrServico));
+        } else if (maiusc == QLatin1String("TOTAL DESC VENDA")) {
+            direto(total(somas.descVenda));
+        } else if (maiusc == QLatin1String("TOTAL VLR VENDA")) {
+            mascarado(total(somas.vlrVenda));
+        } else if (const int n = numerado(QStringLiteral("Linha Adicional"), 1, 8); n > 0) {
+            mascarado(d.linhasAdicionais.value(n - 1));
+            if (n == 8)
+                s.escreve(QString(), 0, true);
+        } else if (maiusc.left(10) == QLatin1String("CAMPOLIVRE")) {
+            mascarado(r.rotulo.trimmed());
+        }
+    }
+
     QString campoArquivoItem(const LinhaLayout &c)
     {
         FonteDados *f = fonte(c.tabela);
+        if (!f && m_varios)
+            semTabela(c, c.tabela, false);
         if (!f)
             throw shell::ErroNegocio(QStringLiteral("Campo ") + c.nome + QStringLiteral(":\rA tabela ") +
                                      c.tabela + QStringLiteral(" não foi localizada!"));
         const bool comChave = !c.tabelaChave.trimmed().isEmpty();
         FonteDados *chave = comChave ? fonte(c.tabelaChave) : nullptr;
+        if (comChave && !chave && m_varios)
+            semTabela(c, c.tabelaChave, true);
         if (comChave && !chave)
             throw shell::ErroNegocio(QStringLiteral("Campo ") + c.nome +
                                      QStringLiteral(":\rA tabela-chave ") + c.tabelaChave +
@@ -795,7 +1094,7 @@ private:
             const db::Linha *k = chave->atual();
             const QString v =
                 k ? FTextoValor(FValorCampo(*k, c.campoChave.trimmed(), c.tabelaChave)) : QString();
-            if (!f->localiza(c.campoChave.trimmed(), v))
+            if (!f->localiza(c.campoChave.trimmed(), v) && !m_varios)
                 return QString();
         }
         const db::Linha *a = f->atual();
@@ -827,6 +1126,8 @@ private:
     QStringList m_pendentes;
     int m_colunaPendente = -1;
     bool m_podePendente = true;
+    bool m_varios = false, m_observacaoImpressa = false, m_linhaItemAberta = false;
+    QString m_numeroInicial;
 };
 
 } // namespace

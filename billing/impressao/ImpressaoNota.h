@@ -46,6 +46,13 @@ struct NotaImpressao
     std::vector<ItemImpressao> itens;
 };
 
+// The invoice of several orders: the sums over the items of the orders linked to an invoice (NFEPEDI),
+// as its own item rows carry no order.
+struct SomasPedidos
+{
+    Decimal descServico, vlrServico, descVenda, vlrVenda;
+};
+
 // All a print run reads: the rows of the order's invoices, the datasets file fields may name and
 // the values of the invoicing.
 struct DadosImpressaoNota
@@ -76,7 +83,16 @@ struct DadosImpressaoNota
     bool usaAnvisa = false;                 // PARAFAT.UsaAnvisa "S"
     bool usaSusNF = false;                  // CDOPERC.UsaSusNF "S"
     bool controleEntregaFutura = false;     // PARATLM.ControleEntregaFutura "S"
+    // The invoice of several orders (one run of consecutive numbers): its own named fields and item
+    // columns, the layout's messages, the receivables on the first invoice only, the observation once
+    // per run and the services priced by FValorItemIPI with the header's percentage (descontoPerc).
+    bool variosPedidos = false;
+    int tipoArredondamento = 0; // the station's rounding: 2 cuts an item's total to cents
+    std::map<QString, SomasPedidos> somasPedidos; // by the invoice's NUMNF
 };
+
+// The refusal of a several orders' layout row naming no dataset of its printout.
+QString FMsgTabelaNaoEncontrada(const QString &nome, const QString &tabela);
 
 // PImprimeNota: every invoice of the order, each with its own number, into the output. A file field
 // naming no source stops the print with "Campo %s:\rTabela %s não encontrada!" (ErroNegocio); what

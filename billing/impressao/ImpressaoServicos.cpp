@@ -1,5 +1,6 @@
 #include "billing/impressao/ImpressaoNota.h"
 
+#include "shell/estoque/MvGeral.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
 
@@ -72,6 +73,10 @@ public:
     void escreve(const QString &texto, int linha, int coluna)
     {
         const QString t = asteriscos(texto);
+        if ((linha < 0 || linha >= int(m_linhas.size())) && d.variosPedidos)
+            throw shell::ErroNegocio(
+                QStringLiteral("Foi ultrapassado o número de linhas reservadas ao serviço.\r"
+                               "Verifique a sua tabulação!"));
         if (linha < 0 || linha >= int(m_linhas.size()))
             throw shell::ErroNegocio(
                 QStringLiteral("Foi ultrapassado o número de linhas reservadas ao serviço.\r"
@@ -88,8 +93,8 @@ public:
 
     QString asteriscos(const QString &texto) const
     {
-        if (m_linha && m_linha->asteriscosSeNaoUltPagina.trimmed() != QLatin1String("N") &&
-            m_pagina != m_paginas)
+        if (!d.variosPedidos && m_linha &&
+            m_linha->asteriscosSeNaoUltPagina.trimmed() != QLatin1String("N") && m_pagina != m_paginas)
             return FMarcaEstouro(int(texto.size()));
         return texto;
     }
@@ -177,6 +182,8 @@ private:
             numero(iss);
         } else if (nome == QLatin1String("TOTAL ITEM")) {
             numero(totalItem);
+        } else if (d.variosPedidos && nome != QLatin1String("TOTAL SERVICOS")) {
+            // The several orders' services layout knows no other computed field.
         } else if (nome == QLatin1String("TOTAL DESC SERVICO")) {
             numero(desconto);
         } else if (nome == QLatin1String("TOTAL SERVICOS")) {
@@ -255,6 +262,20 @@ void PImprimeServicos(SaidaTexto &saida, const DadosImpressaoNota &dados, const 
     int base = primeiraLinha;
     for (const ItemImpressao *i : itens) {
         r.item(i);
+        if (dados.variosPedidos) {
+            // Priced as the invoice was written: IPI in, the item's discount and the header's
+            // percentage out; one block line per service.
+            r.totalItem = shell::FValorItemIPI(FNumeroColuna(i->item, u"QUANTIDADE"),
+                                               FNumeroColuna(i->item, u"PRECOUNIT"),
+                                               FNumeroColuna(i->item, u"DESCONTOVLR"), dados.descontoPerc,
+                                               FNumeroColuna(i->item, u"ALIQIPI"));
+            r.liquido += r.totalItem;
+            r.iss += FNumeroColuna(i->item, u"ALIQISS") * r.totalItem / Decimal(100);
+            r.totalServicos = r.liquido;
+            r.campos(deItem, base);
+            ++base;
+            continue;
+        }
         r.totalItem = shell::FArredonda(2, FNumeroColuna(i->item, u"TOTALRATEADO"));
         r.bruto += FNumeroColuna(i->item, u"PRECOUNIT") * FNumeroColuna(i->item, u"QUANTIDADE");
         r.desconto += FNumeroColuna(i->item, u"DESCRATEADO");
@@ -270,7 +291,7 @@ void PImprimeServicos(SaidaTexto &saida, const DadosImpressaoNota &dados, const 
         base = std::max(r.maiorLinha() + 1, base + 1);
     }
     if (itens.empty())
-        r.totalServicos = paginado && comAsteriscos ? totalServicos : Decimal();
+        r.totalServicos = paginado && comAsteriscos && !dados.variosPedidos ? totalServicos : Decimal();
     r.item(itens.empty() ? nullptr : itens.back());
     r.campos(outros, 0);
     for (const QString &l : r.linhas())

@@ -236,3 +236,72 @@ TEST_F(CargaImpressaoNota, CamposDeArquivoDeQualquerTabelaDaEntrada)
         EXPECT_EQ(e.texto(), S("Campo Filial:\rTabela CONTAS não encontrada!"));
     }
 }
+
+// A run of the several orders' form: its two invoices by number, the orders linked by NFEPEDI summed
+// by kind (the invoice's own items carry no order), at most ten receivables of "VP" and the first
+// number, the serials of the run's lines and the memos as the layout prepares them.
+TEST_F(CargaImpressaoNota, RunDeVariosPedidos)
+{
+    c->executar(
+        S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, TIPOPROD) VALUES ('S00009', 'MAO DE OBRA', 'S')"));
+    for (const char *n : {"00000101", "00000102", "00000103"})
+        c->executar(S("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODCLIENTE, CODOPER, TOTALNF) VALUES "
+                      "('01', :N, :S, '00000001', '001', 30)"),
+                    {{S("N"), QString::fromUtf8(n)},
+                     {S("S"), QString::fromUtf8(n) == QLatin1String("00000103") ? S("X") : S("U")}});
+    c->executar(S("INSERT INTO NFSAIDI (CODEMPRESA, NUMNF, SERIE, CODPROD, CODGRADE, QUANTIDADE, PRECOUNIT) "
+                  "VALUES ('01', '00000101', 'U', '000010', '0000', 2, 5)"));
+    for (const char *n : {"00000101", "00000102"})
+        for (const char *p : {"00000201", "00000202"})
+            c->executar(S("INSERT INTO NFEPEDI (CODEMPRESA, NUMNF, SERIE, CODPEDIDO, TIPOPEDIDO, "
+                          "CODEMPRESAPEDIDO) VALUES ('01', :N, 'U', :P, '51', '01')"),
+                        {{S("N"), QString::fromUtf8(n)}, {S("P"), QString::fromUtf8(p)}});
+    const struct
+    {
+        const char *pedido, *produto, *qtd, *preco, *desc;
+    } itens[] = {{"00000201", "000010", "2", "5", "1"},
+                 {"00000202", "000010", "1", "8", "0"},
+                 {"00000202", "S00009", "1", "20", "2"}};
+    for (const auto &i : itens)
+        c->executar(
+            S("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
+              "QUANTIDADE, PRECOUNIT, DESCONTOVLR) VALUES ('01', '51', :P, '00000001', :PR, '0000', "
+              ":Q, :U, :D)"),
+            {{S("P"), QString::fromUtf8(i.pedido)},
+             {S("PR"), QString::fromUtf8(i.produto)},
+             {S("Q"), D(i.qtd)},
+             {S("U"), D(i.preco)},
+             {S("D"), D(i.desc)}});
+    for (int k = 1; k <= 12; ++k)
+        c->executar(
+            S("INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, NUMDOCORIG, "
+              "DT_VENCIMENTO, VALORDOCTO, VALORDESC) VALUES ('01', '00000001', 'NF', :C, 'VP00000101', "
+              "'2026-02-10', 10, 0)"),
+            {{S("C"), S("VP101-%1").arg(k, 2, 10, QLatin1Char('0'))}});
+
+    NotasVariosPedidos run;
+    run.codEmpresa = S("01");
+    run.numeroInicial = S("00000101");
+    run.numeroFinal = S("00000103");
+    run.dataMovimento = QDate(2026, 1, 10);
+    run.observacao = S("\r\nOBS DA NOTA\r\n");
+    run.textos = {{S("000010"), S("0000"), S("S1, S2"), QString()}};
+    const DadosImpressaoNota d = FCarregaImpressaoVariosPedidos(*c, run);
+    ASSERT_EQ(d.notas.size(), 2u);
+    EXPECT_EQ(FTextoColuna(d.notas[1].nfsaidc, u"NUMNF"), S("00000102"));
+    ASSERT_EQ(d.notas[0].itens.size(), 1u);
+    EXPECT_EQ(d.notas[0].itens[0].series, S("S1, S2"));
+    ASSERT_TRUE(d.notas[0].itens[0].produto.has_value());
+    EXPECT_EQ(d.titulos.size(), 10u);
+    EXPECT_EQ(d.textoObservacao, S("OBS DA NOTA"));
+    EXPECT_EQ(d.linhasObservacao, 1);
+    const SomasPedidos &s = d.somasPedidos.at(S("00000101"));
+    EXPECT_EQ(s.vlrVenda, D("18"));
+    EXPECT_EQ(s.descVenda, D("2"));
+    EXPECT_EQ(s.vlrServico, D("20"));
+    EXPECT_EQ(s.descServico, D("2"));
+    EXPECT_EQ(d.tabelas.at(S("PEDIDOI")).size(), 3u);
+    SaidaGravada saida;
+    PImprimeNota(saida, d);
+    comparaComDados(QStringLiteral("varios_do_banco.txt"), saida.texto().toUtf8());
+}

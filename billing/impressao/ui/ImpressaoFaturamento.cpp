@@ -48,6 +48,15 @@ bool FImprimeNotaFatura(db::Conexao &conexao, const PedidoParaImprimir &pedido)
     });
 }
 
+bool FImprimeNotasVariosPedidos(db::Conexao &conexao, const NotasVariosPedidos &run)
+{
+    const DadosImpressaoNota dados = FCarregaImpressaoVariosPedidos(conexao, run);
+    return executa(conexao, QStringLiteral("FNfVarPedPosto"), 160, [&](impressao::TPrintFast &pf) {
+        SaidaPrintFast s(pf);
+        PImprimeNota(s, dados);
+    });
+}
+
 bool FImprimePropostaFatura(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,
                             const QDate &dataMovimento)
 {

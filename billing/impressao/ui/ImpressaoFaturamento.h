@@ -17,6 +17,9 @@ struct ImpressaoPedidosPeriodo;
 
 // The pre-printed invoices of the order (report "FFatura").
 bool FImprimeNotaFatura(db::Conexao &conexao, const PedidoParaImprimir &pedido);
+// The invoices of a several orders' run on the pre-printed form, 160 columns (report
+// "FNfVarPedPosto", the form's printer settings).
+bool FImprimeNotasVariosPedidos(db::Conexao &conexao, const NotasVariosPedidos &run);
 // The proposal printout of the order (report "FFatura").
 bool FImprimePropostaFatura(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,
                             const QDate &dataMovimento);

@@ -124,9 +124,9 @@ QHBoxLayout *linha(std::initializer_list<QWidget *> ws, bool estica = true)
 
 } // namespace
 
-std::function<void(TFNfVarPedPosto &, const ResultadoVariosPedidos &)> &TFNfVarPedPosto::imprimeNotas()
+std::function<bool(TFNfVarPedPosto &, const ResultadoVariosPedidos &)> &TFNfVarPedPosto::imprimeNotas()
 {
-    static std::function<void(TFNfVarPedPosto &, const ResultadoVariosPedidos &)> f;
+    static std::function<bool(TFNfVarPedPosto &, const ResultadoVariosPedidos &)> f;
     return f;
 }
 
@@ -821,10 +821,14 @@ void TFNfVarPedPosto::BtFaturaClick()
     for (const QString &a : r.avisos)
         aviso(a);
     NumerNf->setText(r.numeros.isEmpty() ? QString() : r.numeros.first());
-    if (imprimeNotas())
-        imprimeNotas()(*this, r);
+    const QString observacao = Observacao->toPlainText(), dadosAdic = DadosAdic->toPlainText();
+    const bool impresso = imprimeNotas() && imprimeNotas()(*this, r);
     // The run is committed: its orders cannot be invoiced again from this grid.
     PCamposLimpa();
+    if (imprimeNotas() && !impresso) {
+        Observacao->setPlainText(observacao);
+        DadosAdic->setPlainText(dadosAdic);
+    }
     mostraNumero();
 }
 

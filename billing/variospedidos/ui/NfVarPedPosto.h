@@ -28,8 +28,10 @@ public:
     explicit TFNfVarPedPosto(db::Conexao &conexao, QWidget *parent = nullptr);
     // Menu item "EmitNf" ("Emissã&o de NF").
     static void instala();
-    // The printout of the invoices a committed run wrote; none installed: nothing is printed.
-    static std::function<void(TFNfVarPedPosto &, const ResultadoVariosPedidos &)> &imprimeNotas();
+    // The printout of the invoices a committed run wrote, true when printed; none installed: nothing is
+    // printed. A printout cancelled or failed keeps the memos as typed.
+    static std::function<bool(TFNfVarPedPosto &, const ResultadoVariosPedidos &)> &imprimeNotas();
+    db::Conexao &conexao() { return m_cx; }
     // The input box of the searches by value and by bill (title, prompt); none when cancelled.
     static std::function<std::optional<QString>(QWidget *, const QString &, const QString &)> &pedeTexto();
     // The supervisor's release of a client's credit; true released.

@@ -157,6 +157,7 @@ TEST(NfVarPedPosto, CodigosSoConferidosComEnterEFaturaLimpaAGrade)
     ResultadoVariosPedidos impresso;
     TFNfVarPedPosto::imprimeNotas() = [&](TFNfVarPedPosto &, const ResultadoVariosPedidos &r) {
         impresso = r;
+        return true;
     };
     {
         shell::MensageiroGravador m;
@@ -178,6 +179,17 @@ TEST(NfVarPedPosto, CodigosSoConferidosComEnterEFaturaLimpaAGrade)
     ASSERT_EQ(f.GridPedidos->rowCount(), 1);
     EXPECT_EQ(f.GridPedidos->item(0, 2)->text(), S("00000003"));
     TFNfVarPedPosto::pedeTexto() = {};
+    // A printout cancelled or failed: the run stays, the memos keep what was typed.
+    f.marcaLinha(0);
+    f.BtEncerraSelecaoClick();
+    digita(f, f.CodPrazo, "1");
+    f.Observacao->setPlainText(S("DIGITADA PARA A NOTA"));
+    TFNfVarPedPosto::imprimeNotas() = [](TFNfVarPedPosto &, const ResultadoVariosPedidos &) { return false; };
+    f.BtFaturaClick();
+    TFNfVarPedPosto::imprimeNotas() = {};
+    EXPECT_EQ(f.NumerNf->text(), S("00000102"));
+    EXPECT_EQ(f.GridPedidos->rowCount(), 0);
+    EXPECT_EQ(f.Observacao->toPlainText(), S("DIGITADA PARA A NOTA"));
 }
 
 // Back from another child window, the memos hold the parameters' texts again.
