@@ -87,7 +87,7 @@ struct DadosImpressaoNota
     // columns, the layout's messages, the receivables on the first invoice only, the observation once
     // per run and the services priced by FValorItemIPI with the header's percentage (descontoPerc).
     bool variosPedidos = false;
-    int tipoArredondamento = 0; // the station's rounding: 2 cuts an item's total to cents
+    int tipoArredondamento = 0;                   // the station's rounding: 2 cuts an item's total to cents
     std::map<QString, SomasPedidos> somasPedidos; // by the invoice's NUMNF
 };
 

@@ -3,9 +3,12 @@
 #include "billing/impressao/ImpressaoNota.h"
 
 #include "billing/impressao/tests/LayoutTeste.h"
+#include "printing/PrintFast.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/Golden.h"
 #include "tests/support/Valores.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -376,4 +379,32 @@ TEST(ImpressaoVariosPedidos, BlocoDeServicos)
         EXPECT_EQ(duas.count(codigo), 1) << codigo << "\n" << duas.toStdString();
     EXPECT_EQ(duas.count("1/2"), 1);
     EXPECT_EQ(duas.count("2/2"), 1);
+}
+
+// The bytes the matrix printer of the form receives: 160 columns, no form feed between the invoices,
+// accented letters translated by the engine.
+TEST(ImpressaoVariosPedidos, BytesDaMatricial)
+{
+    DadosImpressaoNota d = dados(formulario(2, false));
+    d.tabelas[QStringLiteral("CLIENTE")] = {
+        FLinhaDe({{QStringLiteral("NOME"), QStringLiteral("JOÃO DA CONCEIÇÃO")},
+                  {QStringLiteral("CODCIDADEENT"), QStringLiteral("0001")}})};
+    d.notas = {{nota(QStringLiteral("00000101"), "10"),
+                {item(QStringLiteral("000010"), QStringLiteral("ÓLEO 1L"), "1", "10")}},
+               {nota(QStringLiteral("00000102"), "10"),
+                {item(QStringLiteral("000011"), QStringLiteral("FILTRO"), "1", "10")}}};
+    QTemporaryDir dir;
+    impressao::TPrintFast pf;
+    pf.PrinterName = impressao::pfEpson24pinos;
+    pf.PrinterPort = dir.filePath(QStringLiteral("impressora.prn"));
+    pf.PageHeader = false;
+    pf.PageWidth = 160;
+    ASSERT_TRUE(pf.FIniciaImpressao());
+    SaidaPrintFast s(pf);
+    PImprimeNota(s, d);
+    pf.PFinaliza();
+    const QByteArray bytes = leArquivo(pf.PrinterPort);
+    EXPECT_FALSE(bytes.contains('\f'));
+    EXPECT_FALSE(bytes.contains("Ã"));
+    comparaComDados(QStringLiteral("varios_matricial.prn"), bytes);
 }
