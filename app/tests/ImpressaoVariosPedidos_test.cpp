@@ -4,6 +4,7 @@
 #include "app/PosFaturamentoForms.h"
 #include "billing/variospedidos/ui/NfVarPedPosto.h"
 #include "printing/ConfiguracaoImpressao.h"
+#include "printing/PrintFast.h"
 #include "printing/ui/Preview.h"
 #include "printing/ui/TelaImp.h"
 #include "shell/nucleo/Globais.h"
@@ -18,7 +19,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -28,7 +31,7 @@ using faturamento::TFNfVarPedPosto;
 
 namespace {
 
-class ImpressaoVariosPedidos : public ::testing::Test
+class ImpressaoVariosPedidosPrograma : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -161,7 +164,7 @@ protected:
 
 } // namespace
 
-TEST_F(ImpressaoVariosPedidos, FaturaImprimeANotaNoFormulario)
+TEST_F(ImpressaoVariosPedidosPrograma, FaturaImprimeANotaNoFormulario)
 {
     TFNfVarPedPosto f(*cx);
     f.show();
@@ -186,7 +189,7 @@ TEST_F(ImpressaoVariosPedidos, FaturaImprimeANotaNoFormulario)
     EXPECT_EQ(f.GridPedidos->rowCount(), 0);
 }
 
-TEST_F(ImpressaoVariosPedidos, ErroDaTabulacaoAvisaEGuardaOsMemos)
+TEST_F(ImpressaoVariosPedidosPrograma, ErroDaTabulacaoAvisaEGuardaOsMemos)
 {
     cx->executar(S("UPDATE TABULANF SET TABELA = 'cliente' WHERE NOME = 'Cliente'"));
     TFNfVarPedPosto f(*cx);
@@ -206,7 +209,34 @@ TEST_F(ImpressaoVariosPedidos, ErroDaTabulacaoAvisaEGuardaOsMemos)
     EXPECT_EQ(f.Observacao->toPlainText(), S("ENTREGA NO POSTO"));
 }
 
-TEST_F(ImpressaoVariosPedidos, OlharNaTela)
+// Printed in the desktop style the job becomes a PDF (headless), with the form's text.
+TEST_F(ImpressaoVariosPedidosPrograma, VisualizadoEEmPdf)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(S("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) não instalado";
+    cx->executar(S("UPDATE RELATORP SET ESTILOWINDOWS = 'S' WHERE OPCAOMENU = 'FNfVarPe'"));
+    impressao::instalaPreview();
+    impressao::arquivoPdfImpressao() = pasta.filePath(S("nota.pdf"));
+    TFNfVarPedPosto f(*cx);
+    f.show();
+    preparaRun(f);
+    teste::quandoModal([](QWidget *w) {
+        if (w == impressao::TelaImp())
+            impressao::TelaImp()->BtImprimir->click();
+    });
+    f.BtFaturaClick();
+    impressao::arquivoPdfImpressao().clear();
+    impressao::defineApresentadorPreview({});
+    QProcess p;
+    p.start(pdftotext, {S("-layout"), pasta.filePath(S("nota.pdf")), S("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(texto.contains(S("00000101"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(S("OLEO LUBRIFICANTE 1L"))) << texto.toStdString();
+}
+
+TEST_F(ImpressaoVariosPedidosPrograma, OlharNaTela)
 {
     if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
         GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";

@@ -18,13 +18,16 @@ namespace {
 
 // A job whose printout failed midway still ends, so what was written is not left in the spool.
 bool executa(db::Conexao &conexao, const QString &relatorio, int largura,
-             const std::function<void(impressao::TPrintFast &)> &corpo)
+             const std::function<void(impressao::TPrintFast &)> &corpo,
+             const std::function<void(impressao::TPrintFast &)> &padrao = {})
 {
     return impressao::FExecutaRelatorioTexto(
         conexao, relatorio,
-        [largura](impressao::TPrintFast &pf) {
+        [largura, &padrao](impressao::TPrintFast &pf) {
             pf.PageHeader = false;
             pf.PageWidth = largura;
+            if (padrao)
+                padrao(pf);
         },
         [&](impressao::TPrintFast &pf) {
             try {
@@ -51,10 +54,18 @@ bool FImprimeNotaFatura(db::Conexao &conexao, const PedidoParaImprimir &pedido)
 bool FImprimeNotasVariosPedidos(db::Conexao &conexao, const NotasVariosPedidos &run)
 {
     const DadosImpressaoNota dados = FCarregaImpressaoVariosPedidos(conexao, run);
-    return executa(conexao, QStringLiteral("FNfVarPedPosto"), 160, [&](impressao::TPrintFast &pf) {
-        SaidaPrintFast s(pf);
-        PImprimeNota(s, dados);
-    });
+    return executa(
+        conexao, QStringLiteral("FNfVarPedPosto"), 160,
+        [&](impressao::TPrintFast &pf) {
+            SaidaPrintFast s(pf);
+            PImprimeNota(s, dados);
+        },
+        // The form's own printer until its saved settings say otherwise: the 24-pin matrix, 60 lines.
+        [](impressao::TPrintFast &pf) {
+            pf.PrinterName = impressao::pfEpson24pinos;
+            pf.PrinterPort = QStringLiteral("LPT1");
+            pf.QtLines = 60;
+        });
 }
 
 bool FImprimePropostaFatura(db::Conexao &conexao, const QString &codEmpresa, const QString &codPedido,
