@@ -365,11 +365,19 @@ ParametrosLeitura parametrosNota(const db::Linha &nf)
             {QStringLiteral("PSERIE"), FTextoColuna(nf, u"SERIE")}};
 }
 
-const QString kPedidosDaNota = QStringLiteral(
-    " FROM NFEPEDI L JOIN PEDIDOI PEDIDOI ON PEDIDOI.CODEMPRESA = L.CODEMPRESAPEDIDO AND PEDIDOI.TIPOPEDIDO "
-    "= "
-    "L.TIPOPEDIDO AND PEDIDOI.CODPEDIDO = L.CODPEDIDO LEFT JOIN PRODUTO ON PEDIDOI.CODPROD = PRODUTO.CODPROD "
-    "WHERE L.CODEMPRESA = :PCODEMPRESA AND L.NUMNF = :PNUMNF AND L.SERIE = :PSERIE");
+// The orders an invoice covers (NFEPEDI), read through the orders' face.
+std::vector<pedidos::ChavePedido> pedidosDaNota(db::Conexao &conexao, const ParametrosLeitura &nota)
+{
+    std::vector<pedidos::ChavePedido> v;
+    for (const db::Linha &l : FLinhasLeitura(
+             conexao,
+             QStringLiteral("SELECT CODEMPRESAPEDIDO, TIPOPEDIDO, CODPEDIDO FROM NFEPEDI WHERE CODEMPRESA = "
+                            ":PCODEMPRESA AND NUMNF = :PNUMNF AND SERIE = :PSERIE ORDER BY CODPEDIDO"),
+             nota))
+        v.push_back({FTextoColuna(l, u"CODEMPRESAPEDIDO"), FTextoColuna(l, u"TIPOPEDIDO"),
+                     FTextoColuna(l, u"CODPEDIDO")});
+    return v;
+}
 
 } // namespace
 
@@ -426,21 +434,29 @@ DadosImpressaoNota FCarregaImpressaoVariosPedidos(db::Conexao &conexao, const No
                 }
             nota.itens.push_back(std::move(item));
         }
-        const db::Linha somas =
-            FLinhasLeitura(
-                conexao,
-                QStringLiteral("SELECT SUM(CASE WHEN PRODUTO.TIPOPROD = 'S' THEN PEDIDOI.QUANTIDADE * "
-                               "PEDIDOI.DESCONTOVLR END) AS DS, SUM(CASE WHEN PRODUTO.TIPOPROD = 'S' "
-                               "THEN PEDIDOI.QUANTIDADE * PEDIDOI.PRECOUNIT END) AS VS, SUM(CASE WHEN "
-                               "PRODUTO.TIPOPROD <> 'S' THEN PEDIDOI.QUANTIDADE * PEDIDOI.DESCONTOVLR "
-                               "END) AS DV, SUM(CASE WHEN PRODUTO.TIPOPROD <> 'S' THEN "
-                               "PEDIDOI.QUANTIDADE * PEDIDOI.PRECOUNIT END) AS VV") +
-                    kPedidosDaNota,
-                p)
-                .front();
-        const auto soma = [&](const char16_t *c) { return somas.nulo(c) ? Decimal() : somas.decimal(c); };
-        d.somasPedidos[FTextoColuna(nf, u"NUMNF").trimmed()] = {soma(u"DS"), soma(u"VS"), soma(u"DV"),
-                                                                soma(u"VV")};
+        // The sums of the linked orders' items by the product's kind (an item of no registered
+        // product is neither).
+        SomasPedidos somas;
+        std::map<QString, QString> tipos;
+        for (const pedidos::ChavePedido &k : pedidosDaNota(conexao, p))
+            for (const db::Linha &i : FLinhasLeitura(pedidos::FLe(conexao, pedidos::Tabela::Itens, k))) {
+                const QString cod = FTextoColuna(i, u"CODPROD").trimmed();
+                if (!tipos.count(cod)) {
+                    const std::vector<db::Linha> pr = FLinhasLeitura(
+                        conexao, QStringLiteral("SELECT TIPOPROD FROM PRODUTO WHERE CODPROD = :PCODPROD"),
+                        {{QStringLiteral("PCODPROD"), cod}});
+                    tipos[cod] =
+                        pr.empty() ? QString() : FTextoColuna(pr.front(), u"TIPOPROD").trimmed() + u'|';
+                }
+                const QString tipo = tipos[cod];
+                if (tipo.isEmpty())
+                    continue;
+                const Decimal q = FNumeroColuna(i, u"QUANTIDADE");
+                const bool servico = tipo == QLatin1String("S|");
+                (servico ? somas.descServico : somas.descVenda) += q * FNumeroColuna(i, u"DESCONTOVLR");
+                (servico ? somas.vlrServico : somas.vlrVenda) += q * FNumeroColuna(i, u"PRECOUNIT");
+            }
+        d.somasPedidos[FTextoColuna(nf, u"NUMNF").trimmed()] = somas;
         d.notas.push_back(std::move(nota));
     }
 
@@ -470,17 +486,12 @@ DadosImpressaoNota FCarregaImpressaoVariosPedidos(db::Conexao &conexao, const No
                 "CLIENTE C WHERE C.CODCLIENTE = :PCODCLIENTE)"),
             cliente);
         // The orders the invoice covers, by NFEPEDI: their headers and items.
-        t[QStringLiteral("PEDIDOC")] = FLinhasLeitura(
-            conexao,
-            QStringLiteral(
-                "SELECT P.* FROM NFEPEDI L JOIN PEDIDOC P ON P.CODEMPRESA = L.CODEMPRESAPEDIDO AND "
-                "P.TIPOPEDIDO = L.TIPOPEDIDO AND P.CODPEDIDO = L.CODPEDIDO WHERE L.CODEMPRESA = "
-                ":PCODEMPRESA AND L.NUMNF = :PNUMNF AND L.SERIE = :PSERIE ORDER BY P.CODPEDIDO"),
-            p);
-        t[QStringLiteral("PEDIDOI")] = FLinhasLeitura(conexao,
-                                                      QStringLiteral("SELECT PEDIDOI.*") + kPedidosDaNota +
-                                                          QStringLiteral(" ORDER BY PEDIDOI.CODPEDIDO"),
-                                                      p);
+        for (const pedidos::ChavePedido &k : pedidosDaNota(conexao, p)) {
+            for (const db::Linha &l : FLinhasLeitura(pedidos::FLe(conexao, pedidos::Tabela::Cabecalho, k)))
+                t[QStringLiteral("PEDIDOC")].push_back(l);
+            for (const db::Linha &l : FLinhasLeitura(pedidos::FLe(conexao, pedidos::Tabela::Itens, k)))
+                t[QStringLiteral("PEDIDOI")].push_back(l);
+        }
     }
     t[QStringLiteral("FILIAIS")] =
         FLinhasLeitura(conexao, QStringLiteral("SELECT * FROM FILIAIS WHERE CODEMPRESA = :PCODEMPRESA"),
