@@ -124,6 +124,8 @@ DONOS_TABELAS.update(dict.fromkeys((
 DONOS_TABELAS.update(dict.fromkeys(("SOL_PROD_IND_C", "SOL_PROD_IND_I"), "pdv"))
 # The invoices issued from orders, the goods taken in exchange, the kits' components as sold, the
 # boleto layouts and the projects are the order entry's and invoicing's.
+# The monthly fiscal file: the branches' fiscal printers and the invalidated NF-e ranges it lists.
+DONOS_TABELAS.update(dict.fromkeys(("PDVFISC", "INUTILIZACAONFE"), "fiscal/sintegra"))
 DONOS_TABELAS.update(dict.fromkeys(("NFSAIDC", "NFSAIDI", "CTPERMU", "BAIXANF", "CADBOLC", "PROJETOC"), "billing"))
 # The order tables: each area writes its own order types through the orders face.
 DONOS_TABELAS.update(dict.fromkeys(("PEDIDOC", "PEDIDOI", "PRDNCAD", "PARCPEDC", "COMPPEDIDOC"), "orders"))
@@ -164,6 +166,15 @@ TABELAS_PERMITIDAS = {
     ("reports/common/Relatorio.cpp", "TURNOS"):
         "the report forms' shift pair lists the shifts' codes and names in one statement, beside the branches', "
         "sellers' and groups'",
+    # the monthly fiscal file reads the other areas' rows of the period as they stand, one statement each
+    ("fiscal/sintegra/ConsultasSintegra.cpp", "PRODUTO"): "the monthly fiscal file: a product's existence, ICMS rate and record-75 data, "
+        "with its fiscal class, and the products beside the coupons and invoice items it reads",
+    ("fiscal/sintegra/ConsultasSintegra.cpp", "TANQUES"): "the monthly fiscal file: the state's code of the fuel in a tank",
+    ("fiscal/sintegra/ConsultasSintegra.cpp", "ESTADOS"): "the monthly fiscal file: the internal ICMS rate of the branch's state",
+    ("fiscal/sintegra/ConsultasSintegra.cpp", "NFSAIDC"): "the monthly fiscal file: an issued invoice's items with their CST and product",
+    ("fiscal/sintegra/ConsultasSintegra.cpp", "NFSAIDI"): "the monthly fiscal file: an issued invoice's items and their total",
+    ("nfe/transmissao/TransmissaoNFe.cpp", "INUTILIZACAONFE"):
+        "the range the tax authority accepted is recorded with its branch by the invalidation itself",
     ("billing/variospedidos/FaturaVariosPedidos.cpp", "PEDIDOC"):
         "a search across a client's orders, joined to their operation's stock flag and to the invoices and "
         "links that exclude them (and to the bill's receivables): one statement",

@@ -39,6 +39,9 @@ ESPERANDO = {
     # the monthly fiscal file: the run form that writes it comes with the gatherers' look-ups
     "fiscal/sintegra/Registros.cpp": "143",
     "fiscal/sintegra/Gravador.cpp": "143",
+    "fiscal/sintegra/ConsultasSintegra.cpp": "143",
+    # the CFOP and numbering checks of the issued invoices, called by their gatherer
+    "fiscal/sintegra/Checagens.cpp": "145",
     "station/DadosPosto.cpp": "148",
     # the report formulas' language: the generator's runs build and read its trees
     "reports/generator/expr/Construtor.cpp": "154",

@@ -63,7 +63,8 @@ const std::vector<Passo> &passosDoSistema()
                            passosDadosFiscaisEntrada,
                            passosConsignacaoDocumentos,
                            passosGeradorRelatorios,
-                           passosEstatisticas})
+                           passosEstatisticas,
+                           passosSintegra})
             for (Passo &p : lista())
                 v.push_back(std::move(p));
         return v;

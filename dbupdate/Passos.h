@@ -83,6 +83,8 @@ std::vector<Passo> passosBoletos();
 std::vector<Passo> passosEnvioNota();
 // The electronic documents' certificate, transmission, invalidation and signer-version tables.
 std::vector<Passo> passosServicosNFe();
+// The monthly fiscal file: the branches' fiscal printers, the branch of each invalidated NF-e range.
+std::vector<Passo> passosSintegra();
 // The NF-e sending's contingency: the normal key kept, the DPEC registration, the forms a branch may use.
 std::vector<Passo> passosEnvioNFe();
 // The addresses of the NF-e web services.

@@ -633,18 +633,19 @@ ResultadoInutilizacao PInutilizaNFe(db::Conexao &conexao, const ContextoNFe &c, 
     const QDateTime quando = FDataHoraRecebimento(dhRecbto);
     shell::PExecutaUnidade(conexao, [&] {
         r.id = conexao.gerador(QStringLiteral("G_INUTILIZACAONFE"));
-        conexao.executar(
-            QStringLiteral(
-                "INSERT INTO INUTILIZACAONFE (IDINUTILIZACAONFE, STATUS, DATA, SERIE, LIMITEINICIAL, "
-                "LIMITEFINAL, XMLPEDIDO, XMLRETORNO) VALUES (:ID, 'A', :DATA, :SERIE, :INICIAL, :FINAL, "
-                ":PEDIDO, :RETORNO)"),
-            {{QStringLiteral("ID"), qint64(r.id)},
-             {QStringLiteral("DATA"), quando.isValid() ? quando.date() : QDate::currentDate()},
-             {QStringLiteral("SERIE"), QString::number(serie)},
-             {QStringLiteral("INICIAL"), qint64(inicial)},
-             {QStringLiteral("FINAL"), qint64(final)},
-             {QStringLiteral("PEDIDO"), pedido},
-             {QStringLiteral("RETORNO"), ch.documento}});
+        conexao.executar(QStringLiteral("INSERT INTO INUTILIZACAONFE (IDINUTILIZACAONFE, CODEMPRESA, STATUS, "
+                                        "DATA, SERIE, LIMITEINICIAL, "
+                                        "LIMITEFINAL, XMLPEDIDO, XMLRETORNO) VALUES (:ID, :EMPRESA, 'A', "
+                                        ":DATA, :SERIE, :INICIAL, :FINAL, "
+                                        ":PEDIDO, :RETORNO)"),
+                         {{QStringLiteral("ID"), qint64(r.id)},
+                          {QStringLiteral("EMPRESA"), c.codEmpresa},
+                          {QStringLiteral("DATA"), quando.isValid() ? quando.date() : QDate::currentDate()},
+                          {QStringLiteral("SERIE"), QString::number(serie)},
+                          {QStringLiteral("INICIAL"), qint64(inicial)},
+                          {QStringLiteral("FINAL"), qint64(final)},
+                          {QStringLiteral("PEDIDO"), pedido},
+                          {QStringLiteral("RETORNO"), ch.documento}});
     });
     r.aceito = true;
     return r;

@@ -386,6 +386,7 @@ TEST_F(TransmissaoNFeBanco, InutilizacaoGravaALinhaQueOsArquivosFiscaisLeem)
         cx->consultar(QStringLiteral("SELECT * FROM INUTILIZACAONFE WHERE STATUS = 'A'"));
     ASSERT_EQ(linhas.quantidade(), 1);
     EXPECT_EQ(linhas[0].inteiro(u"IDINUTILIZACAONFE"), i.id);
+    EXPECT_EQ(linhas[0].texto(u"CODEMPRESA"), "01") << "each branch's fiscal file lists its own numbers";
     EXPECT_EQ(linhas[0].data(u"DATA"), QDate(2011, 5, 12));
     EXPECT_EQ(linhas[0].texto(u"SERIE"), "1");
     EXPECT_EQ(linhas[0].inteiro(u"LIMITEINICIAL"), 130);
