@@ -36,11 +36,7 @@ def _rotinas(cabecalho, nomes, razao):
 # linked, "header.h Routine" for a routine nobody calls.
 ESPERANDO = {
     # files not linked
-    # the monthly fiscal file: the run form that writes it comes with the gatherers' look-ups
-    "fiscal/sintegra/Registros.cpp": "143",
-    "fiscal/sintegra/Gravador.cpp": "143",
-    "fiscal/sintegra/ConsultasSintegra.cpp": "143",
-    # the CFOP and numbering checks of the issued invoices, called by their gatherer
+    # the monthly fiscal file: the CFOP and numbering checks of the issued invoices, called by their gatherer
     "fiscal/sintegra/Checagens.cpp": "145",
     "station/DadosPosto.cpp": "148",
     # the report formulas' language: the generator's runs build and read its trees
@@ -114,6 +110,14 @@ ESPERANDO = {
                "FSaldoContabilAnterior",
                "no issue yet: the chart-of-accounts helpers for the accounting registers and reports; the "
                "entry's accounting reads its accounts by reduced code"),
+    # the monthly fiscal file: the adders and look-ups the gatherers of entries (144) and outputs (145) call
+    **_rotinas("fiscal/sintegra/Registros.h", "PAdicionaTipo50 PAdicionaTipo51 PAdicionaTipo53 PAdicionaTipo54 "
+               "PAdicionaTipo70 PAdicionaTipo88CGam PAdicionaTipo88DGam PAdicionaTipo88EGam PAdicionaTipo88SP03 "
+               "PAdicionaTipo88SP04", "144"),
+    **_rotinas("fiscal/sintegra/Registros.h", "PAdicionaTipo61 PAdicionaTipo61R PAdicionaTipo74", "145"),
+    **_rotinas("fiscal/sintegra/ConsultasSintegra.h", "PVerificaProduto PCodTabSefTanque FAliqICMSProduto", "144"),
+    **_rotinas("fiscal/sintegra/ConsultasSintegra.h", "FAliqICMSFilial FCalcBaseICMSImportacao FAbreComplNf "
+               "PAbreItensNotaSaida FTotalItensNotaSaida", "145"),
     # the rest of the house
     **_rotinas("shell/db/ConsultasDocumentos.h", "FAbreProduto", "150"),
     **_rotinas("reports/common/Relatorio.h", "FRecusaOrdemDatas",
@@ -123,7 +127,7 @@ ESPERANDO = {
     **_rotinas("shell/db/Conexao.h", "caminhoArquivo",
                "tests route a database file through their relay server by it"),
     **_rotinas("shell/inicio/NiveisAcesso.h", "TabNiveisAcesso", "no issue yet: the access levels' rows"),
-    **_rotinas("shell/texto/Funcoes.h", "FCodigoAscii FUltimoDiaMes", "no issue yet: text helpers of the reports"),
+    **_rotinas("shell/texto/Funcoes.h", "FCodigoAscii", "no issue yet: text helpers of the reports"),
     **_rotinas("shell/texto/Funcoes.h", "FCentraliza", "148"),
     **_rotinas("shell/texto/Funcoes.h", "FDescTipoMovRec FNaturezaTipoMovRec", "152"),
     **_rotinas("shell/cadastro/ListaCadastro.h", "FVerificaListaCadastro",

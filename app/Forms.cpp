@@ -19,6 +19,7 @@
 #include "deliveries/ui/DefineEntrega.h"
 #include "deliveries/ui/ImprimeEntrega.h"
 #include "deliveries/ui/Registros.h"
+#include "fiscal/sintegra/ui/GeraSintegra.h"
 #include "nfe/envio/ui/TransmContNFe.h"
 #include "nfe/transmissao/ui/InutilizacaoNFe.h"
 #include "pdv/ui/ControleReceituario.h"
@@ -148,6 +149,10 @@ void instalaForms()
     // a sister branch's transfer invoice received the same way.
     compras::instalaImportacaoNFeEntrada();
     compras::instalaRecebimentoTransferenciasEntrada();
+    // "Gerar Arquivo &Sintegra / GAM-57" and the tool button "Sintegra": one run form, kept once.
+    for (const QString &item : {QStringLiteral("Sintegra"), QStringLiteral("SBSintegra")}) {
+        shell::TMenuPrin::formsDoMenu()[item] = cadastros::formDoMenu<sintegra::TFGeraSintegra>();
+    }
     // "&Inutilização de NF-e" of the NF-e menu: kept once, for the current branch.
     shell::TMenuPrin::formsDoMenu()[QStringLiteral("InutNFe")] = {
         [](shell::TMenuPrin &menu) -> QWidget * {
