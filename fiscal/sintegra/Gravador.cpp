@@ -205,6 +205,12 @@ QString GravadorSintegra::linha11() const
 QByteArray GravadorSintegra::gera()
 {
     m_saida.clear();
+    const TDMSintegra &d = m_dados;
+    const qsizetype linhas = d.Tipo50.tamanho() + d.Tipo51.tamanho() + d.Tipo53.tamanho() +
+                             d.Tipo54.tamanho() + d.Tipo60M.tamanho() + d.Tipo60A.tamanho() +
+                             d.Tipo60D.tamanho() + d.Tipo60I.tamanho() + d.Tipo61.tamanho() +
+                             d.Tipo74.tamanho() + d.Tipo75.tamanho() + 4;
+    m_saida.reserve(linhas * 128);
     m_primeira = true;
     m_avisos.clear();
     m_contadores = Contadores{};

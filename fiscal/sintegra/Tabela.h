@@ -74,6 +74,10 @@ public:
         for (const Linha &l : m_linhas) {
             chaves.push_back(m_indice(l));
         }
+        // Gatherers mostly add rows in index order already: one linear pass spares the sort.
+        if (std::is_sorted(chaves.begin(), chaves.end())) {
+            return ordem;
+        }
         std::stable_sort(ordem.begin(), ordem.end(), [&chaves](int a, int b) {
             return chaves[static_cast<std::size_t>(a)] < chaves[static_cast<std::size_t>(b)];
         });
