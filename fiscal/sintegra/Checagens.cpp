@@ -52,8 +52,11 @@ void PVerificaCFOPEstado(TDMSintegra &dm, const QString &avisarNOPErro, const No
     }
 }
 
-void PVerificaSequenciaNotas(TDMSintegra &dm)
+void PVerificaSequenciaNotas(TDMSintegra &dm, const std::function<void(const QString &)> &passo)
 {
+    if (passo) {
+        passo(QStringLiteral("Verificando Sequencia das Notas Fiscais"));
+    }
     // Index tipo502: Emitente, SerieNf, NumNf, compared as text.
     const Tabela<Registro50> &t = dm.Tipo50;
     std::vector<int> ordem(static_cast<std::size_t>(t.tamanho()));

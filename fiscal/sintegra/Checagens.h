@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The checks that accompany the gathering of issued invoices; their findings are warnings of the run.
 namespace sintegra {
 
@@ -19,7 +21,8 @@ void PVerificaCFOPEstado(TDMSintegra &dm, const QString &avisarNOPErro, const No
 
 // The gaps in the numbers of the issued invoices (record 50 rows of emitter "P"), per series, series
 // "D" left out; the missing numbers are listed as warnings of 120 characters.
-void PVerificaSequenciaNotas(TDMSintegra &dm);
+// `passo` shows the step in the form's status bar.
+void PVerificaSequenciaNotas(TDMSintegra &dm, const std::function<void(const QString &)> &passo = {});
 
 // The text as warnings of 120 characters each (leading blanks removed), then a line of 120 "-".
 void PListaNotasFaltantes(TDMSintegra &dm, const QString &notasFaltantes);

@@ -98,7 +98,7 @@ shell::Recusa FVerificaCamposFiliais(const DadosFilial &f)
 }
 
 std::vector<shell::Aviso> PGeraDados(db::Conexao &conexao, const shell::Sessao &sessao, TDMSintegra &dm,
-                                     const OpcoesGeracao &o, const Coletores &c)
+                                     const OpcoesGeracao &o, const Coletores &c, const PassoGeracao &passo)
 {
     if (const shell::Recusa r = FRecusaColetoresAusentes(o, c)) {
         throw shell::ErroNegocio(r.texto);
@@ -128,6 +128,9 @@ std::vector<shell::Aviso> PGeraDados(db::Conexao &conexao, const shell::Sessao &
         }
     };
     if (o.GeraECF) {
+        if (passo) {
+            passo(QStringLiteral("Verificando Encerra"));
+        }
         avisos = PVerificaEncerra(conexao, sessao, inicio, fim).avisos;
     }
     roda(o.GeraSaidas, c.NotasSaida);

@@ -58,11 +58,15 @@ DadosFilial FDadosFilial(db::Conexao &conexao, const shell::Sessao &sessao);
 // The first branch column a run needs that is blank, with the text naming it; accepted when none is.
 shell::Recusa FVerificaCamposFiliais(const DadosFilial &filial);
 
+// Shows the step of the run being done (the form's status bar).
+using PassoGeracao = std::function<void(const QString &passo)>;
+
 // Fills the tables: the branch data, then the gatherers in their fixed order. Returns the warnings the
 // form shows at once (the fiscal-printer machines missing from their register); the collected warnings
 // are the data module's Mensagens(). Throws shell::ErroNegocio for an option without its gatherer.
 std::vector<shell::Aviso> PGeraDados(db::Conexao &conexao, const shell::Sessao &sessao, TDMSintegra &dm,
-                                     const OpcoesGeracao &opcoes, const Coletores &c = coletores());
+                                     const OpcoesGeracao &opcoes, const Coletores &c = coletores(),
+                                     const PassoGeracao &passo = {});
 
 // The number of the branch's address: what follows its first comma ("AV BRASIL, 120" gives " 120");
 // empty when there is no comma.

@@ -64,7 +64,9 @@ TEST(VerificaSequenciaNotas, ListaOsNumerosQueFaltamPorSerie)
     nota(dm, "000500", "1", "T"); // received, not issued
     nota(dm, "000100", "2");
     nota(dm, "000102", "2");
-    PVerificaSequenciaNotas(dm);
+    QString passo;
+    PVerificaSequenciaNotas(dm, [&passo](const QString &p) { passo = p; });
+    EXPECT_EQ(passo, QStringLiteral("Verificando Sequencia das Notas Fiscais"));
     const QString tracos(120, QLatin1Char('-'));
     EXPECT_EQ(dm.Mensagens(),
               (QStringList{tracos, QString(), "As seguintes NFs não foram localizadas no arquivo ",

@@ -651,7 +651,10 @@ void TFGeraSintegra::PGeraArquivo(const QString &arquivo)
     ConsultaTipo75Banco consulta75(cx);
     m_dm->Consulta75 = &consulta75;
     const OpcoesGeracao o = opcoes();
-    shell::mostraAvisos(PGeraDados(cx, sessao, *m_dm, o, coletores()));
+    shell::mostraAvisos(PGeraDados(cx, sessao, *m_dm, o, coletores(), [this](const QString &passo) {
+        Painel0->setText(passo);
+        Barra->repaint();
+    }));
     CabecalhoArquivo cab;
     cab.Fax = shell::FSomenteNumeros(Fax->text());
     cab.DataIni = shell::textoParaData(o.DataInicial);

@@ -182,6 +182,30 @@ TEST_F(GeraSintegraTela, RodadaGravaOArquivoEFechaOForm)
     EXPECT_FALSE(form->ckNfSaidC->isChecked());
 }
 
+TEST_F(GeraSintegraTela, ColetorInstaladoRodaDepoisDaVerificacaoDasMaquinas)
+{
+    preencheValidos();
+    form->ckECF->setChecked(true);
+    form->Reg60I->setChecked(false);
+    QString passoNoColetor;
+    sintegra::coletores().ECF = [&](db::Conexao &, const shell::Sessao &s, const sintegra::OpcoesGeracao &o,
+                                    sintegra::TDMSintegra &dm) {
+        passoNoColetor = form->Painel0->text();
+        EXPECT_EQ(s.CodEmpresaAtual, S("01"));
+        EXPECT_FALSE(o.GeraReg60I);
+        sintegra::Registro60M m;
+        m.DataEmissao = S("20100320");
+        m.NumSerie = S("BE01");
+        dm.Tipo60M.acrescenta(m);
+    };
+    EXPECT_TRUE(form->BtGerarClick());
+    sintegra::coletores().ECF = {};
+    EXPECT_EQ(passoNoColetor, S("Verificando Encerra"));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("\r\n60M20100320BE01"));
+}
+
 TEST_F(GeraSintegraTela, EscLimpaOuFecha)
 {
     form->DataIni->setFocus();
