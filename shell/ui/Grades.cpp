@@ -54,13 +54,6 @@ void POrdenaGrid(QTableWidget *grade, int colunaChave, int numColunas, int tipoC
     PDefineLinhasGrade(grade, l, numColunas);
 }
 
-void PAlinhaDireitaGrid(QTableWidget *grade, int coluna)
-{
-    for (int r = 1; r < grade->rowCount(); ++r)
-        if (QTableWidgetItem *i = grade->item(r, coluna))
-            i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-}
-
 void PAjustaColunasData(QTableWidget *grade, const QList<int> &colunasData)
 {
     const int largura = QFontMetrics(grade->font()).horizontalAdvance(QStringLiteral(" 99/99/9999 "));

@@ -20,8 +20,6 @@ void PDefineLinhasGrade(QTableWidget *grade, const LinhasGrade &linhas, int numC
 
 int FLocalizaLinhaGrid(const QTableWidget *grade, int coluna, int linhaIgnorada, const QString &texto);
 void POrdenaGrid(QTableWidget *grade, int colunaChave, int numColunas, int tipoChave);
-// The cells of the column below the title row are drawn right-aligned.
-void PAlinhaDireitaGrid(QTableWidget *grade, int coluna);
 // Columns of dates get the width of " 99/99/9999 " in the grid's font.
 void PAjustaColunasData(QTableWidget *grade, const QList<int> &colunasData);
 // Average character width and text height of the font (the 52 ASCII letters).

@@ -75,17 +75,6 @@ void entradas(QWidget *raiz, QList<QWidget *> &saida)
     }
 }
 
-bool mascaraVazia(const QLineEdit *e)
-{
-    if (e->inputMask().isEmpty())
-        return e->text().isEmpty();
-    // "  /  /    " and the like: nothing but the mask's own characters.
-    for (QChar c : e->text())
-        if (c.isLetterOrNumber())
-            return false;
-    return true;
-}
-
 } // namespace
 
 void focaAnterior(QWidget *form)
@@ -123,47 +112,6 @@ void PLimpaComponentes(QWidget *form)
         else if (auto *l = qobject_cast<QListWidget *>(w))
             PMarcaTodos(l, false);
     }
-}
-
-void PLimpaOuFecha(QWidget *form, bool usaEvento, const std::function<void()> &evento)
-{
-    form->setProperty("Tag", 1);
-    if (!FProgressoParado(form))
-        return;
-    QList<QWidget *> ws;
-    entradas(form, ws);
-    for (QWidget *w : ws) {
-        if (tagDe(w) == -1)
-            continue;
-        bool temDados = false;
-        if (auto *e = qobject_cast<QLineEdit *>(w))
-            temDados =
-                !mascaraVazia(e) && !(e->parentWidget() && qobject_cast<QComboBox *>(e->parentWidget()));
-        else if (auto *c = qobject_cast<QComboBox *>(w))
-            temDados = !c->currentText().isEmpty();
-        else if (auto *g = qobject_cast<QTableWidget *>(w))
-            temDados = !FGradeVazia(g);
-        if (temDados) {
-            if (usaEvento && evento)
-                evento();
-            else
-                PLimpaComponentes(form);
-            return;
-        }
-    }
-    form->close();
-}
-
-int FSetaAcima(QWidget *form, int tecla)
-{
-    for (QComboBox *c : form->findChildren<QComboBox *>())
-        if (c->view() && c->view()->isVisible())
-            return tecla;
-    for (QAbstractItemView *g : form->findChildren<QAbstractItemView *>())
-        if (qobject_cast<QTableView *>(g) && g->hasFocus())
-            return tecla;
-    focaAnterior(form);
-    return 12;
 }
 
 void PCopiaChaveLookup(QWidget *form, QWidget *combo)

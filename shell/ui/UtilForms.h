@@ -12,10 +12,10 @@ class QPushButton;
 class QTableWidget;
 class QWidget;
 
-// Routines that act on any form: clearing its inputs, the Esc that first clears and then closes,
-// Up as a move to the previous field, copying a lookup key, string-grid and check-list helpers.
+// Routines that act on any form: clearing its inputs, moving to the previous field, copying a lookup
+// key, string-grid and check-list helpers.
 // Conventions: a control's Tag is its dynamic property "Tag" (99 keeps contents and state in the
-// registers, -1 does not count as typed for PLimpaOuFecha); a radio group is a container with the
+// registers); a radio group is a container with the
 // property "GrupoRadio" set whose radio buttons are its items, in order.
 namespace shell {
 
@@ -30,10 +30,6 @@ void defineItemGrupoRadio(QWidget *w, int item);
 void PLimpaComponentes(QWidget *form);
 // Moves the focus to the previous control of the form that can take it.
 void focaAnterior(QWidget *form);
-// Esc that first clears then closes; Evento (when UsaEvento) clears instead of PLimpaComponentes.
-void PLimpaOuFecha(QWidget *form, bool usaEvento, const std::function<void()> &evento);
-// Up: the new key (12 when the focus moved to the previous control, else the key unchanged).
-int FSetaAcima(QWidget *form, int tecla);
 // OnClick of a lookup combo: the widget of the form named by the combo's "HelpKeyword" property
 // receives the combo's current key (its item data, else its text).
 void PCopiaChaveLookup(QWidget *form, QWidget *combo);

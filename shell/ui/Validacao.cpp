@@ -90,14 +90,4 @@ bool FValidaPeriodo(QLineEdit *edIni, QLineEdit *edFim, const QString &nomeIni, 
     return false;
 }
 
-bool FValidaMaiorZero(QWidget *edit, const Decimal &valor, const QString &nome)
-{
-    if (!edit->isEnabled())
-        return true;
-    if (mostraRecusa(nullptr, validaMaiorZero(valor, nome)))
-        return true;
-    foca(edit);
-    return false;
-}
-
 } // namespace shell

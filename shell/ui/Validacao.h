@@ -23,7 +23,5 @@ bool FValidaData(QLineEdit *edit, const QString &nome);
 // cleared when its date is impossible or out of order with the other one.
 bool FValidaPeriodo(QLineEdit *edIni, QLineEdit *edFim, const QString &nomeIni, const QString &nomeFim,
                     const QString &qual, bool marca);
-// The amount typed in the edit must be above zero.
-bool FValidaMaiorZero(QWidget *edit, const Decimal &valor, const QString &nome);
 
 } // namespace shell

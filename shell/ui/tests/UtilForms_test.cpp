@@ -48,34 +48,6 @@ struct FormTeste
 
 } // namespace
 
-TEST(UtilForms, EscLimpaDepoisFecha)
-{
-    teste::aplicacao();
-    FormTeste f;
-    f.form.show();
-    f.nome->setText(QStringLiteral("ANA"));
-    f.marca->setChecked(true);
-    f.progresso->setValue(10);
-    PLimpaOuFecha(&f.form, false, {});
-    EXPECT_EQ(f.nome->text(), QStringLiteral("ANA")); // a running progress bar: nothing happens
-    f.progresso->setValue(0);
-    PLimpaOuFecha(&f.form, false, {});
-    EXPECT_TRUE(f.nome->text().isEmpty());
-    EXPECT_FALSE(f.marca->isChecked());
-    EXPECT_TRUE(f.form.isVisible());
-    // An untouched date mask and a Tag -1 field do not count as typed: the next Esc closes.
-    f.fixo->setText(QStringLiteral("não conta"));
-    PLimpaOuFecha(&f.form, false, {});
-    EXPECT_FALSE(f.form.isVisible());
-
-    f.form.show();
-    f.data->setText(QStringLiteral("01012026"));
-    int limpou = 0;
-    PLimpaOuFecha(&f.form, true, [&] { ++limpou; });
-    EXPECT_EQ(limpou, 1);
-    EXPECT_TRUE(f.form.isVisible());
-}
-
 TEST(UtilForms, GradesDeTexto)
 {
     teste::aplicacao();

@@ -123,7 +123,6 @@ TEST_F(FormularioTest, DisabledEditPassesUntouched)
     edIni->setEnabled(false);
     EXPECT_TRUE(FValidaData(edIni, S("Data Inicial")));
     EXPECT_TRUE(FValidaPeriodo(edIni, edFim, S("Data Inicial"), S("Data Final"), S("Ini"), true));
-    EXPECT_TRUE(FValidaMaiorZero(edIni, Decimal(0), S("Valor")));
     EXPECT_EQ(edIni->text(), S("31/02/2024"));
     EXPECT_TRUE(gravador.mensagens().empty());
 }
@@ -194,17 +193,6 @@ TEST_F(FormularioTest, PeriodWithInvalidOtherEditSaysNothing)
     EXPECT_TRUE(FValidaPeriodo(edIni, edFim, S("Data Inicial"), S("Data Final"), S("Ini"), true));
     EXPECT_TRUE(gravador.mensagens().empty());
     EXPECT_EQ(edFim->text(), S("32/03/2024"));
-}
-
-TEST_F(FormularioTest, AmountMustBeAboveZero)
-{
-    EXPECT_TRUE(FValidaMaiorZero(edFim, Decimal::doTexto(u"0.01"), S("Valor")));
-    EXPECT_TRUE(gravador.mensagens().empty());
-    EXPECT_FALSE(FValidaMaiorZero(edFim, Decimal(0), S("Valor")));
-    EXPECT_EQ(gravador.textos(), QStringList{S("Valor não pode ser menor ou igual a zero!")});
-    EXPECT_EQ(gravador.mensagens()[0].tipo, TipoMensagem::Aviso);
-    EXPECT_EQ(gravador.mensagens()[0].titulo, S("Aviso"));
-    EXPECT_EQ(janela.focusWidget(), edFim);
 }
 
 TEST_F(FormularioTest, EditOutsideATabSheetIsOnlyFocused)
