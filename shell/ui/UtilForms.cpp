@@ -60,60 +60,6 @@ void defineItemGrupoRadio(QWidget *w, int item)
         botoes[item]->setChecked(true);
 }
 
-namespace {
-
-// The widgets of a form in creation order, composite editors included, grids' internals not.
-void entradas(QWidget *raiz, QList<QWidget *> &saida)
-{
-    for (QObject *o : raiz->children()) {
-        auto *w = qobject_cast<QWidget *>(o);
-        if (!w)
-            continue;
-        saida << w;
-        if (!qobject_cast<QAbstractItemView *>(w) && !qobject_cast<QComboBox *>(w) && !ehGrupoRadio(w))
-            entradas(w, saida);
-    }
-}
-
-} // namespace
-
-void focaAnterior(QWidget *form)
-{
-    QWidget *atual = QApplication::focusWidget();
-    if (!atual || !form->isAncestorOf(atual))
-        return;
-    for (QWidget *w = atual->previousInFocusChain(); w && w != atual; w = w->previousInFocusChain())
-        if (form->isAncestorOf(w) && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) {
-            w->setFocus(Qt::BacktabFocusReason);
-            return;
-        }
-}
-
-void PLimpaComponentes(QWidget *form)
-{
-    QList<QWidget *> ws;
-    entradas(form, ws);
-    for (QWidget *w : ws) {
-        if (auto *e = qobject_cast<QLineEdit *>(w))
-            e->clear();
-        else if (ehGrupoRadio(w))
-            defineItemGrupoRadio(w, 0);
-        else if (auto *c = qobject_cast<QComboBox *>(w)) {
-            c->setCurrentIndex(-1);
-            c->setEditText(QString());
-        } else if (auto *p = qobject_cast<QProgressBar *>(w)) {
-            p->setRange(0, 0);
-            p->setValue(0);
-            p->reset();
-        } else if (auto *k = qobject_cast<QCheckBox *>(w))
-            k->setChecked(false);
-        else if (auto *g = qobject_cast<QTableWidget *>(w))
-            PLimpaGrade(g);
-        else if (auto *l = qobject_cast<QListWidget *>(w))
-            PMarcaTodos(l, false);
-    }
-}
-
 void PCopiaChaveLookup(QWidget *form, QWidget *combo)
 {
     auto *c = qobject_cast<QComboBox *>(combo);
@@ -124,33 +70,6 @@ void PCopiaChaveLookup(QWidget *form, QWidget *combo)
     if (!destino)
         throw std::runtime_error("PCopiaChaveLookup: no edit of that name");
     destino->setText(chave.toString());
-}
-
-bool FGradeVazia(const QTableWidget *grade)
-{
-    for (int r = 1; r < grade->rowCount(); ++r)
-        for (int c = 0; c < grade->columnCount(); ++c)
-            if (grade->item(r, c) && !grade->item(r, c)->text().isEmpty())
-                return false;
-    return true;
-}
-
-bool FProgressoParado(const QWidget *form)
-{
-    for (QProgressBar *p : form->findChildren<QProgressBar *>())
-        if (p->value() > 0)
-            return false;
-    return true;
-}
-
-void PLimpaGrade(QTableWidget *grade)
-{
-    for (int r = 1; r < grade->rowCount(); ++r)
-        for (int c = 0; c < grade->columnCount(); ++c)
-            if (grade->item(r, c))
-                grade->item(r, c)->setText(QString());
-    grade->setRowCount(2);
-    grade->setProperty("FixedRows", 1);
 }
 
 void PMarcaTodos(QListWidget *lista, bool marcado)

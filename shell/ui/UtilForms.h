@@ -12,8 +12,8 @@ class QPushButton;
 class QTableWidget;
 class QWidget;
 
-// Routines that act on any form: clearing its inputs, moving to the previous field, copying a lookup
-// key, string-grid and check-list helpers.
+// Routines that act on any form: tags, radio groups, copying a lookup key, check-list helpers and the
+// memo and account dialogs.
 // Conventions: a control's Tag is its dynamic property "Tag" (99 keeps contents and state in the
 // registers); a radio group is a container with the
 // property "GrupoRadio" set whose radio buttons are its items, in order.
@@ -26,19 +26,9 @@ bool ehGrupoRadio(const QWidget *w);
 int itemGrupoRadio(const QWidget *w);
 void defineItemGrupoRadio(QWidget *w, int item);
 
-// Clears every input the form owns (direct children and their children, not the data-aware ones).
-void PLimpaComponentes(QWidget *form);
-// Moves the focus to the previous control of the form that can take it.
-void focaAnterior(QWidget *form);
 // OnClick of a lookup combo: the widget of the form named by the combo's "HelpKeyword" property
 // receives the combo's current key (its item data, else its text).
 void PCopiaChaveLookup(QWidget *form, QWidget *combo);
-// Rows 1..RowCount-1 hold no text (row 0 is the title row).
-bool FGradeVazia(const QTableWidget *grade);
-// No progress bar of the form shows progress.
-bool FProgressoParado(const QWidget *form);
-// Empties rows 1..RowCount-1, then leaves 2 rows, the first fixed.
-void PLimpaGrade(QTableWidget *grade);
 void PMarcaTodos(QListWidget *lista, bool marcado);
 
 // The text dialog "Digitação de Texto".

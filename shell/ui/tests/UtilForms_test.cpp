@@ -64,12 +64,6 @@ TEST(UtilForms, GradesDeTexto)
     EXPECT_EQ(g.item(3, 1)->text(), QStringLiteral("0"));
     EXPECT_EQ(FLocalizaLinhaGrid(&g, 0, -1, QStringLiteral("Data")), 0);
     EXPECT_EQ(FLocalizaLinhaGrid(&g, 0, 1, QStringLiteral("15/06/2023")), -1);
-    EXPECT_FALSE(FGradeVazia(&g));
-    g.setRowCount(10);
-    PLimpaGrade(&g);
-    EXPECT_EQ(g.rowCount(), 2);
-    EXPECT_TRUE(FGradeVazia(&g));
-    EXPECT_EQ(g.item(0, 0)->text(), QStringLiteral("Data"));
 }
 
 TEST(UtilForms, MemoLimitaLinhasDepoisDeQuebrar)
