@@ -207,6 +207,7 @@ TEST_F(ImpressaoVariosPedidosPrograma, ErroDaTabulacaoAvisaEGuardaOsMemos)
     // The run is committed; the typed observation stays for the clerk.
     EXPECT_EQ(cx->consultar(S("SELECT COUNT(*) AS N FROM NFSAIDC")).primeira().inteiro(u"N"), 1);
     EXPECT_EQ(f.Observacao->toPlainText(), S("ENTREGA NO POSTO"));
+    EXPECT_EQ(f.focusWidget(), f.BtCancelar);
 }
 
 // Printed in the desktop style the job becomes a PDF (headless), with the form's text.

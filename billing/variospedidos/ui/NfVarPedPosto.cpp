@@ -828,6 +828,8 @@ void TFNfVarPedPosto::BtFaturaClick()
     if (imprimeNotas() && !impresso) {
         Observacao->setPlainText(observacao);
         DadosAdic->setPlainText(dadosAdic);
+        // The layout has to be mended before a reprint: the clerk is left on Cancelar.
+        BtCancelar->setFocus();
     }
     mostraNumero();
 }
