@@ -544,6 +544,28 @@ private:
         }
     }
 
+    // The item's rows for its columns: its invoice row, its product, no description line pending.
+    void abreItem(std::size_t k, const ItemImpressao &item)
+    {
+        m_nfsaidi.posiciona(int(k));
+        m_produto =
+            FonteDados(item.produto ? std::vector<db::Linha>{*item.produto} : std::vector<db::Linha>{});
+        m_pendentes.clear();
+        m_colunaPendente = -1;
+        m_podePendente = true;
+    }
+
+    // The description lines the item's columns left go on lines of their own, each an extra line.
+    void linhasPendentes(int &extras)
+    {
+        while (!m_pendentes.isEmpty()) {
+            descarregaPendente(1000);
+            s.escreve(QString(), 0, true);
+            ++extras;
+            m_podePendente = true;
+        }
+    }
+
     void escreveColunaItem(const QString &texto, int coluna, bool ultima)
     {
         descarregaPendente(coluna);
@@ -587,20 +609,10 @@ private:
         int extras = 0, impressos = 0;
         for (std::size_t k = 0; k < m_itensPagina.size(); ++k) {
             const ItemImpressao &item = *m_itensPagina[k];
-            m_nfsaidi.posiciona(int(k));
-            m_produto =
-                FonteDados(item.produto ? std::vector<db::Linha>{*item.produto} : std::vector<db::Linha>{});
-            m_pendentes.clear();
-            m_colunaPendente = -1;
-            m_podePendente = true;
+            abreItem(k, item);
             for (std::size_t c = 0; c < colunas.size(); ++c)
                 colunaItem(*colunas[c], item, c + 1 == colunas.size(), extras);
-            while (!m_pendentes.isEmpty()) {
-                descarregaPendente(1000);
-                s.escreve(QString(), 0, true);
-                ++extras;
-                m_podePendente = true;
-            }
+            linhasPendentes(extras);
             const Decimal q = num(item.item, u"QUANTIDADE"), p = num(item.item, u"PRECOUNIT"),
                           dv = num(item.item, u"DESCONTOVLR");
             m_descNota += d.descontoPerc / Decimal(100) * q * (p - dv);
@@ -868,21 +880,11 @@ private:
                 break;
             }
             const ItemImpressao &item = *m_itensPagina[k];
-            m_nfsaidi.posiciona(int(k));
-            m_produto =
-                FonteDados(item.produto ? std::vector<db::Linha>{*item.produto} : std::vector<db::Linha>{});
-            m_pendentes.clear();
-            m_colunaPendente = -1;
-            m_podePendente = true;
+            abreItem(k, item);
             m_linhaItemAberta = false;
             for (std::size_t c = 0; c < colunas.size(); ++c)
                 colunaVarios(*colunas[c], item, c + 1 == colunas.size(), extras);
-            while (!m_pendentes.isEmpty()) {
-                descarregaPendente(1000);
-                s.escreve(QString(), 0, true);
-                ++extras;
-                m_podePendente = true;
-            }
+            linhasPendentes(extras);
             const Decimal q = num(item.item, u"QUANTIDADE"), p = num(item.item, u"PRECOUNIT"),
                           dv = num(item.item, u"DESCONTOVLR"), ipi = num(item.item, u"ALIQIPI");
             m_descNota += percentual / Decimal(100) * q * (p - dv) * (Decimal(1) + ipi / Decimal(100));
