@@ -126,6 +126,8 @@ DONOS_TABELAS.update(dict.fromkeys(("SOL_PROD_IND_C", "SOL_PROD_IND_I"), "pdv"))
 # boleto layouts and the projects are the order entry's and invoicing's.
 # The monthly fiscal file: the branches' fiscal printers and the invalidated NF-e ranges it lists.
 DONOS_TABELAS.update(dict.fromkeys(("PDVFISC", "INUTILIZACAONFE"), "fiscal/sintegra"))
+# A branch's NF-e certificate text and the authority's addresses per state: the NF-e configuration's.
+DONOS_TABELAS.update(dict.fromkeys(("NFECERT", "ENDERECOSNFE"), "nfe"))
 DONOS_TABELAS.update(dict.fromkeys(("NFSAIDC", "NFSAIDI", "CTPERMU", "BAIXANF", "CADBOLC", "PROJETOC"), "billing"))
 # The order tables: each area writes its own order types through the orders face.
 DONOS_TABELAS.update(dict.fromkeys(("PEDIDOC", "PEDIDOI", "PRDNCAD", "PARCPEDC", "COMPPEDIDOC"), "orders"))
@@ -173,6 +175,9 @@ TABELAS_PERMITIDAS = {
     ("fiscal/sintegra/ConsultasSintegra.cpp", "ESTADOS"): "the monthly fiscal file: the internal ICMS rate of the branch's state",
     ("fiscal/sintegra/ConsultasSintegra.cpp", "NFSAIDC"): "the monthly fiscal file: an issued invoice's items with their CST and product",
     ("fiscal/sintegra/ConsultasSintegra.cpp", "NFSAIDI"): "the monthly fiscal file: an issued invoice's items and their total",
+    ("shell/inicio/Sondas.cpp", "NFECERT"):
+        "the start's probe of the branch's certificate name (and the NFS-e's through it); shell sits below nfe "
+        "in the Map and cannot call its face",
     ("nfe/transmissao/TransmissaoNFe.cpp", "INUTILIZACAONFE"):
         "the range the tax authority accepted is recorded with its branch by the invalidation itself",
     ("billing/variospedidos/FaturaVariosPedidos.cpp", "PEDIDOC"):
