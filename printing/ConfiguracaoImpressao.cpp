@@ -29,6 +29,19 @@ int inteiro(const db::Linha &l, const char *c)
     return l.nulo(nome) ? 0 : int(l.inteiro(nome));
 }
 
+// Starts the job. A printer that does not open is told in the set-up's own words, once: they take
+// the place of the engine's warning of the same start (a preview keeps the engine's).
+bool iniciaJob(TPrintFast &pf)
+{
+    if (pf.FIniciaImpressao())
+        return true;
+    if (!pf.Preview)
+        pf.PSubstituiAvisoNaoPronta({shell::TipoMensagem::Aviso,
+                                     QStringLiteral("Não conseguiu acessar a impressora!"),
+                                     QStringLiteral("Aviso")});
+    return false;
+}
+
 ConfiguracaoRelatorio daLinha(const db::Linha &l, bool relatorP)
 {
     ConfiguracaoRelatorio c;
@@ -174,7 +187,7 @@ bool PConfiguraImpressora(TPrintFast &pf, const QString &chave, db::Conexao &con
         pf.Paisagem = v[10] == QLatin1String("True");
         if (!pf.Windows.PrintForWindows && pf.QtLines > 64)
             pf.QtLines = 64;
-        const bool iniciou = pf.FIniciaImpressao();
+        const bool iniciou = iniciaJob(pf);
         if (iniciou)
             enviaLigados(pf, v[4], v[5] == QLatin1String("True"), v[6] == QLatin1String("True"),
                          v[7] == QLatin1String("True"));
@@ -209,7 +222,7 @@ bool PConfiguraImpressora(TPrintFast &pf, const QString &chave, db::Conexao &con
         aplicaModelo(pf, linha->impressora);
         pf.TamFonteWin = linha->tamFonteWin;
         pf.Zoom = linha->zoom;
-        if (!pf.FIniciaImpressao())
+        if (!iniciaJob(pf))
             return false;
         enviaLigados(pf, linha->compressao, linha->negrito, linha->expandido, linha->oitoLinhas);
         return true;
@@ -221,7 +234,7 @@ bool PConfiguraImpressora(TPrintFast &pf, const QString &chave, db::Conexao &con
     if (!pf.Windows.PrintForWindows && pf.QtLines > 64)
         pf.QtLines = 64;
     aplicaModelo(pf, p.impressora);
-    if (!pf.FIniciaImpressao())
+    if (!iniciaJob(pf))
         return false;
     enviaLigados(pf, p.compressao, p.negrito, p.expandido, p.oitoLinhas);
     return true;

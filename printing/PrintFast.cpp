@@ -75,6 +75,16 @@ void TPrintFast::avisa(const QString &texto)
     m_avisos.push_back({TipoMensagem::Aviso, texto, QStringLiteral("Atenção")});
 }
 
+void TPrintFast::PSubstituiAvisoNaoPronta(const shell::Aviso &aviso)
+{
+    for (auto a = m_avisos.rbegin(); a != m_avisos.rend(); ++a)
+        if (a->texto == MsgNaoPronta) {
+            *a = aviso;
+            return;
+        }
+    m_avisos.push_back(aviso);
+}
+
 QString nomeModelo(TPrinterName m)
 {
     return QString::fromLatin1(NomesModelos[m]);

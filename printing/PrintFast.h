@@ -184,6 +184,9 @@ public:
     const std::vector<shell::Aviso> &avisos() const { return m_avisos; }
     // Hands the warnings over, leaving none, so each is shown once.
     std::vector<shell::Aviso> tomaAvisos() { return std::exchange(m_avisos, {}); }
+    // A caller that names a failed start in its own words: `aviso` takes the place of the output's
+    // "not ready" warning of that start, so the user is told once.
+    void PSubstituiAvisoNaoPronta(const shell::Aviso &aviso);
 
     // Progress of a saved page file loading into the preview: page and page count.
     std::function<void(int pagina, int total)> aoCarregarPagina;

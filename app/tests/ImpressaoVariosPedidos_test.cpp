@@ -210,6 +210,28 @@ TEST_F(ImpressaoVariosPedidosPrograma, ErroDaTabulacaoAvisaEGuardaOsMemos)
     EXPECT_EQ(f.focusWidget(), f.BtCancelar);
 }
 
+// The form's printer does not open: the clerk is told once, in the set-up's words, and the run's
+// memos stay for the reprint.
+TEST_F(ImpressaoVariosPedidosPrograma, ImpressoraQueNaoAbreAvisaUmaVez)
+{
+    cx->executar(
+        S("UPDATE RELATORP SET PORTA = '/pasta-que-nao-ha/impressora.prn' WHERE OPCAOMENU = 'FNfVarPe'"));
+    TFNfVarPedPosto f(*cx);
+    f.show();
+    preparaRun(f);
+    f.Observacao->setPlainText(S("ENTREGA NO POSTO"));
+    teste::quandoModal([](QWidget *w) {
+        if (w == impressao::TelaImp())
+            impressao::TelaImp()->BtImprimir->click();
+    });
+    f.BtFaturaClick();
+    ASSERT_EQ(mensagens.mensagens().size(), 1u) << mensagens.textos().join(S("|")).toStdString();
+    EXPECT_EQ(mensagens.mensagens()[0].texto, S("Não conseguiu acessar a impressora!"));
+    EXPECT_EQ(mensagens.mensagens()[0].tipo, shell::TipoMensagem::Aviso);
+    EXPECT_EQ(f.Observacao->toPlainText(), S("ENTREGA NO POSTO"));
+    EXPECT_EQ(f.focusWidget(), f.BtCancelar);
+}
+
 // Printed in the desktop style the job becomes a PDF (headless), with the form's text.
 TEST_F(ImpressaoVariosPedidosPrograma, VisualizadoEEmPdf)
 {

@@ -133,7 +133,7 @@ TEST_F(ImpressoraDaMaquinaTest, ArquivoDigitadoNoPromptEGravado)
 namespace {
 
 // No printer answers and no file was asked for: nothing printed, and the user is told why once,
-// in the engine's own box.
+// in the printer set-up's words (not also in the engine's).
 TEST_F(ImpressoraDaMaquinaTest, SemImpressoraOAvisoChegaAoUsuario)
 {
     defineFilasConhecidas({}, QString());
@@ -148,9 +148,8 @@ TEST_F(ImpressoraDaMaquinaTest, SemImpressoraOAvisoChegaAoUsuario)
     EXPECT_FALSE(imprimiu);
     ASSERT_EQ(mensagens.mensagens().size(), 2u) << mensagens.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(mensagens.mensagens()[0].texto.startsWith(QStringLiteral("Relatório não configurado.")));
-    EXPECT_EQ(mensagens.mensagens()[1].texto, QStringLiteral("Impressora sendo utilizada ou não pronta."));
+    EXPECT_EQ(mensagens.mensagens()[1].texto, QStringLiteral("Não conseguiu acessar a impressora!"));
     EXPECT_EQ(mensagens.mensagens()[1].tipo, shell::TipoMensagem::Aviso);
-    EXPECT_EQ(mensagens.mensagens()[1].titulo, QStringLiteral("Atenção"));
 }
 
 } // namespace

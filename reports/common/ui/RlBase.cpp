@@ -333,7 +333,6 @@ void TFRlBase::BtImprimirClick()
     InterrompeRelatorio = false;
     m_executando = true;
     const Andamento andamento{[this] { return InterrompeRelatorio; }, [this] { PProcesso(); }};
-    bool erro = false;
     try {
         std::unique_ptr<Pagina> pagina =
             fabricaPagina() ? fabricaPagina()(*this, opcao)
@@ -341,7 +340,6 @@ void TFRlBase::BtImprimirClick()
         m_desfecho = PImprime(*pagina, andamento);
     } catch (const std::exception &e) {
         m_desfecho = Desfecho::SemImpressora;
-        erro = true;
         shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
                               QStringLiteral("Ocorreu um erro durante a impressão:\r") +
                                   QString::fromUtf8(e.what()));
@@ -353,12 +351,9 @@ void TFRlBase::BtImprimirClick()
         QTimer::singleShot(0, this, [this] { fecha(); });
         return;
     }
+    // A printer that did not open was told by the page's start (the printer set-up's message).
     if (m_desfecho == Desfecho::SemDados)
         informa(QString::fromUtf8(kMsgSemDados));
-    else if (m_desfecho == Desfecho::SemImpressora && !erro)
-        // The run stopped before writing anything: nothing was printed.
-        shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
-                              QStringLiteral("Não conseguiu acessar a impressora!"));
     PLimpaCampos();
 }
 

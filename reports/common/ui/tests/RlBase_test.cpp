@@ -264,7 +264,8 @@ TEST_F(RlBaseTest, FinsDaExecucaoDevolvemOsBotoes)
     imprime(&impressao::TTelaImp::BtVisualizar);
     EXPECT_EQ(tela()->ultimoDesfecho(), Desfecho::SemImpressora);
     EXPECT_TRUE(pagina->linhas().isEmpty());
-    EXPECT_EQ(mensagens.textos(), QStringList{S("Não conseguiu acessar a impressora!")});
+    // The start of the job tells why (below, on the engine); the form adds no box of its own.
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
     botoesLigados();
 
     // A database error: its message, the buttons back on.
@@ -274,6 +275,26 @@ TEST_F(RlBaseTest, FinsDaExecucaoDevolvemOsBotoes)
     imprime(&impressao::TTelaImp::BtVisualizar);
     ASSERT_EQ(mensagens.textos().size(), 1);
     EXPECT_TRUE(mensagens.textos().front().startsWith(S("Ocorreu um erro durante a impressão:")));
+    botoesLigados();
+}
+
+// On the real engine, a printer port that does not open: one box, in the printer set-up's words,
+// and nothing printed.
+TEST_F(RlBaseTest, ImpressoraQueNaoAbreAvisaUmaVez)
+{
+    TFRlBase::fabricaPagina() = {};
+    conexao->executar(
+        S("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, PORTA, IMPRESSORA, TAMANHOFORM) "
+          "VALUES (:S, 'FRlTeste', '*DEFAULT*', '/pasta-que-nao-ha/impressora.prn', "
+          "'pfEpson24pinos', 66)"),
+        {{S("S"), shell::sessaoAtual().CodSistema}});
+    abreTela();
+    imprime(&impressao::TTelaImp::BtImprimir);
+    EXPECT_EQ(tela()->execucoes, 1);
+    EXPECT_EQ(tela()->ultimoDesfecho(), Desfecho::SemImpressora);
+    ASSERT_EQ(mensagens.mensagens().size(), 1u) << mensagens.textos().join(u'|').toStdString();
+    EXPECT_EQ(mensagens.mensagens()[0].texto, S("Não conseguiu acessar a impressora!"));
+    EXPECT_EQ(mensagens.mensagens()[0].tipo, shell::TipoMensagem::Aviso);
     botoesLigados();
 }
 
