@@ -1,6 +1,7 @@
 #include "stock/MovEnSai.h"
 
 #include "products/Produto.h"
+#include "shell/cadastro/Grade.h"
 #include "shell/cadastro/NomePorCodigo.h"
 #include "shell/db/Erros.h"
 #include "shell/db/Transacoes.h"
@@ -656,7 +657,8 @@ void validaItensParaGravar(db::Conexao &cx, const shell::Sessao &sessao, const C
                         "A quantidade do produto %1 não pode ser menor que %2, pois essa quantidade "
                         "do lote informado no documento já foi movimentada!")
                         .arg(item.codProd,
-                             shell::FFormataNumero(FMascaraDecimais(cfg.decimaisQtde), baixada).trimmed()));
+                             shell::FFormataNumero(shell::FMascaraDecimais(cfg.decimaisQtde), baixada)
+                                 .trimmed()));
     }
     if (!algum)
         throw shell::ErroNegocio(
@@ -676,13 +678,6 @@ QString FCodigoTipoMov(const QString &tipo)
     if (tipo == QLatin1String("S"))
         return QStringLiteral("54");
     return {};
-}
-
-QString FMascaraDecimais(int decimais)
-{
-    if (decimais <= 0)
-        return QStringLiteral("###,###,###0");
-    return QStringLiteral("#0.") + QString(decimais, QLatin1Char('0'));
 }
 
 std::optional<Decimal> FLeNumeroEntSai(const QString &texto, int decimais)
@@ -1346,8 +1341,9 @@ QString FValidaLoteQuantidade(db::Conexao &cx, const ConfigEntSai &cfg, const Do
         return {};
     return QStringLiteral("Quantidade lançada é maior que a quantidade disponível no Lote.\rTotal disponível "
                           "no lote: ") +
-           shell::FFormataNumero(FMascaraDecimais(cfg.decimaisQtde), saldo).trimmed() + QStringLiteral("\r") +
-           QStringLiteral("Quantidade informada no documento: ") + digitado.trimmed() + QStringLiteral(".");
+           shell::FFormataNumero(shell::FMascaraDecimais(cfg.decimaisQtde), saldo).trimmed() +
+           QStringLiteral("\r") + QStringLiteral("Quantidade informada no documento: ") + digitado.trimmed() +
+           QStringLiteral(".");
 }
 
 Decimal FTotalDocumento(const ConfigEntSai &cfg, const DocumentoEntSai &doc)

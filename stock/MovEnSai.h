@@ -19,8 +19,6 @@ namespace estoque {
 
 // "05", "54" and "13" for "E", "S" and "C"; empty for any other letter.
 QString FCodigoTipoMov(const QString &tipo);
-// "###,###,###0" for 0 decimals or less, else "#0." and that many zeros.
-QString FMascaraDecimais(int decimais);
 // A quantity or value typed or shown with the masks, read by shell::FLeNumeroDigitado for a
 // column of `decimais` decimals (the settings' 0 by default: "1.000" is a thousand there, "2.5"
 // two and a half anywhere); blank is 0. Empty for a text that is no number.

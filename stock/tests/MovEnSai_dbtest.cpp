@@ -1,5 +1,7 @@
+#include "shell/cadastro/Grade.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
 #include "stock/MovEnSai.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/ConfereRecusa.h"
@@ -373,8 +375,21 @@ TEST_F(MovEnSaiTest, GradesEEstoque)
                    {"1.2.3", std::nullopt}};
     for (const auto &n : numeros)
         EXPECT_EQ(FLeNumeroEntSai(S(n.texto), n.decimais), n.valor) << n.texto << " " << n.decimais;
-    EXPECT_EQ(FMascaraDecimais(0), S("###,###,###0"));
-    EXPECT_EQ(FMascaraDecimais(3), S("#0.000"));
+    // What the document shows reads back as the same number, with and without decimals.
+    const struct
+    {
+        int decimais;
+        Decimal valor;
+        const char *mostra;
+    } mostrados[] = {{0, D("1000"), "1000"},
+                     {0, D("1234567"), "1234567"},
+                     {2, D("1000.1"), "1000,10"},
+                     {3, D("2.5"), "2,500"}};
+    for (const auto &m : mostrados) {
+        const QString texto = shell::FFormataNumero(shell::FMascaraDecimais(m.decimais), m.valor).trimmed();
+        EXPECT_EQ(texto, S(m.mostra)) << m.decimais;
+        EXPECT_EQ(FLeNumeroEntSai(texto, m.decimais), m.valor) << m.mostra;
+    }
 }
 
 TEST_F(MovEnSaiTest, Series)

@@ -6,6 +6,7 @@
 #include "stock/ui/PesqReferencia.h"
 
 #include "products/LocalizaPorChave.h"
+#include "shell/cadastro/Grade.h"
 #include "shell/inicio/NiveisAcesso.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/nucleo/Globais.h"
@@ -155,7 +156,7 @@ void TFDigLotes::PValidaLote()
     EdValidade->defineValor(lotes.front().validade);
     LbQtdeDisponivel->setText(
         QStringLiteral("Qtde Disponível: ") +
-        shell::FFormataNumero(FMascaraDecimais(m_contexto.cfg.decimaisQtde), disponivel).trimmed());
+        shell::FFormataNumero(shell::FMascaraDecimais(m_contexto.cfg.decimaisQtde), disponivel).trimmed());
     LbQtdeDisponivel->setStyleSheet(disponivel > Decimal() ? QStringLiteral("color: blue")
                                                            : QStringLiteral("color: red"));
     LbQtdeDisponivel->setVisible(true);
@@ -653,7 +654,7 @@ void TFMovEnSai::limpa()
     LbLote->setVisible(false);
     m_linhaSeries = -1;
     limpaEstoque();
-    EdTotal->setText(shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisVlr), Decimal()).trimmed());
+    EdTotal->setText(shell::FFormataNumero(shell::FMascaraDecimais(m_cfg.decimaisVlr), Decimal()).trimmed());
 }
 
 void TFMovEnSai::habilitaCabecalho(bool sim)
@@ -815,10 +816,11 @@ void TFMovEnSai::mostraDocumento(const DocumentoEntSai &doc)
         defineTexto(l, ColUnidade, p ? p->unidadeSaida.trimmed() : QString());
         defineTexto(l, ColReferencia, p ? p->referencia.trimmed() : QString());
         defineTexto(l, ColGrade, FTextoGradeEntSai(m_cx, i.codProd, i.codGrade));
-        defineTexto(l, ColQtde,
-                    shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisQtde), i.quantidade).trimmed());
+        defineTexto(
+            l, ColQtde,
+            shell::FFormataNumero(shell::FMascaraDecimais(m_cfg.decimaisQtde), i.quantidade).trimmed());
         defineTexto(l, ColPreco,
-                    shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisVlr),
+                    shell::FFormataNumero(shell::FMascaraDecimais(m_cfg.decimaisVlr),
                                           FPrecoMostradoEntSai(m_cx, m_cfg, doc, i))
                         .trimmed());
         m_series[n] = i.series;
@@ -835,10 +837,12 @@ void TFMovEnSai::recalculaTotal()
             continue;
         const Decimal q = FLeNumeroEntSai(texto(l, ColQtde), m_cfg.decimaisQtde).value_or(Decimal());
         const Decimal p = FLeNumeroEntSai(texto(l, ColPreco), m_cfg.decimaisVlr).value_or(Decimal());
-        defineTexto(l, ColTotal, shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisVlr), q * p).trimmed());
+        defineTexto(l, ColTotal,
+                    shell::FFormataNumero(shell::FMascaraDecimais(m_cfg.decimaisVlr), q * p).trimmed());
     }
     EdTotal->setText(
-        shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisVlr), FTotalDocumento(m_cfg, doc)).trimmed());
+        shell::FFormataNumero(shell::FMascaraDecimais(m_cfg.decimaisVlr), FTotalDocumento(m_cfg, doc))
+            .trimmed());
 }
 
 void TFMovEnSai::garanteLinhaVazia()
@@ -859,11 +863,11 @@ void TFMovEnSai::PPreencheGrade(int linha, const ProdutoReferencia &p)
     if (p.grade == 0 || p.grade == 2)
         defineTexto(linha, ColGrade, QStringLiteral("0000 - GRADE PADRÃO"));
     defineTexto(linha, ColQtde,
-                shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisQtde), Decimal()).trimmed());
+                shell::FFormataNumero(shell::FMascaraDecimais(m_cfg.decimaisQtde), Decimal()).trimmed());
     defineTexto(linha, ColPreco,
-                shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisVlr), p.preco).trimmed());
+                shell::FFormataNumero(shell::FMascaraDecimais(m_cfg.decimaisVlr), p.preco).trimmed());
     defineTexto(linha, ColTotal,
-                shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisVlr), Decimal()).trimmed());
+                shell::FFormataNumero(shell::FMascaraDecimais(m_cfg.decimaisVlr), Decimal()).trimmed());
     defineTexto(linha, ColReferencia, p.referencia);
 }
 
@@ -1021,12 +1025,13 @@ bool TFMovEnSai::validaCelula(int linha, int coluna)
         }
         if (q->zero()) {
             aviso(QStringLiteral("Quantidade não pode ficar em branco!"));
-            defineTexto(linha, ColQtde,
-                        shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisQtde), Decimal()).trimmed());
+            defineTexto(
+                linha, ColQtde,
+                shell::FFormataNumero(shell::FMascaraDecimais(m_cfg.decimaisQtde), Decimal()).trimmed());
             return false;
         }
         defineTexto(linha, ColQtde,
-                    shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisQtde), *q).trimmed());
+                    shell::FFormataNumero(shell::FMascaraDecimais(m_cfg.decimaisQtde), *q).trimmed());
         const DocumentoEntSai doc = documentoNaTela();
         ItemEntSai item{cod, texto(linha, ColGrade).left(4), *q, {}, {}, m_lotes[std::size_t(linha)]};
         if (doc.tipo == QLatin1String("S") ||
@@ -1042,7 +1047,7 @@ bool TFMovEnSai::validaCelula(int linha, int coluna)
         if (const QString m = FValidaLoteQuantidade(m_cx, m_cfg, doc, item, digitado); !m.isEmpty()) {
             aviso(m);
             defineTexto(linha, ColQtde,
-                        shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisQtde), Decimal()));
+                        shell::FFormataNumero(shell::FMascaraDecimais(m_cfg.decimaisQtde), Decimal()));
             return false;
         }
         recalculaTotal();
@@ -1064,7 +1069,7 @@ bool TFMovEnSai::validaCelula(int linha, int coluna)
             !m.isEmpty()) {
             shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), m);
             defineTexto(linha, ColQtde,
-                        shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisQtde),
+                        shell::FFormataNumero(shell::FMascaraDecimais(m_cfg.decimaisQtde),
                                               Decimal(int(m_series[std::size_t(linha)].size())))
                             .trimmed());
             return false;
@@ -1075,7 +1080,7 @@ bool TFMovEnSai::validaCelula(int linha, int coluna)
             return false;
         }
         defineTexto(linha, ColPreco,
-                    shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisVlr), *p).trimmed());
+                    shell::FFormataNumero(shell::FMascaraDecimais(m_cfg.decimaisVlr), *p).trimmed());
         recalculaTotal();
         return true;
     }
@@ -1479,7 +1484,7 @@ bool TFMovEnSai::FConfereQuantidadeSeries()
         guardaSeries();
         defineTexto(
             m_linhaSeries, ColQtde,
-            shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisQtde), Decimal(digitadas)).trimmed());
+            shell::FFormataNumero(shell::FMascaraDecimais(m_cfg.decimaisQtde), Decimal(digitadas)).trimmed());
         const QStringList &s = m_series[std::size_t(m_linhaSeries)];
         GridSeries->setRowCount(digitadas);
         for (int i = 0; i < digitadas; ++i)
@@ -1523,7 +1528,7 @@ void TFMovEnSai::mostraEstoque(int linha)
     }
     const EstoqueItemEntSai e =
         FEstoqueItemEntSai(m_cx, shell::sessaoAtual().CodEmpresaAtual, cod, texto(linha, ColGrade).left(4));
-    const QString mascara = FMascaraDecimais(m_cfg.decimaisVlr);
+    const QString mascara = shell::FMascaraDecimais(m_cfg.decimaisVlr);
     LbEstoqueDisponivel->setText(QStringLiteral("Estoque Disponível: ") +
                                  shell::FFormataNumero(mascara, e.disponivel).trimmed());
     LbEstoqueAtual->setText(QStringLiteral("Estoque Atual: ") +
@@ -1540,11 +1545,11 @@ void TFMovEnSai::limpaLinha(int linha)
     for (int c = ColCodigo; c < NumColunas; ++c)
         defineTexto(linha, c, {});
     defineTexto(linha, ColQtde,
-                shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisQtde), Decimal()).trimmed());
+                shell::FFormataNumero(shell::FMascaraDecimais(m_cfg.decimaisQtde), Decimal()).trimmed());
     defineTexto(linha, ColPreco,
-                shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisVlr), Decimal()).trimmed());
+                shell::FFormataNumero(shell::FMascaraDecimais(m_cfg.decimaisVlr), Decimal()).trimmed());
     defineTexto(linha, ColTotal,
-                shell::FFormataNumero(FMascaraDecimais(m_cfg.decimaisVlr), Decimal()).trimmed());
+                shell::FFormataNumero(shell::FMascaraDecimais(m_cfg.decimaisVlr), Decimal()).trimmed());
     if (std::size_t(linha) < m_series.size())
         m_series[std::size_t(linha)].clear();
     if (std::size_t(linha) < m_lotes.size())

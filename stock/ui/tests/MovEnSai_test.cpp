@@ -89,8 +89,9 @@ TEST_F(MovEnSaiFormTest, EntradaDigitadaPeloTeclado)
     EXPECT_EQ(celula(0, TFMovEnSai::ColDescricao), S("OLEO 1L"));
     EXPECT_EQ(celula(0, TFMovEnSai::ColGrade), S("0000 - GRADE PADRÃO"));
     EXPECT_EQ(form->GridEntSai->currentColumn(), int(TFMovEnSai::ColQtde));
+    // Without decimals the quantity is shown ungrouped, as the search grids show numbers.
     digita("1.000");
-    EXPECT_EQ(celula(0, TFMovEnSai::ColQtde), S("1.000"));
+    EXPECT_EQ(celula(0, TFMovEnSai::ColQtde), S("1000"));
     digita("2,5");
     EXPECT_EQ(form->GridEntSai->currentRow(), 1);
 
