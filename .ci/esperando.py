@@ -116,7 +116,7 @@ ESPERANDO = {
     **_rotinas("fiscal/sintegra/Registros.h", "PAdicionaTipo50 PAdicionaTipo51 PAdicionaTipo53 PAdicionaTipo54 "
                "PAdicionaTipo70 PAdicionaTipo88CGam PAdicionaTipo88DGam PAdicionaTipo88EGam PAdicionaTipo88SP03 "
                "PAdicionaTipo88SP04", "144"),
-    **_rotinas("fiscal/sintegra/Registros.h", "PAdicionaTipo61 PAdicionaTipo61R PAdicionaTipo74", "145"),
+    **_rotinas("fiscal/sintegra/Registros.h", "PAdicionaTipo61 PAdicionaTipo61R", "145"),
     **_rotinas("fiscal/sintegra/ConsultasSintegra.h", "PVerificaProduto PCodTabSefTanque FAliqICMSProduto", "144"),
     **_rotinas("fiscal/sintegra/ConsultasSintegra.h", "FAliqICMSFilial FCalcBaseICMSImportacao FAbreComplNf "
                "PAbreItensNotaSaida FTotalItensNotaSaida", "145"),

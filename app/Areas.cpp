@@ -7,6 +7,7 @@
 #include "clients/Creditos.h"
 #include "clients/Registros.h"
 #include "deliveries/Registros.h"
+#include "fiscal/sintegra/ColetoresSaidas.h"
 #include "prescriptions/Registros.h"
 #include "products/Classificacao.h"
 #include "purchases/entrada/DevolucaoEntrada.h"
@@ -97,6 +98,8 @@ void registraAreas()
     // The entry item's lots (LOTES of movement "01").
     static compras::LotesEntradaBanco lotesEntrada;
     compras::portasGravacao().series = &lotesEntrada;
+    // The monthly fiscal file's gatherers of outputs, fiscal printers, inventories and records 88.
+    sintegra::PInstalaColetoresSaidas();
 }
 
 } // namespace app

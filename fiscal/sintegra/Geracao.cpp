@@ -7,6 +7,25 @@
 
 namespace sintegra {
 
+LeituraInstantanea::LeituraInstantanea(db::Conexao &conexao) : m_conexao(conexao)
+{
+    if (!conexao.emTransacao()) {
+        conexao.iniciarTransacaoInstantanea();
+        m_dona = true;
+    }
+}
+
+LeituraInstantanea::~LeituraInstantanea()
+{
+    if (m_dona) {
+        try {
+            m_conexao.desfazerTransacao();
+        } catch (...) {
+            // Nothing was written; a connection lost by now ends the read all the same.
+        }
+    }
+}
+
 Coletores &coletores()
 {
     static Coletores c;
@@ -103,6 +122,9 @@ std::vector<shell::Aviso> PGeraDados(db::Conexao &conexao, const shell::Sessao &
     if (const shell::Recusa r = FRecusaColetoresAusentes(o, c)) {
         throw shell::ErroNegocio(r.texto);
     }
+    // One snapshot for the whole month: the counters and invoicing going on meanwhile never show half.
+    LeituraInstantanea leitura(conexao);
+    db::Conexao::GuardaComandos guarda(conexao);
     dm.IgnorarSerieA = o.IgnorarSerieA;
     dm.PPreparaTabelas();
     const DadosFilial f = FDadosFilial(conexao, sessao);

@@ -46,6 +46,21 @@ Coletores &coletores();
 // its records empty without telling.
 shell::Recusa FRecusaColetoresAusentes(const OpcoesGeracao &opcoes, const Coletores &c = coletores());
 
+// While it lives the connection reads one read-only snapshot (unless a transaction was active, which
+// it joins): a run over a day others keep selling in sees each table as of one moment.
+class LeituraInstantanea
+{
+public:
+    explicit LeituraInstantanea(db::Conexao &conexao);
+    ~LeituraInstantanea();
+    LeituraInstantanea(const LeituraInstantanea &) = delete;
+    LeituraInstantanea &operator=(const LeituraInstantanea &) = delete;
+
+private:
+    db::Conexao &m_conexao;
+    bool m_dona = false;
+};
+
 // The branch's register row the form and the run read.
 struct DadosFilial
 {

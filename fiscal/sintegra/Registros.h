@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The record tables of one monthly fiscal file, one row struct per record type, and the adders the
@@ -294,6 +295,14 @@ public:
 
     // Where record 75 reads products and materials; the run sets it.
     IConsultaTipo75 *Consulta75 = nullptr;
+    // The gatherers' step and progress (the form's status bar); total < 0 shows the text alone.
+    std::function<void(const QString &passo, int feito, int total)> Progresso;
+    void PMostraPasso(const QString &passo, int feito = 0, int total = -1) const
+    {
+        if (Progresso) {
+            Progresso(passo, feito, total);
+        }
+    }
 
     // Empties every table and the warnings, and selects the record-51 index by IgnorarSerieA.
     void PPreparaTabelas();

@@ -321,6 +321,20 @@ struct EstadoConexao
         return traLeitura;
     }
 
+    // One read-only snapshot: every statement sees the database as it stood when it began.
+    ITransaction *iniciarInstantanea()
+    {
+        Status st;
+        IXpbBuilder *tpb = util()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
+        tpb->insertTag(&st, isc_tpb_concurrency);
+        tpb->insertTag(&st, isc_tpb_read);
+        tpb->insertTag(&st, isc_tpb_nowait);
+        ++idasEVoltas;
+        ITransaction *t = att->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
+        tpb->dispose();
+        return t;
+    }
+
     ITransaction *iniciar()
     {
         Status st;
@@ -608,6 +622,16 @@ void Conexao::iniciarTransacao()
     if (m_estado->tra)
         return;
     m_estado->tra = chamar([&] { return m_estado->iniciar(); });
+    ++m_estado->numeroTransacao;
+    m_estado->antesDeConfirmar.clear();
+}
+
+void Conexao::iniciarTransacaoInstantanea()
+{
+    exigeConectado(m_estado);
+    if (m_estado->tra)
+        throw ErroUso(QStringLiteral("iniciarTransacaoInstantanea: já há uma transação ativa."));
+    m_estado->tra = chamar([&] { return m_estado->iniciarInstantanea(); });
     ++m_estado->numeroTransacao;
     m_estado->antesDeConfirmar.clear();
 }

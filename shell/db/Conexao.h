@@ -78,7 +78,10 @@ public:
     static QString caminhoArquivo(const QString &banco);
 
     bool emTransacao() const;
-    void iniciarTransacao();   // no-op when one is active
+    void iniciarTransacao(); // no-op when one is active
+    // A read-only snapshot as the explicit transaction: what others commit after it began stays
+    // unseen until it ends (confirmarTransacao or desfazerTransacao). Throws ErroUso when one is active.
+    void iniciarTransacaoInstantanea();
     void confirmarTransacao(); // no-op when none is active
     void desfazerTransacao();  // no-op when none is active
     // Work a writer leaves for the end of the explicit transaction: run inside it, in the order

@@ -1,5 +1,7 @@
 #include "fiscal/sintegra/ui/GeraSintegra.h"
 
+#include <optional>
+
 #include "fiscal/sintegra/ConsultasSintegra.h"
 #include "fiscal/sintegra/Gravador.h"
 #include "platform/ArquivoIni.h"
@@ -650,7 +652,22 @@ void TFGeraSintegra::PGeraArquivo(const QString &arquivo)
     const shell::Sessao sessao = shell::sessaoAtual();
     ConsultaTipo75Banco consulta75(cx);
     m_dm->Consulta75 = &consulta75;
+    m_dm->Progresso = [this](const QString &passo, int feito, int total) {
+        Painel0->setText(passo);
+        Status->setVisible(total >= 0);
+        if (total >= 0) {
+            Status->setMaximum(std::max(total, 1));
+            Status->setValue(feito);
+            Painel1->setText(QStringLiteral("%1/%2").arg(feito).arg(total));
+        }
+        // A repaint per hundred rows keeps a month of coupons from waiting on the screen.
+        if (total < 0 || feito % 100 == 0 || feito == total) {
+            Barra->repaint();
+        }
+    };
     const OpcoesGeracao o = opcoes();
+    // The gathering and the invalidated numbers read the same snapshot.
+    std::optional<LeituraInstantanea> leitura(std::in_place, cx);
     shell::mostraAvisos(PGeraDados(cx, sessao, *m_dm, o, coletores(), [this](const QString &passo) {
         Painel0->setText(passo);
         Barra->repaint();
@@ -670,6 +687,8 @@ void TFGeraSintegra::PGeraArquivo(const QString &arquivo)
     if (og.ConsiderarInutilizadas) {
         og.Inutilizadas = FNumerosInutilizados(cx, sessao, cab.DataIni, cab.DataFim);
     }
+    leitura.reset();
+    m_dm->Progresso = {};
     Status->setVisible(true);
     GravadorSintegra gravador(*m_dm, cab, og, [this](const QString &passo, int feito, int total) {
         if (!passo.isEmpty()) {
