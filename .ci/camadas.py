@@ -449,6 +449,24 @@ TABELAS_PERMITIDAS = {
                                                  "read the invoice's items; nfse " + _ABAIXO_DE_FATURAMENTO,
     ("nfse/impressao/ImprimeNFSe.cpp", "PRODUTO"): _RELATORIO,
 }
+# The monthly fiscal file's gatherers of outputs, fiscal printers, inventories and records 88 read the period's
+# documents as they stand, one statement per list, invoice or day.
+TABELAS_PERMITIDAS.update({
+    ("fiscal/sintegra/Inventario.cpp", "PRODUTO"): "the monthly fiscal file: the products' codes, descriptions and "
+        "units listed in the inventories, in code order, one statement",
+    ("fiscal/sintegra/Registros88.cpp", "PRODUTO"): "the monthly fiscal file: the bar codes of the products the "
+        "period's ledger moved, one statement per list",
+    ("fiscal/sintegra/Registros88.cpp", "CDOPERC"): "the monthly fiscal file: the invoices of the period counted "
+        "with their operation's book flag",
+    ("fiscal/sintegra/Registros88.cpp", "NFSAIDC"): "the monthly fiscal file: the issued invoices of the period "
+        "counted, and the return invoices beside their orders",
+    ("fiscal/sintegra/Registros88.cpp", "NFSAIDI"): "the monthly fiscal file: a return invoice's items beside the "
+        "coupon items they return, one statement per invoice",
+    ("fiscal/sintegra/Registros88.cpp", "PEDIDOC"): "the monthly fiscal file: the invoiced return orders of "
+        "coupon sales of the period",
+    ("fiscal/sintegra/Registros88.cpp", "CLIENTE"): "the monthly fiscal file: the CPF/CNPJ of a return's client, "
+        "in the statement of the return orders",
+})
 # The order printout's layout rows name any column of the order's rows: each is read whole, once.
 _LAYOUT_PEDIDO = "the order printout by layout: its rows name any column of the order's register rows"
 TABELAS_PERMITIDAS.update({("pdv/impressao/CargaImpressaoPedido.cpp", t): _LAYOUT_PEDIDO for t in (
