@@ -126,9 +126,9 @@ void PSomaAvaliacao(Avaliacao &v, const Decimal &estoque, const Decimal &preco)
     v.Q = q;
 }
 
-QHash<QString, Avaliacao> FSaldosProdutosData(db::Conexao &conexao, const shell::Sessao &sessao,
-                                              const QDate &data, const OpcoesAvaliacao &opcoes,
-                                              const QString &codProd)
+QHash<QString, Avaliacao> PSaldoProdutoData(db::Conexao &conexao, const shell::Sessao &sessao,
+                                            const QDate &data, const OpcoesAvaliacao &opcoes,
+                                            const QString &codProd)
 {
     const bool custoAtual = opcoes.OpcaoPrecoInventario == 1 && opcoes.OpcaoCusto == 0;
     const QHash<QString, Decimal> custos =
@@ -164,19 +164,13 @@ QHash<QString, Avaliacao> FSaldosProdutosData(db::Conexao &conexao, const shell:
     return saldos;
 }
 
-Avaliacao PSaldoProdutoData(db::Conexao &conexao, const shell::Sessao &sessao, const QString &codProd,
-                            const QDate &data, const OpcoesAvaliacao &opcoes)
-{
-    return FSaldosProdutosData(conexao, sessao, data, opcoes, codProd).value(codProd);
-}
-
 void PGeraInventario(db::Conexao &conexao, const shell::Sessao &sessao, const OpcoesGeracao &o,
                      TDMSintegra &dm)
 {
     const std::vector<DataInventario> datas = datasInventario(o);
     std::vector<QHash<QString, Avaliacao>> saldos;
     for (const DataInventario &d : datas) {
-        saldos.push_back(FSaldosProdutosData(conexao, sessao, d.avaliacao, opcoesAvaliacao(o)));
+        saldos.push_back(PSaldoProdutoData(conexao, sessao, d.avaliacao, opcoesAvaliacao(o)));
     }
     const std::vector<ProdutoInventario> lista = produtos(conexao);
     const QString passo = QStringLiteral("Verificando Inventario (Produtos Acabados)");
@@ -219,7 +213,7 @@ void PGeraInventarioSAPI(db::Conexao &conexao, const shell::Sessao &sessao, cons
                          TDMSintegra &dm)
 {
     const QDate data = shell::textoParaData(o.DataInventarioSapi);
-    const QHash<QString, Avaliacao> saldos = FSaldosProdutosData(conexao, sessao, data, opcoesAvaliacao(o));
+    const QHash<QString, Avaliacao> saldos = PSaldoProdutoData(conexao, sessao, data, opcoesAvaliacao(o));
     const std::vector<ProdutoInventario> lista = produtos(conexao);
     const QString passo = QStringLiteral("Verificando Inventario SAPI (Produtos Acabados)");
     dm.PMostraPasso(passo, 0, static_cast<int>(lista.size()));
@@ -256,9 +250,9 @@ void PGeraInventarioGAM(db::Conexao &conexao, const shell::Sessao &sessao, const
     const QDate inicio = shell::textoParaData(o.DataInicial);
     const QDate antes = inicio.addDays(-1);
     const QHash<QString, Avaliacao> saldosAntes =
-        FSaldosProdutosData(conexao, sessao, antes, opcoesAvaliacao(o));
+        PSaldoProdutoData(conexao, sessao, antes, opcoesAvaliacao(o));
     const QHash<QString, Avaliacao> saldosFim =
-        FSaldosProdutosData(conexao, sessao, shell::textoParaData(o.DataFinal), opcoesAvaliacao(o));
+        PSaldoProdutoData(conexao, sessao, shell::textoParaData(o.DataFinal), opcoesAvaliacao(o));
     const QString passo = QStringLiteral("Verificando Inventario GAM");
     const int total = dm.Tipo88EGam.tamanho();
     dm.PMostraPasso(passo, 0, total);

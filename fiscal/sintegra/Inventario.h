@@ -32,13 +32,11 @@ struct OpcoesAvaliacao
 };
 
 // Every product of the branch valued at the end of `data`, by code; a product whose grades never
-// moved up to that day is absent. One read for all products (the last movement of each grade).
-QHash<QString, Avaliacao> FSaldosProdutosData(db::Conexao &conexao, const shell::Sessao &sessao,
-                                              const QDate &data, const OpcoesAvaliacao &opcoes,
-                                              const QString &codProd = {});
-// One product's valuation at the end of `data` (zeros when it never moved).
-Avaliacao PSaldoProdutoData(db::Conexao &conexao, const shell::Sessao &sessao, const QString &codProd,
-                            const QDate &data, const OpcoesAvaliacao &opcoes);
+// moved up to that day is absent. One read for all products (the last movement of each grade), or
+// for the one `codProd` names.
+QHash<QString, Avaliacao> PSaldoProdutoData(db::Conexao &conexao, const shell::Sessao &sessao,
+                                            const QDate &data, const OpcoesAvaliacao &opcoes,
+                                            const QString &codProd = {});
 // Adds one grade's stock and price into the running valuation; the price keeps its value when the
 // quantities cancel out.
 void PSomaAvaliacao(Avaliacao &v, const Decimal &estoque, const Decimal &preco);

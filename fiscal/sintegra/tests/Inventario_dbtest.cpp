@@ -122,12 +122,12 @@ TEST_F(InventarioBanco, PrecoDaAvaliacaoPorOpcao)
                  {1, 0, "5"}};  // the registered cost of the grades
     for (const Caso &c : casos) {
         const Avaliacao v =
-            PSaldoProdutoData(*cx, sessao(), S("000001"), QDate(2010, 3, 31), {c.preco, c.custo});
+            PSaldoProdutoData(*cx, sessao(), QDate(2010, 3, 31), {c.preco, c.custo}, S("000001"))
+                .value(S("000001"));
         EXPECT_EQ(v.Q, Decimal(8));
         EXPECT_EQ(v.P, Decimal::doTexto(QString::fromLatin1(c.esperado))) << c.preco << c.custo;
     }
-    const Avaliacao nada = PSaldoProdutoData(*cx, sessao(), S("000001"), QDate(2010, 1, 31), {0, 1});
-    EXPECT_TRUE(nada.Q.zero() && nada.P.zero());
+    EXPECT_TRUE(PSaldoProdutoData(*cx, sessao(), QDate(2010, 1, 31), {0, 1}, S("000001")).isEmpty());
 }
 
 TEST(AvaliacaoInventario, SomaDeGradesNuncaDividePorZero)
