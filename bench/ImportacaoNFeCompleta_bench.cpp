@@ -140,7 +140,7 @@ void BM_ImportaNFeTrezentosItens(benchmark::State &s)
         p.ufFilial = QStringLiteral("SP");
         p.hoje = QDate(2026, 3, 15);
         compras::MapeamentoNFe m(leitor, p);
-        const compras::FornecedorDaNota f = compras::FFornecedorDaNota(c, e->sessao(), leitor, {});
+        const compras::FornecedorDaNota f = compras::FFornecedorDaNota(c, leitor, {});
         m.codFornec = f.codigo;
         m.mostraFornec = f.nome;
         m.ufFornecedor = f.estado;

@@ -36,8 +36,17 @@ QString FGravaImportacaoNFe(db::Conexao &conexao, EntradaProdutos &e, Mapeamento
 {
     const shell::Sessao &sessao = e.sessao();
     EntradaProdutos copia = e;
+    // The codes the unit gives the mapping are the unit's: a run again after a conflict, or a second "&OK"
+    // after a refusal, starts from the clerk's own, never from a code that was rolled back.
+    const QString codFornec = m.codFornec, codTranspt = m.dados.codTranspt, nomeTranspt = m.dados.nomeTranspt;
+    const auto desfazCodigos = [&] {
+        m.codFornec = codFornec;
+        m.dados.codTranspt = codTranspt;
+        m.dados.nomeTranspt = nomeTranspt;
+    };
     try {
         shell::PExecutaUnidade(conexao, [&] {
+            desfazCodigos();
             m.PAtualizaLeitor();
             TDmImpNfe dm(conexao);
             const TDmImpNfe::Cadastrados c = dm.PAtualizaCadastros(sessao, m.leitor(), m.mapa);
@@ -64,6 +73,7 @@ QString FGravaImportacaoNFe(db::Conexao &conexao, EntradaProdutos &e, Mapeamento
             FImportaNFe(conexao, copia, m.leitor(), versao, portas);
         });
     } catch (const std::exception &ex) {
+        desfazCodigos();
         // The entry's own save words its failure itself.
         const QString t = motivo(ex);
         if (t.startsWith(S("Não foi possível importar a NF-e.")) || t.startsWith(kErroTransferencia) ||

@@ -551,48 +551,59 @@ TEST_F(EmitenteImportado, VinculosDosItensMapeados)
     EXPECT_EQ(dm.PBuscaUnidadeEntrada(S("5")), QString());
 }
 
-// The start-up's supplier: an unregistered emitter is a question before anything is written; declined, the
-// import is cancelled with nothing registered; agreed, the emitter is registered and shown. A registered one
-// without a city takes the invoice's, and keeps one it has.
-TEST_F(EmitenteImportado, FornecedorDaNotaPerguntaAntesDeCadastrar)
+// The start-up's supplier writes nothing: an unregistered emitter is a question; declined, the import is
+// cancelled; agreed, the emitter is shown by the file's name and state without a code (the save's unit
+// registers it), or refused at once when supplier codes are typed by hand. A registered one is found by its
+// CNPJ; its blank city is filled by the save's registration, which keeps a city it has.
+TEST_F(EmitenteImportado, FornecedorDaNotaPerguntaENaoGrava)
 {
     LeitorFixo l;
     emitente(l);
     shell::Respostas respostas;
-    compras::FornecedorDaNota f = compras::FFornecedorDaNota(*cx, sessao, l, respostas);
+    compras::FornecedorDaNota f = compras::FFornecedorDaNota(*cx, l, respostas);
     EXPECT_TRUE(f.perguntaSimNao);
     EXPECT_EQ(f.texto, compras::FPerguntaCadastraFornecedor());
-    EXPECT_EQ(fornecedores(), 0);
 
     respostas.responde(compras::FPerguntaCadastraFornecedor(), false);
-    f = compras::FFornecedorDaNota(*cx, sessao, l, respostas);
+    f = compras::FFornecedorDaNota(*cx, l, respostas);
     EXPECT_TRUE(f.cancela);
     EXPECT_TRUE(f.aceita());
-    EXPECT_EQ(fornecedores(), 0);
 
     shell::Respostas sim;
     sim.responde(compras::FPerguntaCadastraFornecedor(), true);
-    f = compras::FFornecedorDaNota(*cx, sessao, l, sim);
+    f = compras::FFornecedorDaNota(*cx, l, sim);
     ASSERT_TRUE(f.aceita()) << f.texto.toStdString();
     EXPECT_FALSE(f.cancela);
-    EXPECT_EQ(f.codigo, S("000001"));
+    EXPECT_EQ(f.codigo, QString());
     EXPECT_EQ(f.nome, l.xNome);
     EXPECT_EQ(f.estado, S("RS"));
-    EXPECT_EQ(fornecedores(), 1);
+    EXPECT_EQ(fornecedores(), 0);
 
-    // Found now by its CNPJ: no question, the blank city filled from the municipality code.
+    // Registered by the save, then found by its CNPJ without a question; its blank city waits for the save.
     l.cMun = S("4314902");
     l.xMun = S("PORTO ALEGRE");
+    ASSERT_EQ(cadastra(l), S("000001"));
     cx->executar(S("UPDATE FORNECE SET CODCIDADE = NULL"));
-    f = compras::FFornecedorDaNota(*cx, sessao, l, respostas);
+    f = compras::FFornecedorDaNota(*cx, l, respostas);
     ASSERT_TRUE(f.aceita()) << f.texto.toStdString();
     EXPECT_EQ(f.codigo, S("000001"));
-    const QString cidade = fornecedor(S("000001")).texto(u"CODCIDADE").trimmed();
-    EXPECT_FALSE(cidade.isEmpty());
+    EXPECT_EQ(f.nome, l.xNome);
+    EXPECT_TRUE(fornecedor(S("000001")).nulo(u"CODCIDADE"));
+    cadastra(l);
+    EXPECT_FALSE(fornecedor(S("000001")).texto(u"CODCIDADE").trimmed().isEmpty());
     cx->executar(S("INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('99999', 'CANOAS', 'RS')"));
     cx->executar(S("UPDATE FORNECE SET CODCIDADE = '99999'"));
-    compras::FFornecedorDaNota(*cx, sessao, l, respostas);
+    cadastra(l);
     EXPECT_EQ(fornecedor(S("000001")).texto(u"CODCIDADE").trimmed(), S("99999"));
+
+    LeitorFixo outro;
+    emitente(outro);
+    outro.cnpj = S("11444777000161");
+    numeracao("M");
+    f = compras::FFornecedorDaNota(*cx, outro, sim);
+    EXPECT_EQ(f.texto, S("Erro na atualização do fornecedor!\rMotivo: ") +
+                           compras::FMensagemEmitenteSemCodigo(S("11444777000161")));
+    EXPECT_EQ(fornecedores(), 1);
 }
 
 // The entry's deletion through the installed port: its imported file's record goes, another invoice's stays,

@@ -3,6 +3,7 @@
 // then read back from the database.
 #include "purchases/importanfe/GravacaoImportacao.h"
 
+#include "purchases/entrada/FinalizacaoEntrada.h"
 #include "purchases/entrada/PagarEntrada.h"
 #include "purchases/entrada/tests/BancoGravacao.h"
 #include "purchases/importanfe/CadastrosMapeamentoBanco.h"
@@ -13,6 +14,7 @@
 #include "purchases/importanfe/tests/Fixturas.h"
 #include "purchases/importanfe/tests/NFeAssinada.h"
 #include "tests/support/CertificadosTeste.h"
+#include "tests/support/FotografiaBanco.h"
 
 #include <QFileInfo>
 
@@ -129,33 +131,41 @@ protected:
     }
     db::Resultado consulta(const QByteArray &sql) const { return cx->consultar(QString::fromUtf8(sql)); }
 
-    // The clerk's import: the file validated and checked, the supplier question answered Yes, each row mapped
-    // to 000301..000305 and confirmed, then "&OK". Answers the save's refusal (empty: saved).
-    QString importa(compras::EntradaProdutos &e, bool v110 = false)
+    // The mapping as the clerk leaves it before "&OK": the file validated and checked, the supplier question
+    // answered Yes, each row mapped to 000301..000305 and confirmed.
+    struct Importacao
     {
-        const QString &nome = v110 ? arquivo110 : arquivo;
+        QString arquivo;
+        QString versao;
+        std::unique_ptr<compras::TClassNFeImportaXML> leitor;
+        std::unique_ptr<compras::MapeamentoNFe> m;
+    };
+    Importacao prepara(bool v110 = false)
+    {
+        Importacao r;
+        r.arquivo = v110 ? arquivo110 : arquivo;
+        r.versao = compras::FVersaoImportacao(v110 ? 0 : 1);
         QString erro;
         compras::TClassNFeImportaXML base;
-        base.FValidaArquivo(*cx, QFileInfo(nome).fileName(), S("01"), pasta->path() + u'/', erro);
+        base.FValidaArquivo(*cx, QFileInfo(r.arquivo).fileName(), S("01"), pasta->path() + u'/', erro);
         EXPECT_EQ(erro.toStdString(), "");
         EXPECT_EQ(base.FVersaoLayout(), v110 ? 0 : 1);
-        EXPECT_EQ(compras::FConfereArquivoFornecedor(*cx, nome, S("01")), QString());
-        std::unique_ptr<compras::TClassNFeImportaXML> lido;
+        EXPECT_EQ(compras::FConfereArquivoFornecedor(*cx, r.arquivo, S("01")), QString());
         if (v110)
-            lido = std::make_unique<compras::TClassNFeImportaXMLv110>(nome);
+            r.leitor = std::make_unique<compras::TClassNFeImportaXMLv110>(r.arquivo);
         else
-            lido = std::make_unique<compras::TClassNFeImportaXMLv200>(nome);
-        compras::TClassNFeImportaXML &leitor = *lido;
+            r.leitor = std::make_unique<compras::TClassNFeImportaXMLv200>(r.arquivo);
         compras::ParametrosMapeamento p;
         p.codOper = S("902");
         p.descOper = S("COMPRA A PRAZO");
         p.geraPagar = true;
         p.ufFilial = S("SP");
         p.hoje = QDate(2026, 3, 15);
-        compras::MapeamentoNFe m(leitor, p);
+        r.m = std::make_unique<compras::MapeamentoNFe>(*r.leitor, p);
+        compras::MapeamentoNFe &m = *r.m;
         shell::Respostas respostas;
         respostas.responde(compras::FPerguntaCadastraFornecedor(), true);
-        const compras::FornecedorDaNota f = compras::FFornecedorDaNota(*cx, e.sessao(), leitor, respostas);
+        const compras::FornecedorDaNota f = compras::FFornecedorDaNota(*cx, *r.leitor, respostas);
         EXPECT_FALSE(f.recusada()) << f.texto.toStdString();
         m.codFornec = f.codigo;
         m.mostraFornec = f.nome;
@@ -170,8 +180,17 @@ protected:
         }
         const compras::RecusaGrade g = m.PConfirmaConsulta(cadastros);
         EXPECT_FALSE(g.recusada()) << g.texto.toStdString();
-        return compras::FGravaImportacaoNFe(*cx, e, m, nome, compras::FVersaoImportacao(v110 ? 0 : 1),
-                                            QDate(2026, 3, 15), portas);
+        return r;
+    }
+    // The mapping's "&OK". Answers the save's refusal (empty: saved).
+    QString grava(compras::EntradaProdutos &e, Importacao &i)
+    {
+        return compras::FGravaImportacaoNFe(*cx, e, *i.m, i.arquivo, i.versao, QDate(2026, 3, 15), portas);
+    }
+    QString importa(compras::EntradaProdutos &e, bool v110 = false)
+    {
+        Importacao i = prepara(v110);
+        return grava(e, i);
     }
 
     teste::BancoTeste banco;
@@ -296,4 +315,84 @@ TEST_F(ImportacaoCompleta, Leiaute110EPagarNaFinalizacao)
     EXPECT_EQ(c.decimal(u"VLRPARC03"), Decimal(110));
     EXPECT_EQ(conta("NFENTRI"), 5);
     EXPECT_EQ(conta("DOCUPAG"), 0);
+}
+
+// A failure injected into the database at the last write of each unit. At the last item, or at the mark
+// that the entry was imported, nothing of the import stays: no entry, supplier, product link, carrier or
+// kept file, and the entry on screen is as it was. At the finalisation's mark (after the books were
+// confirmed), nothing the finalisation wrote stays, the payables deferred to it among them, and the entry is
+// as the import left it. Every user table is compared row by row, not a chosen few.
+TEST_F(ImportacaoCompleta, FalhaInjetadaDeixaTodasAsTabelasComoAntes)
+{
+    cx->executar(S("UPDATE PARAFAT SET GERACONTASPAGARFINAL = 'S'"));
+    cx->executarDireto(S("CREATE EXCEPTION E_TESTE_IMPORTACAO 'falha injetada'"));
+    const struct
+    {
+        const char *ponto, *gatilho;
+        bool naFinalizacao;
+    } casos[] = {
+        {"último item", "FOR NFENTRI BEFORE INSERT AS BEGIN IF (NEW.CODPROD = '000305') THEN", false},
+        {"marca de importada", "FOR NFENTRC BEFORE UPDATE AS BEGIN IF (NEW.NFEIMP = '1') THEN", false},
+        {"finalização", "FOR NFENTRC BEFORE UPDATE AS BEGIN IF (NEW.FINALIZADO = 'S') THEN", true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ponto);
+        auto e = teste::entradaGravacao(teste::sessaoGravacao(), shell::ModoTela::Inclusao, "", "902");
+        e->defineTexto(S("CodFornec"), {});
+        compras::LivrosEntrada livros;
+        if (c.naFinalizacao) {
+            ASSERT_EQ(importa(*e).toStdString(), "");
+            const compras::ResultadoFinalizacao r = compras::FFinalizaEntrada(*cx, *e, {}, portas);
+            ASSERT_EQ(r.destino, compras::DestinoFinalizacao::LivrosFiscais) << r.recusa.texto.toStdString();
+            livros = r.livros;
+        }
+        const auto antes = teste::fotografiaBanco(*cx);
+        const compras::EntradaProdutos tela = *e;
+        cx->executarDireto(S("CREATE TRIGGER T_TESTE_IMPORTACAO ") + S(c.gatilho) +
+                           S(" EXCEPTION E_TESTE_IMPORTACAO; END"));
+        QString recusa;
+        if (c.naFinalizacao) {
+            const compras::ResultadoFinalizacao r =
+                compras::FConfirmaLivrosFiscais(*cx, *e, livros, {}, portas);
+            recusa = r.recusa.texto;
+            EXPECT_EQ(r.destino, compras::DestinoFinalizacao::Nenhum);
+        } else {
+            recusa = importa(*e);
+            for (const char *campo : {"NumeroNf", "CodFornec", "TotalNf"})
+                EXPECT_EQ(e->texto(S(campo)), tela.texto(S(campo))) << campo;
+            EXPECT_EQ(e->modoCab, tela.modoCab);
+        }
+        EXPECT_TRUE(recusa.contains(S("falha injetada"))) << recusa.toStdString();
+        cx->executarDireto(S("DROP TRIGGER T_TESTE_IMPORTACAO"));
+        EXPECT_EQ(teste::diferencasBanco(antes, teste::fotografiaBanco(*cx)).join(u'\n').toStdString(), "");
+    }
+}
+
+// "&OK" pressed again after a refusal, once another workstation registered a supplier under the code the
+// refused unit had given the emitter: the entry and its kept file go to the emitter, registered now under
+// the next code, not to the other supplier.
+TEST_F(ImportacaoCompleta, SegundoOkDepoisDaRecusaFicaComOEmitente)
+{
+    auto e = teste::entradaGravacao(teste::sessaoGravacao(), shell::ModoTela::Inclusao, "", "902");
+    e->defineTexto(S("CodFornec"), {});
+    Importacao imp = prepara();
+    cx->executarDireto(S("CREATE EXCEPTION E_TESTE_IMPORTACAO 'falha injetada'"));
+    cx->executarDireto(S("CREATE TRIGGER T_TESTE_IMPORTACAO FOR NFENTRI BEFORE INSERT AS BEGIN EXCEPTION "
+                         "E_TESTE_IMPORTACAO; END"));
+    ASSERT_TRUE(grava(*e, imp).contains(S("falha injetada")));
+    cx->executarDireto(S("DROP TRIGGER T_TESTE_IMPORTACAO"));
+    cx->executar(
+        S("INSERT INTO FORNECE (CODFORNEC, NOME, CGCCPF) SELECT LPAD(MAX(CAST(CODFORNEC AS INTEGER)) + "
+          "1, 6, '0'), 'OUTRO FORNECEDOR', '11444777000161' FROM FORNECE"));
+
+    ASSERT_EQ(grava(*e, imp).toStdString(), "");
+    for (const char *sql :
+         {"SELECT F.CGCCPF FROM NFENTRC C JOIN FORNECE F ON F.CODFORNEC = C.CODFORNEC",
+          "SELECT F.CGCCPF FROM NFEIMPORTADAS C JOIN FORNECE F ON F.CODFORNEC = C.CODFORNEC"}) {
+        const db::Resultado r = consulta(sql);
+        ASSERT_EQ(r.quantidade(), 1) << sql;
+        EXPECT_EQ(r.primeira().texto(u"CGCCPF").trimmed(), S("12345678000195")) << sql;
+    }
+    EXPECT_EQ(e->texto(S("CodFornec")),
+              consulta("SELECT CODFORNEC FROM NFENTRC").primeira().texto(u"CODFORNEC"));
 }

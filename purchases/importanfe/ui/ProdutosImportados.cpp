@@ -389,9 +389,8 @@ void TFProdutosImportadosNFe::inicia()
 {
     shell::mostraAvisos(m_m.avisosIniciais);
     if (!m_m.parametros().transferencia) {
-        const FornecedorDaNota f = shell::respondendo(m_respostas, [this] {
-            return FFornecedorDaNota(m_conexao, m_sessao, m_m.leitor(), m_respostas);
-        });
+        const FornecedorDaNota f = shell::respondendo(
+            m_respostas, [this] { return FFornecedorDaNota(m_conexao, m_m.leitor(), m_respostas); });
         if (f.cancela) {
             m_cancelada = true;
             QTimer::singleShot(100, this, &QDialog::reject);
