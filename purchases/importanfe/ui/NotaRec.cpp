@@ -21,7 +21,9 @@
 #include "shell/ui/Validacao.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -34,6 +36,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace compras {
@@ -64,6 +67,10 @@ protected:
 private:
     QComboBox *m_lista;
 };
+
+// Below this many invoices each row's progress is held for a moment.
+constexpr std::size_t kNotasSemPausa = 10;
+constexpr int kPausaPorNotaMs = 100;
 
 QString S(const char *t)
 {
@@ -395,9 +402,15 @@ void TFNotaRec::BtPesqClick()
         GridNotas->setItem(i, 4, celula(n.emissao.toString(QStringLiteral("dd/MM/yyyy"))));
         GridNotas->setItem(i, 5, celula(valor(n.total), Qt::AlignRight | Qt::AlignVCenter));
         GridNotas->setItem(i, 6, celula(n.operacao));
-        // Painted row by row, without handling the clerk's input meanwhile (no second search can start).
+        // Painted row by row; the clerk's input waits in the queue meanwhile, so no second search starts
+        // halfway. A short list pauses on each row, or its progress would never be seen.
         progresso->setValue(i + 1);
-        progresso->repaint();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (notas.size() < kNotasSemPausa) {
+            QEventLoop pausa;
+            QTimer::singleShot(kPausaPorNotaMs, &pausa, &QEventLoop::quit);
+            pausa.exec(QEventLoop::ExcludeUserInputEvents);
+        }
     }
     progresso->setVisible(false);
     m_notas = std::move(notas);

@@ -9,11 +9,14 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +161,55 @@ TEST_F(TelaNotaRec, SemFornecedorFicaAbertaComFornecedorImporta)
     ASSERT_EQ(importadas.size(), 1u);
     EXPECT_EQ(importadas[0].chave(), S("02000000101"));
     EXPECT_FALSE(form->isVisible());
+}
+
+// A list of fewer than ten invoices holds each row's progress for 100 ms, the bar shown and advancing row by
+// row; ten or more fill without a pause. Either way the bar is gone once the grid is filled.
+TEST_F(TelaNotaRec, ListaCurtaMostraOProgressoDeCadaNota)
+{
+    struct Amostra
+    {
+        bool visivel;
+        int valor;
+    };
+    for (const auto &[novas, pausa] : {std::pair{0, true}, std::pair{10, false}}) {
+        SCOPED_TRACE(novas);
+        for (int i = 0; i < novas; ++i) {
+            const QString numero = QStringLiteral("%1").arg(100 + i, 8, 10, QLatin1Char('0'));
+            cx->executar(
+                S("INSERT INTO NFSAIDC (CODEMPRESA, NUMNF, SERIE, CODOPER, TIPOPEDIDO, CODCLIENTE, "
+                  "DT_EMISSAO, TOTALNF) VALUES ('02', :N, '1', '951', '51', '000050', '2026-03-12', 1)"),
+                {{S("N"), numero}});
+            cx->executar(S("INSERT INTO COMPLNF (CODEMPRESA, CODPEDIDO, NUMNF, SERIE, XMLNAOASSINADO) VALUES "
+                           "('02', :P, :N, '1', '<NFe/>')"),
+                         {{S("P"), QString::number(100 + i)}, {S("N"), numero}});
+        }
+        std::vector<Amostra> amostras;
+        QTimer relogio;
+        relogio.setInterval(40);
+        QObject::connect(&relogio, &QTimer::timeout, [&] {
+            amostras.push_back({form->progresso->isVisible(), form->progresso->value()});
+        });
+        relogio.start();
+        QElapsedTimer tempo;
+        tempo.start();
+        form->BtPesq->click();
+        const qint64 ms = tempo.elapsed();
+        relogio.stop();
+        EXPECT_FALSE(form->progresso->isVisible());
+        if (pausa) {
+            EXPECT_EQ(form->GridNotas->rowCount(), 2);
+            EXPECT_GE(ms, 200);
+            ASSERT_GE(amostras.size(), 2u);
+            for (const Amostra &a : amostras)
+                EXPECT_TRUE(a.visivel);
+            EXPECT_EQ(amostras.front().valor, 1);
+            EXPECT_EQ(amostras.back().valor, 2);
+        } else {
+            EXPECT_EQ(form->GridNotas->rowCount(), 12);
+            EXPECT_LT(ms, 1000) << "a pause of 100 ms for each of 12 rows";
+        }
+    }
 }
 
 // Each code's list drops from its field by F4 and by Alt+Down alike; a plain Down does not drop it.
