@@ -283,8 +283,8 @@ QString TClassNFeImportaXMLv110::FDetIcms(int item, GrupoIcms grupo, CampoIcms c
 
 QString TClassNFeImportaXMLv110::FDetICMSOrigCST(int item)
 {
-    // Only the ICMSxx groups, in both layouts: a CSOSN (Simples Nacional) or ICMSPart/ICMSST answer would
-    // not fit the 3-character tax code, so such an item is saved without one.
+    // Only the ICMSxx groups, in both layouts: a Simples Nacional, ICMSPart or ICMSST item is saved without
+    // a tax code (a CSOSN would not fit its 3 characters anyway).
     for (Grupo g : kGrupos) {
         const QString cst = TClassNFeImportaXMLv110::FDetIcms(item, g, Campo::CST);
         if (!cst.isEmpty())
@@ -330,83 +330,6 @@ QString TClassNFeImportaXMLv200::FIdeHSaiEnt()
 QString TClassNFeImportaXMLv200::FDetIndTot(int item)
 {
     return det200(item)->prod()->indTot();
-}
-
-namespace {
-
-// Where each 2.00 group's field answers a situation's accessor: its name there, "" for none.
-struct Fonte
-{
-    const char *grupo;
-    const char *cstExigido; // ICMSPart stands for 10 or 90 by its CST
-    const char *campos[8];  // by CampoIcms: orig CST vBC pRedBC pICMS vICMS vBCST vICMSST
-};
-
-// The 2.00 groups by the situation they answer for:
-// 60: ICMS60 (retained ST under its 2.00 names), ICMSSN500 and ICMSST (ST retained before);
-// 10: ICMSPart of CST 10 and ICMSSN201 (taxed with ST); 90: ICMSPart of CST 90 and ICMSSN900;
-// 30: ICMSSN202 (exempt with ST); 40: ICMSSN102 (no ICMS); ICMSSN101 feeds none.
-const Fonte *fontes(Grupo g, int &n)
-{
-    static const Fonte f60[] = {
-        {"ICMS60", nullptr, {"orig", "CST", "", "", "", "", "vBCSTRet", "vICMSSTRet"}},
-        {"ICMSSN500", nullptr, {"orig", "", "", "", "", "", "vBCSTRet", "vICMSSTRet"}},
-        {"ICMSST", nullptr, {"orig", "", "", "", "", "", "vBCSTRet", "vICMSSTRet"}},
-    };
-    static const Fonte f10[] = {
-        {"ICMSPart", "10", {"orig", "CST", "vBC", "", "pICMS", "vICMS", "vBCST", "vICMSST"}},
-        {"ICMSSN201", nullptr, {"orig", "", "", "", "", "", "vBCST", "vICMSST"}},
-    };
-    static const Fonte f90[] = {
-        {"ICMSPart", "90", {"orig", "CST", "vBC", "pRedBC", "pICMS", "vICMS", "vBCST", "vICMSST"}},
-        {"ICMSSN900", nullptr, {"orig", "", "vBC", "pRedBC", "pICMS", "vICMS", "vBCST", "vICMSST"}},
-    };
-    static const Fonte f30[] = {{"ICMSSN202", nullptr, {"orig", "", "", "", "", "", "vBCST", "vICMSST"}}};
-    static const Fonte f40[] = {{"ICMSSN102", nullptr, {"orig", "", "", "", "", "", "", ""}}};
-    switch (g) {
-    case Grupo::g60:
-        n = 3;
-        return f60;
-    case Grupo::g10:
-        n = 2;
-        return f10;
-    case Grupo::g90:
-        n = 2;
-        return f90;
-    case Grupo::g30:
-        n = 1;
-        return f30;
-    case Grupo::g40:
-        n = 1;
-        return f40;
-    default:
-        n = 0;
-        return nullptr;
-    }
-}
-
-} // namespace
-
-QString TClassNFeImportaXMLv200::FDetIcms(int item, GrupoIcms grupo, CampoIcms campo)
-{
-    const QString v110 = TClassNFeImportaXMLv110::FDetIcms(item, grupo, campo);
-    if (!v110.isEmpty())
-        return v110;
-    int n = 0;
-    const Fonte *f = fontes(grupo, n);
-    nfe::TXMLICMS *icms = det200(item)->imposto()->ICMS();
-    for (int k = 0; k < n; ++k) {
-        const char *nome = f[k].campos[int(campo)];
-        if (!*nome)
-            continue;
-        nfe::TXMLNode *g = icms->filho(f[k].grupo);
-        if (f[k].cstExigido && g->lerTexto("CST") != QLatin1String(f[k].cstExigido))
-            continue;
-        const QString v = g->lerTexto(nome);
-        if (!v.isEmpty())
-            return v;
-    }
-    return {};
 }
 
 } // namespace compras

@@ -1,7 +1,7 @@
 #pragma once
 // The layout readers of a supplier's processed NF-e: 1.10 reads every accessor through the 1.10
-// classes; 2.00 reads the same file through them too and through the 2.00 classes for what only that
-// layout holds (the time of exit, the total indicator, the ICMS groups of its own, the retained ST).
+// classes; 2.00 reads the same file through them too and through the 2.00 classes for the time of exit
+// and the total indicator only.
 
 #include "purchases/importanfe/ImportaNFe.h"
 
@@ -87,6 +87,10 @@ private:
     std::shared_ptr<nfe::v110::TXMLTNfeProc> FDocumentoV110;
 };
 
+// Layout 2.00: the time of exit or entry and each item's indTot from the 2.00 classes; every other answer,
+// the ICMS ones included, is the 1.10 reader's over the same file. So only the ICMS00..ICMS90 groups under
+// their 1.10 names answer: ICMS60's retained ST (vBCSTRet/vICMSSTRet, not part of the invoice's vST) and the
+// groups only 2.00 has (Simples Nacional, ICMSPart, ICMSST) read as empty.
 class TClassNFeImportaXMLv200 : public TClassNFeImportaXMLv110
 {
 public:
@@ -94,10 +98,6 @@ public:
 
     QString FIdeHSaiEnt() override;
     QString FDetIndTot(int item) override;
-    // After the 1.10 groups, the 2.00 ones: ICMS60's retained ST (vBCSTRet/vICMSSTRet) and the
-    // groups only this layout has, each feeding the situation it stands for (see LeitorNFe.cpp);
-    // `FDetICMSOrigCST` stays the 1.10 one: they give no tax code.
-    QString FDetIcms(int item, GrupoIcms grupo, CampoIcms campo) override;
 
 private:
     nfe::TXMLDet *det200(int item) const;
