@@ -198,17 +198,28 @@ TEST_F(ProdutosImportados, RecusaDaGradeEEsc)
     EXPECT_FALSE(f->isVisible());
 }
 
-// An unregistered emitter: the question first; declined, the window closes by itself with nothing registered.
-TEST_F(ProdutosImportados, FornecedorNaoCadastradoRecusado)
+// An unregistered emitter: the question first, and nothing registered whatever the answer. Declined, the
+// window closes by itself; agreed, it shows the emitter by the file's name without a code (the save
+// registers it) and its rows to map.
+TEST_F(ProdutosImportados, FornecedorNaoCadastradoPerguntaENaoGrava)
 {
-    mensagens.resposta = false;
-    auto f = abre();
-    QTest::qWait(200);
-    EXPECT_EQ(mensagens.textos(),
-              QStringList{S("Fornecedor da NF-e não está cadastrado no sistema. Deseja cadastrá-lo?")});
-    EXPECT_TRUE(f->cancelada());
-    EXPECT_FALSE(f->isVisible());
-    EXPECT_EQ(cx->consultar(S("SELECT COUNT(*) AS N FROM FORNECE")).primeira().inteiro(u"N"), 0);
+    for (const bool sim : {false, true}) {
+        SCOPED_TRACE(sim);
+        mensagens.limpa();
+        mensagens.resposta = sim;
+        auto f = abre();
+        QTest::qWait(200);
+        EXPECT_EQ(mensagens.textos(),
+                  QStringList{S("Fornecedor da NF-e não está cadastrado no sistema. Deseja cadastrá-lo?")});
+        EXPECT_EQ(f->cancelada(), !sim);
+        EXPECT_EQ(f->isVisible(), sim);
+        if (sim) {
+            EXPECT_EQ(f->findChild<QLineEdit *>(S("CodFornec"))->text(), QString());
+            EXPECT_EQ(f->findChild<QLineEdit *>(S("MostraFornec"))->text(), S("SUL DISTRIBUIDORA LTDA"));
+            EXPECT_EQ(f->gridProdutos->rowCount(), 2);
+        }
+        EXPECT_EQ(cx->consultar(S("SELECT COUNT(*) AS N FROM FORNECE")).primeira().inteiro(u"N"), 0);
+    }
 }
 
 // "Dados Gerais" by the keyboard: the carrier found by its code (name and plate filled), a FOB bill without
