@@ -122,6 +122,8 @@ ESPERANDO = {
                "PAbreItensNotaSaida FTotalItensNotaSaida", "145"),
     # the rest of the house
     **_rotinas("shell/db/ConsultasDocumentos.h", "FAbreProduto", "150"),
+    # the report frame's client and product code fields, for the service list (C), contracts (B) and gifts (D)
+    **_rotinas("reports/common/ui/RlBase.h", "criaCodigoCliente criaCodigoProduto", "149"),
     **_rotinas("reports/common/Relatorio.h", "FRecusaOrdemDatas",
                "no issue yet: the A style date order of the financial and stock report forms"),
     # the cursor of the station data context's query slots, which the cash closing report reads

@@ -4,6 +4,8 @@
 #include "printing/PrintFast.h"
 #include "printing/ui/RelatoriosTexto.h"
 #include "printing/ui/TelaImp.h"
+#include "products/ui/PesqProduto.h"
+#include "registers/ui/PesquisaParceiros.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/ui/Editores.h"
@@ -25,6 +27,9 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <optional>
+#include <utility>
 
 namespace relatorios {
 
@@ -161,6 +166,43 @@ TFRlBase::ParCodigo &TFRlBase::criaPar(Par p, const QString &nomeCodigo, const Q
     return *bruto;
 }
 
+TFRlBase::CampoCodigo &TFRlBase::criaCodigo(bool produto, VarianteCodigo variante, const QString &nomeCodigo,
+                                            const QString &nomeMostra)
+{
+    auto c = std::make_unique<CampoCodigo>();
+    c->produto = produto;
+    c->variante = variante;
+    c->codigo = new QLineEdit(m_corpo);
+    c->codigo->setObjectName(nomeCodigo);
+    const int digitos = produto ? 6 : 8;
+    c->codigo->setMaxLength(digitos);
+    c->codigo->setFixedWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * (digitos + 2) + 12);
+    c->mostra = new QLineEdit(m_corpo);
+    c->mostra->setObjectName(nomeMostra);
+    c->mostra->setReadOnly(true);
+    c->mostra->setFocusPolicy(Qt::NoFocus);
+    c->mostra->setMinimumWidth(300);
+    CampoCodigo *bruto = c.get();
+    // A code emptied takes its description with it.
+    connect(bruto->codigo, &QLineEdit::textChanged, this, [bruto](const QString &texto) {
+        if (texto.trimmed().isEmpty())
+            bruto->mostra->clear();
+    });
+    m_campos.push_back(std::move(c));
+    return *bruto;
+}
+
+TFRlBase::CampoCodigo &TFRlBase::criaCodigoCliente(VarianteCodigo variante, const QString &nomeCodigo,
+                                                   const QString &nomeMostra)
+{
+    return criaCodigo(false, variante, nomeCodigo, nomeMostra);
+}
+
+TFRlBase::CampoCodigo &TFRlBase::criaCodigoProduto(const QString &nomeCodigo, const QString &nomeMostra)
+{
+    return criaCodigo(true, VarianteCodigo::D, nomeCodigo, nomeMostra);
+}
+
 void TFRlBase::adicionaPeriodo()
 {
     DataIni = new shell::EditorData(m_corpo);
@@ -260,6 +302,8 @@ void TFRlBase::PLimpaCampos()
     Processo->clear();
     if (!m_pares.empty())
         m_pares.front()->codigo->setFocus();
+    else if (!m_campos.empty())
+        m_campos.front()->codigo->setFocus();
     else if (DataIni)
         DataIni->setFocus();
 }
@@ -290,6 +334,48 @@ bool TFRlBase::CodExit2(ParCodigo &p)
     informa(QString::fromUtf8(FDefinicaoPar(p.par).mensagem));
     p.codigo->clear();
     p.codigo->setFocus();
+    return false;
+}
+
+bool TFRlBase::CodigoExit2(CampoCodigo &c, bool pesquisa)
+{
+    if (c.codigo->text().trimmed().isEmpty()) {
+        if (!pesquisa)
+            return true;
+        std::optional<std::pair<QString, QString>> escolhido;
+        if (c.produto) {
+            if (const auto p = produtos::FPesquisaProduto(this, &m_cx))
+                escolhido = std::pair{p->codProd, p->descricao};
+        } else if (const auto p = cadastros::TFPesqCliente::FEscolhe(this, &m_cx)) {
+            escolhido = std::pair{p->codigo, p->nome};
+        }
+        raise();
+        activateWindow();
+        if (!escolhido || escolhido->first.trimmed().isEmpty()) {
+            // Nothing chosen: the blank code stands for every one; A and D stay on it.
+            c.codigo->setFocus();
+            return c.variante == VarianteCodigo::B || c.variante == VarianteCodigo::C;
+        }
+        c.codigo->setText(escolhido->first.trimmed());
+        c.mostra->setText(escolhido->second.trimmed());
+        // Only A looks the chosen client up again.
+        if (c.variante != VarianteCodigo::A)
+            return true;
+    }
+    const QString digitado = c.codigo->text().trimmed();
+    const ConferenciaCodigo r =
+        c.produto ? FConfereProduto(m_cx, digitado) : FConfereCliente(m_cx, digitado, c.variante);
+    if (r.achou) {
+        c.codigo->setText(r.codigo);
+        c.mostra->setText(r.descricao);
+        return true;
+    }
+    shell::mostraMensagem(r.tipo,
+                          r.tipo == shell::TipoMensagem::Aviso ? QStringLiteral("Atenção")
+                                                               : QStringLiteral("Informação"),
+                          r.mensagem);
+    c.codigo->clear();
+    c.codigo->setFocus();
     return false;
 }
 
@@ -360,6 +446,12 @@ void TFRlBase::BtImprimirClick()
 bool TFRlBase::FTeclaEnter(int &tecla)
 {
     QWidget *foco = QApplication::focusWidget();
+    for (const auto &c : m_campos)
+        if (foco == c->codigo) {
+            if (CodigoExit2(*c, true))
+                moveAdiante(c->codigo);
+            return true;
+        }
     for (const auto &p : m_pares) {
         if (foco != p->codigo && foco != p->mostra)
             continue;

@@ -40,6 +40,14 @@ public:
         int zeros = 0;    // 0: the form does not zero-fill
         bool fim = false; // an empty end branch takes the last branch when printing
     };
+    // A client or product code and its description, looked up by the form's variant.
+    struct CampoCodigo
+    {
+        bool produto = false;
+        VarianteCodigo variante = VarianteCodigo::D;
+        QLineEdit *codigo = nullptr;
+        QLineEdit *mostra = nullptr; // read-only, out of the tab order
+    };
 
     shell::EditorData *DataIni = nullptr, *DataFim = nullptr;
     QPushButton *BtLimpar = nullptr, *BtImprimir = nullptr, *BtSair = nullptr;
@@ -51,6 +59,10 @@ public:
     void BtImprimirClick();
     // The checks Enter and Imprimir run; true when acceptable.
     bool CodExit2(ParCodigo &par);
+    // A blank code means every one; with `pesquisa` (Enter on the field) it opens the client or
+    // product search first. A typed code is zero-filled and looked up; not found: the variant's
+    // message, the fields emptied, the focus back on the code.
+    bool CodigoExit2(CampoCodigo &campo, bool pesquisa = false);
     bool DataIniExit2();
     bool DataFimExit2();
 
@@ -70,6 +82,13 @@ protected:
     // A pair of code edit and look-up list, placed by the caller (adicionaLinha).
     ParCodigo &criaPar(Par par, const QString &nomeCodigo, const QString &nomeMostra, int zeros,
                        bool fim = false);
+    // A client code (8 digits) or a product code (6 digits, the D variant's messages) with its
+    // description, placed by the caller (adicionaLinha).
+    CampoCodigo &criaCodigoCliente(VarianteCodigo variante,
+                                   const QString &nomeCodigo = QStringLiteral("CodCliente"),
+                                   const QString &nomeMostra = QStringLiteral("MostraCliente"));
+    CampoCodigo &criaCodigoProduto(const QString &nomeCodigo = QStringLiteral("CodProduto"),
+                                   const QString &nomeMostra = QStringLiteral("MostraProduto"));
     // The period row "Período" DataIni "a" DataFim.
     void adicionaPeriodo();
     QWidget *corpo() const { return m_corpo; }
@@ -92,6 +111,8 @@ protected:
 
 private:
     void habilitaBotoes(bool sim);
+    CampoCodigo &criaCodigo(bool produto, VarianteCodigo variante, const QString &nomeCodigo,
+                            const QString &nomeMostra);
     void moveAdiante(QWidget *de);
 
     db::Conexao &m_cx;
@@ -99,6 +120,7 @@ private:
     QGridLayout *m_grade = nullptr;
     int m_linhas = 0;
     std::vector<std::unique_ptr<ParCodigo>> m_pares;
+    std::vector<std::unique_ptr<CampoCodigo>> m_campos;
     QString m_nivel = QStringLiteral("3");
     bool m_executando = false;
     bool m_fecharDepois = false;

@@ -2,6 +2,8 @@
 // zero-fill of the pairs, Esc and Up, the prompt's Cancelar, a run that cannot print or fails, and a
 // long run closed halfway.
 #include "printing/ui/TelaImp.h"
+#include "products/ui/PesqProduto.h"
+#include "registers/ui/PesquisaParceiros.h"
 #include "reports/common/ui/RlBase.h"
 #include "shell/db/Resultado.h"
 #include "shell/ui/Editores.h"
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -146,7 +149,182 @@ protected:
     PaginaGravada *pagina = nullptr;
 };
 
+// A client code of the given variant, a product code and the period.
+class TFRlCodigos : public TFRlBase
+{
+public:
+    TFRlCodigos(db::Conexao &cx, VarianteCodigo variante) : TFRlBase(cx, S("FRlCodigos"), S("Códigos"))
+    {
+        CampoCodigo &cli = criaCodigoCliente(variante);
+        adicionaLinha(S("Cliente"), {cli.codigo, cli.mostra});
+        CampoCodigo &pro = criaCodigoProduto();
+        adicionaLinha(S("Produto"), {pro.codigo, pro.mostra});
+        adicionaPeriodo();
+        cliente = &cli;
+        produto = &pro;
+    }
+    CampoCodigo *cliente, *produto;
+    QStringList filtros;
+
+protected:
+    std::vector<std::function<bool()>> checagens() override
+    {
+        return {[this] { return CodigoExit2(*cliente); }, [this] { return CodigoExit2(*produto); }};
+    }
+    Desfecho PImprime(Pagina &, const Andamento &) override
+    {
+        filtros = {cliente->codigo->text(), produto->codigo->text()};
+        return Desfecho::SemDados;
+    }
+};
+
+class RlCodigosTest : public teste::FormTeste<TFRlCodigos>
+{
+protected:
+    void SetUp() override
+    {
+        inicia(banco);
+        conexao->executar(S("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000123', 'MARIA DO POSTO')"));
+        conexao->executar(
+            S("INSERT INTO PRODUTO (CODPROD, DESCRICAO, ATIVO) VALUES ('000010', 'OLEO 1L', 'S')"));
+        impressao::TelaImp();
+    }
+    void abreTela(VarianteCodigo v)
+    {
+        delete form.data();
+        abre(new TFRlCodigos(*conexao, v));
+    }
+    // The next modal T gets `acao` once it is up.
+    template <typename T> static void responde(std::function<void(T *)> acao)
+    {
+        QTimer::singleShot(0, [acao] {
+            if (auto *d = qobject_cast<T *>(QApplication::activeModalWidget()))
+                acao(d);
+            else
+                responde<T>(acao);
+        });
+    }
+    static void escolheCliente()
+    {
+        responde<cadastros::TFPesqCliente>([](cadastros::TFPesqCliente *p) {
+            p->EPesquisa->setText(S("MARIA"));
+            p->PPesquisa();
+            p->Grid->setFocus();
+            QTest::keyClick(p->Grid, Qt::Key_Return);
+        });
+    }
+    static void desisteCliente()
+    {
+        responde<cadastros::TFPesqCliente>(
+            [](cadastros::TFPesqCliente *p) { QTest::keyClick(p, Qt::Key_Escape); });
+    }
+    TFRlCodigos *tela() { return form.data(); }
+
+    teste::BancoTeste banco;
+};
+
 } // namespace
+
+// Enter on a blank client code opens the client search, in every variant: a choice fills the code and
+// the name and goes on; nothing chosen leaves the code blank, and A and D keep the focus on it.
+TEST_F(RlCodigosTest, CodigoDeClienteEmBrancoAbreAPesquisa)
+{
+    const struct
+    {
+        VarianteCodigo v;
+        bool ficaNoCodigo; // after the search left without a choice
+    } casos[] = {{VarianteCodigo::A, true},
+                 {VarianteCodigo::B, false},
+                 {VarianteCodigo::C, false},
+                 {VarianteCodigo::D, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(int(c.v));
+        abreTela(c.v);
+        ASSERT_EQ(QApplication::focusWidget(), tela()->cliente->codigo);
+        escolheCliente();
+        tecla(Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        EXPECT_EQ(tela()->cliente->codigo->text(), S("00000123"));
+        EXPECT_EQ(tela()->cliente->mostra->text(), S("MARIA DO POSTO"));
+        EXPECT_EQ(QApplication::focusWidget(), tela()->produto->codigo);
+
+        tela()->cliente->codigo->clear();
+        EXPECT_TRUE(tela()->cliente->mostra->text().isEmpty());
+        tela()->cliente->codigo->setFocus();
+        desisteCliente();
+        tecla(Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        EXPECT_TRUE(tela()->cliente->codigo->text().isEmpty());
+        EXPECT_EQ(QApplication::focusWidget() == tela()->cliente->codigo, c.ficaNoCodigo);
+        EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+    }
+}
+
+// Typed codes are zero-filled and looked up; Tab and Imprimir on a blank code open no search (blank
+// is every client, every product).
+TEST_F(RlCodigosTest, CodigosDigitadosETabSemPesquisa)
+{
+    abreTela(VarianteCodigo::C);
+    const struct
+    {
+        const char *cliente, *fica, *nome, *mensagem;
+    } clientes[] = {{"123", "00000123", "MARIA DO POSTO", nullptr},
+                    {"777", "", "", "Cliente não localizado!!!"}};
+    for (const auto &c : clientes) {
+        SCOPED_TRACE(c.cliente);
+        mensagens.limpa();
+        tela()->cliente->codigo->clear();
+        tela()->cliente->codigo->setFocus();
+        chave(c.cliente);
+        EXPECT_EQ(tela()->cliente->codigo->text(), S(c.fica));
+        EXPECT_EQ(tela()->cliente->mostra->text(), S(c.nome));
+        EXPECT_EQ(mensagens.textos(), c.mensagem ? QStringList{S(c.mensagem)} : QStringList());
+        EXPECT_EQ(QApplication::focusWidget(),
+                  c.mensagem ? tela()->cliente->codigo : tela()->produto->codigo);
+    }
+    const struct
+    {
+        const char *produto, *fica, *descricao, *mensagem;
+    } produtos[] = {{"10", "000010", "OLEO 1L", nullptr}, {"45", "", "", "Produto não cadastrado !"}};
+    for (const auto &p : produtos) {
+        SCOPED_TRACE(p.produto);
+        mensagens.limpa();
+        tela()->produto->codigo->clear();
+        tela()->produto->codigo->setFocus();
+        chave(p.produto);
+        EXPECT_EQ(tela()->produto->codigo->text(), S(p.fica));
+        EXPECT_EQ(tela()->produto->mostra->text(), S(p.descricao));
+        EXPECT_EQ(mensagens.textos(), p.mensagem ? QStringList{S(p.mensagem)} : QStringList());
+    }
+
+    mensagens.limpa();
+    tela()->PLimpaCampos();
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), tela()->produto->codigo);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QTimer::singleShot(0, [] { impressao::TelaImp()->BtVisualizar->click(); });
+    tela()->BtImprimirClick();
+    EXPECT_EQ(tela()->filtros, (QStringList{QString(), QString()}));
+}
+
+// Enter on a blank product code opens the product search; the product chosen fills both fields.
+TEST_F(RlCodigosTest, CodigoDeProdutoEmBrancoAbreAPesquisa)
+{
+    abreTela(VarianteCodigo::D);
+    tela()->produto->codigo->setFocus();
+    QTimer::singleShot(0, [] {
+        ASSERT_TRUE(produtos::FPesqProduto());
+        produtos::FPesqProduto()->EdtDescProd->setText(S("OLEO"));
+        produtos::FPesqProduto()->EdtDescProdExit();
+        produtos::FPesqProduto()->escolhe();
+    });
+    tecla(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    EXPECT_EQ(tela()->produto->codigo->text(), S("000010"));
+    EXPECT_EQ(tela()->produto->mostra->text(), S("OLEO 1L"));
+    EXPECT_EQ(QApplication::focusWidget(), tela()->DataIni);
+    EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+}
 
 TEST_F(RlBaseTest, FiltrosVaziosTomamOsPadroes)
 {
