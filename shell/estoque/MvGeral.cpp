@@ -95,6 +95,46 @@ enum SaidaGrava
     sEspelhoGravado
 };
 
+// How many commits of other holders a lock waits through in the server before it hands the
+// conflict to the workstation.
+constexpr int kConflitosNoServidor = 20;
+
+QString declaracoesTrava()
+{
+    return QStringLiteral("DECLARE VARIABLE TRAVADA SMALLINT;\n"
+                          "DECLARE VARIABLE VERSAO BIGINT;\n"
+                          "DECLARE VARIABLE AGORA BIGINT;\n"
+                          "DECLARE VARIABLE CONFLITOS INTEGER = 0;\n");
+}
+
+// A grade's lock taken in the server. A holder's commit ends the wait in an update conflict; the
+// grade is then asked again at once, here, instead of from the workstation (a round trip the other
+// counters would wait on): its row has a newer version then. Without one, the wait crossed another
+// (a deadlock), and that goes up to the caller's unit as before.
+QString travaNoServidor(const QString &prod, const QString &empresa, const QString &grade)
+{
+    const QString linha =
+        QStringLiteral("FROM COMPPROD WHERE CODPROD = %1 AND CODEMPRESA = %2 AND CODGRADE = %3")
+            .arg(prod, empresa, grade);
+    return QStringLiteral("  TRAVADA = 0;\n"
+                          "  WHILE (TRAVADA = 0) DO\n"
+                          "  BEGIN\n"
+                          "    VERSAO = NULL;\n"
+                          "    SELECT RDB$RECORD_VERSION %1 INTO :VERSAO;\n"
+                          "    EXECUTE PROCEDURE PTRAVA_COMPPROD(%2, %3, %4);\n"
+                          "    TRAVADA = 1;\n"
+                          "    WHEN GDSCODE deadlock, GDSCODE update_conflict DO\n"
+                          "    BEGIN\n"
+                          "      AGORA = NULL;\n"
+                          "      SELECT RDB$RECORD_VERSION %1 INTO :AGORA;\n"
+                          "      CONFLITOS = CONFLITOS + 1;\n"
+                          "      IF (AGORA IS NOT DISTINCT FROM VERSAO OR CONFLITOS > %5) THEN\n"
+                          "        EXCEPTION;\n"
+                          "    END\n"
+                          "  END\n")
+        .arg(linha, prod, empresa, grade, QString::number(kConflitosNoServidor));
+}
+
 // Prepared statements of the writer, one set per connection: dropped with the connection and
 // rebuilt after a reconnection. A connection may be used from a thread of its own.
 struct ComandosMvGeral
@@ -132,18 +172,21 @@ struct ComandosMvGeral
               ":PDESCRICAO"))),
           // The lock, and the grade's stock and description as it finds them: held from here to the
           // commit, the stock is the one the next write foresees its mirror from.
-          trava(c.preparar(QStringLiteral(
-              "EXECUTE BLOCK (PCODPROD VARCHAR(6) = :PCODPROD, PCODEMPRESA VARCHAR(2) = :PCODEMPRESA, "
-              "PCODGRADE VARCHAR(4) = :PCODGRADE) RETURNS (DESCRICAO VARCHAR(60), ESTOQUE NUMERIC(18,4)) AS\n"
-              "BEGIN\n"
-              "  EXECUTE PROCEDURE PTRAVA_COMPPROD(:PCODPROD, :PCODEMPRESA, :PCODGRADE);\n"
-              "  SELECT P.DESCRICAO, C.ESTOQUE FROM RDB$DATABASE\n"
-              "    LEFT JOIN PRODUTO P ON P.CODPROD = :PCODPROD\n"
-              "    LEFT JOIN COMPPROD C ON C.CODPROD = :PCODPROD AND C.CODGRADE = :PCODGRADE\n"
-              "      AND C.CODEMPRESA = :PCODEMPRESA\n"
-              "    INTO :DESCRICAO, :ESTOQUE;\n"
-              "  SUSPEND;\n"
-              "END"))),
+          trava(c.preparar(
+              QStringLiteral(
+                  "EXECUTE BLOCK (PCODPROD VARCHAR(6) = :PCODPROD, PCODEMPRESA VARCHAR(2) = :PCODEMPRESA, "
+                  "PCODGRADE VARCHAR(4) = :PCODGRADE) RETURNS (DESCRICAO VARCHAR(60), ESTOQUE NUMERIC(18,4)) "
+                  "AS\n") +
+              declaracoesTrava() + QStringLiteral("BEGIN\n") +
+              travaNoServidor(QStringLiteral(":PCODPROD"), QStringLiteral(":PCODEMPRESA"),
+                              QStringLiteral(":PCODGRADE")) +
+              QStringLiteral("  SELECT P.DESCRICAO, C.ESTOQUE FROM RDB$DATABASE\n"
+                             "    LEFT JOIN PRODUTO P ON P.CODPROD = :PCODPROD\n"
+                             "    LEFT JOIN COMPPROD C ON C.CODPROD = :PCODPROD AND C.CODGRADE = :PCODGRADE\n"
+                             "      AND C.CODEMPRESA = :PCODEMPRESA\n"
+                             "    INTO :DESCRICAO, :ESTOQUE;\n"
+                             "  SUSPEND;\n"
+                             "END"))),
           produtoMovido(c.preparar(QStringLiteral(
               "EXECUTE PROCEDURE PCONV_BAIXA_QUANT_PRECO_DESC(:PCODPROD, 0, 0, 0, :PUNIDADESAIDA, :PTIPOMOV, "
               ":PCONVERTER, :PBAIXAR)")))
@@ -680,20 +723,21 @@ void travaVarias(db::Conexao &conexao, ComandosMvGeral &cmds, std::span<const Gr
         entradas
             << QStringLiteral("P%1 VARCHAR(6) = :P%1, E%1 VARCHAR(2) = :E%1, G%1 VARCHAR(4) = :G%1").arg(n);
         saidas << QStringLiteral("D%1 VARCHAR(60), S%1 NUMERIC(18,4)").arg(n);
-        corpo << QStringLiteral("  EXECUTE PROCEDURE PTRAVA_COMPPROD(:P%1, :E%1, :G%1);\n"
-                                "  SELECT P.DESCRICAO, C.ESTOQUE FROM RDB$DATABASE\n"
-                                "    LEFT JOIN PRODUTO P ON P.CODPROD = :P%1\n"
-                                "    LEFT JOIN COMPPROD C ON C.CODPROD = :P%1 AND C.CODGRADE = :G%1\n"
-                                "      AND C.CODEMPRESA = :E%1\n"
-                                "    INTO :D%1, :S%1;\n")
-                     .arg(n);
+        corpo << travaNoServidor(QStringLiteral(":P") + n, QStringLiteral(":E") + n,
+                                 QStringLiteral(":G") + n) +
+                     QStringLiteral("  SELECT P.DESCRICAO, C.ESTOQUE FROM RDB$DATABASE\n"
+                                    "    LEFT JOIN PRODUTO P ON P.CODPROD = :P%1\n"
+                                    "    LEFT JOIN COMPPROD C ON C.CODPROD = :P%1 AND C.CODGRADE = :G%1\n"
+                                    "      AND C.CODEMPRESA = :E%1\n"
+                                    "    INTO :D%1, :S%1;\n")
+                         .arg(n);
         valores.push_back({u'P' + n, grades[k].codProd});
         valores.push_back({u'E' + n, grades[k].codEmpresa});
         valores.push_back({u'G' + n, grades[k].codGrade});
     }
-    const QString sql = QStringLiteral("EXECUTE BLOCK (%1) RETURNS (%2) AS\nBEGIN\n%3  SUSPEND;\nEND")
+    const QString sql = QStringLiteral("EXECUTE BLOCK (%1) RETURNS (%2) AS\n%3BEGIN\n%4  SUSPEND;\nEND")
                             .arg(entradas.join(QStringLiteral(", ")), saidas.join(QStringLiteral(", ")),
-                                 corpo.join(QString()));
+                                 declaracoesTrava(), corpo.join(QString()));
     const int limite = conflitosPorGrade * int(grades.size());
     for (int conflitos = 0;; ++conflitos) {
         try {

@@ -1,3 +1,4 @@
+#include "shell/db/Medidas.h"
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/estoque/MvGeral.h"
 #include "shell/nucleo/ErroNegocio.h"
@@ -459,6 +460,60 @@ TEST_F(MvGeralTest, TravaEsperaOCommitSemRefazerAUnidade)
                   .primeira()
                   .decimal(u"ESTOQANT"),
               D("10"));
+}
+
+// A holder's commit ends a lock's wait in a conflict the server takes up again itself: one grade
+// or several, the lock costs the round trips of one nobody held, and the stock read with it is the
+// holder's.
+TEST_F(MvGeralTest, TravaEsperaOCommitNoMesmoPedido)
+{
+    for (const char *prod : {"000002", "000003"})
+        cx->executar(QStringLiteral("INSERT INTO PRODUTO (CODPROD, DESCRICAO, UNIDADESAIDA) VALUES (:P, :P, "
+                                    "'UN')"),
+                     {{QStringLiteral("P"), QString::fromLatin1(prod)}});
+    cx->confirmarTransacao();
+    for (const int quantas : {1, 3}) {
+        SCOPED_TRACE(quantas);
+        std::vector<GradeATravar> grades;
+        for (const char *prod : {"000001", "000002", "000003"})
+            if (int(grades.size()) < quantas)
+                grades.push_back({QString::fromLatin1(prod), QStringLiteral("0000"), QStringLiteral("01")});
+        // The statements prepared beforehand; the round trips of a lock nobody holds.
+        std::uint64_t semEspera = 0;
+        for (int vez = 0; vez < 2; ++vez) {
+            cx->iniciarTransacao();
+            const std::uint64_t antes = db::idasEVoltas(*cx);
+            PTravaGrades(*cx, grades);
+            semEspera = db::idasEVoltas(*cx) - antes;
+            cx->desfazerTransacao();
+        }
+
+        auto outra = banco->conectar();
+        outra->iniciarTransacao();
+        MovimentoEstoque m = mov(QStringLiteral("01"), QStringLiteral("NF%1").arg(quantas), "10", "5");
+        m.codProd = grades.back().codProd;
+        ASSERT_NO_THROW(FGrava_MvGeral(*outra, sessao, m));
+        std::uint64_t idas = 0;
+        std::thread t([&] {
+            cx->iniciarTransacao();
+            const std::uint64_t antes = db::idasEVoltas(*cx);
+            PTravaGrades(*cx, grades);
+            idas = db::idasEVoltas(*cx) - antes;
+        });
+        EXPECT_TRUE(teste::FOutraConexaoEspera(*banco, QStringLiteral("PTRAVA_COMPPROD")));
+        outra->confirmarTransacao();
+        t.join();
+        EXPECT_EQ(idas, semEspera);
+        MovimentoEstoque venda = mov(QStringLiteral("55"), QStringLiteral("PED%1").arg(quantas), "4", "0");
+        venda.codProd = m.codProd;
+        FGrava_MvGeral(*cx, sessao, venda);
+        EXPECT_EQ(cx->consultar(QStringLiteral("SELECT ESTOQANT FROM MVGERAL WHERE DOCUMENTO = :D"),
+                                {{QStringLiteral("D"), QStringLiteral("PED%1").arg(quantas)}})
+                      .primeira()
+                      .decimal(u"ESTOQANT"),
+                  D("10"));
+        cx->confirmarTransacao();
+    }
 }
 
 TEST_F(MvGeralTest, GatilhosAtivosENumeracao)
@@ -972,6 +1027,37 @@ TEST_F(MvGeralTest, RetroativoReprocessaCadaLinhaComoOPrecoMedio)
     }
     EXPECT_EQ(this->estoque(), estoque);
     EXPECT_EQ(this->precoMedio(), precoMedio);
+}
+
+// A row written at its grade's end takes the balances from the inserting trigger without the walk
+// over the grade: after each such write the stock and the average cost are the ones a walk over the
+// whole ledger leaves (entries with and without a cost, exits, a type that is no number, several rows
+// of one day, a later day, and a row written before the last day, which walks).
+TEST_F(MvGeralTest, GravacaoNoFimDaGradeDeixaOsSaldosDoPercurso)
+{
+    const struct
+    {
+        const char *tipo, *quant, *custo, *data;
+    } casos[] = {{"01", "3", "4.3333", "10/03/2025"},      {"55", "1.25", "0", "10/03/2025"},
+                 {"01", "7.0001", "5.1235", "10/03/2025"}, {"X", "0.5", "1", "11/03/2025"},
+                 {"55", "40", "0", "11/03/2025"},          {"01", "2", "6.6666", "11/03/2025"},
+                 {"9", "1.1", "2.2222", "14/03/2025"},     {"01", "0", "3", "14/03/2025"},
+                 {"01", "5", "2", "12/03/2025"},           {"55", "0.0003", "0", "14/03/2025"}};
+    db::Comando percurso = cx->preparar(QStringLiteral(
+        "EXECUTE PROCEDURE PREPROCESSA_MVGERAL('01', '000001', '0000', '2025-03-01', 'F', '00000001', "
+        "'01', '', 0, 'A')"));
+    int n = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(n);
+        ASSERT_NO_THROW(FGrava_MvGeral(*cx, sessao,
+                                       mov(QString::fromLatin1(c.tipo), QStringLiteral("F%1").arg(n++),
+                                           c.quant, c.custo, QString::fromLatin1(c.data))));
+        const Decimal estoqueGravado = estoque(), medioGravado = precoMedio();
+        percurso.executar();
+        EXPECT_EQ(estoqueGravado, estoque());
+        EXPECT_EQ(medioGravado, precoMedio());
+    }
+    EXPECT_EQ(estoque(), D("-22.6502"));
 }
 
 // A backdated write that reprocesses 16,000 later rows lasts a few hundred milliseconds: it runs
