@@ -126,6 +126,9 @@ DONOS_TABELAS.update(dict.fromkeys(("SOL_PROD_IND_C", "SOL_PROD_IND_I"), "pdv"))
 # boleto layouts and the projects are the order entry's and invoicing's.
 # The monthly fiscal file: the branches' fiscal printers and the invalidated NF-e ranges it lists.
 DONOS_TABELAS.update(dict.fromkeys(("PDVFISC", "INUTILIZACAONFE"), "fiscal/sintegra"))
+# The fiscal-printer records kept by hand and the Z reductions of the mapa resumo.
+DONOS_TABELAS.update(dict.fromkeys(("SINTEGRA60M", "SINTEGRA60A", "SINTEGRA60D", "SINTEGRA60I", "SINTEGRA60R",
+                                    "REDUCAOZ_C", "REDUCAOZ_I"), "fiscal/sintegra"))
 # A branch's NF-e certificate text and the authority's addresses per state: the NF-e configuration's.
 DONOS_TABELAS.update(dict.fromkeys(("NFECERT", "ENDERECOSNFE"), "nfe"))
 DONOS_TABELAS.update(dict.fromkeys(("NFSAIDC", "NFSAIDI", "CTPERMU", "BAIXANF", "CADBOLC", "PROJETOC"), "billing"))

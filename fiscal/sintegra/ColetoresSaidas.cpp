@@ -1,5 +1,6 @@
 #include "fiscal/sintegra/ColetoresSaidas.h"
 
+#include "fiscal/sintegra/ColetaECF.h"
 #include "fiscal/sintegra/Inventario.h"
 #include "fiscal/sintegra/Registros88.h"
 
@@ -7,6 +8,7 @@ namespace sintegra {
 
 void PInstalaColetoresSaidas(Coletores &c)
 {
+    c.ECF = PVerificaECF;
     c.Inventario = PGeraInventario;
     c.InventarioSAPI = PGeraInventarioSAPI;
     c.InventarioGAM = PGeraInventarioGAM;
