@@ -455,6 +455,8 @@ TABELAS_PERMITIDAS = {
 # The monthly fiscal file's gatherers of outputs, fiscal printers, inventories and records 88 read the period's
 # documents as they stand, one statement per list, invoice or day.
 TABELAS_PERMITIDAS.update({
+    ("fiscal/sintegra/ColetaECF.cpp", "PRODUTO"): "the monthly fiscal file: the coupon items of the month with "
+        "their product's kind (a service), one statement",
     ("fiscal/sintegra/Inventario.cpp", "PRODUTO"): "the monthly fiscal file: the products' codes, descriptions and "
         "units listed in the inventories, in code order, one statement",
     ("fiscal/sintegra/Registros88.cpp", "PRODUTO"): "the monthly fiscal file: the bar codes of the products the "
