@@ -457,6 +457,22 @@ TABELAS_PERMITIDAS = {
 TABELAS_PERMITIDAS.update({
     ("fiscal/sintegra/ColetaECF.cpp", "PRODUTO"): "the monthly fiscal file: the coupon items of the month with "
         "their product's kind (a service), one statement",
+    ("fiscal/sintegra/NotasSaida.cpp", "NFSAIDC"): "the monthly fiscal file: the invoices issued in the month, "
+        "one statement joined to their operation, client, city, order and NF-e state",
+    ("fiscal/sintegra/NotasSaida.cpp", "CDOPERC"): "the monthly fiscal file: the issued invoices' operation flags, "
+        "in the statement of the invoices",
+    ("fiscal/sintegra/NotasSaida.cpp", "CLIENTE"): "the monthly fiscal file: the addressee of each issued invoice, "
+        "in the statement of the invoices",
+    ("fiscal/sintegra/NotasSaida.cpp", "CIDADES"): "the monthly fiscal file: the addressee's city, in the statement "
+        "of the invoices",
+    ("fiscal/sintegra/NotasSaida.cpp", "PEDIDOC"): "the monthly fiscal file: whether an invoice was made from a "
+        "coupon sale's order, in the statement of the invoices",
+    ("fiscal/sintegra/NotasSaida.cpp", "ESTADOS"): "the monthly fiscal file: the ICMS rate of the freight by the "
+        "addressee's state, read once per state",
+    ("fiscal/sintegra/RestituicaoST.cpp", "PRODUTO"): "the monthly fiscal file: a refunded product's purchase items "
+        "with its substitution margin, one statement",
+    ("fiscal/sintegra/RestituicaoST.cpp", "FORNECE"): "the monthly fiscal file: the CNPJ of each purchase of a "
+        "refunded product, in the statement of its purchases",
     ("fiscal/sintegra/Inventario.cpp", "PRODUTO"): "the monthly fiscal file: the products' codes, descriptions and "
         "units listed in the inventories, in code order, one statement",
     ("fiscal/sintegra/Registros88.cpp", "PRODUTO"): "the monthly fiscal file: the bar codes of the products the "

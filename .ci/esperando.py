@@ -36,8 +36,6 @@ def _rotinas(cabecalho, nomes, razao):
 # linked, "header.h Routine" for a routine nobody calls.
 ESPERANDO = {
     # files not linked
-    # the monthly fiscal file: the CFOP and numbering checks of the issued invoices, called by their gatherer
-    "fiscal/sintegra/Checagens.cpp": "145",
     "station/DadosPosto.cpp": "148",
     # a branch's NF-e certificate and its state's addresses: the configuration form of the NF-e menu
     "nfe/transmissao/ConfiguracaoNFe.cpp": "125",
@@ -112,14 +110,8 @@ ESPERANDO = {
                "FSaldoContabilAnterior",
                "no issue yet: the chart-of-accounts helpers for the accounting registers and reports; the "
                "entry's accounting reads its accounts by reduced code"),
-    # the monthly fiscal file: the adders and look-ups the gatherers of entries (144) and outputs (145) call
-    **_rotinas("fiscal/sintegra/Registros.h", "PAdicionaTipo50 PAdicionaTipo51 PAdicionaTipo53 PAdicionaTipo54 "
-               "PAdicionaTipo70 PAdicionaTipo88CGam PAdicionaTipo88DGam PAdicionaTipo88EGam PAdicionaTipo88SP03 "
-               "PAdicionaTipo88SP04", "144"),
-    **_rotinas("fiscal/sintegra/Registros.h", "PAdicionaTipo61 PAdicionaTipo61R", "145"),
-    **_rotinas("fiscal/sintegra/ConsultasSintegra.h", "PVerificaProduto PCodTabSefTanque FAliqICMSProduto", "144"),
-    **_rotinas("fiscal/sintegra/ConsultasSintegra.h", "FAliqICMSFilial FCalcBaseICMSImportacao FAbreComplNf "
-               "PAbreItensNotaSaida FTotalItensNotaSaida", "145"),
+    # the monthly fiscal file: the adders the gatherers of entries and their transport documents call
+    **_rotinas("fiscal/sintegra/Registros.h", "PAdicionaTipo70 PAdicionaTipo88SP04", "144"),
     # the rest of the house
     **_rotinas("shell/db/ConsultasDocumentos.h", "FAbreProduto", "150"),
     # the report frame's client and product code fields, for the service list (C), contracts (B) and gifts (D)

@@ -197,12 +197,16 @@ std::vector<ItemNotaSaida> PAbreItensNotaSaida(db::Conexao &conexao, const shell
         QStringLiteral(
             "SELECT NFSAIDI.CODPROD, NFSAIDI.CODTRIBUT, NFSAIDI.QUANTIDADE, NFSAIDI.PRECOUNIT, "
             "NFSAIDI.QTDEUNIDPADRAO, NFSAIDI.TOTDESCITEM, NFSAIDI.DESCONTOVLR, NFSAIDI.DESCRATEADO, "
+            "NFSAIDI.CFOP, NFSAIDI.ALIQICM, NFSAIDI.BASEICM, NFSAIDI.ALIQIPI, NFSAIDI.VLRICMSSTNDEST, "
+            "NFSAIDI.VLRIPINDEST, NFSAIDI.VLRICMSST, NFSAIDI.VLRBASEICMSST, NFSAIDI.PERCBASESUBSTRIBSAIDA, "
+            "NFSAIDI.PERCICMSSUBSTRIBSAIDA, NFSAIDI.VLRICMS, "
             "CST.ISENTOOUTRAS, PRODUTO.SUBSTRIBSAIDA, PRODUTO.SUBSTRIB, PRODUTO.LUCROSUBSTRIB "
             "FROM NFSAIDC INNER JOIN NFSAIDI ON NFSAIDC.CODEMPRESA = NFSAIDI.CODEMPRESA "
             "AND NFSAIDC.NUMNF = NFSAIDI.NUMNF AND NFSAIDC.SERIE = NFSAIDI.SERIE "
             "LEFT JOIN CST ON NFSAIDI.CODTRIBUT = CST.CODTRIBUT "
             "LEFT JOIN PRODUTO ON NFSAIDI.CODPROD = PRODUTO.CODPROD "
-            "WHERE NFSAIDC.CODEMPRESA = :EMPRESA AND NFSAIDC.NUMNF = :NUMNF AND NFSAIDC.SERIE = :SERIE"),
+            "WHERE NFSAIDC.CODEMPRESA = :EMPRESA AND NFSAIDC.NUMNF = :NUMNF AND NFSAIDC.SERIE = :SERIE "
+            "ORDER BY NFSAIDI.CODPROD, NFSAIDI.CODGRADE"),
         {{QStringLiteral("EMPRESA"), sessao.CodEmpresaAtual},
          {QStringLiteral("NUMNF"), numNf},
          {QStringLiteral("SERIE"), serie}});
@@ -214,6 +218,18 @@ std::vector<ItemNotaSaida> PAbreItensNotaSaida(db::Conexao &conexao, const shell
         i.Quantidade = l.decimal(u"QUANTIDADE");
         i.PrecoUnit = l.decimal(u"PRECOUNIT");
         i.QtdeUnidPadrao = l.decimal(u"QTDEUNIDPADRAO");
+        i.CFOP = l.texto(u"CFOP");
+        i.AliqICM = l.decimal(u"ALIQICM");
+        i.BaseICM = l.decimal(u"BASEICM");
+        i.AliqIPI = l.decimal(u"ALIQIPI");
+        i.DescontoVlr = l.decimal(u"DESCONTOVLR");
+        i.VlrIcmsStNDest = l.decimal(u"VLRICMSSTNDEST");
+        i.VlrIpiNDest = l.decimal(u"VLRIPINDEST");
+        i.VlrIcmsSt = l.decimal(u"VLRICMSST");
+        i.VlrBaseIcmsSt = l.decimal(u"VLRBASEICMSST");
+        i.PercBaseSubsTribSaida = l.decimal(u"PERCBASESUBSTRIBSAIDA");
+        i.PercICMSSubsTribSaida = l.decimal(u"PERCICMSSUBSTRIBSAIDA");
+        i.VlrIcms = l.decimal(u"VLRICMS");
         PCalculaItemNotaSaida(i, l.decimal(u"TOTDESCITEM"), l.decimal(u"DESCONTOVLR"),
                               l.decimal(u"DESCRATEADO"));
         i.IsentoOutras = textoOuNulo(l, u"ISENTOOUTRAS");
@@ -227,16 +243,13 @@ std::vector<ItemNotaSaida> PAbreItensNotaSaida(db::Conexao &conexao, const shell
     return itens;
 }
 
-Decimal FTotalItensNotaSaida(db::Conexao &conexao, const shell::Sessao &sessao, const QString &numNf,
-                             const QString &serie)
+Decimal FTotalItensNotaSaida(const std::vector<ItemNotaSaida> &itens)
 {
-    const db::Resultado r = conexao.consultar(
-        QStringLiteral("SELECT SUM(QUANTIDADE * PRECOUNIT) AS TOTAL FROM NFSAIDI WHERE CODEMPRESA = :EMPRESA "
-                       "AND NUMNF = :NUMNF AND SERIE = :SERIE"),
-        {{QStringLiteral("EMPRESA"), sessao.CodEmpresaAtual},
-         {QStringLiteral("NUMNF"), numNf},
-         {QStringLiteral("SERIE"), serie}});
-    return r.vazio() || r.primeira().nulo(u"TOTAL") ? Decimal() : r.primeira().decimal(u"TOTAL");
+    Decimal total;
+    for (const ItemNotaSaida &i : itens) {
+        total += i.Quantidade * i.PrecoUnit;
+    }
+    return total;
 }
 
 std::optional<ProdutoTipo75> ConsultaTipo75Banco::produto(const QString &codigo)

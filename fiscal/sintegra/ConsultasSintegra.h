@@ -61,8 +61,11 @@ std::optional<ComplementoNota> FAbreComplNf(db::Conexao &conexao, const QString 
 // One item of an output invoice with the computed columns the outputs gatherer reads.
 struct ItemNotaSaida
 {
-    QString CodProd, CodTribut;
+    QString CodProd, CodTribut, CFOP;
     Decimal Quantidade, PrecoUnit, QtdeUnidPadrao;
+    // BaseICM is the share of the value that forms the ICMS base (100 = the whole).
+    Decimal AliqICM, BaseICM, AliqIPI, DescontoVlr, VlrIcmsStNDest, VlrIpiNDest, VlrIcmsSt, VlrBaseIcmsSt,
+        PercBaseSubsTribSaida, PercICMSSubsTribSaida, VlrIcms;
     Decimal PrecoUnidPadrao, TotDesc, Total;
     std::optional<QString> IsentoOutras, SubsTribSaida, Substrib;
     std::optional<Decimal> LucroSubstrib;
@@ -70,10 +73,11 @@ struct ItemNotaSaida
 // The price in the standard unit and the item's discount, from the stored columns.
 void PCalculaItemNotaSaida(ItemNotaSaida &item, const Decimal &totDescItem, const Decimal &descontoVlr,
                            const Decimal &descRateado);
+// An invoice's items by product and grade; empty when it has none.
 std::vector<ItemNotaSaida> PAbreItensNotaSaida(db::Conexao &conexao, const shell::Sessao &sessao,
                                                const QString &numNf, const QString &serie);
-Decimal FTotalItensNotaSaida(db::Conexao &conexao, const shell::Sessao &sessao, const QString &numNf,
-                             const QString &serie);
+// The items' Quantidade x PrecoUnit summed, 0 without items.
+Decimal FTotalItensNotaSaida(const std::vector<ItemNotaSaida> &itens);
 
 // Record 75's look-ups on the database (products with their fiscal class).
 class ConsultaTipo75Banco : public IConsultaTipo75

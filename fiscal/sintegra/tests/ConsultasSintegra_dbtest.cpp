@@ -113,8 +113,8 @@ TEST(ConsultasSintegraBanco, ConsultasDosColetores)
         S("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, ESTADO) VALUES ('01', 'XX') MATCHING (CODEMPRESA)"));
     EXPECT_EQ(FAliqICMSFilial(*cx, sessao("01")), Decimal(0)) << "a state without its row";
     EXPECT_FALSE(FAbreComplNf(*cx, S("01"), S("000123"), S("1")).has_value());
-    EXPECT_EQ(FTotalItensNotaSaida(*cx, sessao("01"), S("000123"), S("1")), Decimal(0));
     EXPECT_TRUE(PAbreItensNotaSaida(*cx, sessao("01"), S("000123"), S("1")).empty());
+    EXPECT_EQ(FTotalItensNotaSaida({}), Decimal(0));
     ConsultaTipo75Banco c75(*cx);
     ASSERT_TRUE(c75.produto(S("000010")).has_value());
     EXPECT_EQ(c75.produto(S("000010"))->AliqICMSReg00, Decimal(25));
