@@ -212,12 +212,13 @@ public:
         m_c.antesDeConfirmar([&c = m_c, sessao = m_sessao, grades = std::move(*m_gradesAdiadas),
                               juntos = std::move(juntos), noFim = m_noFim]() mutable {
             if (noFim) {
-                noFim->numera(c);
+                noFim->numera(c, grades);
                 for (shell::MovimentoComFalha &j : juntos)
                     if (j.movimento.documento == noFim->provisorio())
                         j.movimento.documento = noFim->numero();
+            } else {
+                shell::PTravaGrades(c, grades);
             }
-            shell::PTravaGrades(c, grades);
             shell::gravaMvGeralEmBloco(c, sessao, juntos);
         });
         m_gradesAdiadas.reset();

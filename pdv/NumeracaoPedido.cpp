@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace pdv {
@@ -52,7 +53,7 @@ std::int64_t proximoPreVenda(db::Conexao &c, const QString &filial)
 // A late numbering (NumeracaoNoFim) adds its inputs and, after the row is written, the statements that
 // renumber the rows left under the provisional key: all in the one round trip that holds the row.
 QString blocoNPDV(const QString &entradas = {}, const QString &declaracoes = {},
-                  const QString &renumeracao = {})
+                  const QString &renumeracao = {}, const QString &saidas = {})
 {
     static const QString bloco = QStringLiteral(
         "EXECUTE BLOCK (PCODEMPRESA VARCHAR(2) = :PCODEMPRESA, PTIPOPEDIDO VARCHAR(2) = :PTIPOPEDIDO, "
@@ -134,12 +135,16 @@ QString blocoNPDV(const QString &entradas = {}, const QString &declaracoes = {},
     b.replace(QStringLiteral("DECLARE VARIABLE VEZ BIGINT;\n"),
               QStringLiteral("DECLARE VARIABLE VEZ BIGINT;\n") + declaracoes);
     b.replace(QStringLiteral("  SUSPEND;\nEND"), renumeracao + QStringLiteral("  SUSPEND;\nEND"));
+    if (!saidas.isEmpty())
+        b.replace(QStringLiteral("FALHAS INTEGER) AS"),
+                  QStringLiteral("FALHAS INTEGER, ") + saidas + QStringLiteral(") AS"));
     return b;
 }
 
 std::int64_t pelaLinhaNPDVOuConflito(db::Conexao &c, const QString &filial, int tentativas,
                                      const QString &bloco,
-                                     const std::vector<std::pair<QString, db::Valor>> &extras)
+                                     const std::vector<std::pair<QString, db::Valor>> &extras,
+                                     const std::function<void(const db::Linha &)> &numerado)
 {
     const QString kMsgOutroUsuario =
         QStringLiteral("Atenção: Existe outro usuário atualizando a tabela MaxNPDV "
@@ -167,8 +172,11 @@ std::int64_t pelaLinhaNPDVOuConflito(db::Conexao &c, const QString &filial, int 
                     std::chrono::microseconds(1000 * std::min<std::int64_t>(adiante, 3)));
                 continue;
             }
-            if (!l.nulo(u"NUMERO"))
+            if (!l.nulo(u"NUMERO")) {
+                if (numerado)
+                    numerado(l);
                 return l.inteiro(u"NUMERO");
+            }
             const std::int64_t lido = db::paraInteiro(l.valor(u"LIDO"));
             // A late numbering renumbers its rows only with the number the block took.
             if (!extras.empty())
@@ -199,10 +207,11 @@ std::int64_t pelaLinhaNPDVOuConflito(db::Conexao &c, const QString &filial, int 
 // layer's own failure) aborts the numbering with the row's table named.
 std::int64_t pelaLinhaNPDV(db::Conexao &c, const QString &filial, int tentativas,
                            const QString &bloco = blocoNPDV(),
-                           const std::vector<std::pair<QString, db::Valor>> &extras = {})
+                           const std::vector<std::pair<QString, db::Valor>> &extras = {},
+                           const std::function<void(const db::Linha &)> &numerado = {})
 {
     try {
-        return pelaLinhaNPDVOuConflito(c, filial, tentativas, bloco, extras);
+        return pelaLinhaNPDVOuConflito(c, filial, tentativas, bloco, extras, numerado);
     } catch (const db::ErroUso &e) {
         throw shell::ErroNegocio(kMsgErroIncluirNPDV + e.mensagem() +
                                  QStringLiteral("\rFature novamente o pedido."));
@@ -310,7 +319,8 @@ void NumeracaoNoFim::movimento(const QString &empresa, const QString &codProd, c
         m_movimentos.push_back({empresa, codProd, codGrade, data});
 }
 
-void NumeracaoNoFim::numera(db::Conexao &conexao, int tentativas)
+void NumeracaoNoFim::numera(db::Conexao &conexao, const std::vector<shell::GradeATravar> &grades,
+                            int tentativas)
 {
     if (!ativa())
         throw db::ErroUso(QStringLiteral("NumeracaoNoFim: nenhuma chave provisória."));
@@ -416,9 +426,29 @@ void NumeracaoNoFim::numera(db::Conexao &conexao, int tentativas)
         "REPLACE(HISTORICO, :PPROVISORIO, RIGHT('00000000' || :NUMERO, 8)) WHERE NUMORD BETWEEN :PNUMORD AND "
         "LPAD(GEN_ID(G_NUMORD, 0), 12, '0') AND NUMDOCORIG = '55' || :PPROVISORIO;\n");
     prm.push_back({QStringLiteral("PNUMORD"), m_numOrd});
+    // The grades last, in the same round trip: the row is held from the block to the commit, and a
+    // round trip less there is one the other counters wait on less. More than a block holds are
+    // taken after it.
+    const bool gradesNoBloco = !grades.empty() && grades.size() <= shell::kGradesNoBloco;
+    QString saidas;
+    if (gradesNoBloco) {
+        const shell::TravaNoBloco trava = shell::FTravaNoBloco(grades);
+        entradas += QStringLiteral(", ") + trava.entradas;
+        renumera += trava.corpo;
+        saidas = trava.saidas;
+        prm.insert(prm.end(), trava.valores.begin(), trava.valores.end());
+        const std::int64_t numero =
+            pelaLinhaNPDV(conexao, m_filial, tentativas,
+                          blocoNPDV(entradas, declaracoes + trava.declaracoes, renumera, saidas), prm,
+                          [&](const db::Linha &l) { shell::PAnotaTravaNoBloco(conexao, grades, l); });
+        m_numero = shell::FZeroEsquerda(QString::number(numero), 8);
+        return;
+    }
     const std::int64_t numero =
         pelaLinhaNPDV(conexao, m_filial, tentativas, blocoNPDV(entradas, declaracoes, renumera), prm);
     m_numero = shell::FZeroEsquerda(QString::number(numero), 8);
+    if (!grades.empty())
+        shell::PTravaGrades(conexao, grades);
 }
 
 void PGaranteNPDV(db::Conexao &conexao, const QString &filial)

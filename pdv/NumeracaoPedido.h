@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/db/Conexao.h"
+#include "shell/estoque/MvGeral.h"
 
 #include <QDate>
 #include <QString>
@@ -62,7 +63,10 @@ public:
                    const QDate &data);
     // An audit row whose key holds the key.
     void auditoria(const QString &nomeTab, const QString &chave) { m_auditorias.push_back({nomeTab, chave}); }
-    void numera(db::Conexao &conexao, int tentativas = 200);
+    // With the grades its ledger rows will move: they are locked in the same round trip, after the
+    // number (a sale takes the row before its grades).
+    void numera(db::Conexao &conexao, const std::vector<shell::GradeATravar> &grades = {},
+                int tentativas = 200);
     const QString &numero() const { return m_numero; }
 
 private:

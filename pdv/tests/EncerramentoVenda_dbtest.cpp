@@ -6,6 +6,7 @@
 #include "pdv/tests/support/BaseEncerramento.h"
 #include "pdv/tests/support/ChaveProvisoria.h"
 #include "shell/db/Medidas.h"
+#include "shell/estoque/MvGeral.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/Respondendo.h"
@@ -400,6 +401,46 @@ TEST_F(ServicoEncerramentoTest, FalhaDesfazTudo)
     }
 }
 
+// A cash sale numbered at the end locks its grades in the number's own round trip, up to the most a
+// block takes; a sale of more products takes them right after it: both close with the number on
+// every ledger row and the stock of each product moved once.
+TEST_F(ServicoEncerramentoTest, NumeroNoFimComAsGradesNoMesmoBlocoOuDepois)
+{
+    for (const int produtos : {int(shell::kGradesNoBloco), int(shell::kGradesNoBloco) + 1}) {
+        SCOPED_TRACE(produtos);
+        exec(S("DELETE FROM MVGERAL"));
+        exec(S("UPDATE COMPPROD SET ESTOQUE = 0"));
+        PedidoAEncerrar p = teste::pedidoAEncerrar("001");
+        for (int k = 0; k < produtos; ++k) {
+            const QByteArray cod = QStringLiteral("%1").arg(200 + k, 6, 10, QLatin1Char('0')).toLatin1();
+            if (linhas(("SELECT 1 FROM PRODUTO WHERE CODPROD = '" + cod + "'").constData()).isEmpty())
+                produto(cod.constData());
+            p.pedido.itens.push_back(itemPedido(cod.constData(), "1"));
+        }
+        p.pedido.totalGeral = Decimal(10) * Decimal(produtos);
+        p.turno = {S("000123"), S("02")};
+        PagamentoEncerramento pg;
+        pg.totalGeral = pg.totalVenda = pg.totalDinheiro = pg.valorPago = p.pedido.totalGeral;
+        pg.pagamentoAVista = true;
+        pg.codCliente = S("00000007");
+        std::vector<db::PassoGravado> passos;
+        db::gravaPassos(*cx, &passos);
+        const ResultadoFechamento r = fecha(pg, p);
+        db::gravaPassos(*cx, nullptr);
+        ASSERT_TRUE(r.gravado) << r.texto.toStdString();
+        const auto bloco = std::find_if(passos.begin(), passos.end(), [](const db::PassoGravado &k) {
+            return k.sql.contains("UPDATE NPDV SET NUMEROPDV = :NUMERO");
+        });
+        ASSERT_NE(bloco, passos.end());
+        EXPECT_EQ(bloco->sql.contains("PTRAVA_COMPPROD"), produtos <= int(shell::kGradesNoBloco));
+        EXPECT_EQ(std::next(bloco)->sql.contains("PTRAVA_COMPPROD"), produtos > int(shell::kGradesNoBloco));
+        EXPECT_EQ(linhas("SELECT DISTINCT DOCUMENTO FROM MVGERAL"), QStringList{r.numero});
+        EXPECT_EQ(linhas("SELECT COUNT(*) FROM MVGERAL"), QStringList{QString::number(produtos)});
+        EXPECT_EQ(linhas("SELECT DISTINCT ESTOQUE FROM COMPPROD WHERE CODPROD >= '000200'"),
+                  QStringList{S("-1.0000")});
+    }
+}
+
 // A cash sale takes its number from the branch's row in its last step: written under a
 // provisional key, every row that carried it (order, items, closing record, delivery log, ledger,
 // audit, the cash entries of the change and of the cash) holds the number once committed, and none
@@ -427,12 +468,17 @@ TEST_F(ServicoEncerramentoTest, NumeroTomadoNoFimChegaATodasAsLinhas)
     }));
     EXPECT_EQ(teste::colunasCom(*cx, provisoria), QStringList{});
     EXPECT_TRUE(teste::colunasCom(*cx, S("00000042")).contains(S("MOVIMEN.HISTORICO")));
-    // The row is taken once, after every write of the sale but its grades' lock and its ledger rows.
+    // The row is taken once, after every write of the sale but its ledger rows, and the grades are
+    // locked in the same round trip, after it.
     const auto commit = std::find_if(passos.begin(), passos.end(), [](const db::PassoGravado &k) {
         return k.tipo == db::PassoGravado::Tipo::Confirmacao;
     });
-    ASSERT_GE(commit - passos.begin(), 3);
-    EXPECT_TRUE(std::prev(commit, 3)->sql.contains("UPDATE NPDV SET NUMEROPDV = :NUMERO"));
+    ASSERT_GE(commit - passos.begin(), 2);
+    const QByteArray &bloco = std::prev(commit, 2)->sql;
+    EXPECT_TRUE(bloco.contains("UPDATE NPDV SET NUMEROPDV = :NUMERO"));
+    EXPECT_GT(bloco.indexOf("EXECUTE PROCEDURE PTRAVA_COMPPROD"),
+              bloco.indexOf("UPDATE NPDV SET NUMEROPDV = :NUMERO"));
+    EXPECT_TRUE(std::prev(commit)->sql.contains("PGRAVA_MVGERAL_ESPELHO"));
     EXPECT_EQ(std::count_if(passos.begin(), passos.end(),
                             [](const db::PassoGravado &k) { return k.sql.contains("FROM NPDV"); }),
               1);

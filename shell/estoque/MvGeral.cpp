@@ -102,9 +102,9 @@ constexpr int kConflitosNoServidor = 20;
 QString declaracoesTrava()
 {
     return QStringLiteral("DECLARE VARIABLE TRAVADA SMALLINT;\n"
-                          "DECLARE VARIABLE VERSAO BIGINT;\n"
-                          "DECLARE VARIABLE AGORA BIGINT;\n"
-                          "DECLARE VARIABLE CONFLITOS INTEGER = 0;\n");
+                          "DECLARE VARIABLE VERSAOANTES BIGINT;\n"
+                          "DECLARE VARIABLE VERSAOAGORA BIGINT;\n"
+                          "DECLARE VARIABLE CONFLITOSTRAVA INTEGER = 0;\n");
 }
 
 // A grade's lock taken in the server. A holder's commit ends the wait in an update conflict; the
@@ -116,22 +116,23 @@ QString travaNoServidor(const QString &prod, const QString &empresa, const QStri
     const QString linha =
         QStringLiteral("FROM COMPPROD WHERE CODPROD = %1 AND CODEMPRESA = %2 AND CODGRADE = %3")
             .arg(prod, empresa, grade);
-    return QStringLiteral("  TRAVADA = 0;\n"
-                          "  WHILE (TRAVADA = 0) DO\n"
-                          "  BEGIN\n"
-                          "    VERSAO = NULL;\n"
-                          "    SELECT RDB$RECORD_VERSION %1 INTO :VERSAO;\n"
-                          "    EXECUTE PROCEDURE PTRAVA_COMPPROD(%2, %3, %4);\n"
-                          "    TRAVADA = 1;\n"
-                          "    WHEN GDSCODE deadlock, GDSCODE update_conflict DO\n"
-                          "    BEGIN\n"
-                          "      AGORA = NULL;\n"
-                          "      SELECT RDB$RECORD_VERSION %1 INTO :AGORA;\n"
-                          "      CONFLITOS = CONFLITOS + 1;\n"
-                          "      IF (AGORA IS NOT DISTINCT FROM VERSAO OR CONFLITOS > %5) THEN\n"
-                          "        EXCEPTION;\n"
-                          "    END\n"
-                          "  END\n")
+    return QStringLiteral(
+               "  TRAVADA = 0;\n"
+               "  WHILE (TRAVADA = 0) DO\n"
+               "  BEGIN\n"
+               "    VERSAOANTES = NULL;\n"
+               "    SELECT RDB$RECORD_VERSION %1 INTO :VERSAOANTES;\n"
+               "    EXECUTE PROCEDURE PTRAVA_COMPPROD(%2, %3, %4);\n"
+               "    TRAVADA = 1;\n"
+               "    WHEN GDSCODE deadlock, GDSCODE update_conflict DO\n"
+               "    BEGIN\n"
+               "      VERSAOAGORA = NULL;\n"
+               "      SELECT RDB$RECORD_VERSION %1 INTO :VERSAOAGORA;\n"
+               "      CONFLITOSTRAVA = CONFLITOSTRAVA + 1;\n"
+               "      IF (VERSAOAGORA IS NOT DISTINCT FROM VERSAOANTES OR CONFLITOSTRAVA > %5) THEN\n"
+               "        EXCEPTION;\n"
+               "    END\n"
+               "  END\n")
         .arg(linha, prod, empresa, grade, QString::number(kConflitosNoServidor));
 }
 
@@ -709,17 +710,14 @@ std::vector<GradeATravar> FGradesATravar(db::Conexao &conexao,
 
 namespace {
 
-// Several grades locked in one round trip, in their order, each with the stock and description it
-// has once locked: a writer holding a number other counters wait on takes them all at once. A
-// conflict (the holder of one of them committed) asks for them all again: those already taken are
-// this transaction's own.
-void travaVarias(db::Conexao &conexao, ComandosMvGeral &cmds, std::span<const GradeATravar> grades,
-                 int conflitosPorGrade)
+// The lock of several grades as a piece of a block, its names starting with `prefixo`: each grade's
+// inputs, the statements that take it and read its description and stock, and the outputs.
+TravaNoBloco pedacoTrava(std::span<const GradeATravar> grades, const QString &prefixo)
 {
     QStringList entradas, saidas, corpo;
-    std::vector<std::pair<QString, db::Valor>> valores;
+    TravaNoBloco t;
     for (size_t k = 0; k < grades.size(); ++k) {
-        const QString n = QString::number(k);
+        const QString n = prefixo + QString::number(k);
         entradas
             << QStringLiteral("P%1 VARCHAR(6) = :P%1, E%1 VARCHAR(2) = :E%1, G%1 VARCHAR(4) = :G%1").arg(n);
         saidas << QStringLiteral("D%1 VARCHAR(60), S%1 NUMERIC(18,4)").arg(n);
@@ -731,24 +729,44 @@ void travaVarias(db::Conexao &conexao, ComandosMvGeral &cmds, std::span<const Gr
                                     "      AND C.CODEMPRESA = :E%1\n"
                                     "    INTO :D%1, :S%1;\n")
                          .arg(n);
-        valores.push_back({u'P' + n, grades[k].codProd});
-        valores.push_back({u'E' + n, grades[k].codEmpresa});
-        valores.push_back({u'G' + n, grades[k].codGrade});
+        t.valores.push_back({u'P' + n, grades[k].codProd});
+        t.valores.push_back({u'E' + n, grades[k].codEmpresa});
+        t.valores.push_back({u'G' + n, grades[k].codGrade});
     }
+    t.entradas = entradas.join(QStringLiteral(", "));
+    t.saidas = saidas.join(QStringLiteral(", "));
+    t.declaracoes = declaracoesTrava();
+    t.corpo = corpo.join(QString());
+    return t;
+}
+
+void anotaTravadas(ComandosMvGeral &cmds, std::span<const GradeATravar> grades, const db::Linha &l,
+                   const QString &prefixo)
+{
+    for (size_t k = 0; k < grades.size(); ++k) {
+        const GradeATravar &g = grades[k];
+        const QString n = prefixo + QString::number(k);
+        anotaVisto(cmds, chaveGrade(g.codEmpresa, g.codProd, g.codGrade), g.codProd,
+                   db::paraTexto(l.valor(u'D' + n)), l.valor(u'S' + n));
+    }
+}
+
+// Several grades locked in one round trip, in their order, each with the stock and description it
+// has once locked: a writer holding a number other counters wait on takes them all at once. A
+// conflict the server hands back asks for them all again: those already taken are this
+// transaction's own.
+void travaVarias(db::Conexao &conexao, ComandosMvGeral &cmds, std::span<const GradeATravar> grades,
+                 int conflitosPorGrade)
+{
+    const TravaNoBloco t = pedacoTrava(grades, QString());
     const QString sql = QStringLiteral("EXECUTE BLOCK (%1) RETURNS (%2) AS\n%3BEGIN\n%4  SUSPEND;\nEND")
-                            .arg(entradas.join(QStringLiteral(", ")), saidas.join(QStringLiteral(", ")),
-                                 declaracoesTrava(), corpo.join(QString()));
+                            .arg(t.entradas, t.saidas, t.declaracoes, t.corpo);
     const int limite = conflitosPorGrade * int(grades.size());
     for (int conflitos = 0;; ++conflitos) {
         try {
-            const db::Resultado r = conexao.consultarComPresentes(sql, valores);
+            const db::Resultado r = conexao.consultarComPresentes(sql, t.valores);
             if (!r.vazio())
-                for (size_t k = 0; k < grades.size(); ++k) {
-                    const GradeATravar &g = grades[k];
-                    const QString n = QString::number(k);
-                    anotaVisto(cmds, chaveGrade(g.codEmpresa, g.codProd, g.codGrade), g.codProd,
-                               db::paraTexto(r.primeira().valor(u'D' + n)), r.primeira().valor(u'S' + n));
-                }
+                anotaTravadas(cmds, grades, r.primeira(), QString());
             return;
         } catch (const db::ErroDeadlock &e) {
             if (!db::conflitoDeAtualizacao(e) || conflitos >= limite)
@@ -766,7 +784,7 @@ void PTravaGrades(db::Conexao &conexao, const std::vector<GradeATravar> &grades)
     ComandosMvGeral &cmds = comandos(conexao);
     if (grades.size() > 1) {
         // In blocks of a few dozen: the engine's messages have a size limit.
-        constexpr size_t kPorBloco = 32;
+        constexpr size_t kPorBloco = kGradesNoBloco;
         for (size_t inicio = 0; inicio < grades.size(); inicio += kPorBloco)
             travaVarias(conexao, cmds,
                         std::span(grades).subspan(inicio, std::min(kPorBloco, grades.size() - inicio)),
@@ -797,6 +815,18 @@ void PTravaGrades(db::Conexao &conexao, const std::vector<GradeATravar> &grades)
 void PTravaGradesEmOrdem(db::Conexao &conexao, const std::vector<MovimentoEstoque> &movimentos)
 {
     PTravaGrades(conexao, FGradesATravar(conexao, movimentos));
+}
+
+TravaNoBloco FTravaNoBloco(const std::vector<GradeATravar> &grades)
+{
+    if (grades.size() > kGradesNoBloco)
+        throw db::ErroUso(QStringLiteral("FTravaNoBloco: mais de %1 grades.").arg(kGradesNoBloco));
+    return pedacoTrava(grades, QStringLiteral("TG"));
+}
+
+void PAnotaTravaNoBloco(db::Conexao &conexao, const std::vector<GradeATravar> &grades, const db::Linha &linha)
+{
+    anotaTravadas(comandos(conexao), grades, linha, QStringLiteral("TG"));
 }
 
 // --- Stock mirror ---

@@ -82,6 +82,20 @@ struct GradeATravar
 std::vector<GradeATravar> FGradesATravar(db::Conexao &conexao,
                                          const std::vector<MovimentoEstoque> &movimentos);
 void PTravaGrades(db::Conexao &conexao, const std::vector<GradeATravar> &grades);
+// PTravaGrades as a piece of another writer's EXECUTE BLOCK, for one that holds a row the other
+// counters wait on and takes the grades in the same round trip: its inputs (names starting with
+// "TG" and the grade's place), declarations, statements and outputs (the grades' description and
+// stock), and the values of the inputs. At most kGradesNoBloco grades; PAnotaTravaNoBloco notes
+// the stock the block read as PTravaGrades does.
+constexpr size_t kGradesNoBloco = 32;
+struct TravaNoBloco
+{
+    QString entradas, declaracoes, corpo, saidas;
+    std::vector<std::pair<QString, db::Valor>> valores;
+};
+TravaNoBloco FTravaNoBloco(const std::vector<GradeATravar> &grades);
+void PAnotaTravaNoBloco(db::Conexao &conexao, const std::vector<GradeATravar> &grades,
+                        const db::Linha &linha);
 
 // The stock-mirror text (five lines, each ended by CR LF) and its digest: 32 upper-case hex
 // characters of the MD5 of the text in code page 1252. The quantity is written with three
