@@ -37,8 +37,6 @@ def _rotinas(cabecalho, nomes, razao):
 ESPERANDO = {
     # files not linked
     "station/DadosPosto.cpp": "148",
-    # a branch's NF-e certificate and its state's addresses: the configuration form of the NF-e menu
-    "nfe/transmissao/ConfiguracaoNFe.cpp": "125",
     # the report formulas' language: the generator's runs build and read its trees
     "reports/generator/expr/Construtor.cpp": "154",
     "reports/generator/expr/Expressao.cpp": "154",

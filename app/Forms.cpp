@@ -21,6 +21,7 @@
 #include "deliveries/ui/Registros.h"
 #include "fiscal/sintegra/ui/GeraSintegra.h"
 #include "nfe/envio/ui/TransmContNFe.h"
+#include "nfe/transmissao/ui/ConfiguracaoNFe.h"
 #include "nfe/transmissao/ui/InutilizacaoNFe.h"
 #include "pdv/ui/ControleReceituario.h"
 #include "pdv/ui/ImpressaoLaserTela.h"
@@ -164,6 +165,9 @@ void instalaForms()
             if (auto *f = qobject_cast<nfe::TFInutilizacaoNFe *>(w))
                 f->limpa();
         }};
+    // "&Configuração da NF-e" of the NF-e menu: the branches' certificates and the states' addresses.
+    shell::TMenuPrin::formsDoMenu()[QStringLiteral("ConfNFe")] =
+        cadastros::formDoMenu<nfe::TFConfiguracaoNFe>();
     // "&Digitação/Emissão de Nf": the order/NF entry.
     shell::TMenuPrin::formsDoMenu()[QStringLiteral("DigEmiNf")] =
         cadastros::formDoMenu<faturamento::TFDigEmNf>();

@@ -30,15 +30,12 @@ inline const QString kEsquemasSefaz = QStringLiteral(NFE_ESQUEMAS_TESTE "/nfe-PL
 class SefazLocal
 {
 public:
-    void liga(db::Conexao &conexao, const QString &pastaTrabalho, const QString &uf)
+    // configurado: the certificate and the addresses were given through the configuration form.
+    void liga(db::Conexao &conexao, const QString &pastaTrabalho, const QString &uf, bool configurado = false)
     {
         cxSefaz = &conexao;
-        conexao.executar(QStringLiteral("UPDATE ENDERECOSNFE SET URL = :BASE || SERVICO WHERE UF = :UF AND "
-                                        "TIPOAMBIENTE = '2' AND TIPOEMISSAO IN ('1', '4')"),
-                         {{QStringLiteral("BASE"), servidor.url(QString())}, {QStringLiteral("UF"), uf}});
-        conexao.executar(QStringLiteral(
-            "UPDATE OR INSERT INTO NFECERT (CODEMPRESA, TEXTOCERTIFICADO) VALUES ('01', "
-            "'nomeCertificado=cliente nomeCSP= proxyURL= proxyUsuario= proxySenha=') MATCHING (CODEMPRESA)"));
+        if (!configurado)
+            configura(conexao, uf);
         nfe::PEsqueceSenhaCertificado();
         fonte = [this, pastaTrabalho](const QString &codEmpresa) {
             nfe::ContextoNFe c = nfe::FContextoProgramaNFe(*cxSefaz, codEmpresa, pastaTrabalho);
@@ -59,6 +56,16 @@ public:
         danfe->desperta = [] {};
         portas = {adaptadores->xml.get(), adaptadores->assinatura.get(), adaptadores->transmissao.get(),
                   danfe.get()};
+    }
+    // The branch's certificate text and its state's homologation addresses pointed at the server, by SQL.
+    void configura(db::Conexao &conexao, const QString &uf)
+    {
+        conexao.executar(QStringLiteral("UPDATE ENDERECOSNFE SET URL = :BASE || SERVICO WHERE UF = :UF AND "
+                                        "TIPOAMBIENTE = '2' AND TIPOEMISSAO IN ('1', '4')"),
+                         {{QStringLiteral("BASE"), servidor.url(QString())}, {QStringLiteral("UF"), uf}});
+        conexao.executar(QStringLiteral(
+            "UPDATE OR INSERT INTO NFECERT (CODEMPRESA, TEXTOCERTIFICADO) VALUES ('01', "
+            "'nomeCertificado=cliente nomeCSP= proxyURL= proxyUsuario= proxySenha=') MATCHING (CODEMPRESA)"));
     }
     void desliga()
     {

@@ -4,7 +4,8 @@
 // closing previewed; then what a sale on terms needs: its operation, a payment term, a city, a client
 // and a cashier with a seller, who logs in, opens a shift for today, sells at the counter and prints
 // the order; then the branch set to issue NF-e, an order refused for what the registers lack, that
-// given in the registers, the order keyed with the oil registered above and invoiced: the invoice
+// given in the registers, the branch's certificate and its state's addresses given in the NF-e
+// configuration, the order keyed with the oil registered above and invoiced: the invoice
 // previewed and its NF-e sent through "Envio da NF-e" to the loopback authority, which authorises it.
 // With CORVANE_RASTRO_FOCO=1 the walk prints each field it passes, to find where it stops; with
 // CORVANE_OLHAR_TELA=1 (a real display) it rests a moment on each form it opens, to be looked at.
@@ -17,6 +18,7 @@
 #include "billing/faturamento/ui/Fatura.h"
 #include "dbupdate/BancoNovo.h"
 #include "nfe/envio/ui/EmissorNFe.h"
+#include "nfe/transmissao/ui/ConfiguracaoNFe.h"
 #include "printing/PrintFast.h"
 #include "printing/ui/TelaImp.h"
 #include "shell/nucleo/Globais.h"
@@ -35,6 +37,8 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -863,13 +867,76 @@ TEST_F(PrimeiroDiaTest, DoBancoNovoAoTurnoEncerrado)
         << falhas();
     mensagens.limpa();
 
+    // "Configuração da NF-e": the branch's certificate chosen among the A1 files of the certificate
+    // folder (the test's, where the menu gives the program's), and its state's homologation addresses
+    // of the normal emission typed over with the loopback authority's, from the keyboard.
+    teste::SefazLocal sefaz;
+    QDir certificados(pasta.filePath(S("certificados")));
+    ASSERT_TRUE(certificados.mkpath(S(".")));
+    {
+        QFile a1(certificados.filePath(S("cliente.pfx")));
+        ASSERT_TRUE(a1.open(QIODevice::WriteOnly));
+        a1.write("A1");
+    }
+    auto *conf = new nfe::TFConfiguracaoNFe(janela->dados().CnCorvane(), certificados.path());
+    janela->area()->addSubWindow(conf)->show();
+    janela->area()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(conf->parentWidget()));
+    QCoreApplication::processEvents();
+    olha();
+    tecla(Qt::Key_F2);
+    digita("01");
+    ASSERT_EQ(foco(), conf->NomeCertificado) << falhas();
+    // Enter on the blank name lists the folder's files; Enter in the list takes the one there.
+    teste::quandoModal([](QWidget *m) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m, Qt::Key_Return);
+    });
+    tecla(Qt::Key_Return);
+    // The dialog closed leaves the main window to be activated again, as the user's click would.
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    EXPECT_EQ(conf->NomeCertificado->text(), S("cliente.pfx")) << falhas();
+    ASSERT_EQ(foco(), conf->ProxyURL) << falhas();
+    tecla(Qt::Key_Return); // no proxy
+    tecla(Qt::Key_Return);
+    QTableWidget *enderecos = conf->GridEnderecos;
+    ASSERT_EQ(foco(), enderecos) << falhas();
+    const auto linhaDe = [enderecos](int i, int c) { return enderecos->item(i, c)->text(); };
+    for (int i = 0; i < enderecos->rowCount() && (linhaDe(enderecos->currentRow(), 1) != u"Homologação" ||
+                                                  linhaDe(enderecos->currentRow(), 2) != u"Normal");
+         ++i)
+        tecla(Qt::Key_Down);
+    olha();
+    for (int i = 0; i < 6; ++i) {
+        const QString servico = linhaDe(enderecos->currentRow(), 0);
+        tecla(Qt::Key_Return); // the address open to be corrected
+        ASSERT_NE(qobject_cast<QLineEdit *>(foco()), nullptr) << servico.toStdString();
+        tecla(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(foco(), sefaz.servidor.url(servico));
+        tecla(Qt::Key_Return); // confirmed, one row down
+    }
+    olha();
+    tecla(Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(falhas(), "");
+    EXPECT_EQ(
+        linhas("SELECT TEXTOCERTIFICADO FROM NFECERT"),
+        S("nomeCertificado=cliente.pfx nomeCSP= proxyURL= proxyUsuario= proxySenha= serieCertificado="));
+    EXPECT_EQ(conta(QString(S("SELECT COUNT(*) AS N FROM ENDERECOSNFE WHERE UF = 'MG' AND TIPOAMBIENTE = '2' "
+                              "AND TIPOEMISSAO = '1' AND URL = '%1' || SERVICO"))
+                        .arg(sefaz.servidor.url(QString()))
+                        .toUtf8()
+                        .constData()),
+              6);
+    fecha(conf);
+    mensagens.limpa();
+    // Back on the order entry, where the clerk left it.
+    janela->area()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(f->parentWidget()));
+    QCoreApplication::processEvents();
+
     // "&Faturar" (F6): the invoicing form on the order; Enter through it to its OK. The invoice is
     // printed to the preview, and its NF-e goes through "Envio da NF-e" to the loopback authority,
-    // which authorises it. The certificate and the authority's addresses are the NF-e
-    // configuration's, outside this program: the test's.
-    teste::SefazLocal sefaz;
+    // which authorises it with the certificate and the addresses given above.
     sefaz.tempoTotalMs = 20000;
-    sefaz.liga(*conexao, pasta.path(), S("MG"));
+    sefaz.liga(*conexao, pasta.path(), S("MG"), true);
     // The authority's answers as the fixture's, from this branch's state (31).
     const auto deMinas = [](const QJsonArray &respostas) {
         QJsonArray r;

@@ -124,6 +124,16 @@ std::optional<CertificadoNFe> FCertificadoNFe(db::Conexao &conexao, const QStrin
     return FLeTextoCertificadoNFe(r.primeira().texto(u"TEXTOCERTIFICADO"));
 }
 
+std::vector<std::pair<QString, CertificadoNFe>> FCertificadosNFe(db::Conexao &conexao)
+{
+    std::vector<std::pair<QString, CertificadoNFe>> lista;
+    for (const db::Linha &l : conexao.consultar(
+             QStringLiteral("SELECT CODEMPRESA, TEXTOCERTIFICADO FROM NFECERT ORDER BY CODEMPRESA")))
+        lista.emplace_back(l.texto(u"CODEMPRESA").trimmed(),
+                           FLeTextoCertificadoNFe(l.texto(u"TEXTOCERTIFICADO")));
+    return lista;
+}
+
 QStringList FCertificadosA1NFe(const QString &pastaCertificados)
 {
     if (pastaCertificados.isEmpty())

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -38,6 +39,9 @@ CertificadoNFe FLeTextoCertificadoNFe(const QString &texto);
 QString FTextoCertificadoNFe(const CertificadoNFe &c);
 // The branch's row of NFECERT; none when it has none.
 std::optional<CertificadoNFe> FCertificadoNFe(db::Conexao &conexao, const QString &codEmpresa);
+
+// Every branch's row of NFECERT, by branch.
+std::vector<std::pair<QString, CertificadoNFe>> FCertificadosNFe(db::Conexao &conexao);
 
 // The A1 files (.pfx, .p12) of the certificate folder, by name.
 QStringList FCertificadosA1NFe(const QString &pastaCertificados);

@@ -140,6 +140,7 @@ const std::vector<ItemMenu> g_arvore = {
     {"MenuNFe", "TrCtNFe", "&Transmissão NF-e em Contingência", "FTransmContNFe", ""},
     {"MenuNFe", "InutNFe", "&Inutilização de NF-e", "FInutilizacaoNFe", ""},
     {"MenuNFe", "StatNFe", "&Status do Serviço NF-e", "FStatusServicoNFe", ""},
+    {"MenuNFe", "ConfNFe", "&Configuração da NF-e", "FConfiguracaoNFe", ""},
     {"", "MenuNFSe", "NFS-&e", "", ""},
     {"MenuNFSe", "StatNFSe", "&Status NFS-e", "FStatusNFSe", ""},
 

@@ -131,6 +131,7 @@ const Esperado kFolhas[] = {
     {"NF-e", "TrCtNFe", "&Transmissão NF-e em Contingência", "FTransmContNFe", "", true, true},
     {"NF-e", "InutNFe", "&Inutilização de NF-e", "FInutilizacaoNFe", "", true, true},
     {"NF-e", "StatNFe", "&Status do Serviço NF-e", "FStatusServicoNFe", "", true, true},
+    {"NF-e", "ConfNFe", "&Configuração da NF-e", "FConfiguracaoNFe", "", true, true},
     {"NFS-e", "StatNFSe", "&Status NFS-e", "FStatusNFSe", "", true, true},
     {"Utilitários", "Config", "&Configurações Pdv", "Livre", "", false, false},
     {"Utilitários", "RepECF", "&Reprocessa ECF", "FReprocessaECF", "", false, false},
@@ -294,7 +295,7 @@ TEST(ArvoreMenu, AcessoTotalHabilitaTudoInclusiveOsOcultos)
         EXPECT_NE(l.FORM.compare(QLatin1String("livre"), Qt::CaseInsensitive), 0);
         ++linhas;
     }
-    EXPECT_EQ(linhas, 114 + 2 + 1 + 1 - 6); // six leaves are "livre"/"Livre"
+    EXPECT_EQ(linhas, 114 + 2 + 1 + 1 + 1 - 6); // six leaves are "livre"/"Livre"
 }
 
 TEST(ArvoreMenu, NiveisPorItemHabilitamFolhasESubmenus)
