@@ -15,6 +15,7 @@
 #include "purchases/importanfe/tests/NFeAssinada.h"
 #include "tests/support/CertificadosTeste.h"
 #include "tests/support/FotografiaBanco.h"
+#include "tests/support/LinhasTexto.h"
 
 #include <QFileInfo>
 
@@ -395,4 +396,33 @@ TEST_F(ImportacaoCompleta, SegundoOkDepoisDaRecusaFicaComOEmitente)
     }
     EXPECT_EQ(e->texto(S("CodFornec")),
               consulta("SELECT CODFORNEC FROM NFENTRC").primeira().texto(u"CODFORNEC"));
+}
+
+// The imported entry finalised with its books confirmed, its payables deferred to the finalisation: one
+// title and one movement of each duplicata (number, due date, 110,00), the items' costs in the branch's
+// product rows, FINALIZADO "S".
+TEST_F(ImportacaoCompleta, FinalizadaComAsDuplicatasComoPagar)
+{
+    cx->executar(S("UPDATE PARAFAT SET GERACONTASPAGARFINAL = 'S'"));
+    auto e = teste::entradaGravacao(teste::sessaoGravacao(), shell::ModoTela::Inclusao, "", "902");
+    e->defineTexto(S("CodFornec"), {});
+    ASSERT_EQ(importa(*e).toStdString(), "");
+    EXPECT_EQ(conta("DOCUPAG"), 0);
+    const compras::ResultadoFinalizacao livros = compras::FFinalizaEntrada(*cx, *e, {}, portas);
+    ASSERT_EQ(livros.destino, compras::DestinoFinalizacao::LivrosFiscais)
+        << livros.recusa.texto.toStdString();
+    const compras::ResultadoFinalizacao r =
+        compras::FConfirmaLivrosFiscais(*cx, *e, livros.livros, {}, portas);
+    ASSERT_FALSE(r.recusa.recusada()) << r.recusa.texto.toStdString();
+    EXPECT_EQ(consulta("SELECT FINALIZADO FROM NFENTRC").primeira().texto(u"FINALIZADO"), S("S"));
+    EXPECT_EQ(
+        teste::linhasTexto(
+            *cx, S("SELECT TRIM(D.CODDOCTO), D.DT_VENCIMENTO, D.VALORDOCTO, M.TIPOMOV, M.VALORMOV FROM "
+                   "DOCUPAG D JOIN MOVIPAG M ON M.CODDOCTO = D.CODDOCTO ORDER BY 1")),
+        QStringList({S("123/1|10/02/2011|110.0000|1|110.0000"), S("123/2|10/03/2011|110.0000|1|110.0000"),
+                     S("123/3|10/04/2011|110.0000|1|110.0000")}));
+    EXPECT_EQ(teste::linhasTexto(
+                  *cx, S("SELECT DISTINCT PRECOCUSTO FROM COMPPROD WHERE CODEMPRESA = '01' AND CODPROD "
+                         "BETWEEN '000301' AND '000305'")),
+              QStringList{S("75.0000")});
 }
