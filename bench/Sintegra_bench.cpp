@@ -2,6 +2,8 @@
 // 75), 125,000 to 500,000 rows; the time should grow with the rows (1x, 2x, 4x).
 #include "fiscal/sintegra/Gravador.h"
 
+#include <QFile>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -58,11 +60,16 @@ void BM_GravaSintegra(benchmark::State &state)
     sintegra::CabecalhoArquivo cab;
     cab.DataIni = QDate(2010, 3, 1);
     cab.DataFim = QDate(2010, 3, 31);
-    qsizetype bytes = 0;
+    // Handed to the device block by block, as the program writes its file; the disk is not timed.
+    QFile nulo(QStringLiteral("/dev/null"));
+    if (!nulo.open(QIODevice::WriteOnly)) {
+        state.SkipWithError("/dev/null");
+        return;
+    }
     for (auto _ : state) {
         sintegra::GravadorSintegra g(dm, cab, {});
-        bytes = g.gera().size();
-        benchmark::DoNotOptimize(bytes);
+        g.gera(nulo);
+        benchmark::DoNotOptimize(g.contadores());
     }
     state.SetComplexityN(state.range(0));
     state.counters["linhas_por_segundo"] =

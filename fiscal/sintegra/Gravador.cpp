@@ -6,10 +6,17 @@
 
 #include <QHash>
 #include <QSaveFile>
+#include <QScopeGuard>
+
+#include <span>
+#include <utility>
 
 namespace sintegra {
 
 namespace {
+
+// What the writer keeps before handing it to the file.
+constexpr qsizetype kBloco = 1 << 20;
 
 bool ehBrancoOuControle(QChar c)
 {
@@ -47,15 +54,45 @@ QString total8(int n)
     return QString::number(n).rightJustified(8, QLatin1Char('0')).right(8);
 }
 
-// Rows of a 60A/60D/60I table grouped by day and printer, each group in the table's index order.
-template <typename Linha> QHash<QString, std::vector<int>> porDiaEcf(const Tabela<Linha> &t)
+// Rows of a 60A/60D/60I table by day and printer, read alongside the 60M rows. Both tables are read
+// in their index order, which begins with the day and the printer, so one walk serves every 60M row
+// (asked in that order) without a look-up table.
+template <typename Linha> class PorDiaEcf
 {
-    QHash<QString, std::vector<int>> grupos;
-    for (int i : t.ordem()) {
-        grupos[juntaChave({t[i].DataEmissao, t[i].NumSerie})].push_back(i);
+public:
+    explicit PorDiaEcf(const Tabela<Linha> &t) : m_t(t), m_ordem(t.ordem()) {}
+
+    std::span<const int> linhas(const QString &dia, const QString &ecf)
+    {
+        if (!m_primeira && dia == m_dia && ecf == m_ecf) {
+            return {m_ordem.data() + m_inicio, m_fim - m_inicio};
+        }
+        m_primeira = false;
+        m_dia = dia;
+        m_ecf = ecf;
+        while (m_fim < m_ordem.size() && antes(m_t[m_ordem[m_fim]], dia, ecf)) {
+            ++m_fim;
+        }
+        m_inicio = m_fim;
+        while (m_fim < m_ordem.size() && m_t[m_ordem[m_fim]].DataEmissao == dia &&
+               m_t[m_ordem[m_fim]].NumSerie == ecf) {
+            ++m_fim;
+        }
+        return {m_ordem.data() + m_inicio, m_fim - m_inicio};
     }
-    return grupos;
-}
+
+private:
+    static bool antes(const Linha &l, const QString &dia, const QString &ecf)
+    {
+        return l.DataEmissao < dia || (l.DataEmissao == dia && l.NumSerie < ecf);
+    }
+
+    const Tabela<Linha> &m_t;
+    std::vector<int> m_ordem;
+    std::size_t m_inicio = 0, m_fim = 0;
+    QString m_dia, m_ecf;
+    bool m_primeira = true;
+};
 
 } // namespace
 
@@ -160,6 +197,9 @@ void GravadorSintegra::escreve(const QString &linha)
         m_saida.append("\r\n", 2);
     }
     m_primeira = false;
+    if (m_destino && m_saida.size() >= kBloco) {
+        descarrega();
+    }
     const qsizetype inicio = m_saida.size();
     m_saida.resize(inicio + linha.size());
     char *destino = m_saida.data() + inicio;
@@ -204,13 +244,39 @@ QString GravadorSintegra::linha11() const
 
 QByteArray GravadorSintegra::gera()
 {
-    m_saida.clear();
     const TDMSintegra &d = m_dados;
     const qsizetype linhas = d.Tipo50.tamanho() + d.Tipo51.tamanho() + d.Tipo53.tamanho() +
                              d.Tipo54.tamanho() + d.Tipo60M.tamanho() + d.Tipo60A.tamanho() +
                              d.Tipo60D.tamanho() + d.Tipo60I.tamanho() + d.Tipo61.tamanho() +
                              d.Tipo74.tamanho() + d.Tipo75.tamanho() + 4;
+    m_destino = nullptr;
+    m_saida.clear();
     m_saida.reserve(linhas * 128);
+    escreveTudo();
+    return std::exchange(m_saida, {});
+}
+
+void GravadorSintegra::gera(QIODevice &saida)
+{
+    m_destino = &saida;
+    m_saida.clear();
+    m_saida.reserve(kBloco + 1024);
+    const auto solta = qScopeGuard([this] { m_destino = nullptr; });
+    escreveTudo();
+    descarrega();
+}
+
+void GravadorSintegra::descarrega()
+{
+    if (m_destino->write(m_saida) != m_saida.size()) {
+        throw shell::ErroNegocio(QStringLiteral("Não foi possível gravar o arquivo:\r") +
+                                 m_destino->errorString());
+    }
+    m_saida.resize(0);
+}
+
+void GravadorSintegra::escreveTudo()
+{
     m_primeira = true;
     m_avisos.clear();
     m_contadores = Contadores{};
@@ -240,7 +306,6 @@ QByteArray GravadorSintegra::gera()
     grava88Ean();
     grava88Dv();
     grava90();
-    return m_saida;
 }
 
 void GravadorSintegra::grava50()
@@ -370,19 +435,16 @@ void GravadorSintegra::grava60()
     m_registro = QStringLiteral("60");
     m_contadores.Qtde60 = m.tamanho();
     passo(QStringLiteral("Gravando Registro 60"), m.tamanho());
-    const auto grupoA = porDiaEcf(m_dados.Tipo60A);
-    const auto grupoD = porDiaEcf(m_dados.Tipo60D);
-    const auto grupoI = porDiaEcf(m_dados.Tipo60I);
+    PorDiaEcf grupoA(m_dados.Tipo60A);
+    PorDiaEcf grupoD(m_dados.Tipo60D);
+    PorDiaEcf grupoI(m_dados.Tipo60I);
     // Each printer's grand total runs over its own days only.
     QHash<QString, Decimal> totalPorEcf;
     int feito = 0;
     for (int i : m.ordem()) {
         Registro60M &l = m[i];
         avanca(++feito, m.tamanho());
-        const QString chave = juntaChave({l.DataEmissao, l.NumSerie});
-        const std::vector<int> vazio;
-        const auto a = grupoA.constFind(chave);
-        const std::vector<int> &linhasA = a == grupoA.constEnd() ? vazio : *a;
+        const std::span<const int> linhasA = grupoA.linhas(l.DataEmissao, l.NumSerie);
         Decimal dia;
         for (int j : linhasA) {
             dia += shell::FArredonda(2, m_dados.Tipo60A[j].ValorTotal);
@@ -407,8 +469,7 @@ void GravadorSintegra::grava60()
         }
         if (m_opcoes.Gera60D) {
             m_registro = QStringLiteral("60D");
-            const auto d = grupoD.constFind(chave);
-            for (int j : d == grupoD.constEnd() ? vazio : *d) {
+            for (int j : grupoD.linhas(l.DataEmissao, l.NumSerie)) {
                 const Registro60D &x = m_dados.Tipo60D[j];
                 escreve(QStringLiteral("60D") + texto(x.DataEmissao, 8) + texto(x.NumSerie, 20) +
                         texto(x.CodProd, 14) + num(x.Quantidade, 13, 1000) + num(x.ValorTotal, 16, 100) +
@@ -419,8 +480,7 @@ void GravadorSintegra::grava60()
         }
         if (m_opcoes.Gera60I) {
             m_registro = QStringLiteral("60I");
-            const auto it = grupoI.constFind(chave);
-            for (int j : it == grupoI.constEnd() ? vazio : *it) {
+            for (int j : grupoI.linhas(l.DataEmissao, l.NumSerie)) {
                 const Registro60I &x = m_dados.Tipo60I[j];
                 escreve(QStringLiteral("60I") + texto(x.DataEmissao, 8) + texto(x.NumSerie, 20) + x.Modelo +
                         x.Cupom + x.Item + texto(x.CodProd, 14) + num(x.Quantidade, 13, 1000) +
@@ -719,18 +779,26 @@ void GravadorSintegra::grava90()
     escreve(segunda.leftJustified(125, QLatin1Char(' ')) + QStringLiteral("2"));
 }
 
-void PGravaArquivoSintegra(const QString &caminho, const QByteArray &conteudo)
+void PGravaArquivoSintegra(const QString &caminho, GravadorSintegra &gravador)
 {
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly)) {
         throw shell::ErroNegocio(
             QStringLiteral("Não foi possível criar o arquivo %1:\r%2").arg(caminho, arquivo.errorString()));
     }
-    if (arquivo.write(conteudo) != conteudo.size() || !arquivo.commit()) {
+    const auto falha = [&] {
         const QString erro = arquivo.errorString();
         arquivo.cancelWriting();
         throw shell::ErroNegocio(
             QStringLiteral("Não foi possível gravar o arquivo %1:\r%2").arg(caminho, erro));
+    };
+    try {
+        gravador.gera(arquivo);
+    } catch (const shell::ErroNegocio &) {
+        falha();
+    }
+    if (!arquivo.commit()) {
+        falha();
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
+
 #include <functional>
 #include <vector>
 
@@ -76,6 +78,9 @@ public:
     // The whole file. Throws shell::ErroConversao for a text the layout reads as a number or a date
     // that is none; the 60M rows get their day sum and grand total.
     QByteArray gera();
+    // The same file handed to `saida` a block at a time as it is written, so a large file is never
+    // whole in memory. Throws shell::ErroNegocio when the device refuses a block.
+    void gera(QIODevice &saida);
 
     const Contadores &contadores() const { return m_contadores; }
     // Values the layout cannot hold and characters written as "?"; each text once.
@@ -120,12 +125,16 @@ private:
     Contadores m_contadores;
     QStringList m_avisos;
     QString m_registro; // the record being written, named in the warnings
-    QByteArray m_saida;
+    void escreveTudo();
+    void descarrega();
+
+    QByteArray m_saida; // the block not handed over yet
+    QIODevice *m_destino = nullptr;
     bool m_primeira = true;
 };
 
-// Writes the bytes to a temporary file beside `caminho` and renames it on success; on failure nothing
+// Writes the file to a temporary file beside `caminho` and renames it on success; on failure nothing
 // is left under that name and shell::ErroNegocio names the file.
-void PGravaArquivoSintegra(const QString &caminho, const QByteArray &conteudo);
+void PGravaArquivoSintegra(const QString &caminho, GravadorSintegra &gravador);
 
 } // namespace sintegra

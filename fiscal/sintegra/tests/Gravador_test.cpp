@@ -4,6 +4,7 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -415,20 +416,59 @@ TEST(GravaArquivoSintegra, SubstituiSoNoFimENadaFicaQuandoFalha)
         ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
         antigo.write("antigo");
     }
-    PGravaArquivoSintegra(caminho, QByteArray("10novo"));
+    const QDate fim(2010, 3, 31);
+    TDMSintegra dm;
+    teste_sintegra::preencheFilial(dm, fim);
+    GravadorSintegra gravador(dm, teste_sintegra::cabecalho(fim), {});
+    const QByteArray esperado = GravadorSintegra(dm, teste_sintegra::cabecalho(fim), {}).gera();
+    PGravaArquivoSintegra(caminho, gravador);
     QFile f(caminho);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("10novo"));
+    EXPECT_EQ(f.readAll(), esperado);
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{"SINTEGRA.TXT"}) << "no temporary left";
 
     const QString semPasta = pasta.filePath(QStringLiteral("nao/existe/SINTEGRA.TXT"));
     try {
-        PGravaArquivoSintegra(semPasta, QByteArray("10"));
+        PGravaArquivoSintegra(semPasta, gravador);
         FAIL() << "a folder that does not exist must fail";
     } catch (const shell::ErroNegocio &e) {
         EXPECT_TRUE(e.texto().contains(semPasta)) << e.texto().toStdString();
     }
     EXPECT_FALSE(QFile::exists(semPasta));
+
+    // A text the layout cannot read as a number stops the file: the old one stays as it was.
+    teste_sintegra::preencheTudo(dm);
+    dm.Tipo88DV[0].Dt_Emissao = QStringLiteral("31/02/2010");
+    EXPECT_THROW(PGravaArquivoSintegra(caminho, gravador), shell::ErroConversao);
+    ASSERT_TRUE(f.seek(0));
+    EXPECT_EQ(f.readAll(), esperado);
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{"SINTEGRA.TXT"});
+}
+
+// A file of several blocks handed to the device as it is written is the file written whole, and a
+// device that refuses a block stops the writer.
+TEST(GravaArquivoSintegra, EmBlocosIgualAoArquivoInteiro)
+{
+    const QDate fim(2010, 3, 31);
+    TDMSintegra dm;
+    teste_sintegra::preencheFilial(dm, fim);
+    for (int i = 0; i < 20000; ++i) {
+        Registro75 r;
+        r.CodProd = QString::number(i).rightJustified(14, QLatin1Char('0'));
+        r.Descricao = QStringLiteral("GASOLINA COMUM");
+        dm.Tipo75.acrescenta(r);
+    }
+    const QByteArray inteiro = GravadorSintegra(dm, teste_sintegra::cabecalho(fim), {}).gera();
+    ASSERT_GT(inteiro.size(), 2 << 20);
+    QByteArray blocos;
+    QBuffer b(&blocos);
+    ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+    GravadorSintegra(dm, teste_sintegra::cabecalho(fim), {}).gera(b);
+    EXPECT_EQ(blocos.size(), inteiro.size());
+    EXPECT_TRUE(blocos == inteiro);
+
+    QBuffer fechado;
+    EXPECT_THROW(GravadorSintegra(dm, teste_sintegra::cabecalho(fim), {}).gera(fechado), shell::ErroNegocio);
 }
 
 } // namespace

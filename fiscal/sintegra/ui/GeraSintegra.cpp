@@ -702,9 +702,8 @@ void TFGeraSintegra::PGeraArquivo(const QString &arquivo)
         }
         Barra->repaint();
     });
-    const QByteArray conteudo = gravador.gera();
+    PGravaArquivoSintegra(arquivo, gravador);
     Painel1->clear();
-    PGravaArquivoSintegra(arquivo, conteudo);
     Status->setVisible(false);
     Painel0->setText(QStringLiteral("Arquivo Gerado..."));
     QApplication::restoreOverrideCursor();
