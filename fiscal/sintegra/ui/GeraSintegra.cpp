@@ -70,6 +70,8 @@ QButtonGroup *radios(QGroupBox *caixa, const char *nome, const QStringList &iten
     g->setObjectName(QString::fromLatin1(nome));
     QBoxLayout *l = colunas ? static_cast<QBoxLayout *>(new QHBoxLayout(caixa))
                             : static_cast<QBoxLayout *>(new QVBoxLayout(caixa));
+    l->setContentsMargins(8, 2, 8, 2);
+    l->setSpacing(2);
     for (int i = 0; i < itens.size(); ++i) {
         auto *r = new QRadioButton(itens[i], caixa);
         g->addButton(r, i);
@@ -110,7 +112,8 @@ QString pastaInicial()
     return pasta.isEmpty() ? QDir::homePath() : pasta;
 }
 
-void imprimeNoMotor(db::Conexao &conexao, const QStringList &mensagens)
+void imprimeNoMotor(db::Conexao &conexao, const QStringList &mensagens,
+                    const std::function<void(int)> &avanca)
 {
     const shell::Sessao s = shell::sessaoAtual();
     impressao::FExecutaRelatorioTexto(
@@ -127,8 +130,10 @@ void imprimeNoMotor(db::Conexao &conexao, const QStringList &mensagens)
             pf.HeaderData.ColHeader3 = QStringLiteral("MENSAGENS,0");
         },
         [&](impressao::TPrintFast &pf) {
+            int feitas = 0;
             for (const QString &m : mensagens) {
                 pf.PEscreve(m, 0, true);
+                avanca(++feitas);
             }
             pf.PEscreve(QString(120, QLatin1Char('=')), 0, true);
         });
@@ -241,6 +246,7 @@ TFGeraSintegra::TFGeraSintegra(QWidget *parent, db::Conexao *conexao)
     Registro60 = new QGroupBox(QStringLiteral(" Registro 60 do E.C.F. "), this);
     Registro60->setObjectName(QStringLiteral("Registro60"));
     auto *l60 = new QHBoxLayout(Registro60);
+    l60->setContentsMargins(8, 2, 8, 2);
     Reg60d = marca(Registro60, "Reg60d", QStringLiteral("60 D"), true);
     Reg60I = marca(Registro60, "Reg60I", QStringLiteral("60 I"), true);
     l60->addWidget(Reg60d);
@@ -325,7 +331,10 @@ TFGeraSintegra::TFGeraSintegra(QWidget *parent, db::Conexao *conexao)
     Barra->addWidget(Painel0, 1);
     Barra->addWidget(Painel1);
 
+    // Compact enough that every group (inventory ones included) fits under the main window's bars.
+    opcoes->setVerticalSpacing(2);
     auto *v = new QVBoxLayout(this);
+    v->setSpacing(4);
     v->addLayout(campos);
     v->addLayout(opcoes);
     v->addWidget(Status);
@@ -374,8 +383,9 @@ TFGeraSintegra::TFGeraSintegra(QWidget *parent, db::Conexao *conexao)
     DataEstoque->setEnabled(false);
     PDependentes();
     PLeConfiguracoes();
-    // Fits a 1366x768 screen under the main window's tool bar.
-    setMinimumSize(640, 560);
+    // The smallest size is the layout's, with whatever groups are shown: a fixed minimum below it
+    // squeezed the option groups to nothing.
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
 }
 
 TFGeraSintegra::~TFGeraSintegra() = default;
@@ -716,7 +726,11 @@ void TFGeraSintegra::PGeraArquivo(const QString &arquivo)
     shell::mostraAvisos(avisosArquivo);
     if (!m_dm->Mensagens().isEmpty()) {
         Painel0->setText(QStringLiteral("Foram encontradas divergências..."));
-        imprimeDivergencias()(cx, m_dm->Mensagens());
+        Status->setMaximum(static_cast<int>(m_dm->Mensagens().size()));
+        Status->setValue(0);
+        Status->setVisible(true);
+        imprimeDivergencias()(cx, m_dm->Mensagens(), [this](int feitas) { Status->setValue(feitas); });
+        Status->setVisible(false);
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }

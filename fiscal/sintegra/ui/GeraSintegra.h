@@ -58,7 +58,9 @@ public:
     using EscolheArquivo = std::function<QString(QWidget *pai, const QString &pastaInicial)>;
     static EscolheArquivo &escolheArquivo();
     // The warnings' printout; the engine's prompt by default. Tests replace it.
-    using ImprimeDivergencias = std::function<void(db::Conexao &, const QStringList &mensagens)>;
+    // `avanca` gets the count of lines printed so far (the form's gauge).
+    using ImprimeDivergencias = std::function<void(db::Conexao &, const QStringList &mensagens,
+                                                   const std::function<void(int)> &avanca)>;
     static ImprimeDivergencias &imprimeDivergencias();
 
     bool FValidaDataInicial();

@@ -1,12 +1,23 @@
 #include "fiscal/sintegra/ui/GeraSintegra.h"
+#include "printing/ConfiguracaoImpressao.h"
+#include "printing/PrintFast.h"
+#include "printing/ui/Preview.h"
+#include "printing/ui/RelatoriosTexto.h"
+#include "printing/ui/TelaImp.h"
 #include "shell/db/Conexao.h"
 #include "shell/texto/Funcoes.h"
 #include "tests/support/FormTeste.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
 
 using sintegra::TFGeraSintegra;
 
@@ -20,6 +31,7 @@ protected:
     int arquivosPedidos = 0;
     int impressoes = 0;
     QString arquivo;
+    TFGeraSintegra::ImprimeDivergencias motor; // the program's printout
 
     void SetUp() override
     {
@@ -35,13 +47,15 @@ protected:
             ++arquivosPedidos;
             return arquivo;
         };
-        TFGeraSintegra::imprimeDivergencias() = [this](db::Conexao &, const QStringList &) { ++impressoes; };
+        motor = TFGeraSintegra::imprimeDivergencias();
+        TFGeraSintegra::imprimeDivergencias() = [this](db::Conexao &, const QStringList &,
+                                                       const std::function<void(int)> &) { ++impressoes; };
         abre(new TFGeraSintegra);
     }
     void TearDown() override
     {
         TFGeraSintegra::escolheArquivo() = {};
-        TFGeraSintegra::imprimeDivergencias() = {};
+        TFGeraSintegra::imprimeDivergencias() = motor;
         FormTeste::TearDown();
     }
     void preencheValidos()
@@ -204,6 +218,119 @@ TEST_F(GeraSintegraTela, ColetorInstaladoRodaDepoisDaVerificacaoDasMaquinas)
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("\r\n60M20100320BE01"));
+}
+
+// The warnings a run collected go through the print prompt and the text engine: the heading of the
+// Part's printout, one line per warning, the closing rule; Cancelar in the prompt prints nothing.
+TEST_F(GeraSintegraTela, DivergenciasImpressasPeloMotor)
+{
+    TFGeraSintegra::imprimeDivergencias() = motor;
+    shell::globais().NomeFilialAtual = S("POSTO ESTRELA");
+    shell::globais().TituloSistema = S("CORVANE POSTO");
+    impressao::conexaoImpressao() = [this] { return conexao.get(); };
+    impressao::TelaImp();
+    QStringList previa;
+    int previas = 0;
+    const impressao::ApresentadorPreview anterior = impressao::defineApresentadorPreview(
+        [&](impressao::TPrintFast &pf, const impressao::DadosPreview &d) {
+            ++previas;
+            EXPECT_EQ(pf.PageWidth, 120);
+            previa = d.texto;
+        });
+    const QStringList avisos{S("NOTA FISCAL 000231 SERIE 1 EM DUPLICIDADE"), S("CFOP 5102 TROCADO POR 6102")};
+    sintegra::coletores().ECF = [&](db::Conexao &, const shell::Sessao &, const sintegra::OpcoesGeracao &,
+                                    sintegra::TDMSintegra &dm) {
+        for (const QString &a : avisos) {
+            dm.PAdicionaErro(a);
+        }
+    };
+    const struct
+    {
+        QPushButton *impressao::TTelaImp::*botao;
+        int previas;
+    } casos[] = {{&impressao::TTelaImp::BtCancelar, 0}, {&impressao::TTelaImp::BtVisualizar, 1}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.previas);
+        previas = 0;
+        previa.clear();
+        abre(new TFGeraSintegra);
+        preencheValidos();
+        form->ckECF->setChecked(true);
+        form->MostraMensagens->setChecked(true);
+        QTimer::singleShot(0, [b = c.botao] {
+            QTRY_VERIFY(impressao::TelaImp()->isVisible());
+            (impressao::TelaImp()->*b)->click();
+        });
+        EXPECT_TRUE(form->BtGerarClick());
+        EXPECT_EQ(previas, c.previas);
+    }
+    sintegra::coletores().ECF = {};
+    impressao::defineApresentadorPreview(anterior);
+    impressao::conexaoImpressao() = nullptr;
+    const QString texto = previa.join(u'\n');
+    EXPECT_TRUE(texto.contains(S("DIVERGÊNCIAS NA GERAÇÃO DO ARQUIVO SINTEGRA"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(S("POSTO ESTRELA")) || texto.contains(S("AUTO POSTO ESTRELA")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(S("EMISSAO: ") + QDate::currentDate().toString(S("dd/MM/yyyy"))));
+    EXPECT_TRUE(texto.contains(S("MENSAGENS")));
+    const int primeira = int(previa.indexOf(avisos[0]));
+    ASSERT_GE(primeira, 0) << texto.toStdString();
+    EXPECT_EQ(previa.value(primeira + 1), avisos[1]);
+    EXPECT_EQ(previa.value(primeira + 2), QString(120, u'='));
+}
+
+// With CORVANE_OLHAR_TELA=1 the run waits in real windows (the prompt, the preview) for a person: the
+// form is filled, a run with two warnings starts, and the test ends when every window is closed.
+TEST_F(GeraSintegraTela, OlharNaTela)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
+    TFGeraSintegra::imprimeDivergencias() = motor;
+    shell::globais().NomeFilialAtual = S("POSTO ESTRELA");
+    shell::globais().TituloSistema = S("CORVANE POSTO");
+    impressao::conexaoImpressao() = [this] { return conexao.get(); };
+    impressao::TelaImp();
+    impressao::instalaPreview();
+    sintegra::coletores().ECF = [](db::Conexao &, const shell::Sessao &, const sintegra::OpcoesGeracao &,
+                                   sintegra::TDMSintegra &dm) {
+        dm.PAdicionaErro(S("NOTA FISCAL 000231 SERIE 1 EM DUPLICIDADE"));
+        dm.PAdicionaErro(S("CFOP 5102 TROCADO POR 6102"));
+    };
+    preencheValidos();
+    form->ckECF->setChecked(true);
+    form->MostraMensagens->setChecked(true);
+    QTest::qWait(qEnvironmentVariableIntValue("CORVANE_OLHAR_ESPERA") > 0
+                     ? qEnvironmentVariableIntValue("CORVANE_OLHAR_ESPERA")
+                     : 3000);
+    form->BtGerarClick();
+    const auto nenhumaAberta = [] {
+        const QWidgetList janelas = QApplication::topLevelWidgets();
+        return std::none_of(janelas.begin(), janelas.end(), [](QWidget *w) { return w->isVisible(); });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(nenhumaAberta(), 120000);
+    sintegra::coletores().ECF = {};
+    impressao::defineApresentadorPreview({});
+    impressao::conexaoImpressao() = nullptr;
+}
+
+// At its smallest size, with every option group shown, no group is squeezed below what it needs.
+TEST_F(GeraSintegraTela, MenorTamanhoMostraTodosOsGrupos)
+{
+    form->ckECF->setChecked(true);
+    form->GeraInventario->setChecked(true);
+    form->EstAtualOuEmData->button(1)->setChecked(true);
+    form->rgPrecoInventario->button(1)->setChecked(true);
+    QCoreApplication::processEvents();
+    form->resize(form->minimumSize());
+    QCoreApplication::processEvents();
+    for (QGroupBox *g : form->findChildren<QGroupBox *>()) {
+        if (!g->isVisibleTo(form)) {
+            continue;
+        }
+        SCOPED_TRACE(g->title().toStdString());
+        EXPECT_GE(g->height(), g->minimumSizeHint().height());
+    }
+    EXPECT_LE(form->minimumSize().height(), 680) << "fits a 1366x768 screen under the main window's bars";
 }
 
 TEST_F(GeraSintegraTela, EscLimpaOuFecha)
