@@ -114,8 +114,8 @@ ESPERANDO = {
     **_rotinas("shell/db/ConsultasDocumentos.h", "FAbreProduto", "150"),
     # the report frame's client and product code fields, for the service list (C), contracts (B) and gifts (D)
     **_rotinas("reports/common/ui/RlBase.h", "criaCodigoCliente criaCodigoProduto", "149"),
-    **_rotinas("reports/common/Relatorio.h", "FRecusaOrdemDatas",
-               "no issue yet: the A style date order of the financial and stock report forms"),
+    # the report frame's A style, for the freight-letter form first
+    **_rotinas("reports/common/ui/RlBase.h", "defineEstiloA", "150"),
     # the cursor of the station data context's query slots, which the cash closing report reads
     **_rotinas("shell/db/QueryBdeDbExpress.h", "IsEmpty First Next RecordCount", "148"),
     **_rotinas("shell/db/Conexao.h", "caminhoArquivo",

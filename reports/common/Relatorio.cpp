@@ -33,6 +33,33 @@ QString FRecusaOrdemDatas(const QString &ini, const QString &fim)
     return {};
 }
 
+std::optional<QString> FDataEstiloA(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty() || t == QLatin1String("/  /")) {
+        return QString();
+    }
+    const QStringList partes = t.split(QLatin1Char('/'));
+    if (partes.size() != 3) {
+        return std::nullopt;
+    }
+    bool okD = false, okM = false, okA = false;
+    const int dia = partes[0].trimmed().toInt(&okD), mes = partes[1].trimmed().toInt(&okM);
+    const QString textoAno = partes[2].trimmed();
+    int ano = textoAno.toInt(&okA);
+    if (!okD || !okM || !okA || (textoAno.size() != 2 && textoAno.size() != 4)) {
+        return std::nullopt;
+    }
+    if (textoAno.size() == 2) {
+        ano += QDate::currentDate().year() / 100 * 100;
+    }
+    const QDate d(ano, mes, dia);
+    if (!d.isValid()) {
+        return std::nullopt;
+    }
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
 QString FProximoProcesso(const QString &atual)
 {
     static const QString base = QStringLiteral(" Processando");

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -40,6 +41,9 @@ QString FDataInicialPadrao(EstiloDatas estilo);
 QString FDataFinalPadrao(EstiloDatas estilo);
 // Style A: "A data final não pode ser inferior a data inicial !" when both are dates out of order.
 QString FRecusaOrdemDatas(const QString &ini, const QString &fim);
+// Style A: a typed date as the field then shows it, "dd/mm/yyyy" (a two-digit year in this century);
+// empty for a blank field; nothing when the text is no date.
+std::optional<QString> FDataEstiloA(const QString &texto);
 
 // " Processando" and 0..10 dots, one more each call, back to none after ten; other texts stay.
 QString FProximoProcesso(const QString &atual);

@@ -4,6 +4,8 @@
 #include "shell/db/Resultado.h"
 #include "tests/support/BancoTeste.h"
 
+#include <QDate>
+
 #include <gtest/gtest.h>
 
 using namespace relatorios;
@@ -47,6 +49,25 @@ TEST(RelatorioComum, DatasPadraoPorEstilo)
               S("A data final não pode ser inferior a data inicial !"));
     EXPECT_TRUE(FRecusaOrdemDatas(kDataVazia, S("01/01/2020")).isEmpty());
     EXPECT_TRUE(FRecusaOrdemDatas(S("01/01/2020"), S("01/01/2020")).isEmpty());
+}
+
+TEST(RelatorioComum, DataDigitadaNoEstiloA)
+{
+    const QString seculo = QString::number(QDate::currentDate().year() / 100);
+    const struct
+    {
+        const char *digitado;
+        std::optional<QString> fica;
+    } casos[] = {{"  /  /    ", QString()},
+                 {"05/03/2010", S("05/03/2010")},
+                 {"05/03/10  ", S("05/03/") + seculo + S("10")},
+                 {"5/3/2010", S("05/03/2010")},
+                 {"31/02/2010", std::nullopt},
+                 {"12/13/2010", std::nullopt},
+                 {"05/03/201 ", std::nullopt},
+                 {"ab/03/2010", std::nullopt}};
+    for (const auto &c : casos)
+        EXPECT_EQ(FDataEstiloA(S(c.digitado)), c.fica) << c.digitado;
 }
 
 TEST(RelatorioComum, ProcessoCicla)

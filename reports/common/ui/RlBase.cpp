@@ -203,14 +203,24 @@ TFRlBase::CampoCodigo &TFRlBase::criaCodigoProduto(const QString &nomeCodigo, co
     return criaCodigo(true, VarianteCodigo::D, nomeCodigo, nomeMostra);
 }
 
+void TFRlBase::defineEstiloA()
+{
+    m_estilo = EstiloDatas::A;
+    BtLimpar->setText(QStringLiteral("&Limpar"));
+    BtImprimir->setText(QStringLiteral("&Imprimir"));
+    Processo->setVisible(false);
+}
+
 void TFRlBase::adicionaPeriodo()
 {
+    const bool a = m_estilo == EstiloDatas::A;
     DataIni = new shell::EditorData(m_corpo);
-    DataIni->setObjectName(QStringLiteral("DataIni"));
+    DataIni->setObjectName(a ? QStringLiteral("EdInicio") : QStringLiteral("DataIni"));
     DataIni->setFixedWidth(100);
     DataFim = new shell::EditorData(m_corpo);
-    DataFim->setObjectName(QStringLiteral("DataFim"));
+    DataFim->setObjectName(a ? QStringLiteral("EdFim") : QStringLiteral("DataFim"));
     DataFim->setFixedWidth(100);
+    // (Their leaving reaches eventFilter through the form's filter on the application.)
     adicionaLinha(QStringLiteral("Período"), {DataIni, new QLabel(QStringLiteral("a"), m_corpo), DataFim});
 }
 
@@ -254,6 +264,18 @@ void TFRlBase::closeEvent(QCloseEvent *evento)
 
 bool TFRlBase::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // A style: a date is checked whenever it is left, however; a refused one takes the focus back.
+    if (m_estilo == EstiloDatas::A && evento->type() == QEvent::FocusOut && !m_conferindoData &&
+        (objeto == DataIni || objeto == DataFim) && isVisible() &&
+        static_cast<QFocusEvent *>(evento)->reason() != Qt::ActiveWindowFocusReason &&
+        static_cast<QFocusEvent *>(evento)->reason() != Qt::PopupFocusReason) {
+        m_conferindoData = true;
+        const bool aceita = objeto == DataIni ? DataIniExit2() : DataFimExit2();
+        m_conferindoData = false;
+        if (!aceita)
+            QTimer::singleShot(0, static_cast<QWidget *>(objeto),
+                               [w = static_cast<QWidget *>(objeto)] { w->setFocus(); });
+    }
     // Enter on an empty code drops its list down; Enter on a typed code passes over it.
     // (Not when the focus comes back from the closing list itself.)
     if (evento->type() == QEvent::FocusIn &&
@@ -292,6 +314,15 @@ bool TFRlBase::FDigitouDados() const
 
 void TFRlBase::PLimpaCampos()
 {
+    if (m_estilo == EstiloDatas::A) {
+        // Dates, codes and descriptions; the options stay.
+        for (QLineEdit *e : m_corpo->findChildren<QLineEdit *>())
+            if (!qobject_cast<QComboBox *>(e->parentWidget()))
+                e->clear();
+        if (DataIni)
+            DataIni->setFocus();
+        return;
+    }
     for (QLineEdit *e : m_corpo->findChildren<QLineEdit *>())
         if (!qobject_cast<QComboBox *>(e->parentWidget()))
             e->clear();
@@ -379,8 +410,28 @@ bool TFRlBase::CodigoExit2(CampoCodigo &c, bool pesquisa)
     return false;
 }
 
+namespace {
+
+// A style: the typed date rewritten, or "Data Inválida !" with its text left as it is.
+bool confereDataEstiloA(shell::EditorData *campo)
+{
+    if (campo->vazio())
+        return true;
+    const std::optional<QString> d = FDataEstiloA(campo->text());
+    if (!d) {
+        informa(QStringLiteral("Data Inválida !"));
+        return false;
+    }
+    campo->setText(*d);
+    return true;
+}
+
+} // namespace
+
 bool TFRlBase::DataIniExit2()
 {
+    if (m_estilo == EstiloDatas::A)
+        return confereDataEstiloA(DataIni);
     if (DataIni->vazio()) {
         DataIni->setText(FDataInicialPadrao(EstiloDatas::Quadro));
         return true;
@@ -390,6 +441,15 @@ bool TFRlBase::DataIniExit2()
 
 bool TFRlBase::DataFimExit2()
 {
+    if (m_estilo == EstiloDatas::A) {
+        if (!confereDataEstiloA(DataFim))
+            return false;
+        if (const QString recusa = FRecusaOrdemDatas(DataIni->text(), DataFim->text()); !recusa.isEmpty()) {
+            informa(recusa);
+            return false;
+        }
+        return true;
+    }
     if (DataFim->vazio()) {
         DataFim->setText(FDataFinalPadrao(EstiloDatas::Quadro));
         return true;
@@ -402,6 +462,13 @@ void TFRlBase::BtImprimirClick()
     if (m_executando || m_nivel == QLatin1String("0"))
         return;
     BtImprimir->setFocus();
+    if (m_estilo == EstiloDatas::A) {
+        // Written into the fields, so the period line shows them.
+        if (DataIni && DataIni->vazio())
+            DataIni->setText(FDataInicialPadrao(EstiloDatas::A));
+        if (DataFim && DataFim->vazio())
+            DataFim->setText(FDataFinalPadrao(EstiloDatas::A));
+    }
     for (const std::function<bool()> &checa : checagens())
         if (!checa())
             return;
@@ -440,7 +507,9 @@ void TFRlBase::BtImprimirClick()
     // A printer that did not open was told by the page's start (the printer set-up's message).
     if (m_desfecho == Desfecho::SemDados)
         informa(QString::fromUtf8(kMsgSemDados));
-    PLimpaCampos();
+    // The A style keeps the filters, defaulted dates included.
+    if (m_estilo != EstiloDatas::A)
+        PLimpaCampos();
 }
 
 bool TFRlBase::FTeclaEnter(int &tecla)
@@ -466,15 +535,22 @@ bool TFRlBase::FTeclaEnter(int &tecla)
         }
         return shell::TFrmChildBasico::FTeclaEnter(tecla);
     }
-    if (DataIni && foco == DataIni && !DataIniExit2())
-        return true;
-    if (DataFim && foco == DataFim && !DataFimExit2())
-        return true;
+    // (The A style checks its dates as they are left, Enter included.)
+    if (m_estilo != EstiloDatas::A) {
+        if (DataIni && foco == DataIni && !DataIniExit2())
+            return true;
+        if (DataFim && foco == DataFim && !DataFimExit2())
+            return true;
+    }
     return shell::TFrmChildBasico::FTeclaEnter(tecla);
 }
 
 bool TFRlBase::FTeclaEsc(int &tecla)
 {
+    if (m_estilo == EstiloDatas::A) {
+        fecha();
+        return true;
+    }
     if (auto *c = qobject_cast<QComboBox *>(QApplication::focusWidget()); c && c->view()->isVisible())
         return false;
     if (FDigitouDados()) {

@@ -89,7 +89,11 @@ protected:
                                    const QString &nomeMostra = QStringLiteral("MostraCliente"));
     CampoCodigo &criaCodigoProduto(const QString &nomeCodigo = QStringLiteral("CodProduto"),
                                    const QString &nomeMostra = QStringLiteral("MostraProduto"));
-    // The period row "Período" DataIni "a" DataFim.
+    // The A style, called first by the forms of that style: captions without keys, no progress line,
+    // Esc closes at once, dates checked whenever they are left (and the end against the start), blank
+    // dates 01/01/1900 and 31/12/2050 when printing, the filters kept after a run.
+    void defineEstiloA();
+    // The period row "Período" DataIni "a" DataFim (EdInicio and EdFim in the A style).
     void adicionaPeriodo();
     QWidget *corpo() const { return m_corpo; }
     QGridLayout *grade() const { return m_grade; }
@@ -123,6 +127,8 @@ private:
     std::vector<std::unique_ptr<CampoCodigo>> m_campos;
     QString m_nivel = QStringLiteral("3");
     bool m_executando = false;
+    EstiloDatas m_estilo = EstiloDatas::Quadro;
+    bool m_conferindoData = false;
     bool m_fecharDepois = false;
     Desfecho m_desfecho = Desfecho::SemDados;
 };

@@ -178,6 +178,64 @@ protected:
     }
 };
 
+// The A style: the period only; the run keeps what it saw.
+class TFRlEstiloA : public TFRlBase
+{
+public:
+    explicit TFRlEstiloA(db::Conexao &cx) : TFRlBase(cx, S("FRlEstiloA"), S("Estilo A"))
+    {
+        defineEstiloA();
+        adicionaPeriodo();
+        auto *obs = new QLineEdit(corpo());
+        obs->setObjectName(S("Observacao"));
+        adicionaLinha(S("Obs."), {obs});
+        Observacao = obs;
+    }
+    QLineEdit *Observacao;
+    QStringList periodo;
+
+protected:
+    std::vector<std::function<bool()>> checagens() override { return {}; }
+    Desfecho PImprime(Pagina &pagina, const Andamento &) override
+    {
+        periodo = {DataIni->text(), DataFim->text()};
+        pagina.inicia({80, S("TESTE"), {}, {}});
+        pagina.linha(S("PERIODO DE: ") + DataIni->text() + S(" A ") + DataFim->text());
+        pagina.finaliza();
+        return Desfecho::Impresso;
+    }
+};
+
+class RlEstiloATest : public teste::FormTeste<TFRlEstiloA>
+{
+protected:
+    void SetUp() override
+    {
+        inicia(banco);
+        impressao::TelaImp();
+        TFRlBase::fabricaPagina() = [](TFRlBase &, const QString &) {
+            return std::make_unique<PaginaGravada>(shell::sessaoAtual());
+        };
+        abre(new TFRlEstiloA(*conexao));
+    }
+    void TearDown() override
+    {
+        TFRlBase::fabricaPagina() = {};
+        teste::FormTeste<TFRlEstiloA>::TearDown();
+    }
+    TFRlEstiloA *tela() { return form.data(); }
+    // Typed into `campo`, then left with Tab.
+    void digitaESai(QLineEdit *campo, const char *texto)
+    {
+        campo->setFocus();
+        campo->setText(S(texto));
+        tecla(Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+
+    teste::BancoTeste banco;
+};
+
 class RlCodigosTest : public teste::FormTeste<TFRlCodigos>
 {
 protected:
@@ -324,6 +382,69 @@ TEST_F(RlCodigosTest, CodigoDeProdutoEmBrancoAbreAPesquisa)
     EXPECT_EQ(tela()->produto->mostra->text(), S("OLEO 1L"));
     EXPECT_EQ(QApplication::focusWidget(), tela()->DataIni);
     EXPECT_TRUE(mensagens.textos().isEmpty()) << mensagens.textos().join(u'|').toStdString();
+}
+
+// A style: each date is checked as it is left, Tab included; the end against the start only when the
+// start is a date; a refused date keeps its text and the focus.
+TEST_F(RlEstiloATest, DatasConferidasAoSair)
+{
+    EXPECT_EQ(tela()->DataIni->objectName(), S("EdInicio"));
+    EXPECT_EQ(tela()->BtImprimir->text(), S("&Imprimir"));
+    EXPECT_FALSE(tela()->Processo->isVisibleTo(tela()));
+    const struct
+    {
+        const char *ini, *fim;
+        bool saiDoFim; // else the start is left
+        const char *mensagem, *iniFica, *fimFica;
+        bool focoVolta;
+    } casos[] = {
+        {"31/02/2010", "", false, "Data Inválida !", "31/02/2010", nullptr, true},
+        {"5/3/2010", "", false, nullptr, "05/03/2010", nullptr, false},
+        {"10/03/2010", "01/03/2010", true, "A data final não pode ser inferior a data inicial !",
+         "10/03/2010", "01/03/2010", true},
+        {"", "01/03/2010", true, nullptr, nullptr, "01/03/2010", false},
+        {"01/03/2010", "31/03/2010", true, nullptr, "01/03/2010", "31/03/2010", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.ini) + " " + c.fim);
+        tela()->PLimpaCampos();
+        mensagens.limpa();
+        if (c.saiDoFim) {
+            tela()->DataIni->setText(S(c.ini));
+            digitaESai(tela()->DataFim, c.fim);
+        } else {
+            digitaESai(tela()->DataIni, c.ini);
+        }
+        EXPECT_EQ(mensagens.textos(), c.mensagem ? QStringList{S(c.mensagem)} : QStringList());
+        if (c.iniFica) {
+            EXPECT_EQ(tela()->DataIni->text(), S(c.iniFica));
+        }
+        if (c.fimFica) {
+            EXPECT_EQ(tela()->DataFim->text(), S(c.fimFica));
+        }
+        QWidget *deixado = c.saiDoFim ? static_cast<QWidget *>(tela()->DataFim) : tela()->DataIni;
+        QTRY_COMPARE(QApplication::focusWidget() == deixado, c.focoVolta);
+    }
+}
+
+// A style: Imprimir with blank dates writes 01/01/1900 and 31/12/2050 into them; after the run the
+// filters stay; Esc closes at once, filled or not.
+TEST_F(RlEstiloATest, ImprimeComPadroesEGuardaOsFiltros)
+{
+    tela()->Observacao->setText(S("TURNO DA NOITE"));
+    QTimer::singleShot(0, [] { impressao::TelaImp()->BtVisualizar->click(); });
+    tela()->BtImprimirClick();
+    EXPECT_EQ(tela()->periodo, (QStringList{S("01/01/1900"), S("31/12/2050")}));
+    EXPECT_EQ(tela()->DataIni->text(), S("01/01/1900"));
+    EXPECT_EQ(tela()->DataFim->text(), S("31/12/2050"));
+    EXPECT_EQ(tela()->Observacao->text(), S("TURNO DA NOITE"));
+    EXPECT_TRUE(tela()->BtImprimir->isEnabled());
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    tela()->Observacao->setFocus();
+    tecla(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form.isNull() || !form->isVisible());
 }
 
 TEST_F(RlBaseTest, FiltrosVaziosTomamOsPadroes)
