@@ -216,9 +216,10 @@ struct Estacao
 // The same sale at 1 or 4 stations (first argument) at once through the server, each its own attachment on
 // its own thread, selling the same ten products; with the branch's counter row or the generator numbering the
 // orders (second argument 1); with the stations selling products of their own (third argument 1), shows what
-// the shared rows cost. Prints the sales per second of all of them together, each sale's median and 95th
-// percentile and its round trips. Goal: 4 stations at least 3 times one station's sales per second, p95 at
-// most 50 ms.
+// the shared rows cost; each on a database of its own (third argument 2: nothing shared but the server and
+// the machine), the most four stations get from them. Prints the sales per second of all of them together,
+// each sale's median and 95th percentile and its round trips. Goal: 4 stations at least 3 times one station's
+// sales per second, p95 at most 50 ms.
 void BM_VendaDezItensEstacoes(benchmark::State &s)
 {
     if (!bancada::peloServidor()) {
@@ -228,18 +229,20 @@ void BM_VendaDezItensEstacoes(benchmark::State &s)
     constexpr int kVendas = 80, kAquecimento = 5;
     const int estacoes = int(s.range(0));
     const bool gerador = s.range(1) != 0;
+    const bool bancosProprios = s.range(2) == 2;
     QTemporaryDir pasta;
-    const QString arquivo = pasta.filePath(QStringLiteral("estacoes.fdb"));
-    QFile::copy(modeloVenda(), arquivo);
     QFile::setPermissions(pasta.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                             QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                             QFileDevice::WriteOther | QFileDevice::ExeOther);
-    QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther |
-                                       QFileDevice::WriteOther);
-    const db::Conexao::Parametros banco = bancada::FParametrosBancada(arquivo);
-    {
+    std::vector<db::Conexao::Parametros> bancos;
+    for (int e = 0; e < (bancosProprios ? estacoes : 1); ++e) {
+        const QString arquivo = pasta.filePath(QStringLiteral("estacoes%1.fdb").arg(e));
+        QFile::copy(modeloVenda(), arquivo);
+        QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ReadOther | QFileDevice::WriteOther);
+        bancos.push_back(bancada::FParametrosBancada(arquivo));
         db::Conexao c;
-        c.conectar(banco);
+        c.conectar(bancos.back());
         bancada::parametroBalcao(c, "PARACAD", "USARGENPDV", gerador ? "S" : "N");
     }
     std::vector<double> tempos, idas;
@@ -254,7 +257,7 @@ void BM_VendaDezItensEstacoes(benchmark::State &s)
         for (int e = 0; e < estacoes; ++e)
             threads.emplace_back([&, e] {
                 try {
-                    Estacao estacao(banco, s.range(2) ? 500 + e * 11 : 0);
+                    Estacao estacao(bancos[bancosProprios ? e : 0], s.range(2) == 1 ? 500 + e * 11 : 0);
                     for (int v = 0; v < kAquecimento; ++v)
                         estacao.vende();
                     ++prontas;
@@ -300,7 +303,9 @@ void BM_VendaDezItensEstacoes(benchmark::State &s)
     s.counters["nossa_ms"] = percentil(tempos, 0.5);
     s.counters["nossa_p95_ms"] = percentil(tempos, 0.95);
     s.counters["idas"] = percentil(idas, 0.5);
-    s.SetLabel(gerador ? "gerador (USARGENPDV S)" : "linha do NPDV");
+    s.SetLabel(bancosProprios ? "linha do NPDV, um banco por caixa"
+               : gerador      ? "gerador (USARGENPDV S)"
+                              : "linha do NPDV");
 }
 
 } // namespace
@@ -313,5 +318,6 @@ BENCHMARK(BM_VendaDezItensEstacoes)
     ->Args({4, 1, 0})
     ->Args({4, 0, 1})
     ->Args({4, 1, 1})
+    ->Args({4, 0, 2})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

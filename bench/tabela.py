@@ -102,6 +102,8 @@ LINHAS = [
      ("BM_VendaDezItensEstacoes/4/0/1", "vendas_s"), "4 caixas, produtos próprios"),
     ("Venda de 10 itens, 4 caixas, gerador, vendas/s", ("BM_VendaDezItensEstacoes/4/1/0", "vendas_s"),
      ("BM_VendaDezItensEstacoes/4/1/1", "vendas_s"), "4 caixas, produtos próprios"),
+    ("Venda de 10 itens, 4 caixas em bancos separados, vendas/s", ("BM_VendaDezItensEstacoes/4/0/2", "vendas_s"),
+     ("BM_VendaDezItensEstacoes/1/0/0", "vendas_s"), "1 caixa (o teto do servidor)"),
     ("Faturamento de 50 itens", ("BM_FaturamentoPareado50Itens/0", "nossa_ms"),
      ("BM_FaturamentoPareado50Itens/0", "direta_ms"), "seus comandos puros, pareado"),
     ("Faturamento de 50 itens, idas e voltas", ("BM_FaturamentoPareado50Itens/0", "idas"),
