@@ -73,8 +73,8 @@ bench)
     fi
     # The figures with an anchor beside them; the databases they read are generated once, in
     # build/bench/dados.
-    figuras='Historico|VendasBicosApiDireta|LivroLmc|BM_KardexCombustivelAno|Cliente(PrefixoMaria|Codigo|Contido|Vazio500)|Produto(PorCodigo|PorReferencia|Inexistente)|RazaoPareado|RetroativoPareado|FGrava_MvGeral/|PGravaMvGeralApiDireta/|InicioProcessoCompleto|PrimeiroInicioProcesso|JanelaNuaProcesso|ImprimeAnaliticoHistorico|AssinaNFe|VendaDezItensPareada|FaturamentoPareado50Itens|ImportaNFeTrezentosItens|FormulaRelatorio40Nos'
-    pelo_servidor='EncerramentoHistorico|ImprimeCaixasHistorico|ImprimeAnaliticoHistorico|HistoricoUltimasEntradasPareadas|VendasBicosApiDireta|LivroLmc|BM_KardexCombustivelAno|ClientePrefixoMaria|ClienteCodigo|ProdutoPorCodigo|ProdutoInexistente|RazaoPareado|RetroativoPareado|FGrava_MvGeral/|PGravaMvGeralApiDireta/|VendaDezItensPareada|VendaDezItensEstacoes|FaturamentoPareado50Itens|InicioProcessoPeloServidor|JanelaNuaProcesso|ImportaNFeTrezentosItens'
+    figuras='Historico|VendasBicosApiDireta|LivroLmc|BM_KardexCombustivelAno|Cliente(PrefixoMaria|Codigo|Contido|Vazio500)|Produto(PorCodigo|PorReferencia|Inexistente)|RazaoPareado|RetroativoPareado|FGrava_MvGeral/|PGravaMvGeralApiDireta/|InicioProcessoCompleto|PrimeiroInicioProcesso|JanelaNuaProcesso|ImprimeAnaliticoHistorico|AssinaNFe|VendaDezItensPareada|FaturamentoPareado50Itens|ImportaNFeTrezentosItens|FormulaRelatorio40Nos|BM_GeraSintegraMes/'
+    pelo_servidor='EncerramentoHistorico|ImprimeCaixasHistorico|ImprimeAnaliticoHistorico|HistoricoUltimasEntradasPareadas|VendasBicosApiDireta|LivroLmc|BM_KardexCombustivelAno|ClientePrefixoMaria|ClienteCodigo|ProdutoPorCodigo|ProdutoInexistente|RazaoPareado|RetroativoPareado|FGrava_MvGeral/|PGravaMvGeralApiDireta/|VendaDezItensPareada|VendaDezItensEstacoes|FaturamentoPareado50Itens|InicioProcessoPeloServidor|JanelaNuaProcesso|ImportaNFeTrezentosItens|BM_GeraSintegraMes/'
     saida=build/bench
     # The rolled-back ledger transaction: 20,000 writes keep the run short.
     export CORVANE_BENCH_GRAVACOES=${CORVANE_BENCH_GRAVACOES:-20000}

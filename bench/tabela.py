@@ -129,6 +129,14 @@ LINHAS = [
      "BM_AssinaNFeXmlsec1", "xmlsec1 --sign e xmllint --schema"),
     ("Fórmula de relatório de 40 nós, 100.000 linhas", "BM_FormulaRelatorio40Nos", "BM_FormulaRelatorio40NosDireta",
      "a mesma conta em C++"),
+    ("Sintegra do mês, 30.000 cupons em 4 ECFs, 3.000 notas emitidas, até o arquivo", "BM_GeraSintegraMes/30000",
+     "BM_GeraSintegraMes/15000", "metade do mês"),
+    ("Sintegra do mês, 60.000 cupons, 6.000 notas emitidas, até o arquivo", "BM_GeraSintegraMes/60000",
+     "BM_GeraSintegraMes/30000", "o mês normal"),
+    ("Sintegra do mês, µs por cupom, 30.000 cupons (linear: razão 1 ± 0,15)",
+     ("BM_GeraSintegraMes/30000", "us_por_cupom"), ("BM_GeraSintegraMes/15000", "us_por_cupom"), "metade do mês"),
+    ("Sintegra do mês, µs por cupom, 60.000 cupons (linear: razão 1 ± 0,15)",
+     ("BM_GeraSintegraMes/60000", "us_por_cupom"), ("BM_GeraSintegraMes/30000", "us_por_cupom"), "o mês normal"),
 ]
 
 ESCALA = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
