@@ -181,6 +181,8 @@ TABELAS_PERMITIDAS = {
     ("shell/inicio/Sondas.cpp", "NFECERT"):
         "the start's probe of the branch's certificate name (and the NFS-e's through it); shell sits below nfe "
         "in the Map and cannot call its face",
+    ("fiscal/utilitarios/IncisoXII.cpp", "PRODUTO"): "the product file of the tax authority: one statement lists "
+        "every product with the tax columns the file writes",
     ("nfe/transmissao/TransmissaoNFe.cpp", "INUTILIZACAONFE"):
         "the range the tax authority accepted is recorded with its branch by the invalidation itself",
     ("billing/variospedidos/FaturaVariosPedidos.cpp", "PEDIDOC"):

@@ -20,6 +20,7 @@
 #include "deliveries/ui/ImprimeEntrega.h"
 #include "deliveries/ui/Registros.h"
 #include "fiscal/sintegra/ui/GeraSintegra.h"
+#include "fiscal/utilitarios/ui/ArqIncisoXII.h"
 #include "nfe/envio/ui/TransmContNFe.h"
 #include "nfe/transmissao/ui/ConfiguracaoNFe.h"
 #include "nfe/transmissao/ui/InutilizacaoNFe.h"
@@ -154,6 +155,9 @@ void instalaForms()
     for (const QString &item : {QStringLiteral("Sintegra"), QStringLiteral("SBSintegra")}) {
         shell::TMenuPrin::formsDoMenu()[item] = cadastros::formDoMenu<sintegra::TFGeraSintegra>();
     }
+    // "Gerar Arquivo &Inciso XII": the product file of the tax authority.
+    shell::TMenuPrin::formsDoMenu()[QStringLiteral("Inciso")] =
+        cadastros::formDoMenu<fiscal::TFArqIncisoXII>();
     // "&Inutilização de NF-e" of the NF-e menu: kept once, for the current branch.
     shell::TMenuPrin::formsDoMenu()[QStringLiteral("InutNFe")] = {
         [](shell::TMenuPrin &menu) -> QWidget * {
