@@ -183,6 +183,10 @@ TABELAS_PERMITIDAS = {
         "in the Map and cannot call its face",
     ("fiscal/utilitarios/IncisoXII.cpp", "PRODUTO"): "the product file of the tax authority: one statement lists "
         "every product with the tax columns the file writes",
+    ("fiscal/utilitarios/AcertaRedZ.cpp", "PEDIDOC"): "the movement-date correction by Z reading: the counter's "
+        "orders of type 56 of the corrected coupons take the coupons' date, in the same unit as the coupons",
+    ("fiscal/utilitarios/TermosLivros.cpp", "TANQUES"): "the fuel book's terms: the branch's nominal storage, the "
+        "sum of its tanks' capacity, printed on the term",
     ("nfe/transmissao/TransmissaoNFe.cpp", "INUTILIZACAONFE"):
         "the range the tax authority accepted is recorded with its branch by the invalidation itself",
     ("billing/variospedidos/FaturaVariosPedidos.cpp", "PEDIDOC"):

@@ -20,6 +20,8 @@
 #include "deliveries/ui/ImprimeEntrega.h"
 #include "deliveries/ui/Registros.h"
 #include "fiscal/sintegra/ui/GeraSintegra.h"
+#include "fiscal/utilitarios/ui/AbertFecham.h"
+#include "fiscal/utilitarios/ui/AcertaRedZ.h"
 #include "fiscal/utilitarios/ui/ArqIncisoXII.h"
 #include "nfe/envio/ui/TransmContNFe.h"
 #include "nfe/transmissao/ui/ConfiguracaoNFe.h"
@@ -158,6 +160,14 @@ void instalaForms()
     // "Gerar Arquivo &Inciso XII": the product file of the tax authority.
     shell::TMenuPrin::formsDoMenu()[QStringLiteral("Inciso")] =
         cadastros::formDoMenu<fiscal::TFArqIncisoXII>();
+    // "&Acerta Relatório Gerencial": the coupons' movement date by Z reading (level "2" at least).
+    shell::TMenuPrin::formsDoMenu()[QStringLiteral("AcRedZ")] = cadastros::formDoMenu<fiscal::TFAcertaRedZ>();
+    // "Termo de Abertura/Encerramento" of the LMC reports: the book's number read on the main connection.
+    shell::TMenuPrin::formsDoMenu()[QStringLiteral("TermoAE")] = {[](shell::TMenuPrin &menu) -> QWidget * {
+        auto *f = new fiscal::TFrmAbertFecham;
+        f->PInicializa(menu.dados().CnCorvane());
+        return f;
+    }};
     // "&Inutilização de NF-e" of the NF-e menu: kept once, for the current branch.
     shell::TMenuPrin::formsDoMenu()[QStringLiteral("InutNFe")] = {
         [](shell::TMenuPrin &menu) -> QWidget * {

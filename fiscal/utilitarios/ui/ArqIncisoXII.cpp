@@ -119,6 +119,14 @@ TFArqIncisoXII::TFArqIncisoXII(QWidget *parent, db::Conexao *conexao) : shell::T
     connect(BtSair, &QPushButton::clicked, this, &TFArqIncisoXII::fecha);
     connect(DriveComboBox1, &QComboBox::activated, this,
             [this](int i) { definePasta(DriveComboBox1->itemData(i).toString()); });
+    // The folders are read in the background: the chosen one is shown once its parent is loaded.
+    connect(m_pastas, &QFileSystemModel::directoryLoaded, this, [this](const QString &) {
+        const QModelIndex i = m_pastas->index(pasta());
+        if (i.isValid() && DirectoryListBox1->currentIndex() != i) {
+            DirectoryListBox1->setCurrentIndex(i);
+            DirectoryListBox1->scrollTo(i);
+        }
+    });
     connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &i) {
                 if (i.isValid())
@@ -146,7 +154,6 @@ void TFArqIncisoXII::definePasta(const QString &caminho)
     if (i.isValid()) {
         DirectoryListBox1->setCurrentIndex(i);
         DirectoryListBox1->scrollTo(i);
-        DirectoryListBox1->expand(i);
     }
 }
 
@@ -162,7 +169,7 @@ void TFArqIncisoXII::showEvent(QShowEvent *evento)
     GrupoNome->setTitle(QStringLiteral("Nome do Arquivo, Inscrição Municipal e Filial"));
     if (CnCorvane())
         carregaFiliais();
-    DirectoryListBox1->setFocus();
+    DriveComboBox1->setFocus();
 }
 
 bool TFArqIncisoXII::CodEmpresa1Exit2()
