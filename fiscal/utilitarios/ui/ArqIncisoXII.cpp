@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFileSystemModel>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,7 +19,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTreeView>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace fiscal {
@@ -52,15 +51,15 @@ TFArqIncisoXII::TFArqIncisoXII(QWidget *parent, db::Conexao *conexao) : shell::T
     for (const QFileInfo &d : QDir::drives())
         DriveComboBox1->addItem(QDir::toNativeSeparators(d.absoluteFilePath()).toUpper(),
                                 d.absoluteFilePath());
-    m_pastas = new QFileSystemModel(this);
-    m_pastas->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    m_pastas->setRootPath(QString());
-    DirectoryListBox1 = new QTreeView(grupoPasta);
+    DirectoryListBox1 = new QTreeWidget(grupoPasta);
     DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
-    DirectoryListBox1->setModel(m_pastas);
-    for (int c = 1; c < m_pastas->columnCount(); ++c)
-        DirectoryListBox1->hideColumn(c);
+    DirectoryListBox1->setColumnCount(1);
     DirectoryListBox1->header()->hide();
+    for (const QFileInfo &d : QDir::drives()) {
+        auto *raiz = new QTreeWidgetItem(DirectoryListBox1, {QDir::toNativeSeparators(d.absoluteFilePath())});
+        raiz->setData(0, Qt::UserRole, d.absoluteFilePath());
+        new QTreeWidgetItem(raiz); // the expander until the folder is read
+    }
     DirectoryListBox1->setMinimumSize(420, 220);
     LbDir = new QLabel(grupoPasta);
     LbDir->setObjectName(QStringLiteral("LbDir"));
@@ -119,19 +118,11 @@ TFArqIncisoXII::TFArqIncisoXII(QWidget *parent, db::Conexao *conexao) : shell::T
     connect(BtSair, &QPushButton::clicked, this, &TFArqIncisoXII::fecha);
     connect(DriveComboBox1, &QComboBox::activated, this,
             [this](int i) { definePasta(DriveComboBox1->itemData(i).toString()); });
-    // The folders are read in the background: the chosen one is shown once its parent is loaded.
-    connect(m_pastas, &QFileSystemModel::directoryLoaded, this, [this](const QString &) {
-        const QModelIndex i = m_pastas->index(pasta());
-        if (i.isValid() && DirectoryListBox1->currentIndex() != i) {
-            DirectoryListBox1->setCurrentIndex(i);
-            DirectoryListBox1->scrollTo(i);
-        }
+    connect(DirectoryListBox1, &QTreeWidget::itemExpanded, this, &TFArqIncisoXII::carregaSubpastas);
+    connect(DirectoryListBox1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *i) {
+        if (i && !i->data(0, Qt::UserRole).toString().isEmpty())
+            LbDir->setText(QDir::toNativeSeparators(i->data(0, Qt::UserRole).toString()));
     });
-    connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &i) {
-                if (i.isValid())
-                    LbDir->setText(QDir::toNativeSeparators(m_pastas->filePath(i)));
-            });
     setTabOrder(DriveComboBox1, DirectoryListBox1);
     setTabOrder(DirectoryListBox1, NomeArquivo);
     setTabOrder(NomeArquivo, InscMunicipal);
@@ -147,13 +138,53 @@ QString TFArqIncisoXII::pasta() const
     return QDir::fromNativeSeparators(LbDir->text().trimmed());
 }
 
+void TFArqIncisoXII::carregaSubpastas(QTreeWidgetItem *item)
+{
+    if (item->data(0, Qt::UserRole + 1).toBool())
+        return;
+    item->setData(0, Qt::UserRole + 1, true);
+    qDeleteAll(item->takeChildren());
+    const QDir dir(item->data(0, Qt::UserRole).toString());
+    for (const QFileInfo &f : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable,
+                                                QDir::Name | QDir::IgnoreCase)) {
+        auto *filho = new QTreeWidgetItem(item, {f.fileName()});
+        filho->setData(0, Qt::UserRole, f.absoluteFilePath());
+        new QTreeWidgetItem(filho);
+    }
+}
+
 void TFArqIncisoXII::definePasta(const QString &caminho)
 {
-    const QModelIndex i = m_pastas->index(caminho);
     LbDir->setText(QDir::toNativeSeparators(caminho));
-    if (i.isValid()) {
-        DirectoryListBox1->setCurrentIndex(i);
-        DirectoryListBox1->scrollTo(i);
+    // Down the tree to the folder, opening each level on the way.
+    const QString alvo = QDir::cleanPath(QDir(caminho).absolutePath());
+    QTreeWidgetItem *atual = nullptr;
+    for (int i = 0; i < DirectoryListBox1->topLevelItemCount() && !atual; ++i) {
+        QTreeWidgetItem *r = DirectoryListBox1->topLevelItem(i);
+        if (alvo.startsWith(QDir::cleanPath(r->data(0, Qt::UserRole).toString()), Qt::CaseInsensitive))
+            atual = r;
+    }
+    while (atual) {
+        const QString aqui = QDir::cleanPath(atual->data(0, Qt::UserRole).toString());
+        if (aqui.compare(alvo, Qt::CaseInsensitive) == 0)
+            break;
+        atual->setExpanded(true);
+        carregaSubpastas(atual);
+        QTreeWidgetItem *proximo = nullptr;
+        for (int i = 0; i < atual->childCount() && !proximo; ++i) {
+            const QString filho = QDir::cleanPath(atual->child(i)->data(0, Qt::UserRole).toString());
+            if (alvo.compare(filho, Qt::CaseInsensitive) == 0 ||
+                alvo.startsWith(filho + QLatin1Char('/'), Qt::CaseInsensitive))
+                proximo = atual->child(i);
+        }
+        if (!proximo)
+            break;
+        atual = proximo;
+    }
+    if (atual) {
+        const QSignalBlocker b(DirectoryListBox1);
+        DirectoryListBox1->setCurrentItem(atual);
+        DirectoryListBox1->scrollToItem(atual);
     }
 }
 

@@ -3,13 +3,13 @@
 #include "shell/ui/FrmBasico.h"
 
 class QComboBox;
-class QFileSystemModel;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QTreeView;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace fiscal {
 
@@ -22,7 +22,7 @@ public:
     explicit TFArqIncisoXII(QWidget *parent = nullptr, db::Conexao *conexao = nullptr);
 
     QComboBox *DriveComboBox1 = nullptr;
-    QTreeView *DirectoryListBox1 = nullptr;
+    QTreeWidget *DirectoryListBox1 = nullptr; // the folders, each read when first opened
     QLabel *LbDir = nullptr;
     QGroupBox *GrupoNome = nullptr;
     QLineEdit *NomeArquivo = nullptr, *InscMunicipal = nullptr, *CodEmpresa1 = nullptr;
@@ -44,7 +44,7 @@ protected:
 
 private:
     void carregaFiliais();
-    QFileSystemModel *m_pastas = nullptr;
+    void carregaSubpastas(QTreeWidgetItem *item);
 };
 
 } // namespace fiscal
