@@ -2,8 +2,11 @@
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/EsperaBloqueio.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace fiscal;
 
@@ -142,6 +145,38 @@ TEST_F(AcertaRedZBanco, FalhaNoMeioDesfazTudo)
     EXPECT_TRUE(acertados().isEmpty());
     EXPECT_TRUE(pedidosAcertados().isEmpty());
     EXPECT_EQ(linhasMovLog(), 0);
+}
+
+// Another workstation closing coupon 17 holds its row: the correction waits, runs again once that one
+// committed, and both the other's amount and the new date stay.
+TEST_F(AcertaRedZBanco, EsperaOutraEstacaoENadaSePerde)
+{
+    auto outra = banco.conectar();
+    outra->iniciarTransacao();
+    outra->executar(
+        S("UPDATE ENCERRA SET VLRDINHEIRO = 12.5 WHERE CODEMPRESA = '01' AND PDV = '0003' AND CUPOM = "
+          "'000017'"));
+    QString erro;
+    std::thread t([&] {
+        try {
+            auto propria = banco.conectar();
+            PAplicaAcertos(*propria, sessao, {{S("0003"), S("000015"), S("000020"), kNova}});
+        } catch (const std::exception &e) {
+            erro = QString::fromUtf8(e.what());
+        }
+    });
+    EXPECT_TRUE(teste::FOutraConexaoEspera(banco, S("UPDATE ENCERRA SET DT_MOVIMENTO")));
+    outra->confirmarTransacao();
+    t.join();
+    EXPECT_EQ(erro, QString());
+    EXPECT_EQ(acertados().size(), 6);
+    EXPECT_EQ(cx->consultar(
+                    S("SELECT VLRDINHEIRO FROM ENCERRA WHERE CODEMPRESA = '01' AND PDV = '0003' AND CUPOM = "
+                      "'000017'"))
+                  .primeira()
+                  .decimal(u"VLRDINHEIRO"),
+              Decimal::doTexto(u"12.5"));
+    EXPECT_EQ(linhasMovLog(), 1) << "the unit ran again whole: one row, not two";
 }
 
 } // namespace

@@ -210,3 +210,32 @@ TEST_F(CstFormTest, ExclusaoLevaOsCfops)
 }
 
 } // namespace
+
+namespace {
+
+// With level "1" a consulted code is shown and its CFOP list seen read-only, but it is neither altered
+// nor deleted: F3 and F4 do nothing.
+TEST_F(CstFormTest, NivelUmSoConsulta)
+{
+    delete form.data();
+    shell::globais().UsuarioAtual = QStringLiteral("CAIXA");
+    shell::PAdicionaNivelAcesso(QStringLiteral("FCST"), QStringLiteral("1"));
+    abre(new TFCST);
+    tecla(Qt::Key_F5);
+    chave("90");
+    EXPECT_EQ(campoChave()->text(), QStringLiteral("090"));
+    EXPECT_FALSE(form->botao(Botao::Alterar)->isEnabled());
+    EXPECT_FALSE(form->botao(Botao::Excluir)->isEnabled());
+    ASSERT_TRUE(btCFOP()->isEnabled());
+    naListaDeCfops([&](TFCST_CFOP &d) {
+        for (const char *nome : {"CodCFOP", "btAdicionar", "BtExcluir"})
+            EXPECT_FALSE(d.findChild<QWidget *>(QLatin1String(nome))->isEnabled()) << nome;
+        EXPECT_EQ(d.cfops(), QStringList{QStringLiteral("5102")});
+    });
+    for (const Qt::Key k : {Qt::Key_F3, Qt::Key_F4})
+        tecla(k);
+    EXPECT_EQ(linha("090"), QStringLiteral("||1"));
+    EXPECT_EQ(cfops("090"), QStringLiteral("5102"));
+}
+
+} // namespace

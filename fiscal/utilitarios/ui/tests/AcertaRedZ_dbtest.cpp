@@ -1,5 +1,6 @@
 #include "fiscal/utilitarios/ui/AcertaRedZ.h"
 #include "shell/inicio/NiveisAcesso.h"
+#include "shell/ui/MensageiroJanela.h"
 #include "tests/support/FormTeste.h"
 
 #include <QProgressBar>
@@ -164,6 +165,38 @@ TEST_F(AcertaRedZTela, TeclasDaGradeEEsc)
     tecla(Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_TRUE(!form || !form->isVisible()) << "Esc on the empty grid closes the form";
+}
+
+} // namespace
+
+namespace {
+
+// CORVANE_OLHAR_TELA=1: the form in a real window with its boxes, on coupons 14 to 21 of PDV 0003, until
+// it is closed (the menu item stays hidden until a level on it is given).
+TEST(AcertaRedZOlhar, OlharTela)
+{
+    if (qEnvironmentVariable("CORVANE_OLHAR_TELA") != QLatin1String("1"))
+        GTEST_SKIP() << "só com CORVANE_OLHAR_TELA=1";
+    teste::aplicacao();
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    for (int c = 14; c <= 21; ++c)
+        cx->executar(S("INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM, DT_MOVIMENTO) VALUES ('01', '0003', :C, "
+                       "'2005-04-01')"),
+                     {{S("C"), QString::number(c).rightJustified(6, QLatin1Char('0'))}});
+    shell::globais() = shell::Globais();
+    shell::globais().UsuarioAtual = S("ADMIN");
+    shell::globais().CodEmpresaAtual = S("01");
+    shell::globais().AnoBase = 50;
+    shell::MensageiroJanela caixas;
+    shell::Mensageiro *antes = shell::defineMensageiro(&caixas);
+    QPointer<TFAcertaRedZ> form = new TFAcertaRedZ(nullptr, cx.get());
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->resize(900, 420);
+    form->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form || !form->isVisible(); }, 180000));
+    shell::defineMensageiro(antes);
+    delete form.data();
 }
 
 } // namespace
