@@ -152,7 +152,11 @@ TFrmAbertFecham::TFrmAbertFecham(QWidget *parent) : shell::TFrmChildBasico(paren
     raiz->addLayout(botoes);
     defineTeclaF(6, BtLista);
 
-    connect(RGTermo, &QButtonGroup::idClicked, this, [this] { RGTermoClick(); });
+    // By the mouse or the arrow keys alike.
+    connect(RGTermo, &QButtonGroup::idToggled, this, [this](int, bool marcado) {
+        if (marcado && m_conexao)
+            RGTermoClick();
+    });
     connect(BtLista, &QPushButton::clicked, this, [this] { BtListaClick(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
         PLimpaTermo();

@@ -138,6 +138,10 @@ TEST_F(AbertFechamTela, RecusasNaOrdemDosCampos)
 
 TEST_F(AbertFechamTela, TecladoLetrasEEsc)
 {
+    form->RGTermo->button(0)->setFocus();
+    tecla(Qt::Key_Right);
+    EXPECT_EQ(form->RGTermo->checkedId(), 1);
+    EXPECT_EQ(form->EdtNumOrd->text(), S("0")) << "the arrow keys choose the term too: the current book";
     form->EdtNumFolha->setFocus();
     digita(S("2a0b0"));
     EXPECT_EQ(form->EdtNumFolha->text(), S("200")) << "letters are dropped";
@@ -150,7 +154,7 @@ TEST_F(AbertFechamTela, TecladoLetrasEEsc)
                 form->EdtDistribuidora->text().isEmpty() && form->EdtDataEmissao->vazio())
         << "Esc with a field filled clears the four";
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->RGTermo->checkedId(), 0);
+    EXPECT_EQ(form->RGTermo->checkedId(), 1) << "the term chosen stays";
     tecla(Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_TRUE(!form || !form->isVisible()) << "Esc with the fields empty closes";
