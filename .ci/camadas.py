@@ -181,12 +181,6 @@ TABELAS_PERMITIDAS = {
     ("shell/inicio/Sondas.cpp", "NFECERT"):
         "the start's probe of the branch's certificate name (and the NFS-e's through it); shell sits below nfe "
         "in the Map and cannot call its face",
-    ("fiscal/utilitarios/IncisoXII.cpp", "PRODUTO"): "the product file of the tax authority: one statement lists "
-        "every product with the tax columns the file writes",
-    ("fiscal/utilitarios/AcertaRedZ.cpp", "PEDIDOC"): "the movement-date correction by Z reading: the counter's "
-        "orders of type 56 of the corrected coupons take the coupons' date, in the same unit as the coupons",
-    ("fiscal/utilitarios/TermosLivros.cpp", "TANQUES"): "the fuel book's terms: the branch's nominal storage, the "
-        "sum of its tanks' capacity, printed on the term",
     ("nfe/transmissao/TransmissaoNFe.cpp", "INUTILIZACAONFE"):
         "the range the tax authority accepted is recorded with its branch by the invalidation itself",
     ("billing/variospedidos/FaturaVariosPedidos.cpp", "PEDIDOC"):
@@ -458,6 +452,15 @@ TABELAS_PERMITIDAS = {
                                                  "read the invoice's items; nfse " + _ABAIXO_DE_FATURAMENTO,
     ("nfse/impressao/ImprimeNFSe.cpp", "PRODUTO"): _RELATORIO,
 }
+# The small fiscal utilities: the product file, the coupons' date corrections and the fuel book's terms.
+TABELAS_PERMITIDAS.update({
+    ("fiscal/utilitarios/IncisoXII.cpp", "PRODUTO"): "the product file of the tax authority: one statement lists "
+        "every product with the tax columns the file writes",
+    ("fiscal/utilitarios/AcertaRedZ.cpp", "PEDIDOC"): "the movement-date correction by Z reading: the counter's "
+        "orders of type 56 of the corrected coupons take the coupons' date, in the same unit as the coupons",
+    ("fiscal/utilitarios/TermosLivros.cpp", "TANQUES"): "the fuel book's terms: the branch's nominal storage, the "
+        "sum of its tanks' capacity, printed on the term",
+})
 # The monthly fiscal file's gatherers of outputs, fiscal printers, inventories and records 88 read the period's
 # documents as they stand, one statement per list, invoice or day.
 TABELAS_PERMITIDAS.update({
