@@ -28,6 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -624,7 +625,22 @@ bool TFGeraSintegra::FPreparaGeracao(QString &arquivo)
         return false;
     }
     arquivo = escolheArquivo()(this, pastaInicial());
-    return !arquivo.isEmpty();
+    if (arquivo.isEmpty()) {
+        return false;
+    }
+    // The file is only replaced when the run ends well; here it is only shown that it can be written,
+    // so a folder that refuses it stops before the month is gathered.
+    QSaveFile teste(arquivo);
+    if (!teste.open(QIODevice::WriteOnly)) {
+        shell::mostraMensagem(
+            shell::TipoMensagem::Aviso, QStringLiteral("Aviso"),
+            QStringLiteral("Ocorreu um erro na criação do Arquivo. Verifique o diretório de "
+                           "criação\rO Arquivo LerMe.txt será Excluído. Favor gera-lo "
+                           "Novamente. "));
+        return false;
+    }
+    teste.cancelWriting();
+    return true;
 }
 
 bool TFGeraSintegra::BtGerarClick()

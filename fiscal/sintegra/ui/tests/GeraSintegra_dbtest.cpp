@@ -169,6 +169,17 @@ TEST_F(GeraSintegraTela, ImpressoraSemSerieParaARodada)
     EXPECT_EQ(arquivosPedidos, 0);
 }
 
+TEST_F(GeraSintegraTela, PastaQueNaoAceitaOArquivoParaAntesDaColeta)
+{
+    preencheValidos();
+    arquivo = pasta.filePath(S("nao_existe/SINTEGRA.TXT"));
+    EXPECT_FALSE(form->BtGerarClick());
+    ASSERT_EQ(mensagens.textos().size(), 1);
+    EXPECT_TRUE(mensagens.textos()[0].startsWith(S("Ocorreu um erro na criação do Arquivo.")));
+    EXPECT_FALSE(QFile::exists(arquivo));
+    EXPECT_TRUE(form->isVisible() && form->isEnabled()) << "the clerk can choose another folder";
+}
+
 TEST_F(GeraSintegraTela, RodadaGravaOArquivoEFechaOForm)
 {
     preencheValidos();
