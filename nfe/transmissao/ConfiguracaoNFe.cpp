@@ -5,6 +5,7 @@
 #include "shell/db/Conexao.h"
 #include "shell/db/UnidadeTrabalho.h"
 #include "shell/nucleo/ErroNegocio.h"
+#include "shell/texto/Funcoes.h"
 #include "signer/transporte/ClienteSoap.h"
 
 #include <QDir>
@@ -330,6 +331,9 @@ const shell::DescricaoCadastro &descricaoConfiguracaoNFe()
                   .pesquisa = &shell::pesquisaFiliais(),
                   .nome = QStringLiteral("CodEmpresa"),
                   .listaAoLado = true},
+        // The branch's code as stored, whatever was typed ("1" is "01").
+        .normalizaChave =
+            [](const QString &c) { return c.trimmed().isEmpty() ? c : shell::FZeroEsquerda(c.trimmed(), 2); },
         .campos = {{.campo = QStringLiteral("NOMECERTIFICADO"),
                     .largura = 60,
                     .rotulo = QStringLiteral("Certificado digital (A1)"),

@@ -2122,6 +2122,8 @@ QString TFrmCadastroBasico::textoChave()
     const QString chave = m_descricao->normalizaChave(texto.trimmed());
     if (auto *e = qobject_cast<QLineEdit *>(m_campoChave); e && e->text() != chave)
         e->setText(chave);
+    else if (auto *p = qobject_cast<EditorPesquisa *>(m_campoChave); p && p->codigo()->text() != chave)
+        p->defineValor(chave);
     return chave;
 }
 

@@ -28,7 +28,8 @@ void imprimeNaImpressora(TXMLTNFe &nota, const ProtocoloDanfe &protocolo)
 {
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setDocName(QStringLiteral("DANFE"));
-    if (!impressora.isValid())
+    // Without a printer the device is still "valid" but cannot be opened: said as no printer.
+    if (!impressora.isValid() || impressora.printerName().isEmpty())
         throw shell::ErroNegocio(QStringLiteral("Nenhuma impressora disponível para o DANFE."));
     PDesenhaDanfe(nota, protocolo, impressora);
 }

@@ -135,7 +135,10 @@ TFConfiguracaoNFe::TFConfiguracaoNFe(db::Conexao &conexao, QString pastaCertific
     GridEnderecos->setSelectionMode(QAbstractItemView::SingleSelection);
     GridEnderecos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridEnderecos->setTabKeyNavigation(false);
-    GridEnderecos->setMinimumHeight(220);
+    // One line a row: a long address is read whole in its editor, and more rows fit.
+    GridEnderecos->setWordWrap(false);
+    GridEnderecos->setMinimumHeight(340);
+    GridEnderecos->setMinimumWidth(1000); // the longest address shown whole
     l->addWidget(GridEnderecos, 1);
     auto *dica =
         new QLabel(QStringLiteral("Nos endereços: Enter corrige o endereço da linha, Enter de novo o "
@@ -421,9 +424,13 @@ bool TFConfiguracaoNFe::FTeclaEnter(int &tecla)
 
 bool TFConfiguracaoNFe::FTeclaEsc(int &tecla)
 {
-    // Esc in a cell undoes what was typed there, and only that.
+    // Esc in a cell puts its row's address back as it is stored, and touches nothing else.
     if (GridEnderecos->editando()) {
         GridEnderecos->desfazEdicao();
+        const int linha = GridEnderecos->currentRow();
+        if (linha >= 0 && std::size_t(linha) < m_enderecos.size())
+            if (QTableWidgetItem *item = GridEnderecos->item(linha, ColunaUrl))
+                item->setText(m_enderecos[std::size_t(linha)].url);
         GridEnderecos->setFocus();
         return true;
     }

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -95,6 +96,21 @@ TEST_F(DanfeEnvio, SemImpressoraOEmailVaiMesmoAssim)
     danfe->imprime = [](nfe::TXMLTNFe &, const nfe::ProtocoloDanfe &) {
         throw shell::ErroNegocio(S("Nenhuma impressora disponível para o DANFE."));
     };
+    try {
+        danfe->imprimeEEnvia(kNota, nfeTeste(), nullptr);
+        ADD_FAILURE() << "the printer's failure was not told";
+    } catch (const shell::ErroNegocio &e) {
+        EXPECT_EQ(e.texto(), S("Nenhuma impressora disponível para o DANFE."));
+    }
+    EXPECT_EQ(emails.size(), 1u);
+}
+
+// The program's own printing on a machine without a printer says so, not that the DANFE failed.
+TEST_F(DanfeEnvio, SemImpressoraNoSistemaDizQueNaoHaImpressora)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull() || !QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    danfe->imprime = {};
     try {
         danfe->imprimeEEnvia(kNota, nfeTeste(), nullptr);
         ADD_FAILURE() << "the printer's failure was not told";

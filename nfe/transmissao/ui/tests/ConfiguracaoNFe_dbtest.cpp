@@ -151,6 +151,8 @@ TEST_F(ConfiguracaoNFeFormTest, IncluiPeloTecladoOCertificadoOProxyEUmEndereco)
     EXPECT_EQ(nome, S("posto.pfx"));
     EXPECT_EQ(urlGravada(alterada), S("https://127.0.0.1:8443/ws/NfeRecepcao2"));
     EXPECT_EQ(urlGravada(seguinte), antes);
+    // The branch typed "1" is named as stored.
+    EXPECT_EQ(tela()->avisoGravacao()->text(), S("Configuração da NF-e 01 gravada."));
     // Back to idle, the fields and grid emptied for the next branch.
     EXPECT_FALSE(tela()->NomeCertificado->isEnabled());
     EXPECT_EQ(tela()->GridEnderecos->rowCount(), 0);
@@ -205,8 +207,10 @@ TEST_F(ConfiguracaoNFeFormTest, OkRecusaSemNadaGravarEFocaOQueEstaErrado)
         if (c.noGrid) {
             EXPECT_TRUE(tela()->GridEnderecos->editando());
             EXPECT_EQ(tela()->GridEnderecos->currentRow(), 0);
-            tecla(Qt::Key_Escape); // the cell as it was
-            tela()->GridEnderecos->item(0, TFConfiguracaoNFe::ColunaUrl)->setText(url0);
+            // Esc there puts the stored address back, the refused one confirmed before it included.
+            tecla(Qt::Key_Escape);
+            EXPECT_EQ(tela()->GridEnderecos->item(0, TFConfiguracaoNFe::ColunaUrl)->text(), url0);
+            EXPECT_FALSE(tela()->GridEnderecos->editando());
         } else {
             EXPECT_EQ(foco(), tela()->NomeCertificado);
         }
