@@ -1032,7 +1032,8 @@ TEST_F(MvGeralTest, RetroativoReprocessaCadaLinhaComoOPrecoMedio)
 // A row written at its grade's end takes the balances from the inserting trigger without the walk
 // over the grade: after each such write the stock and the average cost are the ones a walk over the
 // whole ledger leaves (entries with and without a cost, exits, a type that is no number, several rows
-// of one day, a later day, and a row written before the last day, which walks).
+// of one day, a later day, a row written before the last day and one at the last one's position,
+// which walk).
 TEST_F(MvGeralTest, GravacaoNoFimDaGradeDeixaOsSaldosDoPercurso)
 {
     const struct
@@ -1058,6 +1059,19 @@ TEST_F(MvGeralTest, GravacaoNoFimDaGradeDeixaOsSaldosDoPercurso)
         EXPECT_EQ(medioGravado, precoMedio());
     }
     EXPECT_EQ(estoque(), D("-22.6502"));
+    // A row given the position of the last one (an insert from outside the writer) is walked.
+    cx->executar(QStringLiteral(
+        "INSERT INTO MVGERAL (CODEMPRESA, CODPROD, CODGRADE, DT_MOVIMENTO, TIPOAGENTE, CODIGOAGENTE, "
+        "TIPOMOV, "
+        "DOCUMENTO, QUANTIDADE, PRECOCUSTO, SEQUENCIA) SELECT FIRST 1 CODEMPRESA, CODPROD, CODGRADE, "
+        "DT_MOVIMENTO, 'F', '00000002', '01', 'FORA', 7, 1, SEQUENCIA FROM MVGERAL ORDER BY DT_MOVIMENTO "
+        "DESC, "
+        "SEQUENCIA DESC"));
+    const Decimal estoqueGravado = estoque(), medioGravado = precoMedio();
+    percurso.executar();
+    EXPECT_EQ(estoqueGravado, estoque());
+    EXPECT_EQ(medioGravado, precoMedio());
+    EXPECT_EQ(estoque(), D("-15.6502"));
 }
 
 // A backdated write that reprocesses 16,000 later rows lasts a few hundred milliseconds: it runs
