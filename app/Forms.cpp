@@ -45,6 +45,7 @@
 #include "purchases/importanfe/ui/NotaRec.h"
 #include "registers/ui/FormDoMenu.h"
 #include "registers/ui/InstalaCadastros.h"
+#include "reports/station/ui/RlCupons.h"
 #include "reports/station/ui/RlPosto.h"
 #include "security/ui/InstalaSeguranca.h"
 #include "shell/nucleo/Globais.h"
@@ -143,6 +144,7 @@ void instalaForms()
     estoque::instalaFormsEstoque();
     posto::instalaFormsPosto();
     relatorios::instalaFormsRelatoriosPosto();
+    relatorios::instalaFormsRelatoriosCupons();
     // "&Baixar Abastecimento": the picker of the invoicing's pump fills sits above the station.
     faturamento::instalaBaixaAbastecimentos();
     entregas::instalaFormsEntregas();

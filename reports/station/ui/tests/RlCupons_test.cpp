@@ -1,0 +1,223 @@
+// The coupon report forms: their menu items, the hour window's checks, the summary boxes, and a
+// run through the engine to its preview.
+#include "printing/ConfiguracaoImpressao.h"
+#include "printing/PrintFast.h"
+#include "printing/ui/TelaImp.h"
+#include "reports/station/ui/RlCupons.h"
+#include "shell/inicio/ArvoreMenu.h"
+#include "shell/ui/Editores.h"
+#include "shell/ui/MenuPrin.h"
+#include "tests/support/FormTeste.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace relatorios;
+
+namespace {
+
+QString S(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+class RlCuponsTest : public teste::FormTeste<TFRlBase>
+{
+protected:
+    void SetUp() override
+    {
+        inicia(banco);
+        shell::globais().NomeFilialAtual = S("POSTO CENTRAL");
+        shell::globais().CodEmpresaAtual = S("01");
+        for (const char *sql : {
+                 "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, RAZAOSOCIAL) VALUES ('01', 'POSTO CENTRAL') "
+                 "MATCHING (CODEMPRESA)",
+                 "INSERT INTO TURNOS (CODTURNO, DESCRICAO) VALUES ('01', 'MANHA')",
+                 "INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('001', 'COMBUSTIVEIS')",
+                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE) VALUES ('000001', 'GASOLINA', "
+                 "'001', 0)",
+                 "INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM, DT_MOVIMENTO, CODTURNO) VALUES ('01', '0001', "
+                 "'000001', '2012-03-15', '01')",
+                 "INSERT INTO VENDPDV (CODEMPRESA, PDV, CUPOM, ITEM, CODPROD, CODGRADE, QUANTIDADE, VLRUNIT, "
+                 "VLRDESC, HORAMOV) VALUES ('01', '0001', '000001', 1, '000001', '0000', 3, 1.333, 0, "
+                 "'10:00:00')",
+                 "INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM, DT_MOVIMENTO, CODTURNO) VALUES ('02', '0001', "
+                 "'000001', '2012-03-15', '01')",
+                 "INSERT INTO VENDPDV (CODEMPRESA, PDV, CUPOM, ITEM, CODPROD, CODGRADE, QUANTIDADE, VLRUNIT, "
+                 "VLRDESC, HORAMOV) VALUES ('02', '0001', '000001', 1, '000001', '0000', 777, 1, 0, "
+                 "'10:00:00')",
+             })
+            conexao->executar(S(sql));
+        conexao->executar(
+            S("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, PORTA, IMPRESSORA, TAMANHOFORM) "
+              "VALUES (:S, 'FRlVendasECFPer', '*DEFAULT*', :P, 'pfEpson9pinos', 66)"),
+            {{S("S"), shell::globais().CodSistema}, {S("P"), pasta.filePath(S("impressora.txt"))}});
+        impressao::TelaImp();
+        impressao::conexaoImpressao() = [this] { return conexao.get(); };
+        anterior = impressao::defineApresentadorPreview(
+            [this](impressao::TPrintFast &, const impressao::DadosPreview &d) {
+                previas.push_back(d.texto);
+            });
+    }
+    void TearDown() override
+    {
+        impressao::defineApresentadorPreview(anterior);
+        impressao::conexaoImpressao() = nullptr;
+        teste::FormTeste<TFRlBase>::TearDown();
+    }
+    void imprime(QPushButton *impressao::TTelaImp::*botao)
+    {
+        form->activateWindow();
+        QTimer::singleShot(0, [botao] { (impressao::TelaImp()->*botao)->click(); });
+        tecla(Qt::Key_F6);
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+    }
+    TFRlVendasECFPer *vendas()
+    {
+        auto *f = new TFRlVendasECFPer(*conexao);
+        abre(f);
+        return f;
+    }
+
+    teste::BancoTeste banco;
+    impressao::ApresentadorPreview anterior;
+    std::vector<QStringList> previas;
+};
+
+} // namespace
+
+TEST_F(RlCuponsTest, ItensDoMenuAbremOsForms)
+{
+    instalaFormsRelatoriosCupons();
+    shell::AmbienteInicio ambiente;
+    ambiente.pastaAtual = pasta.path();
+    ambiente.pastaExecutavel = pasta.path();
+    shell::TMenuPrin janela(ambiente);
+    janela.dados().CnCorvane().conectar(banco.parametros());
+    const struct
+    {
+        const char *item, *legenda, *nome, *classe, *titulo;
+    } casos[] = {
+        {"Rel00011", "Vendas ECF Pe&ríodo / Turno", "FRlVendasECFPer", "relatorios::TFRlVendasECFPer",
+         "Vendas ECF por Período / Turno"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.item);
+        const shell::ItemMenu *item = shell::FItemMenu(QLatin1String(c.item));
+        ASSERT_NE(item, nullptr);
+        EXPECT_STREQ(item->legenda, c.legenda);
+        janela.executaItem(QLatin1String(c.item));
+        QWidget *aberto = janela.formAberto(QLatin1String(c.nome));
+        ASSERT_NE(aberto, nullptr);
+        EXPECT_EQ(QByteArray(aberto->metaObject()->className()), QByteArray(c.classe));
+        EXPECT_EQ(aberto->windowTitle(), S(c.titulo));
+        EXPECT_LE(aberto->sizeHint().width(), 1300);
+        EXPECT_LE(aberto->sizeHint().height(), 600);
+        aberto->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(RlCuponsTest, JanelaDeHoras)
+{
+    // Enter on the end time: what each pair of dates and times gives.
+    const struct
+    {
+        const char *dataIni, *dataFim, *horaIni, *horaFim;
+        const char *mensagem; // none: accepted
+        const char *iniFinal, *fimFinal;
+    } casos[] = {
+        {"01/03/2012", "03/03/2012", "08:00:00", "12:00:00", nullptr, "08:00:00", "12:00:00"},
+        {"01/03/2012", "01/03/2012", "18:00:00", "06:00:00",
+         "A hora final não pode ser menor que a hora inicial!", "18:00:00", "::"},
+        {"01/03/2012", "02/03/2012", "18:00:00", "06:00:00", nullptr, "18:00:00", "06:00:00"},
+        {"01/03/2012", "01/03/2012", "", "", nullptr, "00:00:00", "23:59:59"},
+        {"01/03/2012", "01/03/2012", "25:00:00", "06:00:00", "Hora iválida!", "::", "06:00:00"},
+        {"01/03/2012", "01/03/2012", "08:00:00", "12:61:00", "Hora iválida!", "08:00:00", "::"},
+    };
+    TFRlVendasECFPer *f = vendas();
+    f->RbHoras->click();
+    EXPECT_EQ(f->LbOpcao->text(), S("Horas:"));
+    EXPECT_TRUE(f->HoraIni->isVisible());
+    EXPECT_FALSE(f->turno->codigo->isVisible());
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.dataIni) + c.dataFim + c.horaIni + c.horaFim);
+        f->DataIni->setText(S(c.dataIni));
+        f->DataFim->setText(S(c.dataFim));
+        f->HoraIni->setText(S(c.horaIni));
+        f->HoraFim->setText(S(c.horaFim));
+        f->HoraFim->setFocus();
+        mensagens.limpa();
+        tecla(Qt::Key_Return);
+        EXPECT_EQ(mensagens.textos(), c.mensagem ? QStringList{S(c.mensagem)} : QStringList());
+        EXPECT_EQ(f->HoraIni->text(), S(c.iniFinal));
+        EXPECT_EQ(f->HoraFim->text(), S(c.fimFinal));
+        if (c.mensagem) {
+            EXPECT_TRUE(f->HoraIni->hasFocus() || f->HoraFim->hasFocus());
+        } else {
+            EXPECT_FALSE(f->HoraFim->hasFocus());
+        }
+    }
+    // A shift typed under "Turno" and left hidden under "Horas" filters nothing.
+    f->RbTurno->click();
+    EXPECT_EQ(f->LbOpcao->text(), S("Turno:"));
+    f->turno->codigo->setText(S("01"));
+    f->RbHoras->click();
+    EXPECT_TRUE(f->filtros().cupons.turno.isEmpty());
+    f->RbTurno->click();
+    EXPECT_EQ(f->filtros().cupons.turno, S("01"));
+    EXPECT_TRUE(f->filtros().cupons.horaIni.isEmpty());
+}
+
+TEST_F(RlCuponsTest, CaixasDeResumo)
+{
+    TFRlVendasECFPer *f = vendas();
+    EXPECT_FALSE(f->CkApenasResumo->isEnabled());
+    f->CkGrupos->setChecked(true);
+    EXPECT_TRUE(f->CkApenasResumo->isEnabled());
+    f->CkProdutos->setChecked(true);
+    f->CkApenasResumo->setChecked(true);
+    f->CkGrupos->setChecked(false);
+    EXPECT_TRUE(f->CkApenasResumo->isChecked());
+    f->CkProdutos->setChecked(false);
+    // Both cleared: disabled and cleared.
+    EXPECT_FALSE(f->CkApenasResumo->isEnabled());
+    EXPECT_FALSE(f->CkApenasResumo->isChecked());
+    // The group code is zero-filled to three as it is left.
+    f->grupo->codigo->setFocus();
+    chave("1");
+    EXPECT_EQ(f->grupo->codigo->text(), S("001"));
+    EXPECT_EQ(f->grupo->mostra->currentText(), S("COMBUSTIVEIS"));
+}
+
+TEST_F(RlCuponsTest, VendasNaPrevia)
+{
+    TFRlVendasECFPer *f = vendas();
+    f->CkGrupos->setChecked(true);
+    imprime(&impressao::TTelaImp::BtVisualizar);
+    ASSERT_EQ(previas.size(), 1u) << mensagens.textos().join(QLatin1Char('|')).toStdString();
+    const QString texto = previas[0].join(QLatin1Char('\n'));
+    EXPECT_TRUE(texto.contains(S("VENDAS DO ECF POR PERIODO / TURNO")));
+    EXPECT_TRUE(texto.contains(S("PERIODO..: 01/01/1950 A 31/12/2999")));
+    EXPECT_TRUE(texto.contains(S("15/03/2012   0001  000001  000001 GASOLINA")));
+    EXPECT_TRUE(texto.contains(S("RESUMO POR GRUPOS DE PRODUTOS")));
+    // The login branch's coupons only.
+    EXPECT_FALSE(texto.contains(S("777,000")));
+    EXPECT_FALSE(f->CkGrupos->isChecked()); // cleared after the run
+    EXPECT_TRUE(f->BtImprimir->isEnabled());
+
+    // Nothing in the period: the message, no preview.
+    f->DataIni->setText(S("01/01/2020"));
+    imprime(&impressao::TTelaImp::BtVisualizar);
+    EXPECT_EQ(previas.size(), 1u);
+    EXPECT_TRUE(mensagens.textos().contains(S("Não há registro de dados para este relatório !")));
+}
