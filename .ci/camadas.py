@@ -512,6 +512,9 @@ _TOTAIS_DIA = "the counter's day totals: a section's one statement joins the clo
 # openings to the product, client and shift they name.
 TABELAS_PERMITIDAS.update({("reports/station/RelatoriosPosto.cpp", t): _RELATORIO for t in (
     "FECHAMC", "PRODUTO", "PEDIDOC", "PEDIDOI", "CLIENTE", "TURNOS", "MVTURNO")})
+# The coupon reports: the coupon statement joins each item to its product, the reports to its group.
+TABELAS_PERMITIDAS.update({(f"reports/station/{arquivo}.cpp", "PRODUTO"): _RELATORIO for arquivo in (
+    "Cupons", "VendasEcf")})
 TABELAS_PERMITIDAS.update({(f"pdv/relatorios/{arquivo}.cpp", t): _TOTAIS_DIA for arquivo, tabelas in {
     "TotaisDia": ("CDOPERC", "CLIENTE", "PLANOSFINANC"),
     "SequenciaTotaisDia": ("CLIENTE",),

@@ -47,7 +47,8 @@ ConsultaCupons FConsultaCupons(const FiltroCupons &f, JuncaoCupons juncao, const
     filtro(f.turno, "ENCERRA.CODTURNO", "PCODTURNO");
     filtro(f.vendedor, "ENCERRA.CODVENDEDOR", "PCODVENDEDOR");
     filtro(f.maquina, "ENCERRA.MAQUINA", "PMAQUINA");
-    filtro(f.cliente, itens ? "VENDPDV.CODCLIENTE" : "ENCERRA.CODCLIENTE", "PCODCLIENTE");
+    filtro(f.cliente, itens && !f.clienteDoCupom ? "VENDPDV.CODCLIENTE" : "ENCERRA.CODCLIENTE",
+           "PCODCLIENTE");
     if (itens) {
         filtro(f.grupo, "PRODUTO.CODGRUPO", "PCODGRUPO");
         filtro(f.produto, "VENDPDV.CODPROD", "PCODPROD");

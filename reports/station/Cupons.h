@@ -22,6 +22,8 @@ struct FiltroCupons
     // The hour window (the day of the first date from horaIni, the days between, the last day up to
     // horaFim), "hh:mm:ss"; empty: whole days.
     QString horaIni, horaFim;
+    // The client filter on the coupon's client rather than the item's.
+    bool clienteDoCupom = false;
 };
 
 struct ConsultaCupons
@@ -38,8 +40,8 @@ enum class JuncaoCupons
 
 // SELECT `colunas` FROM ENCERRA [+ its items + PRODUTO (left)] +
 // `juncoes` WHERE the filters [AND `condicoes`] ORDER BY `ordem`. The texts given are the reports'
-// own constants, never typed input. The product and client filters read the item's columns when
-// the items are joined, the coupon's otherwise.
+// own constants, never typed input. The product filter reads the item; the client filter the item's
+// client when the items are joined (unless `clienteDoCupom`), the coupon's otherwise.
 ConsultaCupons FConsultaCupons(const FiltroCupons &filtro, JuncaoCupons juncao, const QString &colunas,
                                const QString &juncoes, const QString &condicoes, const QString &ordem);
 
