@@ -181,6 +181,22 @@ TABELAS_PERMITIDAS = {
     ("shell/inicio/Sondas.cpp", "NFECERT"):
         "the start's probe of the branch's certificate name (and the NFS-e's through it); shell sits below nfe "
         "in the Map and cannot call its face",
+    ("fiscal/sintegra/NotasEntrada.cpp", "CDOPERC"): "the monthly fiscal file: the period's entry invoices with "
+        "their operation type's book codes, one statement per register",
+    ("fiscal/sintegra/NotasEntrada.cpp", "FORNECE"): "the monthly fiscal file: the period's entry invoices with "
+        "their supplier's document, state and address, one statement per register",
+    ("fiscal/sintegra/NotasEntrada.cpp", "CIDADES"): "the monthly fiscal file: the period's entry invoices with "
+        "their supplier's city, one statement per register",
+    ("fiscal/sintegra/NotasEntrada.cpp", "PRODUTO"): "the monthly fiscal file: an entry invoice's items with their "
+        "product's substitution-tax mark and margin",
+    ("fiscal/sintegra/Conhecimentos.cpp", "CDOPERC"): "the monthly fiscal file: the period's freight bills of the "
+        "entries with their operation's book code, one statement per register",
+    ("fiscal/sintegra/Conhecimentos.cpp", "FORNECE"): "the monthly fiscal file: the period's freight bills of the "
+        "entries with their supplier's city, one statement per register",
+    ("fiscal/sintegra/Conhecimentos.cpp", "TRANSPT"): "the monthly fiscal file: the period's freight bills of the "
+        "entries with their carrier's document and address, one statement per register",
+    ("fiscal/sintegra/Conhecimentos.cpp", "CIDADES"): "the monthly fiscal file: the period's freight bills of the "
+        "entries with their carrier's and supplier's cities, one statement per register",
     ("nfe/transmissao/TransmissaoNFe.cpp", "INUTILIZACAONFE"):
         "the range the tax authority accepted is recorded with its branch by the invalidation itself",
     ("billing/variospedidos/FaturaVariosPedidos.cpp", "PEDIDOC"):

@@ -108,8 +108,6 @@ ESPERANDO = {
                "FSaldoContabilAnterior",
                "no issue yet: the chart-of-accounts helpers for the accounting registers and reports; the "
                "entry's accounting reads its accounts by reduced code"),
-    # the monthly fiscal file: the adders the gatherers of entries and their transport documents call
-    **_rotinas("fiscal/sintegra/Registros.h", "PAdicionaTipo70 PAdicionaTipo88SP04", "144"),
     # the rest of the house
     **_rotinas("shell/db/ConsultasDocumentos.h", "FAbreProduto", "150"),
     # the report frame's client and product code fields, for the service list (C), contracts (B) and gifts (D)

@@ -92,6 +92,77 @@ void reducoesZ(Esquema &e)
              {{"VALORICMS", "NUMERICO"}});
 }
 
+// The materials register of the local materials database, as the entries of materials read it.
+void materiaisEntradas(Esquema &e)
+{
+    e.campos(QStringLiteral("MATERIAIS"), {{"DESCRICAO", "VARCHAR60"},
+                                           {"UNIDADESAIDA", "VARCHAR6"},
+                                           {"PR_ULT_ENT1", "NUMERICO"},
+                                           {"SUBSTRIB", "VARCHAR1"}});
+}
+
+// The entry invoices of materials and their items: the purchase entry's columns the fiscal file and the
+// payment terms read.
+void notasEntradaMateriais(Esquema &e)
+{
+    e.tabela(QStringLiteral("NFENTRCMAT"),
+             QStringLiteral(
+                 "CODEMPRESA VARCHAR2 NOT NULL, CODFORNEC VARCHAR6 NOT NULL, NUMERONF VARCHAR10 NOT NULL, "
+                 "CONSTRAINT PK_NFENTRCMAT PRIMARY KEY (CODEMPRESA, CODFORNEC, NUMERONF)"),
+             {{"SERIE", "VARCHAR3"},
+              {"DT_ENTRADA", "DATA"},
+              {"DT_EMISSAO", "DATA"},
+              {"CODOPER", "VARCHAR3"},
+              {"CODPRAZO", "VARCHAR3"},
+              {"FRETENF", "NUMERICO"},
+              {"TOTALNF", "NUMERICO"},
+              {"BASEICM", "NUMERICO"},
+              {"TOTALICM", "NUMERICO"},
+              {"ISENTOICM", "NUMERICO"},
+              {"OUTRASICM", "NUMERICO"},
+              {"DESCPERC", "NUMERICO"},
+              {"DESCVLRNF", "NUMERICO"},
+              {"BASEICMFRETENF", "NUMERICO"},
+              {"ALIQICMFRETENF", "NUMERICO"},
+              {"ENCNAOTRIBUT", "NUMERICO"},
+              {"ENCARGOS", "NUMERICO"},
+              {"ALIQICMSENCARGOS", "NUMERICO"},
+              {"ICMSUBSTIT", "NUMERICO"},
+              {"MODELO", "VARCHAR2"},
+              {"NOP", "VARCHAR9"},
+              {"TOTALIPI", "NUMERICO"},
+              {"ISENTOIPI", "NUMERICO"},
+              {"OUTRASIPI", "NUMERICO"},
+              {"ENCFORANF", "NUMERICO"},
+              {"OBSLIVROFISCAL", "VARCHAR100"},
+              {"ESPECIENF", "VARCHAR5"},
+              {"DESCONTOABATEICMS", "VARCHAR1"},
+              {"CODTRANSPT", "VARCHAR4"},
+              {"FRETECONHEC", "NUMERICO"},
+              {"ICMCONHEC", "NUMERICO"},
+              {"BASEICMCONHEC", "NUMERICO"},
+              {"NOPFRETECONHEC", "VARCHAR4"},
+              {"NUMEROCONHEC", "VARCHAR10"},
+              {"CIFFOB", "VARCHAR1"},
+              {"DT_EMISSAOCONHEC", "DATA"}});
+    e.indice(QStringLiteral("NFENTRCMAT_ENTRADA"), QStringLiteral("NFENTRCMAT"),
+             QStringLiteral("CODEMPRESA, DT_ENTRADA"));
+    e.tabela(QStringLiteral("NFENTRIMAT"),
+             QStringLiteral(
+                 "CODEMPRESA VARCHAR2 NOT NULL, NUMERONF VARCHAR10 NOT NULL, CODFORNEC VARCHAR6 NOT NULL, "
+                 "CODMAT VARCHAR6 NOT NULL, CODGRADE VARCHAR4 NOT NULL, CONSTRAINT PK_NFENTRIMAT "
+                 "PRIMARY KEY (CODEMPRESA, NUMERONF, CODFORNEC, CODMAT, CODGRADE)"),
+             {{"QUANTIDADE", "NUMERICO"},
+              {"PRECONF", "NUMERICO"},
+              {"DESCVLR", "NUMERICO"},
+              {"BASEICM", "NUMERICO"},
+              {"ALIQICM", "NUMERICO"},
+              {"ALIQIPI", "NUMERICO"},
+              {"CFOP", "VARCHAR4"},
+              {"CODTRIBUT", "VARCHAR3"},
+              {"TIPOFISC", "VARCHAR1"}});
+}
+
 } // namespace
 
 std::vector<Passo> passosSintegra()
@@ -101,6 +172,8 @@ std::vector<Passo> passosSintegra()
         {QStringLiteral("Sintegra_InutilizacaoEmpresa"), inutilizacaoPorEmpresa},
         {QStringLiteral("Sintegra_Registros60Gravados"), registros60Gravados},
         {QStringLiteral("Sintegra_ReducoesZ"), reducoesZ},
+        {QStringLiteral("Sintegra_MateriaisEntradas"), materiaisEntradas},
+        {QStringLiteral("Sintegra_NotasEntradaMateriais"), notasEntradaMateriais},
     };
 }
 

@@ -1,6 +1,7 @@
 #include "fiscal/sintegra/Geracao.h"
 
 #include "fiscal/sintegra/ConsultasSintegra.h"
+#include "fiscal/sintegra/NotasEntrada.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
@@ -28,7 +29,11 @@ LeituraInstantanea::~LeituraInstantanea()
 
 Coletores &coletores()
 {
-    static Coletores c;
+    static Coletores c = [] {
+        Coletores novos;
+        novos.NotasEntrada = PColetaNotasEntrada;
+        return novos;
+    }();
     return c;
 }
 

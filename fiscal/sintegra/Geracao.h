@@ -28,6 +28,10 @@ struct OpcoesGeracao
     bool IgnorarSerieA = true;
     bool Gera88SME = false, Gera88SMS = false, Gera88EAN = false, Gera88DV = false, SerieUEmBranco = false,
          ConverterUnidadeNF = true;
+    // The local materials database (the main one when null), and the installation variants' texts the
+    // company name is compared with (off when empty).
+    db::Conexao *CnCorvaneLocal = nullptr;
+    QString VarianteCfopCabecalho, VarianteFreteCodigo2;
 };
 
 // A gatherer: reads the database and fills the record tables.

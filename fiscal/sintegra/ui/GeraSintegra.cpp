@@ -11,6 +11,7 @@
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
+#include "shell/ui/MenuPrin.h"
 #include "shell/ui/MostraRecusa.h"
 #include "shell/ui/Validacao.h"
 
@@ -111,6 +112,14 @@ QString pastaInicial()
     const platform::ArquivoIni ini(shell::TFrmBasico::caminhoEstadoJanelas());
     const QString pasta = ini.valor(kSecao, QStringLiteral("PastaArquivo"));
     return pasta.isEmpty() ? QDir::homePath() : pasta;
+}
+
+// The materials register's database: the main window's local connection when the form runs on the main
+// window's connection, else the form's own.
+db::Conexao *conexaoMateriais(db::Conexao *principal)
+{
+    shell::TMenuPrin *m = shell::TMenuPrin::MenuPrin();
+    return m && principal == &m->dados().CnCorvane() ? &m->dados().CnCorvaneLocal() : principal;
 }
 
 void imprimeNoMotor(db::Conexao &conexao, const QStringList &mensagens,
@@ -691,7 +700,13 @@ void TFGeraSintegra::PGeraArquivo(const QString &arquivo)
             Barra->repaint();
         }
     };
-    const OpcoesGeracao o = opcoes();
+    OpcoesGeracao o = opcoes();
+    o.CnCorvaneLocal = conexaoMateriais(&cx);
+    {
+        const platform::ArquivoIni ini(shell::TFrmBasico::caminhoEstadoJanelas());
+        o.VarianteCfopCabecalho = ini.valor(kSecao, QStringLiteral("VarianteCfopCabecalho"));
+        o.VarianteFreteCodigo2 = ini.valor(kSecao, QStringLiteral("VarianteFreteCodigo2"));
+    }
     // The gathering and the invalidated numbers read the same snapshot.
     std::optional<LeituraInstantanea> leitura(std::in_place, cx);
     shell::mostraAvisos(PGeraDados(cx, sessao, *m_dm, o, coletores(), [this](const QString &passo) {

@@ -207,6 +207,25 @@ TEST_F(GeraSintegraTela, RodadaGravaOArquivoEFechaOForm)
     EXPECT_FALSE(form->ckNfSaidC->isChecked());
 }
 
+TEST_F(GeraSintegraTela, NotasRecebidasGeramSeusRegistros)
+{
+    conexao->executar(S("INSERT INTO CDOPERC (CODOPER, GERALIVROS, TPOPERACAO) VALUES ('001', '1', 'N')"));
+    conexao->executar(
+        S("INSERT INTO FORNECE (CODFORNEC, NOME, ESTADO, CGCCPF) VALUES ('000001', 'DISTRIBUIDORA', "
+          "'SP', '98765432000110')"));
+    conexao->executar(
+        S("INSERT INTO NFENTRC (CODEMPRESA, CODFORNEC, NUMERONF, SERIE, MODELO, NOP, CODOPER, "
+          "DT_ENTRADA, DT_EMISSAO, TOTALNF) VALUES ('01', '000001', '4321', '1', '55', '5102', '001', "
+          "'2010-03-20', '2010-03-19', 250)"));
+    preencheValidos();
+    form->ckNfEntrC->setChecked(true);
+    EXPECT_TRUE(form->BtGerarClick());
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("\r\n5098765432000110"))
+        << "the entry's record 50, the option no longer refused";
+}
+
 TEST_F(GeraSintegraTela, ColetorInstaladoRodaDepoisDaVerificacaoDasMaquinas)
 {
     preencheValidos();
