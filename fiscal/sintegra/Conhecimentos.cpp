@@ -102,8 +102,12 @@ std::vector<ConhecimentoEntrada> FConhecimentosPeriodo(db::Conexao &conexao, con
 void PGeraRegistrosConhecimentos(TDMSintegra &dm, const ContextoEntradas &contexto,
                                  const std::vector<ConhecimentoEntrada> &conhecimentos)
 {
+    const int total = static_cast<int>(conhecimentos.size());
+    dm.PMostraPasso(S("Verificando Conhecimento de Transporte"), 0, total);
+    int feitos = 0;
     for (const ConhecimentoEntrada &c : conhecimentos) {
         const QString numero = shell::FZeroEsquerda(shell::FAlinhaDireita(c.NumeroConhec, 6), 6);
+        dm.PMostraPasso(S("Verificando Conhecimento de Transporte ") + numero, ++feitos, total);
         if (!c.Cidade) {
             dm.PAdicionaErro(S("Cidade do cliente ") + c.Nome + S(" não foi encontrada!!!"));
         }
@@ -192,11 +196,13 @@ void PGeraRegistrosConhecimentos(TDMSintegra &dm, const ContextoEntradas &contex
 void PVerificaConhecimentos(const BancosEntrada &bancos, const shell::Sessao &sessao, TDMSintegra &dm,
                             const ContextoEntradas &contexto, const QDate &inicio, const QDate &fim)
 {
+    dm.PMostraPasso(S("Verificando Conhecimento de Transporte"));
     // Each half on its register's own connection: the materials database may be a separate one.
     PGeraRegistrosConhecimentos(dm, contexto,
                                 FConhecimentosPeriodo(bancos.local, kTabelaMateriais, sessao, inicio, fim));
     PGeraRegistrosConhecimentos(
         dm, contexto, FConhecimentosPeriodo(bancos.principal, kTabelaProdutos, sessao, inicio, fim));
+    dm.PMostraPasso(S("Verificando Conhecimento de Transporte"));
 }
 
 } // namespace sintegra

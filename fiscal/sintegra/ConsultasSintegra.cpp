@@ -274,7 +274,7 @@ std::optional<ProdutoTipo75> ConsultaTipo75Banco::produto(const QString &codigo)
 
 std::optional<MaterialTipo75> ConsultaTipo75Banco::material(const QString &codigo)
 {
-    const db::Resultado r = m_conexao.consultar(
+    const db::Resultado r = m_materiais.consultar(
         QStringLiteral("SELECT DESCRICAO, UNIDADESAIDA FROM MATERIAIS WHERE CODMAT = :CODMAT"),
         {{QStringLiteral("CODMAT"), codigo}});
     if (r.vazio()) {

@@ -79,16 +79,21 @@ std::vector<ItemNotaSaida> PAbreItensNotaSaida(db::Conexao &conexao, const shell
 // The items' Quantidade x PrecoUnit summed, 0 without items.
 Decimal FTotalItensNotaSaida(const std::vector<ItemNotaSaida> &itens);
 
-// Record 75's look-ups on the database (products with their fiscal class).
+// Record 75's look-ups on the database (products with their fiscal class); materials on the local
+// materials database when one is given.
 class ConsultaTipo75Banco : public IConsultaTipo75
 {
 public:
-    explicit ConsultaTipo75Banco(db::Conexao &conexao) : m_conexao(conexao) {}
+    explicit ConsultaTipo75Banco(db::Conexao &conexao, db::Conexao *materiais = nullptr)
+        : m_conexao(conexao), m_materiais(materiais ? *materiais : conexao)
+    {
+    }
     std::optional<ProdutoTipo75> produto(const QString &codigo) override;
     std::optional<MaterialTipo75> material(const QString &codigo) override;
 
 private:
     db::Conexao &m_conexao;
+    db::Conexao &m_materiais;
 };
 
 } // namespace sintegra

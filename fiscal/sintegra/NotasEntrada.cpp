@@ -629,7 +629,8 @@ bool soCabecalho(const EstadoEntrada &e, const ContextoEntradas &c, bool semIten
     if (semItens && S("01/02/03/04/06/08/10/21/22/55").contains(e.ModeloAtual)) {
         return true;
     }
-    return !c.PrefixoCfopAtivo.isEmpty() && c.NomeEmpresaPrincipal.startsWith(c.PrefixoCfopAtivo) &&
+    const QString prefixo = c.PrefixoCfopAtivo.trimmed();
+    return !prefixo.isEmpty() && c.NomeEmpresaPrincipal.trimmed().startsWith(prefixo, Qt::CaseInsensitive) &&
            e.CFOPAtual.size() == 4 &&
            S("551/552/553/554/555/556/557/").contains(e.CFOPAtual.mid(1, 3) + u'/');
 }
@@ -640,8 +641,11 @@ void PGeraRegistrosEntrada(const BancosEntrada &bancos, TDMSintegra &dm, const C
                            const std::vector<NotaEntrada> &notas)
 {
     EstadoEntrada e;
+    const int total = static_cast<int>(notas.size());
+    int feitas = 0;
     for (const NotaEntrada &n : notas) {
         PDefineCamposNota(dm, e, n);
+        dm.PMostraPasso(S("Verificando Notas de Entrada ") + e.NumNfAtual, ++feitas, total);
         const std::vector<ItemNotaEntrada> itens = PAbreItensNotaEntrada(bancos, n);
         QSet<QString> cfops50;
         if (soCabecalho(e, c, itens.empty())) {
@@ -657,9 +661,15 @@ void PVerificaNotasEntrada(const BancosEntrada &bancos, const shell::Sessao &ses
                            const ContextoEntradas &contexto, const QDate &inicio, const QDate &fim)
 {
     for (const QString &tabela : {kTabelaMateriais, kTabelaProdutos}) {
-        db::Conexao &cx = tabela == kTabelaMateriais ? bancos.local : bancos.principal;
-        PGeraRegistrosEntrada(bancos, dm, contexto,
-                              FNotasEntradaPeriodo(cx, tabela, sessao, inicio, fim, dm.IgnorarSerieA));
+        const bool materiais = tabela == kTabelaMateriais;
+        const QString passo =
+            materiais ? S("Verificando Notas de Entrada (Banco Local)") : S("Verificando Notas de Entrada");
+        dm.PMostraPasso(passo);
+        db::Conexao &cx = materiais ? bancos.local : bancos.principal;
+        const std::vector<NotaEntrada> notas =
+            FNotasEntradaPeriodo(cx, tabela, sessao, inicio, fim, dm.IgnorarSerieA);
+        dm.PMostraPasso(passo, 0, static_cast<int>(notas.size()));
+        PGeraRegistrosEntrada(bancos, dm, contexto, notas);
     }
 }
 

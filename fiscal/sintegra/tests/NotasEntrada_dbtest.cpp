@@ -267,6 +267,7 @@ void fixture(db::Conexao &cx)
     // Invoices without items by model.
     nota(cx, "24", "000001", "001", "1102", "07", 13, {{"TOTALNF", 10}, {"ENCARGOS", 10}});
     nota(cx, "25", "000001", "001", "1353", "10", 13, {{"TOTALNF", 80}, {"BASEICM", 80}, {"TOTALICM", 9.6}});
+    nota(cx, "31", "000001", "001", "1353", "08", 13, {{"TOTALNF", 25}, {"ENCARGOS", 5}});
     // Left out: series "A", an operation outside the books.
     nota(cx, "26", "000001", "001", "1102", "55", 14, {{"SERIE", S("A")}, {"TOTALNF", 5}});
     nota(cx, "29", "000001", "005", "1102", "55", 14,
@@ -435,6 +436,7 @@ TEST_F(NotasEntradaBanco, Registros50DoCabecalhoDosEncargosEDoFrete)
          "return of a sale keeps its own ICMS"},
         {"000022", "2102", "1200", "10", "10", "1.2", "0", "0", "0", "supplier of another state"},
         {"000024", "1102", "0000", "10", "0", "0", "0", "10", "0", "expenses of an invoice without items"},
+        {"000031", "1353", "0000", "5", "0", "0", "0", "5", "0", "expenses of a transport document"},
         {"000027", "1102", "0000", "7", "0", "0", "0", "0", "0", "supplier without city still gathered"},
     };
     for (const Caso &c : casos) {
@@ -537,11 +539,12 @@ TEST_F(NotasEntradaBanco, SubstituicaoIpiEDocumentosDeTransporte)
         const char *numero, *modelo, *cfop, *ciffob, *total, *base, *icms, *outras, *serie;
     } casos[] = {
         {"000025", "10", "1353", "1", "80", "80", "9.6", "0", "1"},
+        {"000031", "08", "1353", "1", "25", "0", "0", "0", "1"},
         {"000777", "08", "1353", "0", "100", "0", "0", "60", ""},
         {"000778", "10", "1353", "2", "50", "50", "6", "0", ""},
         {"000783", "08", "1353", "2", "15", "15", "1.8", "0", ""},
     };
-    ASSERT_EQ(dm.Tipo70.tamanho(), 4) << "CIF, zero freight, GeraLivros 2 and a non-digit CFOP give none; "
+    ASSERT_EQ(dm.Tipo70.tamanho(), 5) << "CIF, zero freight, GeraLivros 2 and a non-digit CFOP give none; "
                                          "two invoices on one bill give one";
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.numero);
@@ -568,7 +571,7 @@ TEST_F(NotasEntradaBanco, SubstituicaoIpiEDocumentosDeTransporte)
     m_consulta = std::make_unique<ConsultaTipo75Banco>(*s_cx);
     semSapi.Consulta75 = m_consulta.get();
     PGeraDados(*s_cx, sessao(), semSapi, opcoes(false));
-    EXPECT_EQ(semSapi.Tipo70.tamanho(), 4);
+    EXPECT_EQ(semSapi.Tipo70.tamanho(), 5);
     EXPECT_TRUE(semSapi.Tipo88SP04.vazia());
     EXPECT_TRUE(semSapi.Tipo88SP03.vazia());
 }
@@ -613,7 +616,26 @@ TEST_F(NotasEntradaBanco, RegistrosGamDosItensEmTanque)
     dm.CNPJEmpresa = S("11222333000181");
     OpcoesGeracao o = opcoes(false);
     o.GeraGAM = true;
+    QStringList passos;
+    std::pair<int, int> ultimaContagem;
+    dm.Progresso = [&](const QString &passo, int feito, int total) {
+        passos << passo;
+        if (total > 0) {
+            ultimaContagem = {feito, total};
+        }
+    };
     PColetaNotasEntrada(*s_cx, sessao(), o, dm);
+    const QStringList esperados = {S("Verificando Notas de Entrada (Banco Local)"),
+                                   S("Verificando Notas de Entrada 000501"),
+                                   S("Verificando Notas de Entrada"),
+                                   S("Verificando Notas de Entrada 234567"),
+                                   S("Verificando Conhecimento de Transporte"),
+                                   S("Verificando Conhecimento de Transporte 000783")};
+    for (const QString &p : esperados) {
+        EXPECT_TRUE(passos.contains(p)) << p.toStdString();
+    }
+    EXPECT_LT(passos.indexOf(esperados[1]), passos.indexOf(esperados[2])) << "the local register first";
+    EXPECT_EQ(ultimaContagem.first, ultimaContagem.second) << "the gauge ends full";
     ASSERT_EQ(dm.Tipo88CGam.tamanho(), 3) << "the tank's product on the three substitution-tax invoices";
     const struct
     {
@@ -631,6 +653,78 @@ TEST_F(NotasEntradaBanco, RegistrosGamDosItensEmTanque)
         EXPECT_EQ(l.CodSef, l.CodProd == QLatin1String("000030") ? S("GC01") : S("00000"))
             << l.CodProd.toStdString();
     }
+}
+
+TEST_F(NotasEntradaBanco, FilialEPeriodoSaoValoresNuncaSql)
+{
+    shell::Sessao s = sessao();
+    s.CodEmpresaAtual = S("0'"); // a quote is part of the value
+    for (const QString &tabela : {kTabelaProdutos, kTabelaMateriais, S("NFENTRC WHERE 1=1 --")}) {
+        EXPECT_TRUE(FNotasEntradaPeriodo(*s_cx, tabela, s, marco(1), marco(31), true).empty());
+    }
+    EXPECT_EQ(
+        FNotasEntradaPeriodo(*s_cx, S("NFENTRC; DROP TABLE NFENTRC"), sessao(), marco(1), marco(31), true)
+            .size(),
+        FNotasEntradaPeriodo(*s_cx, kTabelaProdutos, sessao(), marco(1), marco(31), true).size())
+        << "any other register name reads the main one";
+}
+
+TEST_F(NotasEntradaBanco, VariantesDaInstalacaoPeloNomeDaEmpresa)
+{
+    m_consulta = std::make_unique<ConsultaTipo75Banco>(*s_cx);
+    dm.Consulta75 = m_consulta.get();
+    dm.DataInicial = S("01/03/2024");
+    dm.UFEmpresa = S("SP");
+    shell::Sessao s = sessao();
+    s.NomeEmpresaPrincipal = S(" Posto Central ");
+    OpcoesGeracao o = opcoes(false);
+    o.VarianteCfopCabecalho = S(" Posto");
+    o.VarianteFreteCodigo2 = S("POSTO CENTRAL");
+    PColetaNotasEntrada(*s_cx, s, o, dm);
+    EXPECT_TRUE(linhas54("000501").empty()) << "CFOP x556 written from the header alone";
+    ASSERT_EQ(linhas50("000501").size(), 1u);
+    EXPECT_EQ(linhas50("000501").front().aliqicms, S("0000"));
+    const auto doc = std::find_if(dm.Tipo70.linhas().begin(), dm.Tipo70.linhas().end(),
+                                  [](const Registro70 &l) { return l.Numero == QLatin1String("000025"); });
+    ASSERT_NE(doc, dm.Tipo70.linhas().end());
+    EXPECT_EQ(doc->ciffob, S("2"));
+    EXPECT_FALSE(linhas54("234567").empty()) << "other CFOPs keep their items";
+
+    TDMSintegra semVariante;
+    semVariante.Consulta75 = m_consulta.get();
+    semVariante.DataInicial = S("01/03/2024");
+    s.NomeEmpresaPrincipal = S("OUTRA EMPRESA");
+    PColetaNotasEntrada(*s_cx, s, o, semVariante);
+    EXPECT_EQ(semVariante.Tipo54.linhas().size(), dm.Tipo54.linhas().size() + 1);
+}
+
+// A materials database apart from the main one: its invoices, items and freight bills are read there only
+// (the main database here has no materials tables at all), and record 75 finds its materials there.
+TEST(NotasEntradaBancoLocal, MateriaisSoNoBancoLocal)
+{
+    teste::BancoTeste principal, local;
+    auto cx = principal.conectar();
+    auto cxLocal = local.conectar();
+    fixture(*cxLocal);
+    fixture(*cx);
+    cx->executarDireto(S("DROP TABLE NFENTRIMAT"));
+    cx->executarDireto(S("DROP TABLE NFENTRCMAT"));
+    cx->executar(S("DELETE FROM MATERIAIS"));
+    TDMSintegra dm;
+    ConsultaTipo75Banco c75(*cx, cxLocal.get());
+    dm.Consulta75 = &c75;
+    OpcoesGeracao o = opcoes(true);
+    o.CnCorvaneLocal = cxLocal.get();
+    PGeraDados(*cx, sessao(), dm, o);
+    const auto item = std::find_if(dm.Tipo54.linhas().begin(), dm.Tipo54.linhas().end(),
+                                   [](const Registro54 &l) { return l.numnf == QLatin1String("000501"); });
+    ASSERT_NE(item, dm.Tipo54.linhas().end());
+    EXPECT_EQ(item->codprod, S("M000077"));
+    EXPECT_TRUE(std::any_of(dm.Tipo70.linhas().begin(), dm.Tipo70.linhas().end(), [](const Registro70 &l) {
+        return l.Numero == QLatin1String("000783");
+    })) << "the materials' freight bill";
+    EXPECT_TRUE(std::any_of(dm.Tipo75.linhas().begin(), dm.Tipo75.linhas().end(),
+                            [](const Registro75 &l) { return l.CodProd == QLatin1String("M000077"); }));
 }
 
 // The whole entry side of the month through the writer: the independent checker accepts every line and

@@ -29,7 +29,7 @@ TEST(CamposNotaEntrada, NumeroModeloECfopContraOsEstados)
     {
         const char *numero, *modelo, *nop, *uf, *numNf, *modeloAtual, *cfop, *cfopCabecalho, *aviso;
     } casos[] = {
-        {"NF-1234567", "", "5102", "SP", "234567", "01", "1102", "1102", nullptr},
+        {"NF-001234567", "", "5102", "SP", "234567", "01", "1102", "1102", nullptr},
         {"12", "1", "5102", "RJ", "000012", "01", "2102", "1102",
          "Nota Fiscal 000012, Serie 1 com natureza de operação dentro do estado para fornecedor fora do "
          "estado"},

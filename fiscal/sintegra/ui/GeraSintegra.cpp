@@ -685,8 +685,6 @@ void TFGeraSintegra::PGeraArquivo(const QString &arquivo)
 {
     db::Conexao &cx = *CnCorvane();
     const shell::Sessao sessao = shell::sessaoAtual();
-    ConsultaTipo75Banco consulta75(cx);
-    m_dm->Consulta75 = &consulta75;
     m_dm->Progresso = [this](const QString &passo, int feito, int total) {
         Painel0->setText(passo);
         Status->setVisible(total >= 0);
@@ -702,6 +700,8 @@ void TFGeraSintegra::PGeraArquivo(const QString &arquivo)
     };
     OpcoesGeracao o = opcoes();
     o.CnCorvaneLocal = conexaoMateriais(&cx);
+    ConsultaTipo75Banco consulta75(cx, o.CnCorvaneLocal);
+    m_dm->Consulta75 = &consulta75;
     {
         const platform::ArquivoIni ini(shell::TFrmBasico::caminhoEstadoJanelas());
         o.VarianteCfopCabecalho = ini.valor(kSecao, QStringLiteral("VarianteCfopCabecalho"));
