@@ -140,6 +140,12 @@ void fixture(db::Conexao &cx)
                 {"UNIDADESAIDA", S("UN")},
                 {"ALIQICMSREG00", 18}});
     }
+    insere(cx, "PRODUTO",
+           {{"CODPROD", S("000040")},
+            {"DESCRICAO", S("ADITIVO")},
+            {"UNIDADESAIDA", S("UN")},
+            {"ALIQICMSREG00", 18},
+            {"SUBSTRIB", S("S")}});
     insere(cx, "TANQUES",
            {{"CODEMPRESA", S("01")},
             {"CODTANQUE", S("01")},
@@ -147,6 +153,11 @@ void fixture(db::Conexao &cx)
             {"CODTABSEF", S("GC01")}});
     insere(cx, "MATERIAIS",
            {{"CODMAT", S("000077")}, {"DESCRICAO", S("PAPEL A4")}, {"UNIDADESAIDA", S("RESMA")}});
+    insere(cx, "MATERIAIS",
+           {{"CODMAT", S("000078")},
+            {"DESCRICAO", S("OLEO DE SERVICO")},
+            {"UNIDADESAIDA", S("LT")},
+            {"SUBSTRIB", S("S")}});
     insere(cx, "TRANSPT",
            {{"CODTRANSPT", S("0001")},
             {"NOME", S("TRANSPORTES SP")},
@@ -277,6 +288,13 @@ void fixture(db::Conexao &cx)
     nota(cx, "28", "000001", "001", "1102", "55", 16);
     item(cx, "28", "000001", "000404", "0001", 1, 10, {{"CODTRIBUT", S("")}, {"CFOP", S("1102")}});
     item(cx, "28", "000001", "000404", "0002", 1, 10, {{"CODTRIBUT", S("")}, {"CFOP", S("1102")}});
+    // Substitution tax marked only on the product; marks without the invoice's tax.
+    nota(cx, "32", "000001", "001", "1403", "55", 17, {{"ICMSUBSTIT", 10}});
+    item(cx, "32", "000001", "000040", "0000", 1, 50,
+         {{"BASEICM", 100}, {"ALIQICM", 18}, {"CFOP", S("1403")}});
+    nota(cx, "33", "000001", "001", "1403", "55", 17);
+    item(cx, "33", "000001", "000030", "0000", 1, 50,
+         {{"BASEICM", 100}, {"ALIQICM", 18}, {"CFOP", S("1403")}, {"SUBSTRIB", S("S")}});
     // Outside the period.
     nota(cx, "30", "000001", "001", "1102", "55", 1, {{"DT_ENTRADA", QDate(2024, 4, 1)}, {"TOTALNF", 5}});
 
@@ -310,6 +328,29 @@ void fixture(db::Conexao &cx)
             {"BASEICM", 100},
             {"ALIQICM", 18},
             {"CFOP", S("1556")},
+            {"CODTRIBUT", S("00")}});
+    insere(cx, "NFENTRCMAT",
+           {{"CODEMPRESA", S("01")},
+            {"NUMERONF", S("503")},
+            {"CODFORNEC", S("000001")},
+            {"CODOPER", S("001")},
+            {"NOP", S("1403")},
+            {"MODELO", S("01")},
+            {"SERIE", S("1")},
+            {"DT_ENTRADA", marco(3)},
+            {"DT_EMISSAO", marco(3)},
+            {"ICMSUBSTIT", 5}});
+    insere(cx, "NFENTRIMAT",
+           {{"CODEMPRESA", S("01")},
+            {"NUMERONF", S("503")},
+            {"CODFORNEC", S("000001")},
+            {"CODMAT", S("000078")},
+            {"CODGRADE", S("0000")},
+            {"QUANTIDADE", 1},
+            {"PRECONF", 40},
+            {"BASEICM", 100},
+            {"ALIQICM", 18},
+            {"CFOP", S("1403")},
             {"CODTRIBUT", S("00")}});
     insere(cx, "NFENTRCMAT",
            {{"CODEMPRESA", S("01")},
@@ -515,18 +556,27 @@ TEST_F(NotasEntradaBanco, LinhasDeItensDespesasEFrete)
 TEST_F(NotasEntradaBanco, SubstituicaoIpiEDocumentosDeTransporte)
 {
     roda();
-    ASSERT_EQ(dm.Tipo53.tamanho(), 3);
     const struct
     {
         const char *numnf, *base, *icms;
-    } st[] = {{"000019", "130", "20"}, {"000020", "130", "20"}, {"000021", "143", "20"}};
-    for (int i = 0; i < 3; ++i) {
+    } st[] = {{"000503", "52", "5"},
+              {"000019", "130", "20"},
+              {"000020", "130", "20"},
+              {"000021", "143", "20"},
+              {"000032", "65", "10"}};
+    ASSERT_EQ(dm.Tipo53.tamanho(), 5)
+        << "a material marked in its register and a product marked on its register "
+           "count; an invoice without the tax does not";
+    for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(st[i].numnf);
         EXPECT_EQ(dm.Tipo53[i].numnf, QLatin1String(st[i].numnf));
         EXPECT_EQ(dm.Tipo53[i].basecalc, d(st[i].base));
         EXPECT_EQ(dm.Tipo53[i].vlricms, d(st[i].icms));
         EXPECT_EQ(dm.Tipo53[i].CodAntecipacao, S("4"));
     }
+    const Registro50 *semImposto = linha50("000033", "1403", "1800");
+    ASSERT_NE(semImposto, nullptr) << "marked items of an invoice without the tax keep their own ICMS";
+    EXPECT_EQ(semImposto->basecalc, Decimal(50));
     const auto ipi = std::find_if(dm.Tipo51.linhas().begin(), dm.Tipo51.linhas().end(),
                                   [](const Registro51 &l) { return l.numnf == QLatin1String("000016"); });
     ASSERT_NE(ipi, dm.Tipo51.linhas().end());
@@ -648,7 +698,7 @@ TEST_F(NotasEntradaBanco, RegistrosGamDosItensEmTanque)
         EXPECT_EQ(dm.Tipo88DGam[i].Numero, QLatin1String(gam[i].numero));
     }
     EXPECT_EQ(dm.Tipo88DGam.tamanho(), 3);
-    ASSERT_EQ(dm.Tipo88EGam.tamanho(), 5) << "one per product, a tank's or not";
+    ASSERT_EQ(dm.Tipo88EGam.tamanho(), 7) << "one per product, a tank's or not";
     for (const Registro88EGam &l : dm.Tipo88EGam.linhas()) {
         EXPECT_EQ(l.CodSef, l.CodProd == QLatin1String("000030") ? S("GC01") : S("00000"))
             << l.CodProd.toStdString();

@@ -79,6 +79,44 @@ TEST(CamposNotaEntrada, FornecedorSemCidadeAvisaEContinua)
     EXPECT_EQ(e.NumNfAtual, S("000001"));
 }
 
+TEST(CfopItemEntrada, ContraOCabecalhoEOsEstados)
+{
+    struct Caso
+    {
+        const char *cfopItem, *nop, *uf, *cfop, *aviso;
+    } casos[] = {
+        {"5405", "5405", "SP", "1405", nullptr},
+        {"5405", "5405", "RJ", "2405",
+         "Nota Fiscal de Entrada 000001, Serie 1 com natureza de operação dentro do estado para fornecedor "
+         "fora "
+         "do estado"},
+        {"", "5102/1403", "SP", "1102", nullptr},
+        {" ", "1102", "SP", "1102", nullptr},
+        {"1403", "1102/1403", "SP", "1403", nullptr},
+        {"1403", "1102/    /    /1403", "SP", "1403", nullptr},
+        {"1556", "1102/1403", "SP", "1556",
+         "Nota Fiscal de entrada 000001, Serie 1 com natureza de operação dos itens diferente do cabeçalho"},
+        {"2102", "2102", "SP", "1102",
+         "Nota Fiscal de Entrada 000001, Serie 1 com natureza de operação fora do estado para fornecedor "
+         "dentro "
+         "do estado"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.cfopItem) + " / " + c.nop + " / " + c.uf);
+        TDMSintegra dm = dmEm("SP");
+        dm.UFAtual = QString::fromUtf8(c.uf);
+        EstadoEntrada e;
+        e.NumNfAtual = S("000001");
+        e.SerieAtual = S("1");
+        NotaEntrada n;
+        n.NOP = QString::fromUtf8(c.nop);
+        ItemNotaEntrada i;
+        i.CFOP = QString::fromUtf8(c.cfopItem);
+        EXPECT_EQ(FCfopItemEntrada(dm, e, n, i), QString::fromUtf8(c.cfop));
+        EXPECT_EQ(dm.Mensagens(), c.aviso ? QStringList{QString::fromUtf8(c.aviso)} : QStringList{});
+    }
+}
+
 TEST(DescontoAbateIcms, PelaNotaOuPelaBaseMaiorQueOTotal)
 {
     struct Caso
