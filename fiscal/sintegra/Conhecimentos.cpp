@@ -5,19 +5,7 @@
 
 namespace sintegra {
 
-namespace {
-
 #define S QStringLiteral
-
-QString removeTodos(QString s, std::initializer_list<QChar> caracteres)
-{
-    for (QChar c : caracteres) {
-        s.remove(c);
-    }
-    return s;
-}
-
-} // namespace
 
 DirecaoCfop PDefineEntradaSaida(TDMSintegra &dm, const QString &numero, const QString &cfop)
 {
@@ -111,9 +99,8 @@ void PGeraRegistrosConhecimentos(TDMSintegra &dm, const ContextoEntradas &contex
         if (!c.Cidade) {
             dm.PAdicionaErro(S("Cidade do cliente ") + c.Nome + S(" não foi encontrada!!!"));
         }
-        const QString cnpj = shell::FZeroEsquerda(removeTodos(c.CGCCPF, {u'-', u'/', u'.'}), 14);
-        const QString inscricao =
-            shell::FAlinhaEsquerda(removeTodos(c.InscEst, {u' ', u'-', u'.', u'/'}), 14);
+        const QString cnpj = FCnpjRegistro(c.CGCCPF);
+        const QString inscricao = FInscricaoRegistro(c.InscEst);
         dm.UFAtual = c.Estado;
         const QString serie = c.SerieFreteConhec.trimmed();
         const QString modelo = c.EspecieConhec.startsWith(QLatin1String("CTA")) ? S("10") : S("08");
@@ -137,8 +124,7 @@ void PGeraRegistrosConhecimentos(TDMSintegra &dm, const ContextoEntradas &contex
             base = c.BaseICMConhec;
             icms = c.ICMConhec;
         }
-        const Decimal diferenca = c.FreteConhec - c.BaseICMConhec;
-        const Decimal resto = diferenca.negativo() ? Decimal() : diferenca;
+        const Decimal resto = FNaoNegativo(c.FreteConhec - c.BaseICMConhec);
         if (c.SitFreteConhec == QLatin1String("2")) {
             isenta = resto;
         } else {

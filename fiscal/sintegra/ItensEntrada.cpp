@@ -13,11 +13,6 @@ namespace {
 const QString k0000 = QStringLiteral("0000");
 const Decimal kCem(100);
 
-Decimal naoNegativo(const Decimal &v)
-{
-    return v.negativo() ? Decimal() : v;
-}
-
 bool marcado(const ItemNotaEntrada &i, const QString &campo)
 {
     return (campo == QLatin1String("SubstribProduto") ? i.SubstribProduto : i.Substrib) == QLatin1String("S");
@@ -78,7 +73,7 @@ RateioEncargos FRateioEncargos(const NotaEntrada &n, const ItemNotaEntrada &i, c
         r.base = r.icms = Decimal();
         r.aliquota = k0000;
     }
-    const Decimal resto = naoNegativo(r.valor - r.base);
+    const Decimal resto = FNaoNegativo(r.valor - r.base);
     if (n.GeraLivros == QLatin1String("0") && !ipiSempreOutras) {
         r.isenta = resto;
     } else {
@@ -124,9 +119,9 @@ IsentaOutras FIsentaOutrasItem(const NotaEntrada &n, const ItemNotaEntrada &i, c
         formaIsenta = i.IsentoOutras == QLatin1String("0") && i.Substrib != QLatin1String("S");
     }
     if (formaIsenta) {
-        return {naoNegativo(total - base - adicaoOutras), adicaoOutras};
+        return {FNaoNegativo(total - base - adicaoOutras), adicaoOutras};
     }
-    return {Decimal(), naoNegativo(total - base)};
+    return {Decimal(), FNaoNegativo(total - base)};
 }
 
 Ipi51 FIpiRegistro51(const NotaEntrada &n, const ItemNotaEntrada &i, const Decimal &valorTotal,
@@ -141,9 +136,9 @@ Ipi51 FIpiRegistro51(const NotaEntrada &n, const ItemNotaEntrada &i, const Decim
         r.outras = referencia;
         r.base = r.valor = r.aliquota = Decimal();
     } else if (n.GeraLivroIPI == QLatin1String("0")) {
-        r.isenta = naoNegativo(referencia - r.base - r.valor);
+        r.isenta = FNaoNegativo(referencia - r.base - r.valor);
     } else {
-        r.outras = naoNegativo(referencia - r.base - r.valor);
+        r.outras = FNaoNegativo(referencia - r.base - r.valor);
     }
     return r;
 }

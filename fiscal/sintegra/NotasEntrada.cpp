@@ -30,14 +30,6 @@ QString nopDaNota(const db::Linha &l, bool materiais)
     return nop.left(19);
 }
 
-QString removeTodos(QString s, std::initializer_list<QChar> caracteres)
-{
-    for (QChar c : caracteres) {
-        s.remove(c);
-    }
-    return s;
-}
-
 } // namespace
 
 std::vector<NotaEntrada> FNotasEntradaPeriodo(db::Conexao &conexao, const QString &tabela,
@@ -291,6 +283,29 @@ ParametrosEntrada FParametrosEntrada(const BancosEntrada &bancos)
     return p;
 }
 
+QString FCnpjRegistro(const QString &cgcCpf)
+{
+    QString s = cgcCpf;
+    for (QChar c : {u'-', u'/', u'.'}) {
+        s.remove(c);
+    }
+    return shell::FZeroEsquerda(s, 14);
+}
+
+QString FInscricaoRegistro(const QString &inscEst)
+{
+    QString s = inscEst;
+    for (QChar c : {u' ', u'-', u'.', u'/'}) {
+        s.remove(c);
+    }
+    return shell::FAlinhaEsquerda(s, 14);
+}
+
+Decimal FNaoNegativo(const Decimal &valor)
+{
+    return valor.negativo() ? Decimal() : valor;
+}
+
 QString FNormalizaCfopEntrada(const QString &cfop)
 {
     if (cfop.startsWith(QLatin1Char('5'))) {
@@ -326,8 +341,8 @@ void PDefineCamposNota(TDMSintegra &dm, EstadoEntrada &e, const NotaEntrada &n)
     e.DataEmissaoAtual = n.Dt_Emissao.toString(S("dd/MM/yyyy"));
     e.ObsLivro = n.ObslivroFiscal;
     e.DataAtual = n.Dt_Entrada.toString(S("yyyyMMdd"));
-    e.CNPJAtual = shell::FZeroEsquerda(removeTodos(n.CGCCPF, {u'-', u'/', u'.'}), 14);
-    e.InscAtual = shell::FAlinhaEsquerda(removeTodos(n.InscEst, {u' ', u'-', u'.', u'/'}), 14);
+    e.CNPJAtual = FCnpjRegistro(n.CGCCPF);
+    e.InscAtual = FInscricaoRegistro(n.InscEst);
     dm.UFAtual = n.Estado;
     e.NumNfAtual = shell::FZeroEsquerda(shell::FAlinhaDireita(shell::FSomenteNumeros(n.NumeroNf), 6), 6);
     e.CodEmiDest = n.CodFornec;
@@ -438,11 +453,6 @@ namespace {
 
 const QString k0000 = QStringLiteral("0000");
 
-Decimal naoNegativo(const Decimal &v)
-{
-    return v.negativo() ? Decimal() : v;
-}
-
 QString inscricaoOuIsento(const QString &inscricao)
 {
     return inscricao.trimmed().isEmpty() ? S("ISENTO") : inscricao;
@@ -518,9 +528,9 @@ void somenteCabecalho(TDMSintegra &dm, EstadoEntrada &e, const NotaEntrada &n, c
         if (n.TpOperacao == QLatin1String("D") && n.TotalIpi == n.TotalNf && n.TotalIpi > Decimal(0)) {
             e.VlrTotalAtual = Decimal(); // an invoice of IPI alone
         } else if (n.GeraLivros == QLatin1String("0")) {
-            e.VlrIsentaAtual = naoNegativo(n.TotalNf - n.BaseICM);
+            e.VlrIsentaAtual = FNaoNegativo(n.TotalNf - n.BaseICM);
         } else {
-            e.VlrOutrasAtual = naoNegativo(n.TotalNf - n.BaseICM);
+            e.VlrOutrasAtual = FNaoNegativo(n.TotalNf - n.BaseICM);
         }
     } else {
         e.VlrIsentaAtual = n.IsentoICM;
@@ -603,7 +613,7 @@ void linhasDeFechamento(TDMSintegra &dm, EstadoEntrada &e, const NotaEntrada &n,
     e.BaseCalcAtual = e.VlrICMSAtual = e.VlrIsentaAtual = e.VlrOutrasAtual = Decimal();
     QString aliquota = k0000;
     if (n.AliqICMFreteNF > Decimal(0) && n.GeraLivros != QLatin1String("3")) {
-        e.BaseCalcAtual = naoNegativo(n.BaseIcmFreteNf - e.FreteBaseST);
+        e.BaseCalcAtual = FNaoNegativo(n.BaseIcmFreteNf - e.FreteBaseST);
         e.VlrICMSAtual = n.AliqICMFreteNF * e.BaseCalcAtual / Decimal(100);
         if (e.BaseCalcAtual > Decimal(0)) {
             aliquota = shell::FNumeroZerosEsquerda(4, 0, n.AliqICMFreteNF * Decimal(100));
@@ -612,7 +622,7 @@ void linhasDeFechamento(TDMSintegra &dm, EstadoEntrada &e, const NotaEntrada &n,
     if (n.GeraLivros == QLatin1String("0")) {
         e.VlrIsentaAtual = e.VlrTotalAtual - e.BaseCalcAtual;
     } else {
-        e.VlrOutrasAtual = naoNegativo(e.VlrTotalAtual - e.BaseCalcAtual);
+        e.VlrOutrasAtual = FNaoNegativo(e.VlrTotalAtual - e.BaseCalcAtual);
     }
     PAdiciona50Entrada(dm, e, e.CFOPAtual, aliquota, e.VlrTotalAtual, e.BaseCalcAtual, e.VlrICMSAtual,
                        e.VlrIsentaAtual, e.VlrOutrasAtual, Decimal(), cfops50);

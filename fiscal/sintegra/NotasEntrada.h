@@ -134,6 +134,13 @@ struct ContextoEntradas
     ParametrosEntrada parametros;
 };
 
+// A party's document as the records carry it: without "-", "/" and ".", zero-filled to 14.
+QString FCnpjRegistro(const QString &cgcCpf);
+// A party's state registration as the records carry it: without " ", "-", "." and "/", blank-filled to 14.
+QString FInscricaoRegistro(const QString &inscEst);
+// A difference that cannot be negative in the books.
+Decimal FNaoNegativo(const Decimal &valor);
+
 // The CFOP keyed as printed on the supplier's invoice turned into the entry's: a first "5" becomes "1",
 // a first "6" becomes "2".
 QString FNormalizaCfopEntrada(const QString &cfop);
