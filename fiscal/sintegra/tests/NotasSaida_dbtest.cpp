@@ -237,6 +237,23 @@ TEST_F(NotasSaidaBanco, RestituicaoDeSubstituicaoTributaria)
     }
     nota({"000013", "1", "00000003", "N", "20", "0", "0", "0", "0"}); // a client without segment
     item("000013", "1", "000020", "1", "20");
+    // Product 30: stock before the period but no purchase up to then, one purchase inside it; sold twice.
+    cx->executar(S("INSERT INTO COMPPROD (CODEMPRESA, CODPROD, CODGRADE) VALUES ('01', '000030', '0000')"));
+    cx->executar(
+        S("INSERT INTO MVGERAL (CODEMPRESA, TIPOAGENTE, CODIGOAGENTE, DOCUMENTO, CODPROD, CODGRADE, "
+          "DT_MOVIMENTO, TIPOMOV, QUANTIDADE) VALUES ('01', 'F', '1', '2', '000030', '0000', '2010-02-20', "
+          "'01', 4)"));
+    cx->executar(
+        S("INSERT INTO NFENTRC (CODEMPRESA, NUMERONF, CODFORNEC, SERIE, MODELO, DT_ENTRADA, CODOPER) "
+          "VALUES ('01', '000201', '000001', '1', '01', '2010-03-03', '001')"));
+    cx->executar(
+        S("INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, QUANTIDADE, PRECONF, "
+          "DESCVLR, ALIQICM, CFOP, CODTRIBUT) VALUES ('01', '000201', '000001', '000030', '0000', 3, 5, 0, "
+          "12, '1403', '060')"));
+    for (const char *num : {"000014", "000015"}) {
+        nota({num, "1", "00000001", "N", "20", "0", "0", "0", "0"});
+        item(num, "1", "000030", "1", "20");
+    }
 
     PVerificaNotasSaida(*cx, sessao(), o, dm);
 
@@ -252,8 +269,10 @@ TEST_F(NotasSaidaBanco, RestituicaoDeSubstituicaoTributaria)
         EXPECT_EQ(r.Cnpj, S("55666777000100"));
         EXPECT_EQ(r.Numeroitem, Decimal(1));
     }
-    EXPECT_EQ(notas, (QStringList{"000103", "000102", "000101"}))
-        << "the period's, then the stock's newest first";
+    EXPECT_EQ(notas, (QStringList{"000103", "000102", "000101", "000201"}))
+        << "the period's, then the stock's newest first; product 30's period purchase once, though it got no "
+           "88STES row and was sold again";
+    EXPECT_TRUE(dm.Mensagens().contains(S("Produto 000030, sem nota fiscal de entrada ")));
 }
 
 } // namespace
