@@ -239,3 +239,32 @@ TEST_F(CstFormTest, NivelUmSoConsulta)
 }
 
 } // namespace
+
+namespace {
+
+// A code typed in Consulta and left with the mouse is not checked then: Confirmar checks it, shows the
+// row and writes nothing; an unknown one is refused there.
+TEST_F(CstFormTest, ConfirmarNaConsultaSoMostra)
+{
+    conexao->executar(QStringLiteral("UPDATE CST SET TIPOICMSDAPI = '12' WHERE CODTRIBUT = '090'"));
+    for (const char *codigo : {"90", "999"}) {
+        SCOPED_TRACE(codigo);
+        mensagens.limpa();
+        tecla(Qt::Key_F5);
+        digita(QLatin1String(codigo));
+        QTest::mouseClick(form->botao(Botao::Ok), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        if (QByteArray(codigo) == "90") {
+            EXPECT_EQ(mensagens.textos(), QStringList{});
+            EXPECT_EQ(campoChave()->text(), QStringLiteral("090"));
+            EXPECT_EQ(campo("TIPOICMSDAPI")->text(), QStringLiteral("12"));
+        } else {
+            EXPECT_EQ(mensagens.textos(), QStringList{QStringLiteral("Código não cadastrado !")});
+        }
+        tecla(Qt::Key_Escape);
+    }
+    EXPECT_EQ(linha("090"), QStringLiteral("12||1"));
+    EXPECT_EQ(linha("999"), QStringLiteral("-"));
+}
+
+} // namespace
