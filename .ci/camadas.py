@@ -531,6 +531,8 @@ TABELAS_PERMITIDAS.update({("reports/station/RelatoriosPosto.cpp", t): _RELATORI
 # The coupon reports: the coupon statement joins each item to its product, the reports to its group.
 TABELAS_PERMITIDAS.update({(f"reports/station/{arquivo}.cpp", "PRODUTO"): _RELATORIO for arquivo in (
     "Cupons", "VendasEcf")})
+TABELAS_PERMITIDAS.update({("reports/station/RelatoriosCupons.cpp", t): _RELATORIO_NOMES for t in (
+    "PRODUTO", "CLIENTE")})
 TABELAS_PERMITIDAS.update({(f"pdv/relatorios/{arquivo}.cpp", t): _TOTAIS_DIA for arquivo, tabelas in {
     "TotaisDia": ("CDOPERC", "CLIENTE", "PLANOSFINANC"),
     "SequenciaTotaisDia": ("CLIENTE",),

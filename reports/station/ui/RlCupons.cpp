@@ -1,4 +1,5 @@
 #include "RlCupons.h"
+#include "RlCuponsClientes.h"
 
 #include "registers/ui/FormDoMenu.h"
 #include "shell/nucleo/Globais.h"
@@ -203,6 +204,9 @@ void instalaFormsRelatoriosCupons()
 {
     auto &forms = shell::TMenuPrin::formsDoMenu();
     forms[QStringLiteral("Rel00011")] = cadastros::formDoMenu<TFRlVendasECFPer>();
+    forms[QStringLiteral("LisServ")] = cadastros::formDoMenu<TFRelListaServicos>();
+    forms[QStringLiteral("Rel00019")] = cadastros::formDoMenu<TFRlMvContrato>();
+    forms[QStringLiteral("RelBrind")] = cadastros::formDoMenu<TFRelControleBrindes>();
 }
 
 } // namespace relatorios

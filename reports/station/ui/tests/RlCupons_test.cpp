@@ -4,6 +4,7 @@
 #include "printing/PrintFast.h"
 #include "printing/ui/TelaImp.h"
 #include "reports/station/ui/RlCupons.h"
+#include "reports/station/ui/RlCuponsClientes.h"
 #include "shell/inicio/ArvoreMenu.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/MenuPrin.h"
@@ -43,8 +44,11 @@ protected:
                  "INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('001', 'COMBUSTIVEIS')",
                  "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE) VALUES ('000001', 'GASOLINA', "
                  "'001', 0)",
-                 "INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM, DT_MOVIMENTO, CODTURNO) VALUES ('01', '0001', "
-                 "'000001', '2012-03-15', '01')",
+                 "INSERT INTO CLIENTE (CODCLIENTE, NOME, FONE) VALUES ('00000010', 'TRANSPORTES ALFA', "
+                 "'12 3456 7890')",
+                 "INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM, DT_MOVIMENTO, CODTURNO, CODCLIENTE, "
+                 "VLRCONVENIO) "
+                 "VALUES ('01', '0001', '000001', '2012-03-15', '01', '00000010', 12.5)",
                  "INSERT INTO VENDPDV (CODEMPRESA, PDV, CUPOM, ITEM, CODPROD, CODGRADE, QUANTIDADE, VLRUNIT, "
                  "VLRDESC, HORAMOV) VALUES ('01', '0001', '000001', 1, '000001', '0000', 3, 1.333, 0, "
                  "'10:00:00')",
@@ -108,6 +112,13 @@ TEST_F(RlCuponsTest, ItensDoMenuAbremOsForms)
     } casos[] = {
         {"Rel00011", "Vendas ECF Pe&ríodo / Turno", "FRlVendasECFPer", "relatorios::TFRlVendasECFPer",
          "Vendas ECF por Período / Turno"},
+        {"LisServ", "&8 - Listagem de Serviços", "FListaSevicos", "relatorios::TFRelListaServicos",
+         "Relatório Listagem de Serviços"},
+        {"Rel00019", "&2 - Movimento de Clientes por Contrato", "FRlMvContrato", "relatorios::TFRlMvContrato",
+         "Fechamento de Cliente por Contrato"},
+        // hidden in the menu, opened by its item all the same
+        {"RelBrind", "Controle de Brindes", "Controle de Brindes", "relatorios::TFRelControleBrindes",
+         "Relatório de Controle de Brindes"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.item);
@@ -220,4 +231,92 @@ TEST_F(RlCuponsTest, VendasNaPrevia)
     imprime(&impressao::TTelaImp::BtVisualizar);
     EXPECT_EQ(previas.size(), 1u);
     EXPECT_TRUE(mensagens.textos().contains(S("Não há registro de dados para este relatório !")));
+}
+
+TEST_F(RlCuponsTest, ClientesNaPrevia)
+{
+    conexao->executar(S("UPDATE VENDPDV SET QTDEVALEBRINDE = 2, CODCLIENTE = '00000010'"));
+    conexao->executar(S("UPDATE PRODUTO SET TIPOPROD = 'S'"));
+    const struct
+    {
+        std::function<TFRlBase *()> cria;
+        const char *arquivo, *titulo, *linha;
+    } casos[] = {
+        {[this] { return new TFRelListaServicos(*conexao); }, "FListaSevicos",
+         "RELATORIO LISTAGEM DE SERVIÇOS", "(12)3456-7890"},
+        {[this] { return new TFRlMvContrato(*conexao); }, "FRlMvContrato",
+         "RELATORIO DE MOVIMENTO DE CLIENTE POR CONTRATO", "15/03/2012  00000010 TRANSPORTES ALFA"},
+        {[this] { return new TFRelControleBrindes(*conexao); }, "Controle de Brindes",
+         "RELATORIO DE CONTROLE DE BRINDES", "15/03/2012 00000010 TRANSPORTES ALFA"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        conexao->executar(
+            S("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, PORTA, IMPRESSORA, TAMANHOFORM) "
+              "VALUES (:S, :O, '*DEFAULT*', :P, 'pfEpson9pinos', 66)"),
+            {{S("S"), shell::globais().CodSistema},
+             {S("O"), S(c.arquivo)},
+             {S("P"), pasta.filePath(S("impressora.txt"))}});
+        previas.clear();
+        abre(c.cria());
+        imprime(&impressao::TTelaImp::BtVisualizar);
+        ASSERT_EQ(previas.size(), 1u) << mensagens.textos().join(QLatin1Char('|')).toStdString();
+        const QString texto = previas[0].join(QLatin1Char('\n'));
+        EXPECT_TRUE(texto.contains(S(c.titulo)));
+        EXPECT_TRUE(texto.contains(S(c.linha))) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(S("777")));
+        delete form.data();
+    }
+}
+
+TEST_F(RlCuponsTest, BrindesLidosAntesDaPergunta)
+{
+    // Nothing earned a voucher: the message, and the destination is never asked.
+    auto *f = new TFRelControleBrindes(*conexao);
+    abre(f);
+    bool perguntou = false;
+    QTimer::singleShot(0, [&perguntou] {
+        if (impressao::TelaImp()->isVisible()) {
+            perguntou = true;
+            impressao::TelaImp()->BtCancelar->click();
+        }
+    });
+    mensagens.limpa();
+    tecla(Qt::Key_F6);
+    EXPECT_FALSE(perguntou);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Brindes não localizados!")});
+    EXPECT_TRUE(previas.empty());
+}
+
+TEST_F(RlCuponsTest, CodigosDosClientes)
+{
+    // Each form's client variant: the code zero-filled and found, or its own message.
+    const struct
+    {
+        std::function<TFRlBase *()> cria;
+        const char *mensagem;
+    } casos[] = {
+        {[this] { return new TFRelListaServicos(*conexao); }, "Cliente não localizado!!!"},
+        {[this] { return new TFRlMvContrato(*conexao); }, "Cliente não cadastrado"},
+        {[this] { return new TFRelControleBrindes(*conexao); }, "Cliente não Cadastrado !"},
+    };
+    for (const auto &c : casos) {
+        abre(c.cria());
+        SCOPED_TRACE(form->objectName().toStdString());
+        auto *codigo = form->findChild<QLineEdit *>(S("CodCliente"));
+        auto *nome = form->findChild<QLineEdit *>(S("MostraCliente"));
+        ASSERT_NE(codigo, nullptr);
+        codigo->setFocus();
+        mensagens.limpa();
+        chave("10");
+        EXPECT_EQ(codigo->text(), S("00000010"));
+        EXPECT_EQ(nome->text(), S("TRANSPORTES ALFA"));
+        EXPECT_TRUE(mensagens.textos().isEmpty());
+        codigo->setFocus();
+        codigo->clear();
+        chave("55");
+        EXPECT_EQ(mensagens.textos(), QStringList{S(c.mensagem)});
+        EXPECT_TRUE(codigo->text().isEmpty());
+        delete form.data();
+    }
 }
