@@ -638,8 +638,9 @@ TEST_F(PrimeiroDiaTest, DoBancoNovoAoTurnoEncerrado)
     mensagens.limpa();
 
     // A counter sale: F2, the order's number, Enter through the header to the items, two of the
-    // oil, and F12 to the closing, paid with 50 in cash; what the closing said.
-    const auto vende = [&]() -> std::optional<QStringList> {
+    // oil, and F12 to the closing, paid with 50 in cash, or with 20 in cash and the rest on the
+    // client's credit (F9, the client and the term, its "O&k"); what the closing said.
+    const auto vende = [&](bool aPrazo = false) -> std::optional<QStringList> {
         tecla(Qt::Key_F2);
         EXPECT_EQ(nomeFoco(), S("CodPedido")) << falhas();
         digita("1");
@@ -660,8 +661,31 @@ TEST_F(PrimeiroDiaTest, DoBancoNovoAoTurnoEncerrado)
                 w->close();
                 return;
             }
-            QTest::keyClicks(entrada, S("50"));
+            QTest::keyClicks(entrada, aPrazo ? S("20") : S("50"));
             QTest::keyClick(entrada, Qt::Key_Return);
+            if (aPrazo) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+                auto *cliente = w->findChild<QWidget *>(S("CodCliente"));
+                if (!cliente || !QTest::qWaitFor([&] { return QApplication::focusWidget() == cliente; })) {
+                    std::fprintf(stderr, "  receber: foco %s\n", qPrintable(nomeFoco()));
+                    w->close();
+                    return;
+                }
+                // The client, then the term (the header's, none here), each with Enter.
+                for (QWidget *campo : {cliente, w->findChild<QWidget *>(S("CodPrazo"))}) {
+                    if (QApplication::focusWidget() != campo)
+                        break;
+                    QTest::keyClicks(campo, S("1"));
+                    QTest::keyClick(campo, Qt::Key_Return);
+                }
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+                // Back on the closing's own tab, its cash field in focus.
+                if (!QTest::qWaitFor([&] { return QApplication::focusWidget() == entrada; })) {
+                    std::fprintf(stderr, "  receber Ok: foco %s\n", qPrintable(nomeFoco()));
+                    w->close();
+                    return;
+                }
+            }
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
             ditos = mensagens.textos();
             if (QApplication::activeModalWidget() == w)
@@ -706,8 +730,8 @@ TEST_F(PrimeiroDiaTest, DoBancoNovoAoTurnoEncerrado)
     EXPECT_EQ(linhas("SELECT TPOPPAD, CTACXAVDVISTA FROM PARAFAT"), S("001|1110001")) << falhas();
     mensagens.limpa();
 
-    // Sold and closed: the order, its cash, and the order printed to the preview, the prompt
-    // answered from the keyboard.
+    // Sold and closed with cash and the client's credit: the order, its cash, its receivable, and the
+    // order printed to the preview, the prompt answered from the keyboard.
     previa.clear();
     const impressao::ApresentadorPreview semPrevia = impressao::defineApresentadorPreview(
         [&previa](impressao::TPrintFast &, const impressao::DadosPreview &d) { previa = d.texto; });
@@ -717,7 +741,7 @@ TEST_F(PrimeiroDiaTest, DoBancoNovoAoTurnoEncerrado)
             QTest::keyClick(m, Qt::Key_V, Qt::AltModifier);
     });
     imprime.start(30);
-    ditos = vende();
+    ditos = vende(true);
     imprime.stop();
     impressao::defineApresentadorPreview(semPrevia);
     ASSERT_TRUE(ditos) << falhas();
@@ -730,7 +754,10 @@ TEST_F(PrimeiroDiaTest, DoBancoNovoAoTurnoEncerrado)
               S("00000001|50.00"))
         << falhas();
     EXPECT_EQ(linhas("SELECT CONTACX, DC, CAST(VALORMOV AS NUMERIC(15, 2)) FROM MOVIMEN"),
-              S("1110001|C|50.00"))
+              S("1110001|C|20.00"))
+        << falhas();
+    EXPECT_EQ(linhas("SELECT CODCLIENTE, TIPODOCTO, CAST(VALORDOCTO AS NUMERIC(15, 2)) FROM DOCUREC"),
+              S("00000001|AV|30.00"))
         << falhas();
     EXPECT_EQ(previa.filter(S("OLEO 20W50")).size(), 1) << previa.join(u'\n').toStdString();
     fecha(pdv->widget());
