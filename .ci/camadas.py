@@ -530,7 +530,7 @@ TABELAS_PERMITIDAS.update({("reports/station/RelatoriosPosto.cpp", t): _RELATORI
     "FECHAMC", "PRODUTO", "PEDIDOC", "PEDIDOI", "CLIENTE", "TURNOS", "MVTURNO")})
 # The coupon reports: the coupon statement joins each item to its product, the reports to its group.
 TABELAS_PERMITIDAS.update({(f"reports/station/{arquivo}.cpp", "PRODUTO"): _RELATORIO for arquivo in (
-    "Cupons", "VendasEcf")})
+    "Cupons", "VendasEcf", "Gerencial")})
 TABELAS_PERMITIDAS.update({("reports/station/RelatoriosCupons.cpp", t): _RELATORIO_NOMES for t in (
     "PRODUTO", "CLIENTE")})
 TABELAS_PERMITIDAS.update({(f"pdv/relatorios/{arquivo}.cpp", t): _TOTAIS_DIA for arquivo, tabelas in {

@@ -1,5 +1,6 @@
 #include "RlCupons.h"
 #include "RlCuponsClientes.h"
+#include "RlGerencial.h"
 
 #include "registers/ui/FormDoMenu.h"
 #include "shell/nucleo/Globais.h"
@@ -207,6 +208,7 @@ void instalaFormsRelatoriosCupons()
     forms[QStringLiteral("LisServ")] = cadastros::formDoMenu<TFRelListaServicos>();
     forms[QStringLiteral("Rel00019")] = cadastros::formDoMenu<TFRlMvContrato>();
     forms[QStringLiteral("RelBrind")] = cadastros::formDoMenu<TFRelControleBrindes>();
+    instalaFormRelatorioGerencial();
 }
 
 } // namespace relatorios

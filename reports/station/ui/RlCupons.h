@@ -39,7 +39,7 @@ private:
     void CkProdutosClick();
 };
 
-// "Rel00011", "LisServ", "Rel00019" and "RelBrind" (hidden in the menu) of the menu.
+// "Rel00011", "LisServ", "Rel00019", "RelBrind" (hidden in the menu) and "Rel00022" of the menu.
 void instalaFormsRelatoriosCupons();
 
 } // namespace relatorios

@@ -5,6 +5,7 @@
 #include "printing/ui/TelaImp.h"
 #include "reports/station/ui/RlCupons.h"
 #include "reports/station/ui/RlCuponsClientes.h"
+#include "reports/station/ui/RlGerencial.h"
 #include "shell/inicio/ArvoreMenu.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/MenuPrin.h"
@@ -12,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,6 +121,8 @@ TEST_F(RlCuponsTest, ItensDoMenuAbremOsForms)
         // hidden in the menu, opened by its item all the same
         {"RelBrind", "Controle de Brindes", "Controle de Brindes", "relatorios::TFRelControleBrindes",
          "Relatório de Controle de Brindes"},
+        {"Rel00022", "&4 - Relatório Gerencial ECF", "FRelGerencial", "relatorios::TFRelGerencial",
+         "Relatório Gerencial"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.item);
@@ -319,4 +323,170 @@ TEST_F(RlCuponsTest, CodigosDosClientes)
         EXPECT_TRUE(codigo->text().isEmpty());
         delete form.data();
     }
+}
+
+namespace {
+
+class RlGerencialTest : public teste::FormTeste<TFRelGerencial>
+{
+protected:
+    void SetUp() override
+    {
+        inicia(banco);
+        shell::globais().CodEmpresaAtual = S("01");
+        for (
+            const char *sql : {
+                "INSERT INTO TURNOS (CODTURNO, DESCRICAO) VALUES ('01', 'MANHA')",
+                "INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0001', 'ANA')",
+                "INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('001', 'COMBUSTIVEIS')",
+                "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE) VALUES ('000001', 'GASOLINA', "
+                "'001', 0)",
+                "INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM, DT_MOVIMENTO, CODTURNO, MAQUINA) VALUES ('01', "
+                "'0001', '000001', '2012-03-15', '01', '0007')",
+                "INSERT INTO VENDPDV (CODEMPRESA, PDV, CUPOM, ITEM, CODPROD, CODGRADE, QUANTIDADE, VLRUNIT, "
+                "VLRDESC) VALUES ('01', '0001', '000001', 1, '000001', '0000', 3, 1.333, 0)",
+                "INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM, DT_MOVIMENTO, CODTURNO, MAQUINA) VALUES ('02', "
+                "'0001', '000001', '2012-03-15', '01', '0007')",
+                "INSERT INTO VENDPDV (CODEMPRESA, PDV, CUPOM, ITEM, CODPROD, CODGRADE, QUANTIDADE, VLRUNIT, "
+                "VLRDESC) VALUES ('02', '0001', '000001', 1, '000001', '0000', 777, 1, 0)",
+            })
+            conexao->executar(S(sql));
+        abre(new TFRelGerencial(*conexao));
+        arquivo = pasta.filePath(S("gerencial.txt"));
+        TFRelGerencial::escolheArquivo() = [this](QWidget *) { return arquivo; };
+    }
+    void TearDown() override
+    {
+        TFRelGerencial::escolheArquivo() = nullptr;
+        teste::FormTeste<TFRelGerencial>::TearDown();
+    }
+    // Machine and day typed and left with Enter.
+    void preenche()
+    {
+        form->Maquina->setFocus();
+        chave("7");
+        chave("15032012");
+    }
+    QByteArray gravado()
+    {
+        QFile f(arquivo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    teste::BancoTeste banco;
+    QString arquivo;
+};
+
+} // namespace
+
+TEST_F(RlGerencialTest, ChecagensDosCampos)
+{
+    ASSERT_EQ(QApplication::focusWidget(), form->Maquina);
+    // Enter on a blank machine, then "7": "0007" and on to the day.
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("O nº da máquina não pode ficar em branco!")});
+    EXPECT_EQ(QApplication::focusWidget(), form->Maquina);
+    chave("7");
+    EXPECT_EQ(form->Maquina->text(), S("0007"));
+    EXPECT_EQ(QApplication::focusWidget(), form->DataIni);
+    mensagens.limpa();
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("A data inicial não pode ficar em branco")});
+    chave("15032012");
+    EXPECT_EQ(form->DataIni->text(), S("15/03/2012"));
+    // Shift and attendant zero-filled and looked up.
+    form->CodTurno->setFocus();
+    mensagens.limpa();
+    chave("1");
+    EXPECT_EQ(form->CodTurno->text(), S("01"));
+    EXPECT_EQ(form->MostraTurno->currentIndex(), 0);
+    form->CodVendedor->setFocus();
+    chave("9");
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Vendedor não cadastrado!")});
+    EXPECT_TRUE(form->CodVendedor->text().isEmpty());
+    // Esc with a machine typed clears; Esc with only a shift typed closes.
+    tecla(Qt::Key_Escape);
+    EXPECT_TRUE(form->Maquina->text().isEmpty());
+    EXPECT_TRUE(form->isVisible());
+    form->CodTurno->setText(S("01"));
+    tecla(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(!form || !form->isVisible());
+}
+
+TEST_F(RlGerencialTest, SalvaEmArquivo)
+{
+    form->RbSalvar->setChecked(true);
+    preenche();
+    form->BtOk->click();
+    // Code page 1252, CR LF, the login branch only.
+    QFile golden(QStringLiteral(CORVANE_DADOS_CUPONS "/gerencial_tela.txt"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    const QByteArray esperado = golden.readAll();
+    EXPECT_EQ(gravado(), esperado);
+    EXPECT_TRUE(form->Maquina->text().isEmpty()); // cleared after the run
+
+    // The file exists: No writes nothing, Yes replaces it.
+    QFile(arquivo).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    mensagens.resposta = false;
+    mensagens.limpa();
+    preenche();
+    form->BtOk->click();
+    EXPECT_EQ(mensagens.textos(),
+              QStringList{S("O arquivo ") + arquivo + S(" já existe!\rDeseja substituí-lo?")});
+    EXPECT_EQ(gravado(), QByteArray());
+    EXPECT_TRUE(form->Maquina->text().isEmpty());
+    mensagens.resposta = true;
+    preenche();
+    form->BtOk->click();
+    EXPECT_EQ(gravado(), esperado);
+    // No file chosen: nothing.
+    TFRelGerencial::escolheArquivo() = [](QWidget *) { return QString(); };
+    QFile::remove(arquivo);
+    preenche();
+    form->BtOk->click();
+    EXPECT_FALSE(QFile::exists(arquivo));
+}
+
+TEST_F(RlGerencialTest, ImprimeNaPagina)
+{
+    PaginaGravada *pagina = nullptr;
+    std::unique_ptr<PaginaGravada> dona;
+    TFRelGerencial::fabricaPagina() = [&](const QString &) {
+        dona = std::make_unique<PaginaGravada>(shell::sessaoAtual());
+        pagina = dona.get();
+        struct Repassa : Pagina
+        {
+            PaginaGravada &p;
+            explicit Repassa(PaginaGravada &q) : p(q) {}
+            bool inicia(const Cabecalho &c) override { return p.inicia(c); }
+            void escreve(const QString &t, int c, bool f) override { p.escreve(t, c, f); }
+            void finaliza() override { p.finaliza(); }
+        };
+        return std::make_unique<Repassa>(*pagina);
+    };
+    impressao::TelaImp();
+    preenche();
+    form->CkTotComb->setChecked(true);
+    QTimer::singleShot(0, [] { impressao::TelaImp()->BtVisualizar->click(); });
+    form->BtOk->click();
+    TFRelGerencial::fabricaPagina() = {};
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_TRUE(pagina->finalizada());
+    EXPECT_EQ(pagina->cabecalho().at(0), S("RELATORIO GERENCIAL"));
+    EXPECT_EQ(pagina->linhas().mid(0, 2),
+              (QStringList{QString(), S("Data Relatorio: 15/03/2012              ")}));
+    EXPECT_FALSE(form->CkTotComb->isChecked());
+
+    // Cancelar in the prompt: nothing printed, the fields cleared.
+    pagina = nullptr;
+    TFRelGerencial::fabricaPagina() = [&](const QString &) {
+        ADD_FAILURE() << "printed";
+        return std::unique_ptr<Pagina>(std::make_unique<PaginaGravada>());
+    };
+    preenche();
+    QTimer::singleShot(0, [] { impressao::TelaImp()->BtCancelar->click(); });
+    form->BtOk->click();
+    TFRelGerencial::fabricaPagina() = {};
+    EXPECT_TRUE(form->Maquina->text().isEmpty());
 }
