@@ -6,7 +6,7 @@ using namespace sintegra;
 
 namespace {
 
-// With the outputs' gatherers installed, every option but the entries' and GNRE runs.
+// The outputs' installer fills every gatherer but the entries' (the run's table starts with it) and GNRE.
 TEST(ColetoresSaidas, SoAsEntradasEOGnreAindaRecusam)
 {
     Coletores c;
