@@ -533,6 +533,13 @@ TABELAS_PERMITIDAS.update({(f"reports/station/{arquivo}.cpp", "PRODUTO"): _RELAT
     "Cupons", "VendasEcf", "Gerencial")})
 TABELAS_PERMITIDAS.update({("reports/station/RelatoriosCupons.cpp", t): _RELATORIO_NOMES for t in (
     "PRODUTO", "CLIENTE")})
+# The management reports: each report's statements join their rows to the client, product, group or
+# supplier they name, for its name or description.
+_GERENCIA = "a management report: its one statement joins the movements to the client, product, group or " \
+            "supplier they name"
+TABELAS_PERMITIDAS.update({(f"reports/station/{arquivo}.cpp", t): _GERENCIA for arquivo, tabelas in {
+    "CartaFrete": ("CLIENTE",),
+}.items() for t in tabelas})
 TABELAS_PERMITIDAS.update({(f"pdv/relatorios/{arquivo}.cpp", t): _TOTAIS_DIA for arquivo, tabelas in {
     "TotaisDia": ("CDOPERC", "CLIENTE", "PLANOSFINANC"),
     "SequenciaTotaisDia": ("CLIENTE",),

@@ -110,8 +110,6 @@ ESPERANDO = {
                "entry's accounting reads its accounts by reduced code"),
     # the rest of the house
     **_rotinas("shell/db/ConsultasDocumentos.h", "FAbreProduto", "150"),
-    # the report frame's A style, for the freight-letter form first
-    **_rotinas("reports/common/ui/RlBase.h", "defineEstiloA", "150"),
     # the cursor of the station data context's query slots, which the cash closing report reads
     **_rotinas("shell/db/QueryBdeDbExpress.h", "IsEmpty First Next RecordCount", "148"),
     **_rotinas("shell/db/Conexao.h", "caminhoArquivo",

@@ -46,6 +46,7 @@
 #include "registers/ui/FormDoMenu.h"
 #include "registers/ui/InstalaCadastros.h"
 #include "reports/station/ui/RlCupons.h"
+#include "reports/station/ui/RlGerencia.h"
 #include "reports/station/ui/RlPosto.h"
 #include "security/ui/InstalaSeguranca.h"
 #include "shell/nucleo/Globais.h"
@@ -145,6 +146,7 @@ void instalaForms()
     posto::instalaFormsPosto();
     relatorios::instalaFormsRelatoriosPosto();
     relatorios::instalaFormsRelatoriosCupons();
+    relatorios::instalaFormsRelatoriosGerencia();
     // "&Baixar Abastecimento": the picker of the invoicing's pump fills sits above the station.
     faturamento::instalaBaixaAbastecimentos();
     entregas::instalaFormsEntregas();
