@@ -179,6 +179,16 @@ void PaginaPrintFast::finaliza()
     m_pf.PFinaliza();
 }
 
+void PaginaPrintFast::novaPagina()
+{
+    m_pf.PNovaPagina();
+}
+
+void PaginaPrintFast::finalizaSemQuebra()
+{
+    m_pf.PFinaliza();
+}
+
 PaginaGravada::PaginaGravada(const shell::Sessao &sessao, bool impressoraAcessivel)
     : m_sessao(sessao), m_acessivel(impressoraAcessivel)
 {
@@ -206,6 +216,22 @@ void PaginaGravada::escreve(const QString &texto, int coluna, bool fimLinha)
 }
 
 void PaginaGravada::finaliza()
+{
+    finalizaSemQuebra();
+    ++m_quebras;
+}
+
+void PaginaGravada::novaPagina()
+{
+    if (!m_aberta.isEmpty())
+        m_linhas << m_aberta;
+    m_aberta.clear();
+    m_coluna = 0;
+    m_linhas << QStringLiteral("\f");
+    ++m_quebras;
+}
+
+void PaginaGravada::finalizaSemQuebra()
 {
     if (!m_aberta.isEmpty())
         m_linhas << m_aberta;

@@ -115,6 +115,10 @@ public:
     virtual void escreve(const QString &texto, int coluna, bool fimLinha) = 0;
     // The last page break and the end of the job (preview or printing).
     virtual void finaliza() = 0;
+    // A page break within the report (a sink without pages ignores it); the end of a job whose last
+    // page was already broken.
+    virtual void novaPagina() {}
+    virtual void finalizaSemQuebra() { finaliza(); }
     void linha(const QString &texto) { escreve(texto, 0, true); }
 };
 
@@ -128,6 +132,8 @@ public:
     bool inicia(const Cabecalho &cabecalho) override;
     void escreve(const QString &texto, int coluna, bool fimLinha) override;
     void finaliza() override;
+    void novaPagina() override;
+    void finalizaSemQuebra() override;
 
 private:
     impressao::TPrintFast &m_pf;
@@ -145,6 +151,9 @@ public:
     bool inicia(const Cabecalho &cabecalho) override;
     void escreve(const QString &texto, int coluna, bool fimLinha) override;
     void finaliza() override;
+    // A page break is kept as a line "\f".
+    void novaPagina() override;
+    void finalizaSemQuebra() override;
 
     // Title1..3, branch and system lines as the engine's header would show them.
     QStringList cabecalho() const;
@@ -153,6 +162,8 @@ public:
     QString texto() const;
     bool iniciada() const { return m_iniciada; }
     bool finalizada() const { return m_finalizada; }
+    // The page breaks made, the last one of finaliza included.
+    int quebras() const { return m_quebras; }
 
 private:
     shell::Sessao m_sessao;
@@ -162,6 +173,7 @@ private:
     QString m_aberta;
     int m_coluna = 0;
     bool m_iniciada = false, m_finalizada = false;
+    int m_quebras = 0;
 };
 
 // How a run ended.

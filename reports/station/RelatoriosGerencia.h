@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 // The station's management reports: freight letters, supply contracts and the others of the
 // management menu. Each is a filters struct and a routine that runs its bound statements and
 // writes its pages.
@@ -29,5 +31,22 @@ struct FiltrosCartaFrete
 // Always prints (an empty period gives the opening, the headings and a zero total); SemImpressora
 // when the job does not open.
 Desfecho PImprimeCartaFrete(db::Conexao &conexao, const FiltrosCartaFrete &f, Pagina &pagina);
+
+// "Listagem de Contratos de Abastecimentos": the contracts dated in the period, per client its
+// payment pattern, vehicles and promotional prices, optionally a page per client.
+struct FiltrosContratos
+{
+    QDate dataIni, dataFim;
+    QString textoIni, textoFim;
+    QString codCliente; // empty: every client with a contract
+    bool porNome = false;
+    bool umPorPagina = false;
+};
+// The contract's payment line; empty when its type or weekday prints none. `prazo` is the term's
+// description, nullopt when the term is not registered.
+QString FLinhaPagamentoContrato(int tipo, bool quinzenal, const QString &diaVenc, const QString &carencia,
+                                const QString &codPrazo, const std::optional<QString> &prazo, int diaSemana);
+Desfecho PImprimeContratos(db::Conexao &conexao, const FiltrosContratos &f, Pagina &pagina,
+                           const Andamento &andamento);
 
 } // namespace relatorios

@@ -61,6 +61,8 @@ public:
         m_pagina.escreve(texto, coluna, fimLinha);
     }
     void finaliza() override { m_pagina.finaliza(); }
+    void novaPagina() override { m_pagina.novaPagina(); }
+    void finalizaSemQuebra() override { m_pagina.finalizaSemQuebra(); }
 
 private:
     impressao::TPrintFast m_pf;

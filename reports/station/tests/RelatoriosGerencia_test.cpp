@@ -159,7 +159,7 @@ TEST_F(CartaFreteTest, PaginasPorFiltro)
         ASSERT_EQ(PImprimeCartaFrete(*cx, filtros(c.cliente, c.ini, c.fim), p), Desfecho::Impresso);
         const QString esperado = S(kAbertura) + S("PERIODO DE: ") + S(c.ini) + S(" A ") + S(c.fim) + S("\n") +
                                  S(kCartasCabecalho) + S(c.corpo) + (c.trocas ? S(kCartasTrocas) : QString());
-        EXPECT_EQ(p.texto(), esperado);
+        EXPECT_EQ(p.texto().toStdString(), esperado.toStdString());
         EXPECT_EQ(p.cabecalho(), (QStringList{S("RELATORIO DE CARTA FRETE"), QString(), QString(),
                                               S("POSTO CENTRAL"), S("SISTEMA DO POSTO")}));
         EXPECT_TRUE(p.finalizada());
@@ -172,4 +172,192 @@ TEST_F(CartaFreteTest, ImpressoraQueNaoAbre)
     EXPECT_EQ(PImprimeCartaFrete(*cx, filtros(""), p), Desfecho::SemImpressora);
     EXPECT_TRUE(p.linhas().isEmpty());
     EXPECT_FALSE(p.finalizada());
+}
+
+namespace {
+
+// clang-format off
+const char *const kContratosPorCodigo =
+    "CLIENTE...........: 00000010  AUTO POSTO BETA\n"
+    "DATA CONTRATO.....: 05/03/2012\n"
+    "EXIGE AUTORIZAÇÃO.: SIM\n"
+    "EXIGE PLACA.......: NAO\n"
+    "FORMA DE PAGAMENTO: DIA FIXO QUINZENAL ( DIA DE VENCIMENTO: 10 / CARÊNCIA: 2 )\n"
+    "\n"
+    "VEÍCULOS:\n"
+    "PLACA      VEICULO\n"
+    "------------------------------------------------------\n"
+    "ABC1234    CAMINHAO VOLVO\n"
+    "XYZ9A88    VAN\n"
+    "------------------------------------------------------\n"
+    "\n"
+    "PRECOS PROMOCIONAIS:\n"
+    "PRODUTO                                  PRECO PROMOC.\n"
+    "------------------------------------------------------\n"
+    "000001 GASOLINA COMUM ADITIVADA PREMI            5,199\n"
+    "------------------------------------------------------\n"
+    "\n"
+    "CLIENTE...........: 00000011  ALFA TRANSPORTES\n"
+    "DATA CONTRATO.....: 06/03/2012\n"
+    "EXIGE AUTORIZAÇÃO.: NAO\n"
+    "EXIGE PLACA.......: SIM\n"
+    "FORMA DE PAGAMENTO: PAGTO. A PRAZO ( 030 30 DIAS )\n"
+    "\n"
+    "CLIENTE...........: 00000012  ZETA CARGAS\n"
+    "DATA CONTRATO.....: 07/03/2012\n"
+    "EXIGE AUTORIZAÇÃO.: NAO\n"
+    "EXIGE PLACA.......: NAO\n"
+    "FORMA DE PAGAMENTO: PAGTO. A PRAZO ( FORMA DE PAGTO. NAO CADASTRADA )\n"
+    "\n"
+    "CLIENTE...........: 00000013  GAMA LOGISTICA\n"
+    "DATA CONTRATO.....: 08/03/2012\n"
+    "EXIGE AUTORIZAÇÃO.: NAO\n"
+    "EXIGE PLACA.......: NAO\n"
+    "\n";
+// clang-format on
+
+class ContratosTest : public GerenciaTest
+{
+protected:
+    void SetUp() override
+    {
+        GerenciaTest::SetUp();
+        // Four contracts in March (fortnightly; a registered term; a term not registered; a weekday
+        // out of 1..7) and one of 2013; plates and prices only for the first client.
+        executa({
+            "INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000010', 'AUTO POSTO BETA')",
+            "INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000011', 'ALFA TRANSPORTES')",
+            "INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000012', 'ZETA CARGAS')",
+            "INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000013', 'GAMA LOGISTICA')",
+            "INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000014', 'FORA DO PERIODO')",
+            "INSERT INTO CONDPAG (CODPRAZO, DESCRICAO) VALUES ('030', '30 DIAS')",
+            "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE) VALUES ('000001', 'GASOLINA COMUM "
+            "ADITIVADA PREMIUM', '001', 0)",
+            "INSERT INTO CLIENTEAUT (CODCLIENTE, DATAAUT, EXIGEAUT, PLACAOBRIGATORIA, TIPOPAGTO, "
+            "PAGTOQUINZENAL, DIAVENC, CARENCIA) VALUES ('00000010', '2012-03-05', 'S', 'N', 0, 'S', 10, 2)",
+            "INSERT INTO CLIENTEAUT (CODCLIENTE, DATAAUT, EXIGEAUT, PLACAOBRIGATORIA, TIPOPAGTO, CODPRAZO) "
+            "VALUES ('00000011', '2012-03-06', 'N', 'S', 1, '030')",
+            "INSERT INTO CLIENTEAUT (CODCLIENTE, DATAAUT, TIPOPAGTO, CODPRAZO) VALUES ('00000012', "
+            "'2012-03-07', 1, '099')",
+            "INSERT INTO CLIENTEAUT (CODCLIENTE, DATAAUT, TIPOPAGTO, DIASEMANAL) VALUES ('00000013', "
+            "'2012-03-08', 2, 9)",
+            "INSERT INTO CLIENTEAUT (CODCLIENTE, DATAAUT, TIPOPAGTO) VALUES ('00000014', '2013-01-01', 0)",
+            "INSERT INTO CLIENTEPLACA (CODCLIENTE, PLACA, VEICULO) VALUES ('00000010', 'XYZ9A88', 'VAN')",
+            "INSERT INTO CLIENTEPLACA (CODCLIENTE, PLACA, VEICULO) VALUES ('00000010', 'ABC1234', 'CAMINHAO "
+            "VOLVO')",
+            "INSERT INTO CLIENTEPROM (CODCLIENTE, CODPROD, CODGRADE, PRECOPROM) VALUES ('00000010', '000001', "
+            "'0000', 5.199)",
+        });
+    }
+    FiltrosContratos filtros(const char *cliente = "")
+    {
+        FiltrosContratos f;
+        f.dataIni = D("01/03/2012");
+        f.dataFim = D("31/03/2012");
+        f.textoIni = S("01/03/2012");
+        f.textoFim = S("31/03/2012");
+        f.codCliente = S(cliente);
+        return f;
+    }
+};
+
+} // namespace
+
+TEST(LinhaPagamentoContrato, PorTipo)
+{
+    const struct
+    {
+        int tipo;
+        bool quinzenal;
+        std::optional<QString> prazo;
+        int dia;
+        const char *linha;
+    } casos[] = {
+        {0, true, {}, 0, "FORMA DE PAGAMENTO: DIA FIXO QUINZENAL ( DIA DE VENCIMENTO: 10 / CARÊNCIA: 2 )"},
+        {0, false, {}, 0, "FORMA DE PAGAMENTO: DIA FIXO NO MES ( DIA DE VENCIMENTO: 10 / CARÊNCIA: 2 )"},
+        {1, false, S("30 DIAS"), 0, "FORMA DE PAGAMENTO: PAGTO. A PRAZO ( 030 30 DIAS )"},
+        {1, false, std::nullopt, 0, "FORMA DE PAGAMENTO: PAGTO. A PRAZO ( FORMA DE PAGTO. NAO CADASTRADA )"},
+        {2, false, {}, 1, "FORMA DE PAGAMENTO: DIA FIXO SEMANAL ( DOMINGO )"},
+        {2, false, {}, 2, "FORMA DE PAGAMENTO: DIA FIXO SEMANAL ( SEGUNDA - FEIRA )"},
+        {2, false, {}, 3, "FORMA DE PAGAMENTO: DIA FIXO SEMANAL ( TERCA - FEIRA )"},
+        {2, false, {}, 4, "FORMA DE PAGAMENTO: DIA FIXO SEMANAL ( QUARTA - FEIRA )"},
+        {2, false, {}, 5, "FORMA DE PAGAMENTO: DIA FIXO SEMANAL ( QUINTA - FEIRA )"},
+        {2, false, {}, 6, "FORMA DE PAGAMENTO: DIA FIXO SEMANAL ( SEXTA - FEIRA )"},
+        {2, false, {}, 7, "FORMA DE PAGAMENTO: DIA FIXO SEMANAL ( SABADO )"},
+        {2, false, {}, 0, ""},
+        {2, false, {}, 8, ""},
+        {3, false, {}, 1, ""},
+        {-1, false, {}, 1, ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.linha);
+        EXPECT_EQ(FLinhaPagamentoContrato(c.tipo, c.quinzenal, S("10"), S("2"), S("030"), c.prazo, c.dia),
+                  S(c.linha));
+    }
+}
+
+TEST_F(ContratosTest, PaginaPorCodigoENome)
+{
+    PaginaGravada p(sessao);
+    ASSERT_EQ(PImprimeContratos(*cx, filtros(), p, {}), Desfecho::Impresso);
+    EXPECT_EQ(p.texto().toStdString(), std::string(kContratosPorCodigo));
+    EXPECT_EQ(p.cabecalho(), (QStringList{S("CONTRATO DE ABASTECIMENTO"), S("PERIODO..: 01/03/2012 A 31/03/2012"),
+                                          S("TODOS OS CLIENTE COM CONTRATO"), S("POSTO CENTRAL"),
+                                          S("SISTEMA DO POSTO")}));
+    EXPECT_EQ(p.quebras(), 1);
+    for (const QString &l : p.linhas())
+        EXPECT_LE(l.size(), 80) << l.toStdString();
+
+    FiltrosContratos porNome = filtros();
+    porNome.porNome = true;
+    PaginaGravada n(sessao);
+    ASSERT_EQ(PImprimeContratos(*cx, porNome, n, {}), Desfecho::Impresso);
+    QStringList clientes;
+    for (const QString &l : n.linhas())
+        if (l.startsWith(S("CLIENTE...")))
+            clientes << l.mid(20, 8);
+    EXPECT_EQ(clientes, (QStringList{S("00000011"), S("00000010"), S("00000013"), S("00000012")}));
+}
+
+TEST_F(ContratosTest, UmClientePorPagina)
+{
+    // Every client, the last included, ends with one break; none is added at the end.
+    FiltrosContratos f = filtros();
+    f.umPorPagina = true;
+    PaginaGravada p(sessao);
+    ASSERT_EQ(PImprimeContratos(*cx, f, p, {}), Desfecho::Impresso);
+    EXPECT_EQ(p.quebras(), 4);
+    EXPECT_EQ(p.linhas().count(S("\f")), 4);
+    EXPECT_EQ(p.linhas().last(), S("\f"));
+    QString semQuebras = p.texto();
+    semQuebras.remove(S("\f\n"));
+    EXPECT_EQ(semQuebras.toStdString(), std::string(kContratosPorCodigo));
+    EXPECT_TRUE(p.finalizada());
+}
+
+TEST_F(ContratosTest, ClienteVazioEInterrompido)
+{
+    // One client: the third title line empty, only that contract.
+    PaginaGravada um(sessao);
+    ASSERT_EQ(PImprimeContratos(*cx, filtros("00000011"), um, {}), Desfecho::Impresso);
+    EXPECT_EQ(um.cabecalho().at(2), QString());
+    EXPECT_EQ(um.linhas().first(), S("CLIENTE...........: 00000011  ALFA TRANSPORTES"));
+    EXPECT_EQ(um.linhas().count(), 6);
+
+    // Nothing in the period: no job.
+    FiltrosContratos vazio = filtros();
+    vazio.dataIni = vazio.dataFim = D("01/01/2020");
+    PaginaGravada nada(sessao);
+    EXPECT_EQ(PImprimeContratos(*cx, vazio, nada, {}), Desfecho::SemDados);
+    EXPECT_FALSE(nada.iniciada());
+
+    // Stopped after the first contract: no closing break, the job not finished.
+    int passos = 0;
+    PaginaGravada parada(sessao);
+    const Andamento andamento{[&] { return passos > 1; }, [&] { ++passos; }};
+    EXPECT_EQ(PImprimeContratos(*cx, filtros(), parada, andamento), Desfecho::Interrompido);
+    EXPECT_EQ(parada.quebras(), 0);
+    EXPECT_FALSE(parada.finalizada());
+    EXPECT_TRUE(parada.texto().startsWith(S("CLIENTE...........: 00000010")));
+    EXPECT_FALSE(parada.texto().contains(S("00000011")));
 }
