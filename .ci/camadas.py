@@ -539,6 +539,8 @@ _GERENCIA = "a management report: its one statement joins the movements to the c
             "supplier they name"
 TABELAS_PERMITIDAS.update({(f"reports/station/{arquivo}.cpp", t): _GERENCIA for arquivo, tabelas in {
     "CartaFrete": ("CLIENTE",),
+    "Contratos": ("CLIENTEAUT", "CLIENTEPLACA", "CLIENTEPROM", "CLIENTE", "PRODUTO"),
+    "EstoqueGrupo": ("PRODUTO",),
 }.items() for t in tabelas})
 TABELAS_PERMITIDAS.update({(f"pdv/relatorios/{arquivo}.cpp", t): _TOTAIS_DIA for arquivo, tabelas in {
     "TotaisDia": ("CDOPERC", "CLIENTE", "PLANOSFINANC"),

@@ -108,8 +108,6 @@ ESPERANDO = {
                "FSaldoContabilAnterior",
                "no issue yet: the chart-of-accounts helpers for the accounting registers and reports; the "
                "entry's accounting reads its accounts by reduced code"),
-    # the rest of the house
-    **_rotinas("shell/db/ConsultasDocumentos.h", "FAbreProduto", "150"),
     # the cursor of the station data context's query slots, which the cash closing report reads
     **_rotinas("shell/db/QueryBdeDbExpress.h", "IsEmpty First Next RecordCount", "148"),
     **_rotinas("shell/db/Conexao.h", "caminhoArquivo",

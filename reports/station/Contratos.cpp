@@ -23,16 +23,19 @@ QString FLinhaPagamentoContrato(int tipo, bool quinzenal, const QString &diaVenc
 {
     switch (tipo) {
     case 0:
-        return kForma + (quinzenal ? QStringLiteral("DIA FIXO QUINZENAL") : QStringLiteral("DIA FIXO NO MES")) +
-               QStringLiteral(" ( DIA DE VENCIMENTO: ") + diaVenc + QStringLiteral(" / CARÊNCIA: ") + carencia +
-               QStringLiteral(" )");
+        return kForma +
+               (quinzenal ? QStringLiteral("DIA FIXO QUINZENAL") : QStringLiteral("DIA FIXO NO MES")) +
+               QStringLiteral(" ( DIA DE VENCIMENTO: ") + diaVenc + QStringLiteral(" / CARÊNCIA: ") +
+               carencia + QStringLiteral(" )");
     case 1:
         return kForma + QStringLiteral("PAGTO. A PRAZO ( ") +
-               (prazo ? codPrazo + QLatin1Char(' ') + *prazo : QStringLiteral("FORMA DE PAGTO. NAO CADASTRADA")) +
+               (prazo ? codPrazo + QLatin1Char(' ') + *prazo
+                      : QStringLiteral("FORMA DE PAGTO. NAO CADASTRADA")) +
                QStringLiteral(" )");
     case 2: {
-        static const char *const dias[] = {"DOMINGO",         "SEGUNDA - FEIRA", "TERCA - FEIRA", "QUARTA - FEIRA",
-                                           "QUINTA - FEIRA", "SEXTA - FEIRA",   "SABADO"};
+        static const char *const dias[] = {"DOMINGO",        "SEGUNDA - FEIRA", "TERCA - FEIRA",
+                                           "QUARTA - FEIRA", "QUINTA - FEIRA",  "SEXTA - FEIRA",
+                                           "SABADO"};
         if (diaSemana < 1 || diaSemana > 7)
             return {};
         return kForma + QStringLiteral("DIA FIXO SEMANAL ( ") + QString::fromLatin1(dias[diaSemana - 1]) +
@@ -55,7 +58,8 @@ Desfecho PImprimeContratos(db::Conexao &conexao, const FiltrosContratos &f, Pagi
         sql += QStringLiteral("AND CLIENTEAUT.CODCLIENTE = :PCODCLIENTE ");
         p.emplace_back(QStringLiteral("PCODCLIENTE"), f.codCliente);
     }
-    sql += f.porNome ? QStringLiteral("ORDER BY CLIENTE.NOME") : QStringLiteral("ORDER BY CLIENTEAUT.CODCLIENTE");
+    sql += f.porNome ? QStringLiteral("ORDER BY CLIENTE.NOME")
+                     : QStringLiteral("ORDER BY CLIENTEAUT.CODCLIENTE");
     const db::Resultado contratos = conexao.consultarComPresentes(sql, p);
     if (contratos.vazio())
         return Desfecho::SemDados;
@@ -70,30 +74,35 @@ Desfecho PImprimeContratos(db::Conexao &conexao, const FiltrosContratos &f, Pagi
         if (andamento.parar && andamento.parar())
             return Desfecho::Interrompido;
         const QString cliente = l.texto(u"CODCLIENTE");
-        pagina.linha(QStringLiteral("CLIENTE...........: ") + cliente + QStringLiteral("  ") + l.texto(u"NOME"));
-        pagina.linha(QStringLiteral("DATA CONTRATO.....: ") + l.data(u"DATAAUT").toString(QStringLiteral("dd/MM/yyyy")));
+        pagina.linha(QStringLiteral("CLIENTE...........: ") + cliente + QStringLiteral("  ") +
+                     l.texto(u"NOME"));
+        pagina.linha(QStringLiteral("DATA CONTRATO.....: ") +
+                     l.data(u"DATAAUT").toString(QStringLiteral("dd/MM/yyyy")));
         pagina.linha(QStringLiteral("EXIGE AUTORIZAÇÃO.: ") + simNao(l.texto(u"EXIGEAUT")));
         pagina.linha(QStringLiteral("EXIGE PLACA.......: ") + simNao(l.texto(u"PLACAOBRIGATORIA")));
         const int tipo = l.nulo(u"TIPOPAGTO") ? -1 : l.texto(u"TIPOPAGTO").toInt();
         const QString codPrazo = l.texto(u"CODPRAZO");
         const std::optional<QString> prazo =
-            tipo == 1 ? shell::nomeCadastrado(conexao, cadastros::pesquisaCondicoes(), codPrazo) : std::nullopt;
-        if (const QString forma = FLinhaPagamentoContrato(tipo, l.texto(u"PAGTOQUINZENAL") == QLatin1String("S"),
-                                                          l.texto(u"DIAVENC"), l.texto(u"CARENCIA"), codPrazo,
-                                                          prazo, l.texto(u"DIASEMANAL").toInt());
+            tipo == 1 ? shell::nomeCadastrado(conexao, cadastros::pesquisaCondicoes(), codPrazo)
+                      : std::nullopt;
+        if (const QString forma = FLinhaPagamentoContrato(
+                tipo, l.texto(u"PAGTOQUINZENAL") == QLatin1String("S"), l.texto(u"DIAVENC"),
+                l.texto(u"CARENCIA"), codPrazo, prazo, l.texto(u"DIASEMANAL").toInt());
             !forma.isEmpty())
             pagina.linha(forma);
 
         const std::vector<std::pair<QString, db::Valor>> doCliente{{QStringLiteral("PCODCLIENTE"), cliente}};
         const db::Resultado placas = conexao.consultarComPresentes(
-            QStringLiteral("SELECT * FROM CLIENTEPLACA WHERE CODCLIENTE = :PCODCLIENTE ORDER BY PLACA"), doCliente);
+            QStringLiteral("SELECT * FROM CLIENTEPLACA WHERE CODCLIENTE = :PCODCLIENTE ORDER BY PLACA"),
+            doCliente);
         if (!placas.vazio()) {
             pagina.linha(QString());
             pagina.linha(QStringLiteral("VEÍCULOS:"));
             pagina.linha(QStringLiteral("PLACA      VEICULO"));
             pagina.linha(FTracos(54));
             for (const db::Linha &v : placas)
-                pagina.linha(shell::FAlinhaEsquerda(v.texto(u"PLACA"), 7) + FBrancos(4) + v.texto(u"VEICULO"));
+                pagina.linha(shell::FAlinhaEsquerda(v.texto(u"PLACA"), 7) + FBrancos(4) +
+                             v.texto(u"VEICULO"));
             pagina.linha(FTracos(54));
         }
         const db::Resultado precos = conexao.consultarComPresentes(

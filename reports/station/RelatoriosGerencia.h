@@ -6,7 +6,9 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 // The station's management reports: freight letters, supply contracts and the others of the
 // management menu. Each is a filters struct and a routine that runs its bound statements and
@@ -48,5 +50,34 @@ QString FLinhaPagamentoContrato(int tipo, bool quinzenal, const QString &diaVenc
                                 const QString &codPrazo, const std::optional<QString> &prazo, int diaSemana);
 Desfecho PImprimeContratos(db::Conexao &conexao, const FiltrosContratos &f, Pagina &pagina,
                            const Andamento &andamento);
+
+// "Relatório de Estoque por Grupo": the login branch's stock after each day's last movement of
+// every product and grade that moved, per group, analytic or synthetic.
+struct FiltrosEstoqueGrupo
+{
+    QString empresa;
+    QDate dataIni, dataFim;
+    QString textoIni, textoFim;
+    QString codGrupo, descricaoGrupo; // empty code: every group
+    bool sintetico = false;
+};
+// One line of the gathering: a product and grade's stock at the end of one day, or the markers
+// that place the day's and the group's totals.
+struct LinhaEstoqueGrupo
+{
+    QString codGrupo, descricao;
+    QDate dia; // 31/12/2999 in a group marker
+    Decimal estoque;
+    QString codProd, codGrade, descProduto, descGrade;
+    int ordem = 0; // 0 product, 1 day marker, 2 group marker
+};
+// The ledger rows (in group, day, product, grade and SEQUENCIA order) gathered; an exit (TIPOMOV
+// above "50" as text) leaves ESTOQANT - QUANTIDADE, an entry ESTOQANT + QUANTIDADE, the day's last
+// movement standing. nullopt when stopped.
+std::optional<std::vector<LinhaEstoqueGrupo>> FReuneEstoqueGrupo(const db::Resultado &movimentos,
+                                                                 const Andamento &andamento);
+// `lido` is called once the ledger has been read (the form's "Filtrando Dados! Aguarde..." ends there).
+Desfecho PImprimeEstoqueGrupo(db::Conexao &conexao, const FiltrosEstoqueGrupo &f, Pagina &pagina,
+                              const Andamento &andamento, const std::function<void()> &lido = {});
 
 } // namespace relatorios

@@ -130,11 +130,6 @@ db::Resultado FAbreMoviMen(db::Conexao &c, const QString &numOrd)
                 {{"NUMORD", numOrd.isEmpty() ? QStringLiteral("||||") : numOrd}});
 }
 
-db::Resultado FAbreProduto(db::Conexao &c, const QString &codProd)
-{
-    return abre(c, QStringLiteral("PRODUTO"), {{"CODPROD", codProd}});
-}
-
 db::Resultado FAbreCliente(db::Conexao &c, const QString &codCliente)
 {
     return abre(c, QStringLiteral("CLIENTE"), {{"CODCLIENTE", codCliente}});

@@ -25,7 +25,6 @@ db::Resultado FAbreLotes(db::Conexao &c, const QString &codEmpresa, const QStrin
                          const QString &codLote, const QDate &dtEntrada = {});
 // An empty operation number matches no row.
 db::Resultado FAbreMoviMen(db::Conexao &c, const QString &numOrd);
-db::Resultado FAbreProduto(db::Conexao &c, const QString &codProd);
 db::Resultado FAbreCliente(db::Conexao &c, const QString &codCliente);
 // The branch is required (zero-padded to 2); the product is zero-padded to 6.
 db::Resultado FAbreMvGeral(db::Conexao &c, const QString &codEmpresa, const QString &tipoAgente,

@@ -333,7 +333,9 @@ void TFRlBase::PLimpaCampos()
     for (QCheckBox *c : m_corpo->findChildren<QCheckBox *>())
         c->setChecked(false);
     Processo->clear();
-    if (!m_pares.empty())
+    if (m_primeiro)
+        m_primeiro->setFocus();
+    else if (!m_pares.empty())
         m_pares.front()->codigo->setFocus();
     else if (!m_campos.empty())
         m_campos.front()->codigo->setFocus();

@@ -99,6 +99,9 @@ protected:
     QGridLayout *grade() const { return m_grade; }
     // The pair by its code edit.
     ParCodigo *par(QLineEdit *codigo);
+    // Where clearing puts the focus when it is not the first pair or code field (a form that starts
+    // with its dates).
+    void definePrimeiroCampo(QWidget *campo) { m_primeiro = campo; }
 
     // The form's checks, in its order; the first to fail stops the print.
     virtual std::vector<std::function<bool()>> checagens() = 0;
@@ -121,6 +124,7 @@ private:
 
     db::Conexao &m_cx;
     QWidget *m_corpo = nullptr;
+    QWidget *m_primeiro = nullptr;
     QGridLayout *m_grade = nullptr;
     int m_linhas = 0;
     std::vector<std::unique_ptr<ParCodigo>> m_pares;

@@ -245,7 +245,8 @@ protected:
             "INSERT INTO CLIENTEPLACA (CODCLIENTE, PLACA, VEICULO) VALUES ('00000010', 'XYZ9A88', 'VAN')",
             "INSERT INTO CLIENTEPLACA (CODCLIENTE, PLACA, VEICULO) VALUES ('00000010', 'ABC1234', 'CAMINHAO "
             "VOLVO')",
-            "INSERT INTO CLIENTEPROM (CODCLIENTE, CODPROD, CODGRADE, PRECOPROM) VALUES ('00000010', '000001', "
+            "INSERT INTO CLIENTEPROM (CODCLIENTE, CODPROD, CODGRADE, PRECOPROM) VALUES ('00000010', "
+            "'000001', "
             "'0000', 5.199)",
         });
     }
@@ -301,9 +302,9 @@ TEST_F(ContratosTest, PaginaPorCodigoENome)
     PaginaGravada p(sessao);
     ASSERT_EQ(PImprimeContratos(*cx, filtros(), p, {}), Desfecho::Impresso);
     EXPECT_EQ(p.texto().toStdString(), std::string(kContratosPorCodigo));
-    EXPECT_EQ(p.cabecalho(), (QStringList{S("CONTRATO DE ABASTECIMENTO"), S("PERIODO..: 01/03/2012 A 31/03/2012"),
-                                          S("TODOS OS CLIENTE COM CONTRATO"), S("POSTO CENTRAL"),
-                                          S("SISTEMA DO POSTO")}));
+    EXPECT_EQ(p.cabecalho(),
+              (QStringList{S("CONTRATO DE ABASTECIMENTO"), S("PERIODO..: 01/03/2012 A 31/03/2012"),
+                           S("TODOS OS CLIENTE COM CONTRATO"), S("POSTO CENTRAL"), S("SISTEMA DO POSTO")}));
     EXPECT_EQ(p.quebras(), 1);
     for (const QString &l : p.linhas())
         EXPECT_LE(l.size(), 80) << l.toStdString();
@@ -360,4 +361,154 @@ TEST_F(ContratosTest, ClienteVazioEInterrompido)
     EXPECT_FALSE(parada.finalizada());
     EXPECT_TRUE(parada.texto().startsWith(S("CLIENTE...........: 00000010")));
     EXPECT_FALSE(parada.texto().contains(S("00000011")));
+}
+
+namespace {
+
+// clang-format off
+const char *const kEstoqueAnalitico =
+    "DATA        PRODUTO                                GRADE                           ESTOQUE\n"
+    "GRUPO..: 001 COMBUSTIVEIS\n"
+    "==========================================================================================\n"
+    "15/03/2012  000001 GASOLINA COMUM                  0000 GRADE PADRÃO                12,000\n"
+    "            000002 DIESEL S10                      0000 GRADE PADRÃO                 4,500\n"
+    "                                                             -----------------------------\n"
+    "                                                             TOTAL DO DIA..:        16,500\n"
+    "\n"
+    "16/03/2012  000001 GASOLINA COMUM                  0000 GRADE PADRÃO                10,000\n"
+    "                                                             -----------------------------\n"
+    "                                                             TOTAL DO DIA..:        10,000\n"
+    "                                                             =============================\n"
+    "                                                             TOTAL DO GRUPO:        26,500\n"
+    "\n"
+    "GRUPO..: 007 LUBRIFICANTES\n"
+    "==========================================================================================\n"
+    "15/03/2012  000050 OLEO MOTOR 20W50                0001 1 LITRO                      6,000\n"
+    "            000050 OLEO MOTOR 20W50                0002                              2,000\n"
+    "                                                             -----------------------------\n"
+    "                                                             TOTAL DO DIA..:         8,000\n"
+    "                                                             =============================\n"
+    "                                                             TOTAL DO GRUPO:         8,000\n"
+    "\n"
+    "                                                             =============================\n"
+    "                                                             TOTAL GERAL...:        34,500\n";
+
+const char *const kEstoqueSintetico =
+    "DATA        GRUPO                                                                  ESTOQUE\n"
+    "15/03/2012  001 COMBUSTIVEIS                                                    16,500\n"
+    "            007 LUBRIFICANTES                                                    8,000\n"
+    "\n"
+    "16/03/2012  001 COMBUSTIVEIS                                                    10,000\n"
+    "\n"
+    "                                                             =============================\n"
+    "                                                             TOTAL GERAL...:        34,500\n";
+// clang-format on
+
+class EstoqueGrupoTest : public GerenciaTest
+{
+protected:
+    void SetUp() override
+    {
+        GerenciaTest::SetUp();
+        executa({
+            "INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('001', 'COMBUSTIVEIS')",
+            "INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('007', 'LUBRIFICANTES')",
+            "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE) VALUES ('000001', 'GASOLINA COMUM', "
+            "'001', 0)",
+            "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE) VALUES ('000002', 'DIESEL S10', "
+            "'001', 0)",
+            "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE) VALUES ('000050', 'OLEO MOTOR 20W50', "
+            "'007', 1)",
+            // Its group has no GRUPROD row: left out.
+            "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE) VALUES ('000070', 'SEM GRUPO', '099', "
+            "0)",
+            "INSERT INTO GRADE (CODGRADE, DESCRICAO) VALUES ('0001', '1 LITRO')",
+        });
+        // Gasoline on 15/03: "01" +10, "51" -3, "50" +5 -> 12 after the last; on 16/03 "51" -2 -> 10.
+        movimento("000001", "0000", "2012-03-15", "01", "NF1", "10");
+        movimento("000001", "0000", "2012-03-15", "51", "CP1", "3");
+        movimento("000001", "0000", "2012-03-15", "50", "AJ1", "5");
+        movimento("000001", "0000", "2012-03-16", "51", "CP2", "2");
+        movimento("000002", "0000", "2012-03-15", "01", "NF1", "4.5");
+        // Two grades of the oil; grade 0002 is not in GRADE.
+        movimento("000050", "0001", "2012-03-15", "01", "NF1", "6");
+        movimento("000050", "0002", "2012-03-15", "01", "NF1", "2");
+        movimento("000070", "0000", "2012-03-15", "01", "NF1", "99");
+        movimento("000001", "0000", "2012-03-15", "01", "NF9", "99", "02"); // another branch
+        movimento("000001", "0000", "2012-04-01", "01", "NF8", "99");       // after the period
+    }
+    void movimento(const char *prod, const char *grade, const char *dia, const char *tipo, const char *doc,
+                   const char *qtde, const char *empresa = "01")
+    {
+        cx->executar(
+            S("INSERT INTO MVGERAL (CODEMPRESA, CODPROD, CODGRADE, DT_MOVIMENTO, TIPOAGENTE, "
+              "CODIGOAGENTE, TIPOMOV, DOCUMENTO, QUANTIDADE) VALUES (:E, :P, :G, :D, 'F', '00000001', "
+              ":T, :N, :Q)"),
+            {{S("E"), S(empresa)},
+             {S("P"), S(prod)},
+             {S("G"), S(grade)},
+             {S("D"), QDate::fromString(S(dia), Qt::ISODate)},
+             {S("T"), S(tipo)},
+             {S("N"), S(doc)},
+             {S("Q"), Decimal::doTexto(S(qtde))}});
+    }
+    FiltrosEstoqueGrupo filtros(bool sintetico, const char *grupo = "", const char *nome = "")
+    {
+        FiltrosEstoqueGrupo f;
+        f.empresa = S("01");
+        f.dataIni = D("01/03/2012");
+        f.dataFim = D("31/03/2012");
+        f.textoIni = S("01/03/2012");
+        f.textoFim = S("31/03/2012");
+        f.codGrupo = S(grupo);
+        f.descricaoGrupo = S(nome);
+        f.sintetico = sintetico;
+        return f;
+    }
+};
+
+} // namespace
+
+TEST_F(EstoqueGrupoTest, AnaliticoESintetico)
+{
+    const struct
+    {
+        bool sintetico;
+        const char *titulo, *pagina;
+    } casos[] = {
+        {false, "RELATORIO DE ESTOQUE POR GRUPO - ANALITICO", kEstoqueAnalitico},
+        {true, "RELATORIO DE ESTOQUE POR GRUPO - SINTETICO", kEstoqueSintetico},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.titulo);
+        PaginaGravada p(sessao);
+        ASSERT_EQ(PImprimeEstoqueGrupo(*cx, filtros(c.sintetico), p, {}), Desfecho::Impresso);
+        EXPECT_EQ(p.texto().toStdString(), std::string(c.pagina));
+        EXPECT_EQ(p.cabecalho(),
+                  (QStringList{S(c.titulo), S("PERIODO..: 01/03/2012 A 31/03/2012"), S("TODOS OS GRUPOS"),
+                               S("POSTO CENTRAL"), S("SISTEMA DO POSTO")}));
+        for (const QString &l : p.linhas())
+            EXPECT_LE(l.size(), 90) << l.toStdString();
+    }
+}
+
+TEST_F(EstoqueGrupoTest, GrupoVazioEInterrompido)
+{
+    PaginaGravada p(sessao);
+    ASSERT_EQ(PImprimeEstoqueGrupo(*cx, filtros(true, "007", "LUBRIFICANTES"), p, {}), Desfecho::Impresso);
+    EXPECT_EQ(p.cabecalho().at(2), S("GRUPO: 007-LUBRIFICANTES"));
+    EXPECT_FALSE(p.texto().contains(S("COMBUSTIVEIS")));
+    EXPECT_TRUE(p.texto().contains(S("TOTAL GERAL...:         8,000")));
+
+    PaginaGravada vazia(sessao);
+    EXPECT_EQ(PImprimeEstoqueGrupo(*cx, filtros(false, "099"), vazia, {}), Desfecho::SemDados);
+    EXPECT_FALSE(vazia.iniciada());
+
+    // Stopped while gathering: nothing started.
+    PaginaGravada parada(sessao);
+    int passos = 0;
+    EXPECT_EQ(
+        PImprimeEstoqueGrupo(*cx, filtros(false), parada, {[&] { return passos > 2; }, [&] { ++passos; }}),
+        Desfecho::Interrompido);
+    EXPECT_FALSE(parada.iniciada());
 }

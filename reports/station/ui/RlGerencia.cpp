@@ -5,9 +5,14 @@
 #include "shell/ui/Editores.h"
 #include "shell/ui/MenuPrin.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace relatorios {
 
@@ -58,10 +63,104 @@ Desfecho TFRlMvCartaFrete::PImprime(Pagina &pagina, const Andamento &)
     return PImprimeCartaFrete(conexao(), filtros(), pagina);
 }
 
+TFRlContratos::TFRlContratos(db::Conexao &conexao, QWidget *parent)
+    : TFRlBase(conexao, QStringLiteral("FRlContratos"),
+               QStringLiteral("Listagem de Contratos de Abastecimentos"), parent)
+{
+    adicionaPeriodo();
+    cliente = &criaCodigoCliente(VarianteCodigo::B);
+    adicionaLinha(QStringLiteral("Cliente"), {cliente->codigo, cliente->mostra});
+    auto *ordem = new QGroupBox(QStringLiteral("  Ordenar por   "), corpo());
+    ordem->setObjectName(QStringLiteral("RgOrdem"));
+    auto *g = new QGridLayout(ordem);
+    RbCodigo = new QRadioButton(QStringLiteral("Código"), ordem);
+    RbNome = new QRadioButton(QStringLiteral("Nome"), ordem);
+    RbCodigo->setChecked(true);
+    g->addWidget(RbCodigo, 0, 0);
+    g->addWidget(RbNome, 0, 1);
+    CkCliePagina = new QCheckBox(QStringLiteral("Um Cliente por Página"), corpo());
+    CkCliePagina->setObjectName(QStringLiteral("CkCliePagina"));
+    adicionaLinha(QString(), {ordem, CkCliePagina});
+    definePrimeiroCampo(DataIni);
+}
+
+FiltrosContratos TFRlContratos::filtros() const
+{
+    FiltrosContratos f;
+    f.dataIni = DataIni->valor();
+    f.dataFim = DataFim->valor();
+    f.textoIni = DataIni->text();
+    f.textoFim = DataFim->text();
+    f.codCliente = cliente->codigo->text().trimmed();
+    f.porNome = RbNome->isChecked();
+    f.umPorPagina = CkCliePagina->isChecked();
+    return f;
+}
+
+std::vector<std::function<bool()>> TFRlContratos::checagens()
+{
+    return {[this] { return DataIniExit2(); }, [this] { return DataFimExit2(); },
+            [this] { return CodigoExit2(*cliente); }};
+}
+
+Desfecho TFRlContratos::PImprime(Pagina &pagina, const Andamento &andamento)
+{
+    return PImprimeContratos(conexao(), filtros(), pagina, andamento);
+}
+
+TFRlEstGrup::TFRlEstGrup(db::Conexao &conexao, QWidget *parent)
+    : TFRlBase(conexao, QStringLiteral("FRlEstGrup"), QStringLiteral("Relatório de Estoque por Grupo"),
+               parent)
+{
+    adicionaPeriodo();
+    grupo = &criaPar(Par::Grupo, QStringLiteral("CodGrupo"), QStringLiteral("MostraGrupo"), 3);
+    adicionaLinha(QStringLiteral("Grupo"), {grupo->codigo, grupo->mostra});
+    auto *tipo = new QGroupBox(QStringLiteral("  Tipo de Relatóorio  "), corpo());
+    tipo->setObjectName(QStringLiteral("RgTipo"));
+    auto *g = new QGridLayout(tipo);
+    RbAnalitico = new QRadioButton(QStringLiteral("Analítico"), tipo);
+    RbSintetico = new QRadioButton(QStringLiteral("Sintético"), tipo);
+    RbAnalitico->setChecked(true);
+    g->addWidget(RbAnalitico, 0, 0);
+    g->addWidget(RbSintetico, 0, 1);
+    adicionaLinha(QString(), {tipo});
+    definePrimeiroCampo(DataIni);
+}
+
+FiltrosEstoqueGrupo TFRlEstGrup::filtros() const
+{
+    FiltrosEstoqueGrupo f;
+    f.empresa = shell::sessaoAtual().CodEmpresaAtual;
+    f.dataIni = DataIni->valor();
+    f.dataFim = DataFim->valor();
+    f.textoIni = DataIni->text();
+    f.textoFim = DataFim->text();
+    f.codGrupo = grupo->codigo->text().trimmed();
+    f.descricaoGrupo = f.codGrupo.isEmpty() ? QString() : grupo->mostra->currentText();
+    f.sintetico = RbSintetico->isChecked();
+    return f;
+}
+
+std::vector<std::function<bool()>> TFRlEstGrup::checagens()
+{
+    return {[this] { return DataIniExit2(); }, [this] { return DataFimExit2(); },
+            [this] { return CodExit2(*grupo); }};
+}
+
+Desfecho TFRlEstGrup::PImprime(Pagina &pagina, const Andamento &andamento)
+{
+    const FiltrosEstoqueGrupo f = filtros();
+    Processo->setText(QStringLiteral("Filtrando Dados! Aguarde..."));
+    QCoreApplication::processEvents();
+    return PImprimeEstoqueGrupo(conexao(), f, pagina, andamento, [this] { Processo->clear(); });
+}
+
 void instalaFormsRelatoriosGerencia()
 {
     auto &forms = shell::TMenuPrin::formsDoMenu();
     forms[QStringLiteral("RelCFret")] = cadastros::formDoMenu<TFRlMvCartaFrete>();
+    forms[QStringLiteral("Rel00020")] = cadastros::formDoMenu<TFRlContratos>();
+    forms[QStringLiteral("Rel00025")] = cadastros::formDoMenu<TFRlEstGrup>();
 }
 
 } // namespace relatorios

@@ -7,8 +7,11 @@
 #include "shell/ui/Editores.h"
 #include "tests/support/FormTeste.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -34,13 +37,23 @@ protected:
                  "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, RAZAOSOCIAL) VALUES ('01', 'POSTO CENTRAL') "
                  "MATCHING (CODEMPRESA)",
                  "INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000001', 'TRANSPORTES ALFA')",
+                 "INSERT INTO CLIENTEAUT (CODCLIENTE, DATAAUT, TIPOPAGTO, PAGTOQUINZENAL, DIAVENC, CARENCIA) "
+                 "VALUES ('00000001', '2012-03-05', 0, 'S', 10, 2)",
+                 "INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('007', 'LUBRIFICANTES')",
+                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE) VALUES ('000050', 'OLEO', '007', "
+                 "0)",
+                 "INSERT INTO MVGERAL (CODEMPRESA, CODPROD, CODGRADE, DT_MOVIMENTO, TIPOAGENTE, "
+                 "CODIGOAGENTE, "
+                 "TIPOMOV, DOCUMENTO, QUANTIDADE) VALUES ('01', '000050', '0000', '2012-03-15', 'F', "
+                 "'00000001', "
+                 "'01', 'NF1', 6)",
                  "INSERT INTO MVCARTAFRETE (CODEMPRESA, NUMDOCUMENTO, CODCLIENTE, DTMOVIMENTO, "
                  "VLRCARTAFRETE, "
                  "VLRUTILIZADO, TRANSPORTADORA) VALUES ('01', '1001', '00000001', '2012-03-15', 100, 60, "
                  "'RAPIDO NORTE')",
              })
             conexao->executar(S(sql));
-        for (const char *form : {"FRlMvCartaFrete"})
+        for (const char *form : {"FRlMvCartaFrete", "FRlContratos", "FRlEstGrup"})
             conexao->executar(
                 S("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, PORTA, IMPRESSORA, TAMANHOFORM) "
                   "VALUES (:S, :F, '*DEFAULT*', :P, 'pfEpson9pinos', 66)"),
@@ -89,6 +102,8 @@ TEST_F(RlGerenciaTest, ItensDoMenuAbremOsForms)
         const char *item, *nome, *classe, *titulo;
     } casos[] = {
         {"RelCFret", "RelCFret", "relatorios::TFRlMvCartaFrete", "Relatório de Carta Frete"},
+        {"Rel00020", "FRLContratos", "relatorios::TFRlContratos", "Listagem de Contratos de Abastecimentos"},
+        {"Rel00025", "FRlEstGrup", "relatorios::TFRlEstGrup", "Relatório de Estoque por Grupo"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.item);
@@ -138,4 +153,61 @@ TEST_F(RlGerenciaTest, CartaFreteNaPreviaGuardaOsFiltros)
     tecla(Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull() || !form->isVisible());
+}
+
+TEST_F(RlGerenciaTest, ContratosNaPreviaLimpaAPagina)
+{
+    auto *f = new TFRlContratos(*conexao);
+    abre(f);
+    ASSERT_EQ(QApplication::focusWidget(), f->DataIni);
+    f->RbNome->setChecked(true);
+    f->CkCliePagina->setChecked(true);
+    imprime(&impressao::TTelaImp::BtVisualizar);
+    ASSERT_EQ(previas.size(), 1u) << mensagens.textos().join(QLatin1Char('|')).toStdString();
+    const QString texto = previas[0].join(QLatin1Char('\n'));
+    EXPECT_TRUE(texto.contains(S("CONTRATO DE ABASTECIMENTO")));
+    EXPECT_TRUE(texto.contains(S("TODOS OS CLIENTE COM CONTRATO")));
+    EXPECT_TRUE(texto.contains(S("PERIODO..: 01/01/1950 A 31/12/2999")));
+    EXPECT_TRUE(
+        texto.contains(S("FORMA DE PAGAMENTO: DIA FIXO QUINZENAL ( DIA DE VENCIMENTO: 10 / CARÊNCIA: 2 )")));
+    // The page per client is unticked again; the order stays.
+    EXPECT_FALSE(f->CkCliePagina->isChecked());
+    EXPECT_TRUE(f->RbNome->isChecked());
+    EXPECT_TRUE(f->BtImprimir->isEnabled());
+
+    // A client not registered stops at its check; an empty period gives the message.
+    f->cliente->codigo->setText(S("777"));
+    imprime(&impressao::TTelaImp::BtVisualizar);
+    EXPECT_EQ(previas.size(), 1u);
+    f->cliente->codigo->clear();
+    f->DataIni->setText(S("01/01/2020"));
+    mensagens.limpa();
+    imprime(&impressao::TTelaImp::BtVisualizar);
+    EXPECT_EQ(previas.size(), 1u);
+    EXPECT_TRUE(mensagens.textos().contains(S("Não há registro de dados para este relatório !")));
+}
+
+TEST_F(RlGerenciaTest, EstoquePorGrupoNaPrevia)
+{
+    auto *f = new TFRlEstGrup(*conexao);
+    abre(f);
+    ASSERT_EQ(QApplication::focusWidget(), f->DataIni);
+    // "7" left with Enter is group 007; "5" is not registered.
+    f->grupo->codigo->setFocus();
+    chave("5");
+    EXPECT_TRUE(mensagens.textos().contains(S("Grupo não cadastrado !")));
+    EXPECT_TRUE(f->grupo->codigo->text().isEmpty());
+    mensagens.limpa();
+    f->grupo->codigo->setText(S("7"));
+    f->RbSintetico->setChecked(true);
+    imprime(&impressao::TTelaImp::BtVisualizar);
+    ASSERT_EQ(previas.size(), 1u) << mensagens.textos().join(QLatin1Char('|')).toStdString();
+    const QString texto = previas[0].join(QLatin1Char('\n'));
+    EXPECT_TRUE(texto.contains(S("RELATORIO DE ESTOQUE POR GRUPO - SINTETICO")));
+    EXPECT_TRUE(texto.contains(S("GRUPO: 007-LUBRIFICANTES")));
+    EXPECT_TRUE(texto.contains(S("PERIODO..: 01/01/1950 A 31/12/2999")));
+    EXPECT_TRUE(texto.contains(S("15/03/2012  007 LUBRIFICANTES")));
+    // Cleared after the run; the status line is not left on the filtering text.
+    EXPECT_TRUE(f->grupo->codigo->text().isEmpty());
+    EXPECT_NE(f->Processo->text(), S("Filtrando Dados! Aguarde..."));
 }
