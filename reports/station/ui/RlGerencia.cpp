@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace relatorios {
@@ -29,13 +30,17 @@ void rotuloDaLinha(QGridLayout *grade, int linha, const QString &texto)
 } // namespace
 
 TFRlMvCartaFrete::TFRlMvCartaFrete(db::Conexao &conexao, QWidget *parent)
-    : TFRlBase(conexao, QStringLiteral("FRlMvCartaFrete"), QStringLiteral("Relatório de Carta Frete"), parent)
+    : TFRlBase(conexao, QStringLiteral("RelCFret"), QStringLiteral("Relatório de Carta Frete"), parent)
 {
     defineEstiloA();
     adicionaPeriodo();
     rotuloDaLinha(grade(), 0, QStringLiteral("Data"));
     cliente = &criaCodigoCliente(VarianteCodigo::A);
     adicionaLinha(QStringLiteral("Cliente"), {cliente->codigo, cliente->mostra});
+    // Enter from the client reaches Imprimir, not Limpar.
+    setTabOrder(cliente->codigo, BtImprimir);
+    setTabOrder(BtImprimir, BtLimpar);
+    setTabOrder(BtLimpar, BtSair);
 }
 
 FiltrosCartaFrete TFRlMvCartaFrete::filtros() const

@@ -53,7 +53,7 @@ protected:
                  "'RAPIDO NORTE')",
              })
             conexao->executar(S(sql));
-        for (const char *form : {"FRlMvCartaFrete", "FRlContratos", "FRlEstGrup"})
+        for (const char *form : {"RelCFret", "FRlContratos", "FRlEstGrup"})
             conexao->executar(
                 S("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, PORTA, IMPRESSORA, TAMANHOFORM) "
                   "VALUES (:S, :F, '*DEFAULT*', :P, 'pfEpson9pinos', 66)"),
@@ -132,6 +132,7 @@ TEST_F(RlGerenciaTest, CartaFreteNaPreviaGuardaOsFiltros)
     chave("1");
     EXPECT_EQ(f->cliente->codigo->text(), S("00000001"));
     EXPECT_EQ(f->cliente->mostra->text(), S("TRANSPORTES ALFA"));
+    EXPECT_EQ(QApplication::focusWidget(), f->BtImprimir);
     imprime(&impressao::TTelaImp::BtVisualizar);
     ASSERT_EQ(previas.size(), 1u) << mensagens.textos().join(QLatin1Char('|')).toStdString();
     const QString texto = previas[0].join(QLatin1Char('\n'));
