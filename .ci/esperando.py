@@ -132,7 +132,6 @@ ESPERANDO = {
                "FAlinhamentoCampo FEspSuperiorCampo", "no issue yet: the label layouts' fields"),
     **_rotinas("printing/PrintFast.h", "nomeModelo", "tests name the printer models' sample files by it"),
     **_rotinas("printing/PrintFast.h", "PEscreveTextoCurto", "no issue yet"),
-    **_rotinas("printing/PrintFast.h", "PReimprimeArquivo", "152"),
     **_rotinas("printing/ui/EtqPro.h", "produtosMarcados", "form tests read the marked rows through it"),
     **_rotinas("printing/ui/Preview.h", "PAguardaStatus", "no issue yet"),
     **_rotinas("products/ECommerceParametros.h", "FConvenio FDescricao", "no issue yet: the shop parameters"),

@@ -45,6 +45,7 @@
 #include "purchases/importanfe/ui/NotaRec.h"
 #include "registers/ui/FormDoMenu.h"
 #include "registers/ui/InstalaCadastros.h"
+#include "reports/financial/ui/RlFinanceiros.h"
 #include "reports/station/ui/RlCupons.h"
 #include "reports/station/ui/RlGerencia.h"
 #include "reports/station/ui/RlPosto.h"
@@ -147,6 +148,7 @@ void instalaForms()
     relatorios::instalaFormsRelatoriosPosto();
     relatorios::instalaFormsRelatoriosCupons();
     relatorios::instalaFormsRelatoriosGerencia();
+    relatorios::instalaFormsRelatoriosFinanceiros();
     // "&Baixar Abastecimento": the picker of the invoicing's pump fills sits above the station.
     faturamento::instalaBaixaAbastecimentos();
     entregas::instalaFormsEntregas();

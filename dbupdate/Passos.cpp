@@ -63,6 +63,7 @@ const std::vector<Passo> &passosDoSistema()
                            passosDadosFiscaisEntrada,
                            passosConsignacaoDocumentos,
                            passosGeradorRelatorios,
+                           passosRelatoriosFinanceiros,
                            passosEstatisticas,
                            passosSintegra})
             for (Passo &p : lista())

@@ -104,6 +104,7 @@ std::vector<Passo> passosDadosFiscaisEntrada();
 std::vector<Passo> passosConsignacaoDocumentos();
 // The user functions of the report formulas (GREL_FUNCOES).
 std::vector<Passo> passosGeradorRelatorios();
+std::vector<Passo> passosRelatoriosFinanceiros();
 // What the index statistics' recompute records.
 std::vector<Passo> passosEstatisticas();
 

@@ -162,10 +162,24 @@ PaginaPrintFast::PaginaPrintFast(impressao::TPrintFast &pf, db::Conexao &conexao
 
 bool PaginaPrintFast::inicia(const Cabecalho &c)
 {
-    impressao::PCabecalhoLista(m_pf, c.largura, c.titulo1, m_sessao.NomeFilialAtual, m_sessao.TituloSistema);
+    impressao::PCabecalhoLista(m_pf, c.largura, c.titulo1, m_sessao.NomeFilialAtual, m_sessao.TituloSistema,
+                               m_colunas);
     m_pf.HeaderData.Title2 = c.titulo2;
     m_pf.HeaderData.Title3 = c.titulo3;
+    if (m_sistemaADireita) {
+        m_pf.HeaderData.Left3.clear();
+        m_pf.HeaderData.Right2 = m_sessao.TituloSistema;
+    }
     return impressao::PConfiguraImpressora(m_pf, m_chave, m_conexao, m_sessao, m_estado);
+}
+
+bool PaginaPrintFast::reimprimeArquivo()
+{
+    if (!m_estado.ReimprimeArquivoImpressao)
+        return false;
+    if (impressao::PConfiguraImpressora(m_pf, m_chave, m_conexao, m_sessao, m_estado))
+        m_pf.PReimprimeArquivo();
+    return true;
 }
 
 void PaginaPrintFast::escreve(const QString &texto, int coluna, bool fimLinha)
@@ -242,8 +256,11 @@ void PaginaGravada::finalizaSemQuebra()
 
 QStringList PaginaGravada::cabecalho() const
 {
-    return {m_cabecalho.titulo1, m_cabecalho.titulo2, m_cabecalho.titulo3, m_sessao.NomeFilialAtual,
-            m_sessao.TituloSistema};
+    QStringList c{m_cabecalho.titulo1, m_cabecalho.titulo2, m_cabecalho.titulo3, m_sessao.NomeFilialAtual,
+                  m_sessao.TituloSistema};
+    if (!m_colunas.isEmpty())
+        c << m_colunas;
+    return c;
 }
 
 QString PaginaGravada::texto() const

@@ -119,6 +119,22 @@ public:
     // page was already broken.
     virtual void novaPagina() {}
     virtual void finalizaSemQuebra() { finaliza(); }
+    // When the destination prompt asked to reprint a saved page file: sets the printer up, reprints
+    // it and answers true; the report then writes nothing.
+    virtual bool reimprimeArquivo() { return false; }
+    // Before inicia: the engine's column heading of every page ("Texto,col;..."), and the system
+    // title right of the branch line instead of under it.
+    virtual void defineColunas(const QString &colunas, bool sistemaADireita)
+    {
+        m_colunas = colunas;
+        m_sistemaADireita = sistemaADireita;
+    }
+
+protected:
+    QString m_colunas;
+    bool m_sistemaADireita = false;
+
+public:
     void linha(const QString &texto) { escreve(texto, 0, true); }
 };
 
@@ -134,6 +150,7 @@ public:
     void finaliza() override;
     void novaPagina() override;
     void finalizaSemQuebra() override;
+    bool reimprimeArquivo() override;
 
 private:
     impressao::TPrintFast &m_pf;
@@ -149,13 +166,17 @@ class PaginaGravada : public Pagina
 public:
     explicit PaginaGravada(const shell::Sessao &sessao = {}, bool impressoraAcessivel = true);
     bool inicia(const Cabecalho &cabecalho) override;
+    bool reimprimeArquivo() override { return m_reimprime; }
+    // As a prompt that asked to reprint a saved page file.
+    void pedeReimpressao() { m_reimprime = true; }
     void escreve(const QString &texto, int coluna, bool fimLinha) override;
     void finaliza() override;
     // A page break is kept as a line "\f".
     void novaPagina() override;
     void finalizaSemQuebra() override;
 
-    // Title1..3, branch and system lines as the engine's header would show them.
+    // Title1..3, branch and system lines as the engine's header would show them, then the column
+    // heading when the report has one.
     QStringList cabecalho() const;
     const QStringList &linhas() const { return m_linhas; }
     // The lines joined, each followed by "\n".
@@ -174,6 +195,7 @@ private:
     int m_coluna = 0;
     bool m_iniciada = false, m_finalizada = false;
     int m_quebras = 0;
+    bool m_reimprime = false;
 };
 
 // How a run ended.

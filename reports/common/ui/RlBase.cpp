@@ -63,6 +63,16 @@ public:
     void finaliza() override { m_pagina.finaliza(); }
     void novaPagina() override { m_pagina.novaPagina(); }
     void finalizaSemQuebra() override { m_pagina.finalizaSemQuebra(); }
+    void defineColunas(const QString &colunas, bool sistemaADireita) override
+    {
+        m_pagina.defineColunas(colunas, sistemaADireita);
+    }
+    bool reimprimeArquivo() override
+    {
+        const bool pedida = m_pagina.reimprimeArquivo();
+        impressao::mostraAvisosImpressao(m_pf);
+        return pedida;
+    }
 
 private:
     impressao::TPrintFast m_pf;
@@ -510,7 +520,7 @@ void TFRlBase::BtImprimirClick()
     }
     // A printer that did not open was told by the page's start (the printer set-up's message).
     if (m_desfecho == Desfecho::SemDados)
-        informa(QString::fromUtf8(kMsgSemDados));
+        informa(mensagemSemDados());
     // The A style keeps the filters, defaulted dates included.
     if (m_estilo != EstiloDatas::A)
         PLimpaCampos();

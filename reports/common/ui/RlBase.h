@@ -54,7 +54,8 @@ public:
     QLabel *Processo = nullptr;
 
     bool FDigitouDados() const;
-    void PLimpaCampos();
+    // Empties the codes, dates and check boxes; a form with other options resets them too.
+    virtual void PLimpaCampos();
     void PProcesso();
     void BtImprimirClick();
     // The checks Enter and Imprimir run; true when acceptable.
@@ -107,6 +108,8 @@ protected:
     virtual std::vector<std::function<bool()>> checagens() = 0;
     // The report's run over the checked filters.
     virtual Desfecho PImprime(Pagina &pagina, const Andamento &andamento) = 0;
+    // What the clerk is told when the run found nothing.
+    virtual QString mensagemSemDados() const { return QString::fromUtf8(kMsgSemDados); }
 
     db::Conexao &conexao() { return m_cx; }
 

@@ -1,0 +1,306 @@
+#include "RlFinanceiros.h"
+
+#include "registers/ui/FormDoMenu.h"
+#include "shell/db/Resultado.h"
+#include "shell/nucleo/Mensagens.h"
+#include "shell/texto/Funcoes.h"
+#include "shell/ui/Editores.h"
+#include "shell/ui/MenuPrin.h"
+#include "shell/ui/Validacao.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace relatorios {
+
+namespace {
+
+void aviso(const QString &texto)
+{
+    shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), texto);
+}
+
+void informa(const QString &texto)
+{
+    shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), texto);
+}
+
+bool inteiro(const QString &texto)
+{
+    if (texto.isEmpty())
+        return false;
+    for (const QChar c : texto)
+        if (!c.isDigit())
+            return false;
+    return true;
+}
+
+} // namespace
+
+TFRelMvCheque::TFRelMvCheque(db::Conexao &conexao, QWidget *parent)
+    : TFRlBase(conexao, QStringLiteral("FRelMvCheque"),
+               QStringLiteral("Relatório de Movimentação de Cheques"), parent)
+{
+    empresa1 = &criaPar(Par::Empresa, QStringLiteral("CodEmpresa1"), QStringLiteral("MostraEmpresa1"), 2);
+    empresa2 =
+        &criaPar(Par::Empresa, QStringLiteral("CodEmpresa2"), QStringLiteral("MostraEmpresa2"), 2, true);
+    adicionaLinha(QStringLiteral("Empresa de:"), {empresa1->codigo, empresa1->mostra});
+    adicionaLinha(QStringLiteral("até:"), {empresa2->codigo, empresa2->mostra});
+
+    auto valor = [this](const QString &nome) {
+        auto *v = new shell::EditorValor(2, corpo(), false);
+        v->setObjectName(nome);
+        v->defineValor(Decimal());
+        v->setMaximumWidth(130);
+        return v;
+    };
+    Valor1 = valor(QStringLiteral("Valor1"));
+    Valor2 = valor(QStringLiteral("Valor2"));
+    auto *a1 = new QLabel(QStringLiteral("a"), corpo());
+    adicionaLinha(QStringLiteral("Valores de:"), {Valor1, a1, Valor2});
+
+    auto data = [this](const QString &nome) {
+        auto *d = new shell::EditorData(corpo());
+        d->setObjectName(nome);
+        return d;
+    };
+    DataMov1 = data(QStringLiteral("DataMov1"));
+    DataMov2 = data(QStringLiteral("DataMov2"));
+    DataBaixa1 = data(QStringLiteral("DataBaixa1"));
+    DataBaixa2 = data(QStringLiteral("DataBaixa2"));
+    adicionaLinha(QStringLiteral("Data Emissão"),
+                  {DataMov1, new QLabel(QStringLiteral("a"), corpo()), DataMov2});
+    adicionaLinha(QStringLiteral("Data Baixa"),
+                  {DataBaixa1, new QLabel(QStringLiteral("a"), corpo()), DataBaixa2});
+
+    auto *grupo = new QGroupBox(QStringLiteral("Cheques"), corpo());
+    grupo->setObjectName(QStringLiteral("RGCheques"));
+    auto *h = new QHBoxLayout(grupo);
+    RbAVista = new QRadioButton(QStringLiteral("Á vista"), grupo);
+    RbPreDatado = new QRadioButton(QStringLiteral("Pré-datado"), grupo);
+    RbTodos = new QRadioButton(QStringLiteral("Todos"), grupo);
+    RbTodos->setChecked(true);
+    h->addWidget(RbAVista);
+    h->addWidget(RbPreDatado);
+    h->addWidget(RbTodos);
+    h->addStretch();
+    adicionaLinha(QString(), {grupo});
+
+    CkChBaixa = new QCheckBox(QStringLiteral("Somente Cheques baixados"), corpo());
+    CkChBaixa->setObjectName(QStringLiteral("CkChBaixa"));
+    ChHistoricoCompleto = new QCheckBox(QStringLiteral("Imprimir Histórico Completo (2 Linhas)"), corpo());
+    ChHistoricoCompleto->setObjectName(QStringLiteral("ChHistoricoCompleto"));
+    ChMarcarCheques = new QCheckBox(QStringLiteral("Marcar cheques de pré-liquidações"), corpo());
+    ChMarcarCheques->setObjectName(QStringLiteral("ChMarcarCheques"));
+    adicionaLinha(QString(), {CkChBaixa});
+    adicionaLinha(QString(), {ChHistoricoCompleto});
+    adicionaLinha(QString(), {ChMarcarCheques});
+    const db::Resultado p = conexao.consultar(QStringLiteral("SELECT PRELIQUIDACAO FROM PARAREC"));
+    ChMarcarCheques->setVisible(!p.vazio() && p.primeira().texto(u"PRELIQUIDACAO") == QLatin1String("S"));
+
+    BtImprimir->setText(QStringLiteral("&Imprimir"));
+    BtLimpar->setText(QStringLiteral("Li&mpar"));
+    BtSair->setText(QStringLiteral("&Sair"));
+}
+
+bool TFRelMvCheque::confereEmpresa(ParCodigo &par)
+{
+    if (!par.codigo->isEnabled())
+        return true;
+    const QString digitado = par.codigo->text().trimmed();
+    if (digitado.isEmpty())
+        return true;
+    const QString codigo = shell::FZeroEsquerda(digitado, 2);
+    auto recusa = [&](const char *mensagem) {
+        aviso(QString::fromUtf8(mensagem));
+        par.codigo->clear();
+        par.codigo->setFocus();
+        return false;
+    };
+    if (!inteiro(codigo))
+        return recusa("Código inválido !");
+    const int i = FLocalizaCodigo(par.lista, codigo);
+    if (i < 0)
+        return recusa("Código não Cadastrado !");
+    par.codigo->setText(codigo);
+    par.mostra->setCurrentIndex(i);
+    return true;
+}
+
+bool TFRelMvCheque::CodEmpresaExit2()
+{
+    return confereEmpresa(*empresa1);
+}
+
+bool TFRelMvCheque::CodEmpresa2Exit2()
+{
+    if (!confereEmpresa(*empresa2))
+        return false;
+    const QString ini = empresa1->codigo->text().trimmed(), fim = empresa2->codigo->text().trimmed();
+    if (!ini.isEmpty() && !fim.isEmpty() && ini > fim) {
+        aviso(QStringLiteral("Código da empresa final não pode ser inferior ao da inicial!"));
+        empresa2->codigo->clear();
+        empresa2->codigo->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool TFRelMvCheque::confereData(shell::EditorData *campo, const QString &padrao, const QString &nome,
+                                shell::EditorData *ini, shell::EditorData *fim)
+{
+    if (!campo->isEnabled())
+        return true;
+    if (campo->vazio())
+        campo->setText(padrao);
+    if (!shell::FValidaData(campo, nome))
+        return false;
+    const shell::EditorData *outro = campo == ini ? fim : ini;
+    if (!outro->vazio() && ini->valor().isValid() && fim->valor().isValid() && fim->valor() < ini->valor()) {
+        aviso(QStringLiteral("Data inicial deve ser menor que data final !"));
+        ini->clear();
+        fim->clear();
+        ini->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool TFRelMvCheque::DataMov1Exit2()
+{
+    return confereData(DataMov1, QStringLiteral("01/01/1900"), QStringLiteral("Data de emissão inicial "),
+                       DataMov1, DataMov2);
+}
+
+bool TFRelMvCheque::DataMov2Exit2()
+{
+    return confereData(DataMov2, QStringLiteral("01/01/2999"), QStringLiteral("Data de emissão final "),
+                       DataMov1, DataMov2);
+}
+
+bool TFRelMvCheque::DataBaixa1Exit2()
+{
+    return confereData(DataBaixa1, QStringLiteral("01/01/1900"), QStringLiteral("Data de baixa inicial "),
+                       DataBaixa1, DataBaixa2);
+}
+
+bool TFRelMvCheque::DataBaixa2Exit2()
+{
+    return confereData(DataBaixa2, QStringLiteral("01/01/2999"), QStringLiteral("Data de baixa final "),
+                       DataBaixa1, DataBaixa2);
+}
+
+bool TFRelMvCheque::Valor2Exit2()
+{
+    const QString recusa = FRecusaValores(Valor1->valor(), Valor2->valor());
+    if (recusa.isEmpty())
+        return true;
+    informa(recusa);
+    Valor2->defineValor(Decimal());
+    Valor2->setFocus();
+    return false;
+}
+
+FiltrosMvCheque TFRelMvCheque::filtros() const
+{
+    FiltrosMvCheque f;
+    f.empresaIni = empresa1->codigo->text().trimmed();
+    f.empresaFim = empresa2->codigo->text().trimmed();
+    f.emissaoIni = DataMov1->valor();
+    f.emissaoFim = DataMov2->valor();
+    f.baixaIni = DataBaixa1->valor();
+    f.baixaFim = DataBaixa2->valor();
+    f.textoEmissaoIni = DataMov1->text();
+    f.textoEmissaoFim = DataMov2->text();
+    f.valorIni = Valor1->valor();
+    f.valorFim = Valor2->valor();
+    f.somenteBaixados = CkChBaixa->isChecked();
+    f.historicoCompleto = ChHistoricoCompleto->isChecked();
+    f.marcarPreLiquidacao = ChMarcarCheques->isVisibleTo(this) && ChMarcarCheques->isChecked();
+    f.tipo = RbAVista->isChecked()      ? TipoCheques::AVista
+             : RbPreDatado->isChecked() ? TipoCheques::PreDatado
+                                        : TipoCheques::Todos;
+    return f;
+}
+
+void TFRelMvCheque::PLimpaCampos()
+{
+    TFRlBase::PLimpaCampos();
+    Valor1->defineValor(Decimal());
+    Valor2->defineValor(Decimal());
+    RbTodos->setChecked(true);
+    empresa1->codigo->setFocus();
+}
+
+std::vector<std::function<bool()>> TFRelMvCheque::checagens()
+{
+    return {[this] {
+                // Empty codes: the first and the last branch.
+                if (empresa1->codigo->text().trimmed().isEmpty() && !empresa1->lista.empty())
+                    empresa1->codigo->setText(empresa1->lista.front().codigo);
+                if (empresa2->codigo->text().trimmed().isEmpty() && !empresa2->lista.empty())
+                    empresa2->codigo->setText(empresa2->lista.back().codigo);
+                return CodEmpresaExit2();
+            },
+            [this] { return DataMov1Exit2(); },
+            [this] { return DataMov2Exit2(); },
+            [this] { return DataBaixa1Exit2(); },
+            [this] { return DataBaixa2Exit2(); },
+            [this] { return Valor2Exit2(); }};
+}
+
+Desfecho TFRelMvCheque::PImprime(Pagina &pagina, const Andamento &andamento)
+{
+    return PImprimeMvCheque(conexao(), filtros(), pagina, andamento);
+}
+
+bool TFRelMvCheque::FTeclaEnter(int &tecla)
+{
+    QWidget *foco = QApplication::focusWidget();
+    auto naLista = [foco](ParCodigo *p) {
+        return foco == p->codigo || (foco == p->mostra && !p->mostra->view()->isVisible());
+    };
+    if (naLista(empresa1) && !CodEmpresaExit2())
+        return true;
+    if (naLista(empresa2) && !CodEmpresa2Exit2())
+        return true;
+    if (foco == Valor2 && !Valor2Exit2())
+        return true;
+    if ((foco == DataMov1 && !DataMov1Exit2()) || (foco == DataMov2 && !DataMov2Exit2()) ||
+        (foco == DataBaixa1 && !DataBaixa1Exit2()) || (foco == DataBaixa2 && !DataBaixa2Exit2()))
+        return true;
+    return TFRlBase::FTeclaEnter(tecla);
+}
+
+bool TFRelMvCheque::FTeclaEsc(int &tecla)
+{
+    if (executando())
+        return true;
+    if (empresa1->mostra->view()->isVisible()) {
+        empresa1->mostra->hidePopup();
+        empresa1->codigo->clear();
+        empresa1->codigo->setFocus();
+        return true;
+    }
+    if (auto *c = qobject_cast<QComboBox *>(QApplication::focusWidget()); c && c->view()->isVisible())
+        return false;
+    (void)tecla;
+    fecha();
+    return true;
+}
+
+void instalaFormsRelatoriosFinanceiros()
+{
+    auto &forms = shell::TMenuPrin::formsDoMenu();
+    forms[QStringLiteral("RelS0001")] = cadastros::formDoMenu<TFRelMvCheque>();
+}
+
+} // namespace relatorios

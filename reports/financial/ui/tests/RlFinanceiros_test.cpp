@@ -1,0 +1,211 @@
+// The cheque movement form: its menu item, the checks of its fields with their messages, and runs
+// through the engine to the preview.
+#include "printing/ConfiguracaoImpressao.h"
+#include "printing/PrintFast.h"
+#include "printing/ui/TelaImp.h"
+#include "reports/financial/ui/RlFinanceiros.h"
+#include "shell/inicio/ArvoreMenu.h"
+#include "shell/ui/Editores.h"
+#include "shell/ui/MenuPrin.h"
+#include "tests/support/FormTeste.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace relatorios;
+
+namespace {
+
+QString S(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+class RlFinanceirosTest : public teste::FormTeste<TFRlBase>
+{
+protected:
+    void SetUp() override
+    {
+        inicia(banco);
+        shell::globais().NomeFilialAtual = S("POSTO CENTRAL");
+        shell::globais().CodEmpresaAtual = S("01");
+        for (const char *sql : {
+                 "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, RAZAOSOCIAL, NOMEEMPRESA) VALUES ('01', 'POSTO "
+                 "CENTRAL', 'POSTO CENTRAL') MATCHING (CODEMPRESA)",
+                 "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, RAZAOSOCIAL, NOMEEMPRESA) VALUES ('02', 'POSTO "
+                 "NORTE', 'POSTO NORTE') MATCHING (CODEMPRESA)",
+                 "INSERT INTO PRETERC (CODEMPRESA, CODBANCO, CODAGEN, CONTA, NUMCHEQUE, DT_EMISSAO, "
+                 "DT_ENTRADA, "
+                 "VLRCHEQUE, LANCADO, SACADO) VALUES ('01', '001', '0001', '123', 'CH0001', '2026-03-02', "
+                 "'2026-03-02', 150, 'N', 'JOAO')",
+                 "INSERT INTO PRETERC (CODEMPRESA, CODBANCO, CODAGEN, CONTA, NUMCHEQUE, DT_EMISSAO, "
+                 "DT_ENTRADA, "
+                 "VLRCHEQUE, LANCADO, SACADO) VALUES ('02', '237', '0001', '456', 'CH0002', '2026-03-03', "
+                 "'2026-04-03', 80, 'S', 'MARIA')",
+             })
+            conexao->executar(S(sql));
+        conexao->executar(
+            S("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, PORTA, IMPRESSORA, TAMANHOFORM) "
+              "VALUES (:S, 'FRelMvCh', '*DEFAULT*', :P, 'pfEpson9pinos', 66)"),
+            {{S("S"), shell::globais().CodSistema}, {S("P"), pasta.filePath(S("impressora.txt"))}});
+        impressao::TelaImp();
+        impressao::conexaoImpressao() = [this] { return conexao.get(); };
+        anterior = impressao::defineApresentadorPreview(
+            [this](impressao::TPrintFast &, const impressao::DadosPreview &d) {
+                previas.push_back(d.texto);
+            });
+    }
+    void TearDown() override
+    {
+        impressao::defineApresentadorPreview(anterior);
+        impressao::conexaoImpressao() = nullptr;
+        teste::FormTeste<TFRlBase>::TearDown();
+    }
+    void imprime()
+    {
+        form->activateWindow();
+        QTimer::singleShot(0, [] { impressao::TelaImp()->BtVisualizar->click(); });
+        cheque()->BtImprimir->click();
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+    }
+    TFRelMvCheque *cheque()
+    {
+        if (!m_form) {
+            m_form = new TFRelMvCheque(*conexao);
+            abre(m_form);
+        }
+        return m_form;
+    }
+
+    teste::BancoTeste banco;
+    impressao::ApresentadorPreview anterior;
+    std::vector<QStringList> previas;
+    TFRelMvCheque *m_form = nullptr;
+};
+
+} // namespace
+
+TEST_F(RlFinanceirosTest, ItemDoMenuAbreOForm)
+{
+    instalaFormsRelatoriosFinanceiros();
+    shell::AmbienteInicio ambiente;
+    ambiente.pastaAtual = pasta.path();
+    ambiente.pastaExecutavel = pasta.path();
+    shell::TMenuPrin janela(ambiente);
+    janela.dados().CnCorvane().conectar(banco.parametros());
+    const shell::ItemMenu *item = shell::FItemMenu(QLatin1String("RelS0001"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_STREQ(item->legenda, "&Movimentação de Cheques");
+    janela.executaItem(QLatin1String("RelS0001"));
+    QWidget *aberto = janela.formAberto(QLatin1String("FRelMvCheque"));
+    ASSERT_NE(aberto, nullptr);
+    EXPECT_EQ(QByteArray(aberto->metaObject()->className()), QByteArray("relatorios::TFRelMvCheque"));
+    EXPECT_EQ(aberto->windowTitle(), S("Relatório de Movimentação de Cheques"));
+    EXPECT_LE(aberto->sizeHint().width(), 1300);
+    EXPECT_LE(aberto->sizeHint().height(), 700);
+    aberto->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(RlFinanceirosTest, ChecagensDosCampos)
+{
+    TFRelMvCheque *f = cheque();
+    // Enter on each field: what was typed, the message, what the field then holds.
+    const struct
+    {
+        const char *campo;
+        const char *outro; // the other field of the pair, typed first
+        const char *digitado;
+        const char *mensagem; // none: accepted
+        const char *fica;
+    } casos[] = {
+        {"CodEmpresa1", nullptr, "2", nullptr, "02"},
+        {"CodEmpresa1", nullptr, "x", "Código inválido !", ""},
+        {"CodEmpresa1", nullptr, "9", "Código não Cadastrado !", ""},
+        {"CodEmpresa2", "02", "1", "Código da empresa final não pode ser inferior ao da inicial!", ""},
+        {"CodEmpresa2", "01", "9", "Código não Cadastrado !", ""},
+        {"DataMov1", nullptr, "", nullptr, "01/01/1900"},
+        {"DataMov2", nullptr, "", nullptr, "01/01/2999"},
+        {"DataBaixa1", nullptr, "", nullptr, "01/01/1900"},
+        {"DataBaixa2", nullptr, "", nullptr, "01/01/2999"},
+        {"DataMov2", "10/03/2026", "09/03/2026", "Data inicial deve ser menor que data final !", ""},
+        {"DataBaixa2", "10/03/2026", "09/03/2026", "Data inicial deve ser menor que data final !", ""},
+        {"DataMov1", nullptr, "31/02/2026", "Data de emissão inicial  inválida.  ", ""},
+        {"DataBaixa2", nullptr, "32/01/2026", "Data de baixa final  inválida.  ", ""},
+        {"Valor2", "10,00", "5,00", "Valor final não pode ser menor que o inicial.", "0,00"},
+        {"Valor2", "10,00", "10,00", nullptr, "10,00"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.digitado);
+        f->PLimpaCampos();
+        auto *campo = f->findChild<QLineEdit *>(S(c.campo));
+        ASSERT_NE(campo, nullptr);
+        if (c.outro) {
+            const QString nome = S(c.campo);
+            const QString par = nome == S("CodEmpresa2") ? S("CodEmpresa1")
+                                : nome == S("Valor2")    ? S("Valor1")
+                                                         : nome.left(nome.size() - 1) + QLatin1Char('1');
+            f->findChild<QLineEdit *>(par)->setText(S(c.outro));
+        }
+        campo->setFocus();
+        campo->setText(S(c.digitado));
+        mensagens.limpa();
+        tecla(Qt::Key_Return);
+        EXPECT_EQ(mensagens.textos(), c.mensagem ? QStringList{S(c.mensagem)} : QStringList());
+        EXPECT_EQ(shell::textoDigitado(campo), S(c.fica));
+    }
+}
+
+TEST_F(RlFinanceirosTest, ValorInicialSemFinalRecusado)
+{
+    TFRelMvCheque *f = cheque();
+    f->Valor1->defineValor(Decimal::doTexto(S("10")));
+    mensagens.limpa();
+    f->BtImprimir->click();
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Valor final não pode ser menor que o inicial.")});
+    EXPECT_TRUE(f->Valor2->hasFocus());
+    EXPECT_TRUE(previas.empty());
+}
+
+TEST_F(RlFinanceirosTest, ChequesNaPrevia)
+{
+    TFRelMvCheque *f = cheque();
+    EXPECT_FALSE(f->ChMarcarCheques->isVisibleTo(f)); // no pre-liquidation in the parameters
+    f->ChHistoricoCompleto->setChecked(true);
+    f->RbPreDatado->setChecked(true);
+    imprime();
+    ASSERT_EQ(previas.size(), 1u) << mensagens.textos().join(QLatin1Char('|')).toStdString();
+    const QString texto = previas[0].join(QLatin1Char('\n'));
+    EXPECT_TRUE(texto.contains(S("Período de 01/01/1900 até 01/01/2999")));
+    EXPECT_TRUE(texto.contains(S("CH0002")));
+    EXPECT_FALSE(texto.contains(S("CH0001"))); // cash cheque left out
+    EXPECT_TRUE(texto.contains(S("Histórico: ")));
+    // Cleared after the run.
+    EXPECT_TRUE(f->RbTodos->isChecked());
+    EXPECT_FALSE(f->ChHistoricoCompleto->isChecked());
+    EXPECT_TRUE(f->DataMov1->vazio());
+
+    // Nothing selected: the report's own message, no preview.
+    f->DataMov1->setText(S("01/01/2027"));
+    mensagens.limpa();
+    imprime();
+    EXPECT_EQ(previas.size(), 1u);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Não existem dados para os filtros informados!")});
+}
+
+TEST_F(RlFinanceirosTest, MarcaVisivelComPreLiquidacao)
+{
+    conexao->executar(S("UPDATE PARAREC SET PRELIQUIDACAO = 'S'"));
+    if (conexao->consultar(S("SELECT COUNT(*) AS N FROM PARAREC")).primeira().inteiro(u"N") == 0)
+        conexao->executar(S("INSERT INTO PARAREC (PRELIQUIDACAO) VALUES ('S')"));
+    TFRelMvCheque *f = cheque();
+    EXPECT_TRUE(f->ChMarcarCheques->isVisibleTo(f));
+}
