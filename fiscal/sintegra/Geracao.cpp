@@ -133,7 +133,8 @@ std::vector<shell::Aviso> PGeraDados(db::Conexao &conexao, const shell::Sessao &
     dm.IgnorarSerieA = o.IgnorarSerieA;
     dm.PPreparaTabelas();
     const DadosFilial f = FDadosFilial(conexao, sessao);
-    dm.CNPJEmpresa = shell::FZeroEsquerda(f.CGC, 14);
+    // A CNPJ kept with its punctuation would put letters into a digits-only field.
+    dm.CNPJEmpresa = shell::FZeroEsquerda(shell::FSomenteNumeros(f.CGC), 14);
     dm.InscEmpresa = shell::FAlinhaEsquerda(f.InscEst, 14);
     dm.NomeEmpresa = shell::FAlinhaEsquerda(f.NomeEmpresa, 35);
     dm.RazaoSocial = shell::FAlinhaEsquerda(f.RazaoSocial, 35);

@@ -95,6 +95,18 @@ TEST(GeracaoMes, ArquivoDoMesConfereComOLayout)
     EXPECT_EQ(arquivo, f.readAll()) << "golden file mes_posto.txt";
 }
 
+TEST(GeracaoMes, CnpjDaFilialComPontuacaoSaiSoComDigitos)
+{
+    teste::BancoTeste banco;
+    auto cx = banco.conectar();
+    teste_sintegra::geraMesPosto(*cx, {2, 1, 1, 1});
+    cx->executar(S("UPDATE FILIAIS SET CGC = '11.222.333/0001-81' WHERE CODEMPRESA = '01'"));
+    const QByteArray arquivo = geraArquivo(*cx);
+    EXPECT_TRUE(arquivo.startsWith("1011222333000181")) << arquivo.left(30).toStdString();
+    const QStringList erros = conferidor::confereArquivo(arquivo, 3);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+}
+
 constexpr int kCaixas = 3;
 constexpr int kVendas = 25;
 
