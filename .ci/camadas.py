@@ -541,6 +541,7 @@ TABELAS_PERMITIDAS.update({(f"reports/station/{arquivo}.cpp", t): _GERENCIA for 
     "CartaFrete": ("CLIENTE",),
     "Contratos": ("CLIENTEAUT", "CLIENTEPLACA", "CLIENTEPROM", "CLIENTE", "PRODUTO"),
     "EstoqueGrupo": ("PRODUTO",),
+    "VendaPreco": ("PEDIDOI", "PEDIDOC", "PRODUTO", "CDOPERC"),
 }.items() for t in tabelas})
 TABELAS_PERMITIDAS.update({(f"pdv/relatorios/{arquivo}.cpp", t): _TOTAIS_DIA for arquivo, tabelas in {
     "TotaisDia": ("CDOPERC", "CLIENTE", "PLANOSFINANC"),

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -79,5 +80,36 @@ std::optional<std::vector<LinhaEstoqueGrupo>> FReuneEstoqueGrupo(const db::Resul
 // `lido` is called once the ledger has been read (the form's "Filtrando Dados! Aguarde..." ends there).
 Desfecho PImprimeEstoqueGrupo(db::Conexao &conexao, const FiltrosEstoqueGrupo &f, Pagina &pagina,
                               const Andamento &andamento, const std::function<void()> &lido = {});
+
+// "Consulta de Vendas por preço praticado": one branch's order items of the fuel group, an item a
+// line, under operations of the sales map, in product order.
+struct FiltrosVendaPreco
+{
+    QString empresa;
+    QDate dataIni, dataFim;
+    QString codTurno;         // empty: every shift
+    QString grupoCombustivel; // the session's GrupoCombustivelEcf
+};
+struct LinhaVendaPreco
+{
+    QString descricao; // code " - " description
+    Decimal quantidade, preco, valor;
+};
+std::vector<LinhaVendaPreco> FConsultaVendaPreco(db::Conexao &conexao, const FiltrosVendaPreco &f);
+struct TotaisVendaPreco
+{
+    Decimal quantidade, valor;
+};
+TotaisVendaPreco FTotaisVendaPreco(const std::vector<LinhaVendaPreco> &linhas);
+// The grid's three figures as shown.
+QStringList FCelulasVendaPreco(const LinhaVendaPreco &l);
+// The printout from the rows the consult kept (not from the grid's texts): the branch, the period
+// and the shift as the form shows them (an empty shift prints no shift line).
+struct TitulosVendaPreco
+{
+    QString empresa, textoIni, textoFim, turno;
+};
+Desfecho PImprimeVendaPreco(const std::vector<LinhaVendaPreco> &linhas, const TotaisVendaPreco &totais,
+                            const TitulosVendaPreco &t, Pagina &pagina);
 
 } // namespace relatorios

@@ -512,3 +512,122 @@ TEST_F(EstoqueGrupoTest, GrupoVazioEInterrompido)
         Desfecho::Interrompido);
     EXPECT_FALSE(parada.iniciada());
 }
+
+namespace {
+
+// clang-format off
+const char *const kVendaPreco =
+    "PRODUTO                               QUANTIDADE   PRECO UNITARIO    VALOR TOTAL\n"
+    "================================================================================\n"
+    "000001 - GASOLINA COMUM                  10,000            5,199           51,99\n"
+    "000001 - GASOLINA COMUM                  10,000            5,199           51,99\n"
+    "000001 - GASOLINA COMUM                  20,000            5,299          105,98\n"
+    "000002 - DIESEL S10 ADITIVADO         1.000,500            4,899        4.901,45\n"
+    "================================================================================\n"
+    "                                       1.040,500                        5.111,41\n"
+    "================================================================================\n";
+// clang-format on
+
+class VendaPrecoTest : public GerenciaTest
+{
+protected:
+    void SetUp() override
+    {
+        GerenciaTest::SetUp();
+        executa({
+            "INSERT INTO CDOPERC (CODOPER, MAPAVENDA) VALUES ('001', 'S')",
+            "INSERT INTO CDOPERC (CODOPER, MAPAVENDA) VALUES ('002', 'N')",
+            "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE) VALUES ('000001', 'GASOLINA COMUM', "
+            "'001', 0)",
+            "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE) VALUES ('000002', 'DIESEL S10 "
+            "ADITIVADO', '001', 0)",
+            "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE) VALUES ('000050', 'OLEO', '007', 0)",
+        });
+        // Two sales of gasoline at one price (two orders), one at another in shift 02, diesel, oil
+        // (outside the fuel group), an order of an operation off the sales map, one of branch 02 and
+        // one after the period.
+        item("01", "00000001", "2012-03-15", "01", "001", "000001", "10", "5.199", "51.99");
+        item("01", "00000002", "2012-03-15", "01", "001", "000001", "10", "5.199", "51.99");
+        item("01", "00000003", "2012-03-16", "02", "001", "000001", "20", "5.299", "105.98");
+        item("01", "00000004", "2012-03-16", "02", "001", "000002", "1000.5", "4.899", "4901.45");
+        item("01", "00000005", "2012-03-15", "01", "001", "000050", "1", "30", "30");
+        item("01", "00000006", "2012-03-15", "01", "002", "000001", "5", "5.199", "26");
+        item("02", "00000001", "2012-03-15", "01", "001", "000001", "7", "5.199", "36.39");
+        item("01", "00000007", "2012-04-01", "01", "001", "000001", "7", "5.199", "36.39");
+    }
+    void item(const char *empresa, const char *pedido, const char *dia, const char *turno, const char *oper,
+              const char *prod, const char *qtde, const char *unit, const char *total)
+    {
+        cx->executar(
+            S("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, DATAPEDIDO, TURNO, CODCLIENTE, "
+              "CODOPER) VALUES (:E, '51', :C, :D, :T, '99999999', :O)"),
+            {{S("E"), S(empresa)},
+             {S("C"), S(pedido)},
+             {S("D"), QDate::fromString(S(dia), Qt::ISODate)},
+             {S("T"), S(turno)},
+             {S("O"), S(oper)}});
+        cx->executar(
+            S("INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
+              "QUANTIDADE, PRECOUNIT, DESCONTOVLR, TOTALITEM) VALUES (:E, '51', :C, '99999999', :P, "
+              "'0000', :Q, :U, 0, :V)"),
+            {{S("E"), S(empresa)},
+             {S("C"), S(pedido)},
+             {S("P"), S(prod)},
+             {S("Q"), Decimal::doTexto(S(qtde))},
+             {S("U"), Decimal::doTexto(S(unit))},
+             {S("V"), Decimal::doTexto(S(total))}});
+    }
+    FiltrosVendaPreco filtros(const char *turno = "")
+    {
+        return {S("01"), D("01/03/2012"), D("31/03/2012"), S(turno), S("001")};
+    }
+};
+
+} // namespace
+
+TEST_F(VendaPrecoTest, LinhasPorFiltro)
+{
+    const struct
+    {
+        const char *turno;
+        int linhas;
+        const char *quantidade, *valor;
+    } casos[] = {
+        {"", 4, "1040.5", "5111.41"},
+        {"01", 2, "20", "103.98"},
+        {"02", 2, "1020.5", "5007.43"},
+        {"09", 0, "0", "0"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.turno);
+        const std::vector<LinhaVendaPreco> linhas = FConsultaVendaPreco(*cx, filtros(c.turno));
+        EXPECT_EQ(int(linhas.size()), c.linhas);
+        const TotaisVendaPreco t = FTotaisVendaPreco(linhas);
+        EXPECT_EQ(t.quantidade, Decimal::doTexto(S(c.quantidade)));
+        EXPECT_EQ(t.valor, Decimal::doTexto(S(c.valor)));
+        for (const LinhaVendaPreco &l : linhas)
+            EXPECT_TRUE(l.descricao.startsWith(S("00000"))) << l.descricao.toStdString();
+    }
+}
+
+TEST_F(VendaPrecoTest, ImpressoDasLinhasGuardadas)
+{
+    const std::vector<LinhaVendaPreco> linhas = FConsultaVendaPreco(*cx, filtros());
+    ASSERT_EQ(linhas.size(), 4u);
+    // The grid's cells, thousands separated; the printout shows the same figures from the kept rows.
+    EXPECT_EQ(FCelulasVendaPreco(linhas[3]), (QStringList{S("1.000,500"), S("4,899"), S("4.901,45")}));
+    PaginaGravada p(sessao);
+    ASSERT_EQ(PImprimeVendaPreco(linhas, FTotaisVendaPreco(linhas),
+                                 {S("01 - POSTO CENTRAL"), S("01/03/2012"), S("31/03/2012"), QString()}, p),
+              Desfecho::Impresso);
+    EXPECT_EQ(p.texto().toStdString(), std::string(kVendaPreco));
+    EXPECT_EQ(p.cabecalho(),
+              (QStringList{S("EMPRESA: 01 - POSTO CENTRAL"), S("PERIODO: 01/03/2012 A 31/03/2012"), QString(),
+                           S("POSTO CENTRAL"), S("SISTEMA DO POSTO")}));
+    for (const QString &l : p.linhas())
+        EXPECT_LE(l.size(), 80) << l.toStdString();
+
+    PaginaGravada turno(sessao);
+    PImprimeVendaPreco(linhas, FTotaisVendaPreco(linhas), {S("01"), S("a"), S("b"), S("01 - MANHA")}, turno);
+    EXPECT_EQ(turno.cabecalho().at(2), S("TURNO: 01 - MANHA"));
+}

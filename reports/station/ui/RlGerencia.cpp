@@ -1,5 +1,7 @@
 #include "RlGerencia.h"
 
+#include "ConsVendaPreco.h"
+
 #include "registers/ui/FormDoMenu.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/ui/Editores.h"
@@ -166,6 +168,7 @@ void instalaFormsRelatoriosGerencia()
     forms[QStringLiteral("RelCFret")] = cadastros::formDoMenu<TFRlMvCartaFrete>();
     forms[QStringLiteral("Rel00020")] = cadastros::formDoMenu<TFRlContratos>();
     forms[QStringLiteral("Rel00025")] = cadastros::formDoMenu<TFRlEstGrup>();
+    forms[QStringLiteral("VdPrePra")] = cadastros::formDoMenu<TFConsVendaPreco>();
 }
 
 } // namespace relatorios

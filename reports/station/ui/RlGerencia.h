@@ -56,7 +56,7 @@ protected:
     Desfecho PImprime(Pagina &pagina, const Andamento &andamento) override;
 };
 
-// "RelCFret", "Rel00020" and "Rel00025" of the menu.
+// "RelCFret", "Rel00020" and "Rel00025" of the menu, and "VdPrePra" (TFConsVendaPreco).
 void instalaFormsRelatoriosGerencia();
 
 } // namespace relatorios

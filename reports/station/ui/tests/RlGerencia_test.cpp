@@ -3,15 +3,18 @@
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/PrintFast.h"
 #include "printing/ui/TelaImp.h"
+#include "reports/station/ui/ConsVendaPreco.h"
 #include "reports/station/ui/RlGerencia.h"
 #include "shell/ui/Editores.h"
 #include "tests/support/FormTeste.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -25,7 +28,7 @@ QString S(const char *t)
     return QString::fromUtf8(t);
 }
 
-class RlGerenciaTest : public teste::FormTeste<TFRlBase>
+class RlGerenciaTest : public teste::FormTeste<shell::TFrmChildBasico>
 {
 protected:
     void SetUp() override
@@ -33,6 +36,7 @@ protected:
         inicia(banco);
         shell::globais().NomeFilialAtual = S("POSTO CENTRAL");
         shell::globais().CodEmpresaAtual = S("01");
+        shell::globais().GrupoCombustivelEcf = S("001");
         for (const char *sql : {
                  "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, RAZAOSOCIAL) VALUES ('01', 'POSTO CENTRAL') "
                  "MATCHING (CODEMPRESA)",
@@ -47,13 +51,33 @@ protected:
                  "TIPOMOV, DOCUMENTO, QUANTIDADE) VALUES ('01', '000050', '0000', '2012-03-15', 'F', "
                  "'00000001', "
                  "'01', 'NF1', 6)",
+                 "INSERT INTO TURNOS (CODTURNO, DESCRICAO) VALUES ('01', 'MANHA')",
+                 "INSERT INTO CDOPERC (CODOPER, MAPAVENDA) VALUES ('001', 'S')",
+                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE) VALUES ('000001', 'GASOLINA', "
+                 "'001', 0)",
+                 "INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, DATAPEDIDO, TURNO, CODCLIENTE, "
+                 "CODOPER) "
+                 "VALUES ('01', '51', '00000001', '2012-03-15', '01', '99999999', '001')",
+                 "INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, DATAPEDIDO, TURNO, CODCLIENTE, "
+                 "CODOPER) "
+                 "VALUES ('01', '51', '00000002', '2012-03-15', '01', '99999999', '001')",
+                 "INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
+                 "QUANTIDADE, "
+                 "PRECOUNIT, DESCONTOVLR, TOTALITEM) VALUES ('01', '51', '00000001', '99999999', '000001', "
+                 "'0000', "
+                 "1000.5, 5.199, 0, 5201.60)",
+                 "INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODPROD, CODGRADE, "
+                 "QUANTIDADE, "
+                 "PRECOUNIT, DESCONTOVLR, TOTALITEM) VALUES ('01', '51', '00000002', '99999999', '000001', "
+                 "'0000', "
+                 "10, 5.199, 0, 51.99)",
                  "INSERT INTO MVCARTAFRETE (CODEMPRESA, NUMDOCUMENTO, CODCLIENTE, DTMOVIMENTO, "
                  "VLRCARTAFRETE, "
                  "VLRUTILIZADO, TRANSPORTADORA) VALUES ('01', '1001', '00000001', '2012-03-15', 100, 60, "
                  "'RAPIDO NORTE')",
              })
             conexao->executar(S(sql));
-        for (const char *form : {"RelCFret", "FRlContratos", "FRlEstGrup"})
+        for (const char *form : {"RelCFret", "FRlContratos", "FRlEstGrup", "Vendas por preço praticado"})
             conexao->executar(
                 S("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, PORTA, IMPRESSORA, TAMANHOFORM) "
                   "VALUES (:S, :F, '*DEFAULT*', :P, 'pfEpson9pinos', 66)"),
@@ -71,13 +95,13 @@ protected:
     {
         impressao::defineApresentadorPreview(anterior);
         impressao::conexaoImpressao() = nullptr;
-        teste::FormTeste<TFRlBase>::TearDown();
+        teste::FormTeste<shell::TFrmChildBasico>::TearDown();
     }
     void imprime(QPushButton *impressao::TTelaImp::*botao)
     {
         form->activateWindow();
         QTimer::singleShot(0, [botao] { (impressao::TelaImp()->*botao)->click(); });
-        form->BtImprimir->click();
+        form->findChild<QPushButton *>(S("BtImprimir"))->click();
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form));
     }
@@ -104,18 +128,20 @@ TEST_F(RlGerenciaTest, ItensDoMenuAbremOsForms)
         {"RelCFret", "RelCFret", "relatorios::TFRlMvCartaFrete", "Relatório de Carta Frete"},
         {"Rel00020", "FRLContratos", "relatorios::TFRlContratos", "Listagem de Contratos de Abastecimentos"},
         {"Rel00025", "FRlEstGrup", "relatorios::TFRlEstGrup", "Relatório de Estoque por Grupo"},
+        {"VdPrePra", "Vendas por preço praticado", "relatorios::TFConsVendaPreco",
+         "Consulta de Vendas por preço praticado"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.item);
         janela.executaItem(QLatin1String(c.item));
-        QWidget *aberto = janela.formAberto(QLatin1String(c.nome));
-        ASSERT_NE(aberto, nullptr);
+        QWidget *aberto = janela.formAberto(QString::fromUtf8(c.nome));
+        ASSERT_NE(aberto, nullptr) << mensagens.textos().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(QByteArray(aberto->metaObject()->className()), QByteArray(c.classe));
         EXPECT_EQ(aberto->windowTitle(), S(c.titulo));
         EXPECT_LE(aberto->sizeHint().width(), 1300);
         EXPECT_LE(aberto->sizeHint().height(), 600);
         janela.executaItem(QLatin1String(c.item));
-        EXPECT_EQ(janela.formAberto(QLatin1String(c.nome)), aberto);
+        EXPECT_EQ(janela.formAberto(QString::fromUtf8(c.nome)), aberto);
         aberto->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -211,4 +237,69 @@ TEST_F(RlGerenciaTest, EstoquePorGrupoNaPrevia)
     // Cleared after the run; the status line is not left on the filtering text.
     EXPECT_TRUE(f->grupo->codigo->text().isEmpty());
     EXPECT_NE(f->Processo->text(), S("Filtrando Dados! Aguarde..."));
+}
+
+TEST_F(RlGerenciaTest, VendasPorPrecoConsultaEImprime)
+{
+    auto *f = new TFConsVendaPreco(*conexao);
+    abre(f);
+    EXPECT_FALSE(f->BtImprimir->isEnabled());
+    EXPECT_FALSE(f->BtNovaConsulta->isEnabled());
+    // Enter on an empty branch drops its list; "1" left with Enter is "01".
+    f->CodEmpresa->setFocus();
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(f->MostraEmpresa->view()->isVisible());
+    f->MostraEmpresa->hidePopup();
+    f->CodEmpresa->setFocus();
+    chave("1");
+    EXPECT_EQ(f->CodEmpresa->text(), S("01"));
+    EXPECT_EQ(QApplication::focusWidget(), f->DateIni);
+    // The end before the start is refused and cleared.
+    f->DateIni->setText(S("15/03/2012"));
+    f->DateEnd->setText(S("14/03/2012"));
+    f->BtConsultar->click();
+    EXPECT_TRUE(mensagens.textos().contains(S("A Data Final não pode ser menor que a Data Inicial.")));
+    EXPECT_TRUE(f->DateEnd->vazio());
+
+    f->DateEnd->setText(S("31/03/2012"));
+    f->BtConsultar->click();
+    // Two sales at one price: two lines and the empty row below them.
+    ASSERT_EQ(f->GridPesquisa->rowCount(), 3);
+    EXPECT_EQ(f->GridPesquisa->item(0, 0)->text(), S("000001 - GASOLINA"));
+    EXPECT_EQ(f->GridPesquisa->item(0, 1)->text(), S("1.000,500"));
+    EXPECT_EQ(f->GridPesquisa->item(1, 3)->text(), S("51,99"));
+    EXPECT_EQ(f->NeQuantidadeTotal->text(), S("1.010,500"));
+    EXPECT_EQ(f->NeValorTotal->text(), S("5.253,59"));
+    EXPECT_TRUE(f->BtImprimir->isEnabled());
+    EXPECT_FALSE(f->CodEmpresa->isEnabled());
+
+    // The printout shows the grid's figures.
+    imprime(&impressao::TTelaImp::BtVisualizar);
+    ASSERT_EQ(previas.size(), 1u) << mensagens.textos().join(QLatin1Char('|')).toStdString();
+    const QString texto = previas[0].join(QLatin1Char('\n'));
+    EXPECT_TRUE(texto.contains(S("EMPRESA: 01 - POSTO CENTRAL"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(
+        S("000001 - GASOLINA                     1.000,500            5,199        5.201,60")));
+    EXPECT_TRUE(texto.contains(S("1.010,500                        5.253,59")));
+    // Back to filtering, cleared.
+    EXPECT_TRUE(f->CodEmpresa->isEnabled());
+    EXPECT_TRUE(f->CodEmpresa->text().isEmpty());
+
+    // "Nova Consulta" keeps the totals; a consult without rows says so and clears.
+    f->CodEmpresa->setText(S("01"));
+    f->DateIni->setText(S("01/03/2012"));
+    f->DateEnd->setText(S("31/03/2012"));
+    f->BtConsultar->click();
+    f->BtNovaConsulta->click();
+    EXPECT_EQ(f->GridPesquisa->rowCount(), 2);
+    EXPECT_EQ(f->NeValorTotal->text(), S("5.253,59"));
+    EXPECT_TRUE(f->CodEmpresa->text().isEmpty());
+    mensagens.limpa();
+    f->CodEmpresa->setText(S("01"));
+    f->DateIni->setText(S("01/01/2020"));
+    f->DateEnd->setText(S("31/01/2020"));
+    f->BtConsultar->click();
+    EXPECT_TRUE(mensagens.textos().contains(S("Não existem registros para os filtros informados.")));
+    EXPECT_TRUE(f->CodEmpresa->text().isEmpty());
+    EXPECT_TRUE(f->BtConsultar->isEnabled());
 }
