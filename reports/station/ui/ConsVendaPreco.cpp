@@ -4,6 +4,7 @@
 #include "printing/PrintFast.h"
 #include "printing/ui/RelatoriosTexto.h"
 #include "printing/ui/TelaImp.h"
+#include "shell/cadastro/NomePorCodigo.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace relatorios {
 
@@ -157,7 +159,11 @@ TFConsVendaPreco::TFConsVendaPreco(db::Conexao &conexao, QWidget *parent)
     connect(CodTurno, &QLineEdit::textEdited, this,
             [this](const QString &t) { mostraCodigo(MostraTurno, m_turnos, t); });
 
-    m_empresas = FLeLista(conexao, Par::Empresa);
+    // The branches by code with their short names ("01 - MATRIZ").
+    for (const auto &[codigo, nome] : shell::linhasDaPesquisa(conexao, shell::pesquisaFiliais()))
+        m_empresas.push_back({codigo, nome});
+    std::sort(m_empresas.begin(), m_empresas.end(),
+              [](const ItemLista &a, const ItemLista &b) { return a.codigo < b.codigo; });
     m_turnos = FLeLista(conexao, Par::Turno);
     preencheLista(MostraEmpresa, m_empresas);
     preencheLista(MostraTurno, m_turnos);

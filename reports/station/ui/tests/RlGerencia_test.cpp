@@ -38,8 +38,9 @@ protected:
         shell::globais().CodEmpresaAtual = S("01");
         shell::globais().GrupoCombustivelEcf = S("001");
         for (const char *sql : {
-                 "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, RAZAOSOCIAL) VALUES ('01', 'POSTO CENTRAL') "
-                 "MATCHING (CODEMPRESA)",
+                 "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, RAZAOSOCIAL, NOMEEMPRESA) VALUES ('01', 'POSTO "
+                 "CENTRAL "
+                 "LTDA', 'POSTO CENTRAL') MATCHING (CODEMPRESA)",
                  "INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000001', 'TRANSPORTES ALFA')",
                  "INSERT INTO CLIENTEAUT (CODCLIENTE, DATAAUT, TIPOPAGTO, PAGTOQUINZENAL, DIAVENC, CARENCIA) "
                  "VALUES ('00000001', '2012-03-05', 0, 'S', 10, 2)",
@@ -277,7 +278,11 @@ TEST_F(RlGerenciaTest, VendasPorPrecoConsultaEImprime)
     imprime(&impressao::TTelaImp::BtVisualizar);
     ASSERT_EQ(previas.size(), 1u) << mensagens.textos().join(QLatin1Char('|')).toStdString();
     const QString texto = previas[0].join(QLatin1Char('\n'));
-    EXPECT_TRUE(texto.contains(S("EMPRESA: 01 - POSTO CENTRAL"))) << texto.toStdString();
+    // The branch as its list shows it: code and short name.
+    EXPECT_TRUE(texto.contains(S("EMPRESA: 01 - POSTO CENTRAL\n")) ||
+                texto.contains(S("EMPRESA: 01 - POSTO CENTRAL ")))
+        << texto.toStdString();
+    EXPECT_FALSE(texto.contains(S("LTDA")));
     EXPECT_TRUE(texto.contains(
         S("000001 - GASOLINA                     1.000,500            5,199        5.201,60")));
     EXPECT_TRUE(texto.contains(S("1.010,500                        5.253,59")));
