@@ -7,39 +7,31 @@
 
 namespace relatorios {
 
-namespace {
-
-const QString kForma = QStringLiteral("FORMA DE PAGAMENTO: ");
-
-QString simNao(const QString &v)
-{
-    return v == QLatin1String("S") ? QStringLiteral("SIM") : QStringLiteral("NAO");
-}
-
-} // namespace
-
 QString FLinhaPagamentoContrato(int tipo, bool quinzenal, const QString &diaVenc, const QString &carencia,
                                 const QString &codPrazo, const std::optional<QString> &prazo, int diaSemana)
 {
     switch (tipo) {
     case 0:
-        return kForma +
-               (quinzenal ? QStringLiteral("DIA FIXO QUINZENAL") : QStringLiteral("DIA FIXO NO MES")) +
-               QStringLiteral(" ( DIA DE VENCIMENTO: ") + diaVenc + QStringLiteral(" / CARÊNCIA: ") +
-               carencia + QStringLiteral(" )");
+        return (quinzenal ? QStringLiteral("FORMA DE PAGAMENTO: DIA FIXO QUINZENAL ( DIA DE VENCIMENTO: ")
+                          : QStringLiteral("FORMA DE PAGAMENTO: DIA FIXO NO MES ( DIA DE VENCIMENTO: ")) +
+               diaVenc + QStringLiteral(" / CARÊNCIA: ") + carencia + QStringLiteral(" )");
     case 1:
-        return kForma + QStringLiteral("PAGTO. A PRAZO ( ") +
-               (prazo ? codPrazo + QLatin1Char(' ') + *prazo
-                      : QStringLiteral("FORMA DE PAGTO. NAO CADASTRADA")) +
-               QStringLiteral(" )");
+        if (!prazo)
+            return QStringLiteral("FORMA DE PAGAMENTO: PAGTO. A PRAZO ( FORMA DE PAGTO. NAO CADASTRADA )");
+        return QStringLiteral("FORMA DE PAGAMENTO: PAGTO. A PRAZO ( ") + codPrazo + QLatin1Char(' ') +
+               *prazo + QStringLiteral(" )");
     case 2: {
-        static const char *const dias[] = {"DOMINGO",        "SEGUNDA - FEIRA", "TERCA - FEIRA",
-                                           "QUARTA - FEIRA", "QUINTA - FEIRA",  "SEXTA - FEIRA",
-                                           "SABADO"};
+        static const char *const dias[] = {"FORMA DE PAGAMENTO: DIA FIXO SEMANAL ( DOMINGO )",
+                                           "FORMA DE PAGAMENTO: DIA FIXO SEMANAL ( SEGUNDA - FEIRA )",
+                                           "FORMA DE PAGAMENTO: DIA FIXO SEMANAL ( TERCA - FEIRA )",
+                                           "FORMA DE PAGAMENTO: DIA FIXO SEMANAL ( QUARTA - FEIRA )",
+                                           "FORMA DE PAGAMENTO: DIA FIXO SEMANAL ( QUINTA - FEIRA )",
+                                           "FORMA DE PAGAMENTO: DIA FIXO SEMANAL ( SEXTA - FEIRA )",
+                                           "FORMA DE PAGAMENTO: DIA FIXO SEMANAL ( SABADO )"};
+        // Another weekday number prints no payment line.
         if (diaSemana < 1 || diaSemana > 7)
             return {};
-        return kForma + QStringLiteral("DIA FIXO SEMANAL ( ") + QString::fromLatin1(dias[diaSemana - 1]) +
-               QStringLiteral(" )");
+        return QString::fromUtf8(dias[diaSemana - 1]);
     }
     default:
         return {};
@@ -78,8 +70,11 @@ Desfecho PImprimeContratos(db::Conexao &conexao, const FiltrosContratos &f, Pagi
                      l.texto(u"NOME"));
         pagina.linha(QStringLiteral("DATA CONTRATO.....: ") +
                      l.data(u"DATAAUT").toString(QStringLiteral("dd/MM/yyyy")));
-        pagina.linha(QStringLiteral("EXIGE AUTORIZAÇÃO.: ") + simNao(l.texto(u"EXIGEAUT")));
-        pagina.linha(QStringLiteral("EXIGE PLACA.......: ") + simNao(l.texto(u"PLACAOBRIGATORIA")));
+        pagina.linha(l.texto(u"EXIGEAUT") == QLatin1String("S") ? QStringLiteral("EXIGE AUTORIZAÇÃO.: SIM")
+                                                                : QStringLiteral("EXIGE AUTORIZAÇÃO.: NAO"));
+        pagina.linha(l.texto(u"PLACAOBRIGATORIA") == QLatin1String("S")
+                         ? QStringLiteral("EXIGE PLACA.......: SIM")
+                         : QStringLiteral("EXIGE PLACA.......: NAO"));
         const int tipo = l.nulo(u"TIPOPAGTO") ? -1 : l.texto(u"TIPOPAGTO").toInt();
         const QString codPrazo = l.texto(u"CODPRAZO");
         const std::optional<QString> prazo =
