@@ -345,15 +345,4 @@ void PEscreveListaCreditos(db::Conexao &conexao, impressao::TPrintFast &pf, cons
         imprimeDetalhado(conexao, pf, c, r);
 }
 
-bool PImprimeListaCreditos(db::Conexao &conexao, impressao::TPrintFast &pf, const shell::Sessao &sessao,
-                           const CriteriosListaCreditos &c)
-{
-    if (!FTemDadosListaCreditos(conexao, c))
-        return false;
-    PPreparaListaCreditos(pf, sessao, c);
-    if (pf.FIniciaImpressao())
-        PEscreveListaCreditos(conexao, pf, c);
-    return true;
-}
-
 } // namespace clientes

@@ -51,8 +51,5 @@ void PPreparaListaCreditos(impressao::TPrintFast &pf, const shell::Sessao &sessa
                            const CriteriosListaCreditos &c);
 // The lines of the listing on a started job; the caller ends it.
 void PEscreveListaCreditos(db::Conexao &conexao, impressao::TPrintFast &pf, const CriteriosListaCreditos &c);
-// The three above on a job whose destination is set: false (nothing started) without rows.
-bool PImprimeListaCreditos(db::Conexao &conexao, impressao::TPrintFast &pf, const shell::Sessao &sessao,
-                           const CriteriosListaCreditos &c);
 
 } // namespace clientes

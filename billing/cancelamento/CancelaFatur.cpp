@@ -690,12 +690,6 @@ TCancelaFatur::TCancelaFatur(bool, db::Conexao &conexao, shell::Sessao sessao, c
 {
 }
 
-std::unique_ptr<TCancelaFatur> TCancelaFatur::Create(bool dono, db::Conexao &conexao, shell::Sessao sessao,
-                                                     const QString &texto, db::Conexao *segunda, bool flag)
-{
-    return std::make_unique<TCancelaFatur>(dono, conexao, std::move(sessao), texto, segunda, flag);
-}
-
 QStringList TCancelaFatur::passos()
 {
     return {S("entregas"), S("rateio"),       S("receber"),     S("caixa"),          S("cheques"),

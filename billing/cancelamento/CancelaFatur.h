@@ -62,14 +62,11 @@ FacesCancelamento &facesCancelamento();
 class TCancelaFatur
 {
 public:
-    // Create(owner flag, connection, text, second connection, flag): the second connection is the
+    // Owner flag, connection, text, second connection, flag: the second connection is the
     // remote NF database, where the invoicing wrote the invoices, their numbers, stock and
     // receivables; `texto` and the last flag are kept as given.
     TCancelaFatur(bool dono, db::Conexao &conexao, shell::Sessao sessao, const QString &texto = {},
                   db::Conexao *segunda = nullptr, bool flag = true);
-    static std::unique_ptr<TCancelaFatur> Create(bool dono, db::Conexao &conexao, shell::Sessao sessao,
-                                                 const QString &texto = {}, db::Conexao *segunda = nullptr,
-                                                 bool flag = true);
 
     void defineNfse(IEmissorNFSe *nfse) { m_nfse = nfse; }
     void defineNfe(IEmissorNFe *nfe) { m_nfe = nfe; }

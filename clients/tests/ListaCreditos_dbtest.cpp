@@ -74,8 +74,11 @@ protected:
         impressao::TPrintFast pf;
         pf.Preview = true;
         pf.relogio = [] { return QDateTime(QDate(2026, 12, 28), QTime(8, 0)); };
-        if (!PImprimeListaCreditos(*cx, pf, sessao, c))
+        if (!FTemDadosListaCreditos(*cx, c))
             return {};
+        PPreparaListaCreditos(pf, sessao, c);
+        if (pf.FIniciaImpressao())
+            PEscreveListaCreditos(*cx, pf, c);
         QStringList t = pf.textoPreview();
         pf.PFinaliza();
         while (!t.isEmpty() && t.last().trimmed().isEmpty())

@@ -350,6 +350,12 @@ void TFCadClie::montaPaginasProprias()
             dicaDaPagina();
             if (PageCliente->widget(i) == GridContatos)
                 GridContatos->horizontalHeaderItem(2)->setText(QStringLiteral("E-mail"));
+            if (PageCliente->tabText(i) == PaginaCobranca && Modo() == shell::ModoTela::Inclusao) {
+                // A new client's billing and delivery addresses start as the main one.
+                TelaCliente t = tela();
+                PCopiaEndereco(t);
+                voltaDaTela(t);
+            }
             if (PageCliente->tabText(i) != QStringLiteral("Histórico"))
                 return;
             const shell::ModoTela m = Modo();
@@ -609,6 +615,8 @@ bool TFCadClie::FValidaDados()
     for (const PerguntaEndereco &p : FEnderecosAlterados(c, t))
         if (shell::confirma(QStringLiteral("Confirmação"), p.pergunta))
             PEsvaziaEndereco(t, p.sufixo);
+    // An address emptied above, or never typed, is saved as the main one.
+    PCopiaEndereco(t);
     voltaDaTela(t);
     return true;
 }

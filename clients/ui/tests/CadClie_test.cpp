@@ -1329,3 +1329,55 @@ TEST_F(CadClieFormTest, ExportarParaOBancoSecundario)
     tecla(Qt::Key_F3);
     EXPECT_FALSE(exportar->isEnabled());
 }
+
+// The billing and delivery addresses follow the main one: in Alteração a Yes to the question about
+// an address that differs from the new main one saves that address as the new main one (it was
+// saved empty), a No keeps it; in Inclusão entering the billing page fills both whole.
+TEST_F(CadClieFormTest, EnderecosSeguemOPrincipal)
+{
+    const struct
+    {
+        bool sim;
+        const char *entrega, *cobranca;
+    } casos[] = {{true, "RUA NOVA|CENTRO|00001|MG", "RUA NOVA|CENTRO|00001|MG"},
+                 {false, "RUA X|VILA|00001|MG", "RUA A|CENTRO|00001|MG"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.sim);
+        conexao->executarDireto(
+            S("UPDATE CLIENTE SET ENDERECO = 'RUA A', BAIRRO = 'CENTRO', CODCIDADE = '00001', ESTADO = 'MG', "
+              "ENDERECOENT = 'RUA X', BAIRROENT = 'VILA', CODCIDADEENT = '00001', ESTADOENT = 'MG', "
+              "ENDERECOCOB = 'RUA A', BAIRROCOB = 'CENTRO', CODCIDADECOB = '00001', ESTADOCOB = 'MG' "
+              "WHERE CODCLIENTE = '00000001'"));
+        tecla(Qt::Key_F3);
+        chave("1");
+        ASSERT_EQ(campo("Endereco")->text(), S("RUA A")) << mensagens.textos().join(u'|').toStdString();
+        digitaMaria();
+        defineEm("Dt_Cadastro", "10/01/2024");
+        defineEm("Endereco", "RUA NOVA");
+        mensagens.resposta = c.sim;
+        QTest::mouseClick(botao("BtOk"), Qt::LeftButton);
+        EXPECT_EQ(
+            teste::linhasTexto(*conexao, S("SELECT ENDERECO, ENDERECOENT, BAIRROENT, CODCIDADEENT, ESTADOENT "
+                                           "FROM CLIENTE WHERE CODCLIENTE = '00000001'")),
+            QStringList{S("RUA NOVA|") + QString::fromUtf8(c.entrega)})
+            << mensagens.textos().join(u'\n').toStdString();
+        EXPECT_EQ(
+            teste::linhasTexto(*conexao, S("SELECT ENDERECOCOB, BAIRROCOB, CODCIDADECOB, ESTADOCOB FROM "
+                                           "CLIENTE WHERE CODCLIENTE = '00000001'")),
+            QStringList{QString::fromUtf8(c.cobranca)});
+        mensagens.resposta = true;
+        tecla(Qt::Key_Escape);
+    }
+
+    tecla(Qt::Key_F2);
+    digitaMaria();
+    defineEm("Cep", "30100000");
+    for (int i = 0; i < form->PageCliente->count(); ++i)
+        if (form->PageCliente->tabText(i) == PaginaCobranca)
+            form->PageCliente->setCurrentIndex(i);
+    EXPECT_EQ(
+        QStringList({campo("EnderecoEnt")->text(), campo("BairroEnt")->text(), campo("EstadoEnt")->text(),
+                     campo("EnderecoCob")->text(), campo("BairroCob")->text()})
+            .join(u'|'),
+        S("RUA A|CENTRO|MG|RUA A|CENTRO"));
+}
