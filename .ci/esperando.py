@@ -72,9 +72,9 @@ ESPERANDO = {
     **_rotinas("billing/boletos/ui/PaginaBoleto.h", "gravaBoletosPdf",
                "tests and the benchmark read the boletos' pages back from a PDF file"),
     # NF-e and NFS-e
-    **_rotinas("nfe/comum/ExecutaAssinador.h", "FAssinaXMLNFe FAssinaXMLNFSe",
-               "the program signs NF-e in-process and NFS-e in its own work file; tests and the benchmark "
-               "drive the delivered signer programs through these"),
+    **_rotinas("nfe/comum/ExecutaAssinador.h", "FAssinaXMLNFe",
+               "the program signs NF-e in-process; tests and the benchmark drive the delivered NF-e signer "
+               "program through it"),
     **_rotinas("nfe/servicos/LogNFe.h", "PFinalizaLog", "tests close the one log between cases"),
     **_rotinas("nfe/publicacao/TransmissaoNFe.h", "defineArquivoConfiguracao",
                "tests give the thread its settings file"),
@@ -146,8 +146,6 @@ ESPERANDO = {
     **_rotinas("clients/Seletores.h", "FColunaExcel", "no issue yet"),
     **_rotinas("clients/Verificacoes.h", "PCopiaEndereco", "no issue yet"),
     **_rotinas("clients/ui/CadClie.h", "defineBancoSecundario", "no issue yet: the client's export"),
-    **_rotinas("station/ParaPosto.h", "FCodigoClienteEstacao FNomeCliente",
-               "no issue yet: the form has no fields yet for the workstation's client and the own-consumption client"),
     **_rotinas("station/ui/CdParaPosto.h", "listaConta", "form tests read an account's list through it"),
     **_rotinas("station/ui/GraficosVenda.h", "rotulosPontos", "form tests read the chart's labels through it"),
     **_rotinas("dbupdate/Esquema.h", "existeGatilho", "tests see the steps' triggers made through it"),

@@ -285,26 +285,6 @@ std::optional<QString> FCausaInventario(db::Conexao &conexao, const QString &cod
     return codigoCausa;
 }
 
-std::optional<QString> FCodigoClienteEstacao(const QString &texto)
-{
-    const QString t = texto.trimmed();
-    if (t.isEmpty())
-        return QString();
-    bool ok = false;
-    const qlonglong n = t.toLongLong(&ok);
-    if (!ok || n < 0 || t.size() > 8)
-        return std::nullopt;
-    return shell::FZeroEsquerda(t, 8);
-}
-
-QString FNomeCliente(db::Conexao &conexao, const QString &codigo)
-{
-    const QString c = codigo.trimmed();
-    if (c.isEmpty() || c.size() > 8)
-        return {};
-    return shell::nomePorCodigo(conexao, shell::pesquisaClientes(), shell::FZeroEsquerda(c, 8));
-}
-
 QString FLeGrupoCombustivel(db::Conexao &conexao, const QString &codEmpresa)
 {
     if (!shell::FExisteTabela(conexao, QStringLiteral("PARAMECF")))

@@ -43,11 +43,6 @@ QTime FToleranciaTurno(const QString &texto);
 QString FVerificaContaCaixa(db::Conexao &conexao, const QString &conta);
 // An inventory cause, zero-padded to 3; nullopt when not registered ("Código da Causa inválida !").
 std::optional<QString> FCausaInventario(db::Conexao &conexao, const QString &codigo);
-// The client code a workstation associates with the generic client: empty stays empty, digits are
-// padded to 8; nullopt for anything else ("Código Inválido !").
-std::optional<QString> FCodigoClienteEstacao(const QString &texto);
-// NOME of CLIENTE for a code padded to 8, empty when there is none.
-QString FNomeCliente(db::Conexao &conexao, const QString &codigo);
 
 // The branch's fuel group, which the fiscal-printer settings (PARAMECF) hold: the only products a
 // tank takes. Empty when the branch has no row (or the table is missing).

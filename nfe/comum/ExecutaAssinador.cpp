@@ -248,21 +248,4 @@ QByteArray FAssinaXMLNFe(const PastasNFe &pastas, const IniAssinadorNFe &ini,
     return leAssinado(saida);
 }
 
-QByteArray FAssinaXMLNFSe(const PastasNFe &pastas, const IniAssinadorNFSe &ini,
-                          const SegredosAssinador &segredos, const QString &tag, const QByteArray &xml,
-                          const QString &janela, bool foraDaTela)
-{
-    const PastaTrabalhoAssinador pasta(pastas);
-    PGravaIniAssinador(pasta.arquivo(QString::fromLatin1(assinador::kIniAssinadorNFSe)), ini);
-    const QString arquivo = pasta.grava(QStringLiteral("documento.xml"), xml);
-    ChamadaAssinador chamada;
-    chamada.programa = FProgramaAssinadorNFSe(pastas);
-    chamada.argumentos = FArgumentosAssinaNFSe(tag, arquivo, ini.nomeCertificado);
-    chamada.segredos = segredos;
-    chamada.janela = janela;
-    chamada.foraDaTela = foraDaTela;
-    FExecutaAssinador(chamada);
-    return leAssinado(arquivo);
-}
-
 } // namespace nfe

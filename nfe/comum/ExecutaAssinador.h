@@ -122,10 +122,6 @@ RespostaAssinador FExecutaAssinador(const ChamadaAssinador &chamada);
 // signed document.
 QByteArray FAssinaXMLNFe(const PastasNFe &pastas, const IniAssinadorNFe &ini,
                          const SegredosAssinador &segredos, const QString &tag, const QByteArray &xml);
-// The same with the NFS-e signer ("assina" signs in place; the certificate name comes from the ini).
-QByteArray FAssinaXMLNFSe(const PastasNFe &pastas, const IniAssinadorNFSe &ini,
-                          const SegredosAssinador &segredos, const QString &tag, const QByteArray &xml,
-                          const QString &janela = QStringLiteral("N"), bool foraDaTela = false);
 
 // A work folder that removes itself with everything in it when it goes out of scope.
 class PastaTrabalhoAssinador

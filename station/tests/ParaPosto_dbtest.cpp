@@ -112,7 +112,7 @@ TEST_F(ParaPostoBanco, GravaSoOQueMudouEAsListasDaEstacao)
                                "CODCLIENTEPORESTACAO = 'CAIXA1:00000235;CAIXA2:00000467;', "
                                "VENDASCOMCONCENTRADOR = 'CAIXA1;'"));
     l = {};
-    l.codClienteEstacao = *FCodigoClienteEstacao(QStringLiteral("589"));
+    l.codClienteEstacao = QStringLiteral("00000589");
     ASSERT_TRUE(gravaComoOForm(*c, sessao, {}, QStringLiteral("CAIXA2"), l));
     p = linha("ACERTADATACONC, ESTOQUEONLINE, CODCLIENTEPORESTACAO, VENDASCOMCONCENTRADOR, LISTAENCERRANTE");
     EXPECT_EQ(p.texto(u"ACERTADATACONC"), QStringLiteral("S"));

@@ -39,21 +39,11 @@ TEST(ListasPorEstacao, ValorDaEstacao)
     EXPECT_FALSE(FValorDaEstacao(QStringLiteral("CAIXA12:1;"), QStringLiteral("CAIXA1")));
     EXPECT_EQ(FValorDaEstacao(QStringLiteral("CAIXA3:;"), QStringLiteral("CAIXA3")), QString());
 
-    // The typed 589 is padded, and the entry replaced where the others stand.
-    const auto codigo = FCodigoClienteEstacao(QStringLiteral("589"));
-    ASSERT_TRUE(codigo);
-    EXPECT_EQ(FDefineValorDaEstacao(lista, QStringLiteral("CAIXA2"), *codigo),
+    // The entry replaced where the others stand.
+    EXPECT_EQ(FDefineValorDaEstacao(lista, QStringLiteral("CAIXA2"), QStringLiteral("00000589")),
               QStringLiteral("CAIXA1:00000235;CAIXA2:00000589;"));
     EXPECT_EQ(FDefineValorDaEstacao(lista, QStringLiteral("CAIXA3"), QString()),
               QStringLiteral("CAIXA1:00000235;CAIXA2:00000467;CAIXA3:;"));
-}
-
-TEST(ListasPorEstacao, CodigoDoClienteDaEstacao)
-{
-    EXPECT_EQ(FCodigoClienteEstacao(QStringLiteral("7")), QStringLiteral("00000007"));
-    EXPECT_EQ(FCodigoClienteEstacao(QStringLiteral("  ")), QString());
-    for (const char *ruim : {"12a", "-5", "123456789", "1;X:2"})
-        EXPECT_FALSE(FCodigoClienteEstacao(S(ruim))) << ruim;
 }
 
 TEST(ListaEncerrante, MarcasComoTexto)

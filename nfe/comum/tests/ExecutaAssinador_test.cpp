@@ -4,6 +4,7 @@
 #include "platform/ArquivoIni.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "signer/Assinatura.h"
+#include "signer/Programas.h"
 #include "tests/support/CertificadosTeste.h"
 #include "tests/support/Valores.h"
 
@@ -160,9 +161,19 @@ TEST(ExecutaAssinador, AssinaPelosProgramasEApagaATrabalho)
     const QByteArray lote =
         "<EnviarLoteRpsEnvio xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><LoteRps Id=\"lote1\" "
         "versao=\"1.00\"><NumeroLote>1</NumeroLote></LoteRps></EnviarLoteRpsEnvio>";
-    const QByteArray loteAssinado =
-        nfe::FAssinaXMLNFSe(a.pastas, ini, segredos, QStringLiteral("LoteRps"), lote);
-    EXPECT_EQ(assinador::FVerificaAssinatura(loteAssinado, QStringLiteral("LoteRps"), ca), QString());
+    {
+        // As the NFS-e generator runs it: "assina" signs the work file in place.
+        const nfe::PastaTrabalhoAssinador pasta(a.pastas);
+        nfe::PGravaIniAssinador(pasta.arquivo(QString::fromLatin1(assinador::kIniAssinadorNFSe)), ini);
+        const QString arquivo = pasta.grava(QStringLiteral("documento.xml"), lote);
+        nfe::ChamadaAssinador chamada;
+        chamada.programa = nfe::FProgramaAssinadorNFSe(a.pastas);
+        chamada.argumentos =
+            nfe::FArgumentosAssinaNFSe(QStringLiteral("LoteRps"), arquivo, ini.nomeCertificado);
+        chamada.segredos = segredos;
+        nfe::FExecutaAssinador(chamada);
+        EXPECT_EQ(assinador::FVerificaAssinatura(lido(arquivo), QStringLiteral("LoteRps"), ca), QString());
+    }
     EXPECT_TRUE(a.restos().isEmpty());
 }
 
