@@ -619,9 +619,4 @@ const shell::CampoCadastro *FCampoDaColuna(QStringView coluna)
     return nullptr;
 }
 
-bool FCampoDoComplemento(const shell::CampoCadastro &campo)
-{
-    return campo.campo == u"ENDERECONFE" || campo.campo == u"NUMERONFE" || campo.campo == u"COMPLEMENTONFE";
-}
-
 } // namespace clientes

@@ -49,6 +49,5 @@ const CadastroDoCodificado *FCadastroDoCodificado(QStringView campo);
 
 // The address for electronic invoices is kept in the client's complement (COMPCLIE), not in CLIENTE.
 inline constexpr const char16_t *TabelaComplementoCliente = u"COMPCLIE";
-bool FCampoDoComplemento(const shell::CampoCadastro &campo);
 
 } // namespace clientes

@@ -32,15 +32,6 @@ void TConveniosParamECommerce::PAdiciona(int operadora, int formaPgto, const QSt
         ProximaFormaPgto = formaPgto + 1;
 }
 
-QString TConveniosParamECommerce::FConvenio(int operadora, int formaPgto) const
-{
-    const QString chave = FChave(operadora, formaPgto);
-    for (const auto &[nome, valor] : m_itens)
-        if (nome == chave)
-            return valor;
-    return {};
-}
-
 void TListaFormaParamECommerce::PAdiciona(int formaPgto, const QString &codOperDentroEstado,
                                           const QString &codOperForaEstado)
 {
@@ -71,14 +62,6 @@ void TServicosEntregaParamECommerce::PAdiciona(int codigo, const QString &descri
             return;
         }
     m_servicos.emplace_back(codigo, descricao);
-}
-
-QString TServicosEntregaParamECommerce::FDescricao(int codigo) const
-{
-    for (const auto &[c, d] : m_servicos)
-        if (c == codigo)
-            return d;
-    return {};
 }
 
 TParamECommerce TDadosParamECommerce::FCarregaParametros()

@@ -20,8 +20,6 @@ public:
     // A later pair equal to an earlier one replaces its agreement.
     void PAdiciona(int operadora, int formaPgto, const QString &convenio);
     static QString FChave(int operadora, int formaPgto); // "%d;%d"
-    // The agreement of the pair, empty when none.
-    QString FConvenio(int operadora, int formaPgto) const;
     int FQuantidade() const { return int(m_itens.size()); }
     // Names ("%d;%d") and values in the order first added.
     const std::vector<std::pair<QString, QString>> &itens() const { return m_itens; }
@@ -66,8 +64,6 @@ public:
     void PAdiciona(int codigo, const QString &descricao);
     int FQuantidade() const { return int(m_servicos.size()); }
     const std::vector<std::pair<int, QString>> &servicos() const { return m_servicos; }
-    // The name of a service, empty when none.
-    QString FDescricao(int codigo) const;
 
 private:
     std::vector<std::pair<int, QString>> m_servicos;

@@ -158,15 +158,6 @@ void TColProdGrade::PGravaGradeBaixar(db::Conexao &conexao, const TProdGrade &it
                       {QStringLiteral("PCODGRADE"), item.CodGrade}});
 }
 
-void TColProdGrade::PAdicionaLista(db::Conexao &conexao) const
-{
-    if (m_itens.empty())
-        return;
-    shell::exigeTransacao(conexao, QStringLiteral("TColProdGrade::PAdicionaLista"));
-    for (const TProdGrade &item : m_itens)
-        PGravaGradeBaixar(conexao, item);
-}
-
 QString TColProdGrade::gradeBaixar(const QString &codGrade) const
 {
     for (const TProdGrade &item : m_itens)

@@ -47,8 +47,6 @@ public:
     void PAtribuiCodProd(const QString &codProd);
     // The item's CODGRADEBAIXAR written to its row.
     static void PGravaGradeBaixar(db::Conexao &conexao, const TProdGrade &item);
-    // PGravaGradeBaixar for every item, in order; needs the caller's transaction.
-    void PAdicionaLista(db::Conexao &conexao) const;
 
     // The text shown for a grade of a product: "GRADE PADRÃO" for "0000" or a product without
     // grades, empty for a grade the product lacks; a common or special grade's description, or a

@@ -279,31 +279,4 @@ ResultadoContabilFatura FGerarContabil(db::Conexao &c, const shell::Sessao &s, c
     return r;
 }
 
-std::vector<NotaSemContabil> FNotasSemContabil(db::Conexao &c, const QString &codEmpresa, const QDate &desde,
-                                               const QDate &ate)
-{
-    const db::Resultado r = c.consultar(
-        S("SELECT CODPEDIDO, SERIE, MAX(NUMNF) AS NUMNF, MAX(CODCLIENTE) AS CODCLIENTE, MAX(CODOPER) AS "
-          "CODOPER, MIN(DT_EMISSAO) AS DT_EMISSAO, SUM(TOTALNF) AS TOTALNF FROM NFSAIDC WHERE CODEMPRESA = "
-          ":E "
-          "AND TIPOPEDIDO = '51' AND COALESCE(CANCELADO, 'N') <> 'S' AND DT_EMISSAO BETWEEN :D AND :A GROUP "
-          "BY CODPEDIDO, SERIE HAVING MAX(COALESCE(NUMORDCTB, '')) = '' ORDER BY 6, 3"),
-        {{S("E"), codEmpresa}, {S("D"), desde}, {S("A"), ate}});
-    std::map<QString, bool> geraCtb;
-    std::vector<NotaSemContabil> notas;
-    for (const db::Linha &l : r) {
-        const QString oper = l.texto(u"CODOPER").trimmed();
-        if (!geraCtb.contains(oper)) {
-            const std::optional<cadastros::OperacaoCadastrada> o = cadastros::FOperacaoCadastrada(c, oper);
-            geraCtb[oper] = o && o->geraCtb.trimmed().toUpper() == QLatin1String("S");
-        }
-        if (!geraCtb[oper])
-            continue;
-        notas.push_back({l.texto(u"CODPEDIDO").trimmed(), l.texto(u"NUMNF").trimmed(),
-                         l.texto(u"SERIE").trimmed(), l.texto(u"CODCLIENTE").trimmed(), oper,
-                         l.data(u"DT_EMISSAO"), l.nulo(u"TOTALNF") ? Decimal() : l.decimal(u"TOTALNF")});
-    }
-    return notas;
-}
-
 } // namespace faturamento

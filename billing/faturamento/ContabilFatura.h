@@ -98,17 +98,4 @@ struct ResultadoContabilFatura
 ResultadoContabilFatura FGerarContabil(db::Conexao &conexao, const shell::Sessao &sessao,
                                        const EntradaContabilFatura &entrada);
 
-// An invoiced order of an operation that makes accounting whose invoices carry no entries' number:
-// its accounting failed or was refused when it was invoiced (the number goes on the last invoice).
-struct NotaSemContabil
-{
-    QString codPedido, numNF, serie, codCliente, codOper; // numNF: the order's last invoice
-    QDate dtEmissao;
-    Decimal totalNF; // of all its invoices
-};
-// The branch's invoices without entries issued from `desde` to `ate`, cancelled ones left out, by
-// date and number: what the accounting screens list to post by hand.
-std::vector<NotaSemContabil> FNotasSemContabil(db::Conexao &conexao, const QString &codEmpresa,
-                                               const QDate &desde, const QDate &ate);
-
 } // namespace faturamento

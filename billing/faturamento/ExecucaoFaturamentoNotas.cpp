@@ -1137,7 +1137,7 @@ void geraReceberPedido(db::Conexao &nf, const ModeloFatura &f, EstadoFaturamento
 
 // Accounting that cannot be made (a closed period, a formula, an account) does not stop the
 // invoicing: its entries are dropped, the clerk is told why and the invoice keeps no entries' number,
-// which lists it among those without entries (FNotasSemContabil). A lock conflict still runs the whole
+// which tells it from those posted. A lock conflict still runs the whole
 // unit again.
 void geraContabil(db::Conexao &cx, const ModeloFatura &f, EstadoFaturamento &e, const PedidoExecucao &ped,
                   const QDate &dtEmissao)

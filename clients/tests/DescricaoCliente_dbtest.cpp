@@ -15,6 +15,16 @@ using namespace clientes;
 
 // The client's described fields against the schema the steps build: those of CLIENTE and those of
 // the complement, each held to its column's kind and width, its lookup and the layout rules.
+namespace {
+
+// The columns of the complement among the described fields.
+bool FCampoDoComplemento(const shell::CampoCadastro &campo)
+{
+    return campo.campo == u"ENDERECONFE" || campo.campo == u"NUMERONFE" || campo.campo == u"COMPLEMENTONFE";
+}
+
+} // namespace
+
 TEST(DescricaoCliente, CombinaComOEsquema)
 {
     shell::DescricaoCadastro cliente = descricaoCliente();

@@ -3,6 +3,8 @@
 #include "tests/support/BancoTeste.h"
 #include "tests/support/Valores.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace produtos;
@@ -46,7 +48,9 @@ TEST_F(ECommerceParametrosTest, SemLinhaOsPadroesEAsTabelasCompanheiras)
     EXPECT_FALSE(p.UtilizaECom);
     EXPECT_EQ(p.FilialSincronizacao, QStringLiteral("00"));
     EXPECT_TRUE(p.GruposNaoSincronizar.isEmpty());
-    EXPECT_EQ(p.Convenios.FConvenio(4, 2), QStringLiteral("0001"));
+    EXPECT_NE(std::find(p.Convenios.itens().begin(), p.Convenios.itens().end(),
+                        std::pair{QStringLiteral("4;2"), QStringLiteral("0001")}),
+              p.Convenios.itens().end());
     EXPECT_EQ(p.Convenios.ProximaOperadora, 5);
     EXPECT_EQ(p.Convenios.ProximaFormaPgto, 3);
     ASSERT_EQ(p.Formas.FQuantidade(), 2);

@@ -152,8 +152,8 @@ TEST(ECommerceParametros, ConveniosEServicos)
     conv.PAdiciona(1, 7, QStringLiteral("0002"));
     conv.PAdiciona(2, 5, QStringLiteral("0003")); // the later row replaces the agreement
     EXPECT_EQ(conv.FQuantidade(), 2);
-    EXPECT_EQ(conv.FConvenio(2, 5), QStringLiteral("0003"));
-    EXPECT_EQ(conv.itens().front().first, QStringLiteral("2;5"));
+    using Par = std::pair<QString, QString>;
+    EXPECT_EQ(conv.itens(), (std::vector<Par>{{S("2;5"), S("0003")}, {S("1;7"), S("0002")}}));
     EXPECT_EQ(conv.ProximaOperadora, 3);
     EXPECT_EQ(conv.ProximaFormaPgto, 8);
     conv.PLimpa();
@@ -162,14 +162,14 @@ TEST(ECommerceParametros, ConveniosEServicos)
 
     TServicosEntregaParamECommerce servicos;
     EXPECT_EQ(servicos.FQuantidade(), 3);
-    EXPECT_EQ(servicos.FDescricao(2), QStringLiteral("e-Sedex"));
     servicos.PAdiciona(3, QStringLiteral("PAC"));
     servicos.PAdiciona(3, QStringLiteral("PAC 2"));
     EXPECT_EQ(servicos.FQuantidade(), 4);
-    EXPECT_EQ(servicos.FDescricao(3), QStringLiteral("PAC 2"));
     for (int fixo : {0, 2, -1})
         EXPECT_EQ(teste::erroDe([&] { servicos.PAdiciona(fixo, QStringLiteral("X")); }),
                   S("O serviço de entrega de código %1 é fixo e não pode ser alterado.").arg(fixo))
             << fixo;
-    EXPECT_EQ(servicos.FDescricao(1), QStringLiteral("Sedex"));
+    using Servico = std::pair<int, QString>;
+    EXPECT_EQ(servicos.servicos(),
+              (std::vector<Servico>{{0, QString()}, {1, S("Sedex")}, {2, S("e-Sedex")}, {3, S("PAC 2")}}));
 }

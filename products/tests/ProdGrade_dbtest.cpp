@@ -149,21 +149,20 @@ TEST_F(ProdGradeTest, DescricaoDaGrade)
 
 TEST_F(ProdGradeTest, GravaGradeBaixar)
 {
-    TColProdGrade vazia;
-    vazia.PAdicionaLista(*cx); // nothing to write, so no transaction needed
-    EXPECT_EQ(linhas("000001"), QStringLiteral("0001:789001:10.5:0101 0002:-:-:"));
-
     TColProdGrade pares;
     pares.FAdiciona(FParGradeBaixar({}, QStringLiteral("0001"), QStringLiteral("0000")));
     pares.FAdiciona(FParGradeBaixar({}, QStringLiteral("0002"), QStringLiteral("0110")));
-    EXPECT_THROW(pares.PAdicionaLista(*cx), db::ErroUso); // outside a transaction
     pares.PAtribuiCodProd(QStringLiteral("000001"));
+    const auto grava = [&] {
+        for (const TProdGrade &par : pares)
+            TColProdGrade::PGravaGradeBaixar(*cx, par);
+    };
     cx->iniciarTransacao();
-    pares.PAdicionaLista(*cx);
+    grava();
     cx->desfazerTransacao(); // the caller's transaction decides
     EXPECT_EQ(linhas("000001"), QStringLiteral("0001:789001:10.5:0101 0002:-:-:"));
     cx->iniciarTransacao();
-    pares.PAdicionaLista(*cx);
+    grava();
     cx->confirmarTransacao();
     EXPECT_EQ(linhas("000001"), QStringLiteral("0001:789001:10.5:0000 0002:-:-:0110"));
 }

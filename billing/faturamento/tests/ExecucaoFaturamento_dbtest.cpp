@@ -1016,14 +1016,7 @@ TEST_F(Faturamento, ContabilidadeOuCaixaQueFalhamNaoImpedemANota)
     EXPECT_TRUE(avisos.contains(
         S("Saldo desta empresa não foi inicializado!\rO movimento de caixa não será realizado!")))
         << avisos.join(S(" / ")).toStdString();
-    const std::vector<NotaSemContabil> sem =
-        FNotasSemContabil(*cx, S("01"), QDate(2026, 3, 1), QDate(2026, 3, 31));
-    ASSERT_EQ(sem.size(), 1u);
-    EXPECT_EQ(sem[0].numNF, S("00000001"));
-    EXPECT_EQ(sem[0].codPedido, S("00000050"));
-    EXPECT_EQ(sem[0].totalNF, D("47"));
-
-    // An invoicing whose accounting was made (of a kind that posts no line) is not listed.
+    // An invoicing whose accounting was made (of a kind that posts no line) keeps its entries' number.
     SetUp();
     daOperacao("001", "GERACTB", S("S"));
     parametro("PARAFAT", "CTACXAVDVISTA", "1101001");
@@ -1032,7 +1025,7 @@ TEST_F(Faturamento, ContabilidadeOuCaixaQueFalhamNaoImpedemANota)
     auto g = fatura();
     const ResultadoFaturamento rg = fatura(*g);
     ASSERT_TRUE(rg.gravado) << rg.recusa.texto.toStdString();
-    EXPECT_TRUE(FNotasSemContabil(*cx, S("01"), QDate(2026, 3, 1), QDate(2026, 3, 31)).empty());
+    EXPECT_NE(teste::linhasTexto(*cx, S("SELECT COALESCE(NUMORDCTB, '') FROM NFSAIDC")), QStringList{S("")});
 }
 
 // A transaction a step after the commit left open is rolled back and said, never committed.
