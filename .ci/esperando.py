@@ -131,9 +131,7 @@ ESPERANDO = {
                "FQtdeCamposEtiqueta FRotuloCampo FFormataCampo FQuebraLinhaCampo FTamanhoFonteCampo "
                "FAlinhamentoCampo FEspSuperiorCampo", "no issue yet: the label layouts' fields"),
     **_rotinas("printing/PrintFast.h", "nomeModelo", "tests name the printer models' sample files by it"),
-    **_rotinas("printing/PrintFast.h", "PEscreveTextoCurto", "no issue yet"),
     **_rotinas("printing/ui/EtqPro.h", "produtosMarcados", "form tests read the marked rows through it"),
-    **_rotinas("printing/ui/Preview.h", "PAguardaStatus", "no issue yet"),
     **_rotinas("products/PesquisaProduto.h", "FManterContexto PGuardaContextoPesquisa PRestauraContextoPesquisa",
                "no issue yet: the search's last context"),
     **_rotinas("products/ui/LocalizaProduto.h", "edCodProdExit", "no issue yet"),

@@ -363,11 +363,6 @@ void TPrintFast::PEscreve(const QByteArray &atributo, const QString &texto, int 
         PImprimeCabecalho();
 }
 
-void TPrintFast::PEscreveTextoCurto(const QString &texto)
-{
-    PEscreve(QByteArray(), texto, 0, false);
-}
-
 void TPrintFast::PEnviaCodigo(const QByteArray &codigo)
 {
     if (!Windows.PrintForWindows)

@@ -151,7 +151,6 @@ public:
     {
         PEscreve(QByteArray(), texto, coluna, fimLinha);
     }
-    void PEscreveTextoCurto(const QString &texto);
     void PEnviaCodigo(const QByteArray &codigo);
     static QString FFormataNumero(const QString &mascara, double valor);
     static QString FRepeteCaracter(QChar c, int quantidade);

@@ -390,12 +390,6 @@ void TPFPreview::PZeraStatus()
     StatusBar1->clearMessage();
 }
 
-void TPFPreview::PAguardaStatus()
-{
-    PZeraStatus();
-    PAtribuiStatus(QStringLiteral("Aguarde, processando..."));
-}
-
 void TPFPreview::PPaginaStatus(int pagina, int total)
 {
     ProgressBar1->setMaximum(total);

@@ -59,7 +59,6 @@ public:
     void PAtribuiCarregando(std::function<void()> carrega);
     bool Carregando() const { return m_carregando; }
     void PZeraStatus();
-    void PAguardaStatus();
     void PPaginaStatus(int pagina, int total);
     void PConcluiStatus();
     QString textoStatus() const;
