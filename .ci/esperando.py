@@ -36,7 +36,6 @@ def _rotinas(cabecalho, nomes, razao):
 # linked, "header.h Routine" for a routine nobody calls.
 ESPERANDO = {
     # files not linked
-    "station/DadosPosto.cpp": "148",
     # the report formulas' language: the generator's runs build and read its trees
     "reports/generator/expr/Construtor.cpp": "154",
     "reports/generator/expr/Expressao.cpp": "154",
@@ -108,13 +107,10 @@ ESPERANDO = {
                "FSaldoContabilAnterior",
                "no issue yet: the chart-of-accounts helpers for the accounting registers and reports; the "
                "entry's accounting reads its accounts by reduced code"),
-    # the cursor of the station data context's query slots, which the cash closing report reads
-    **_rotinas("shell/db/QueryBdeDbExpress.h", "IsEmpty First Next RecordCount", "148"),
     **_rotinas("shell/db/Conexao.h", "caminhoArquivo",
                "tests route a database file through their relay server by it"),
     **_rotinas("shell/inicio/NiveisAcesso.h", "TabNiveisAcesso", "no issue yet: the access levels' rows"),
     **_rotinas("shell/texto/Funcoes.h", "FCodigoAscii", "no issue yet: text helpers of the reports"),
-    **_rotinas("shell/texto/Funcoes.h", "FCentraliza", "148"),
     **_rotinas("shell/texto/Funcoes.h", "FDescTipoMovRec FNaturezaTipoMovRec", "152"),
     **_rotinas("shell/cadastro/ListaCadastro.h", "FVerificaListaCadastro",
                "tests check every register's listing against the schema through it"),

@@ -203,6 +203,11 @@ void PaginaPrintFast::finalizaSemQuebra()
     m_pf.PFinaliza();
 }
 
+void PaginaPrintFast::defineTitulo1(const QString &titulo)
+{
+    m_pf.HeaderData.Title1 = titulo;
+}
+
 PaginaGravada::PaginaGravada(const shell::Sessao &sessao, bool impressoraAcessivel)
     : m_sessao(sessao), m_acessivel(impressoraAcessivel)
 {
@@ -217,6 +222,11 @@ bool PaginaGravada::inicia(const Cabecalho &c)
 
 void PaginaGravada::escreve(const QString &texto, int coluna, bool fimLinha)
 {
+    // The engine prints the heading with the first text of a page.
+    if (m_paginaNova) {
+        m_titulos << m_cabecalho.titulo1;
+        m_paginaNova = false;
+    }
     // As the engine: blanks up to the column when the line has not reached it, the text after.
     if (coluna > m_coluna)
         m_aberta += QString(coluna - m_coluna, QLatin1Char(' '));
@@ -243,6 +253,7 @@ void PaginaGravada::novaPagina()
     m_coluna = 0;
     m_linhas << QStringLiteral("\f");
     ++m_quebras;
+    m_paginaNova = true;
 }
 
 void PaginaGravada::finalizaSemQuebra()
@@ -252,6 +263,11 @@ void PaginaGravada::finalizaSemQuebra()
     m_aberta.clear();
     m_coluna = 0;
     m_finalizada = true;
+}
+
+void PaginaGravada::defineTitulo1(const QString &titulo)
+{
+    m_cabecalho.titulo1 = titulo;
 }
 
 QStringList PaginaGravada::cabecalho() const

@@ -135,6 +135,8 @@ protected:
     bool m_sistemaADireita = false;
 
 public:
+    // The heading's first title from the next page on (a sink without a heading ignores it).
+    virtual void defineTitulo1(const QString &titulo) {}
     void linha(const QString &texto) { escreve(texto, 0, true); }
 };
 
@@ -151,6 +153,7 @@ public:
     void novaPagina() override;
     void finalizaSemQuebra() override;
     bool reimprimeArquivo() override;
+    void defineTitulo1(const QString &titulo) override;
 
 private:
     impressao::TPrintFast &m_pf;
@@ -174,10 +177,13 @@ public:
     // A page break is kept as a line "\f".
     void novaPagina() override;
     void finalizaSemQuebra() override;
+    void defineTitulo1(const QString &titulo) override;
 
     // Title1..3, branch and system lines as the engine's header would show them, then the column
     // heading when the report has one.
     QStringList cabecalho() const;
+    // The first title of each page written, as its heading would show it.
+    const QStringList &titulosPaginas() const { return m_titulos; }
     const QStringList &linhas() const { return m_linhas; }
     // The lines joined, each followed by "\n".
     QString texto() const;
@@ -190,8 +196,9 @@ private:
     shell::Sessao m_sessao;
     bool m_acessivel;
     Cabecalho m_cabecalho;
-    QStringList m_linhas;
+    QStringList m_linhas, m_titulos;
     QString m_aberta;
+    bool m_paginaNova = true;
     int m_coluna = 0;
     bool m_iniciada = false, m_finalizada = false;
     int m_quebras = 0;
@@ -211,6 +218,19 @@ struct Andamento
 {
     std::function<bool()> parar;
     std::function<void()> passo;
+    // A list of `total` rows starts: a progress bar goes back to 0 of `total` (none when not set).
+    std::function<void(int total)> reinicia = {};
+    bool parou() const { return parar && parar(); }
+    void avanca() const
+    {
+        if (passo)
+            passo();
+    }
+    void recomeca(int total) const
+    {
+        if (reinicia)
+            reinicia(total);
+    }
 };
 
 // The skeleton of every report: no rows gives SemDados; otherwise the job starts with the heading

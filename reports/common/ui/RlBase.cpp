@@ -73,6 +73,7 @@ public:
         impressao::mostraAvisosImpressao(m_pf);
         return pedida;
     }
+    void defineTitulo1(const QString &titulo) override { m_pagina.defineTitulo1(titulo); }
 
 private:
     impressao::TPrintFast m_pf;
@@ -234,6 +235,14 @@ void TFRlBase::adicionaPeriodo()
     DataFim->setFixedWidth(100);
     // (Their leaving reaches eventFilter through the form's filter on the application.)
     adicionaLinha(QStringLiteral("Período"), {DataIni, new QLabel(QStringLiteral("a"), m_corpo), DataFim});
+}
+
+void TFRlBase::adicionaData(const QString &rotulo)
+{
+    DataIni = new shell::EditorData(m_corpo);
+    DataIni->setObjectName(QStringLiteral("DataIni"));
+    DataIni->setFixedWidth(100);
+    adicionaLinha(rotulo, {DataIni});
 }
 
 TFRlBase::ParCodigo *TFRlBase::par(QLineEdit *codigo)
@@ -499,7 +508,8 @@ void TFRlBase::BtImprimirClick()
     habilitaBotoes(false);
     InterrompeRelatorio = false;
     m_executando = true;
-    const Andamento andamento{[this] { return InterrompeRelatorio; }, [this] { PProcesso(); }};
+    const Andamento andamento{[this] { return InterrompeRelatorio; }, [this] { PProcesso(); },
+                              [this](int total) { reiniciaProcesso(total); }};
     try {
         std::unique_ptr<Pagina> pagina =
             fabricaPagina() ? fabricaPagina()(*this, opcao)

@@ -56,7 +56,7 @@ public:
     bool FDigitouDados() const;
     // Empties the codes, dates and check boxes; a form with other options resets them too.
     virtual void PLimpaCampos();
-    void PProcesso();
+    virtual void PProcesso();
     void BtImprimirClick();
     // The checks Enter and Imprimir run; true when acceptable.
     bool CodExit2(ParCodigo &par);
@@ -64,8 +64,8 @@ public:
     // product search first. A typed code is zero-filled and looked up; not found: the variant's
     // message, the fields emptied, the focus back on the code.
     bool CodigoExit2(CampoCodigo &campo, bool pesquisa = false);
-    bool DataIniExit2();
-    bool DataFimExit2();
+    virtual bool DataIniExit2();
+    virtual bool DataFimExit2();
 
     bool executando() const { return m_executando; }
     // Raised by closing the window; the run stops at its next row.
@@ -110,6 +110,10 @@ protected:
     virtual Desfecho PImprime(Pagina &pagina, const Andamento &andamento) = 0;
     // What the clerk is told when the run found nothing.
     virtual QString mensagemSemDados() const { return QString::fromUtf8(kMsgSemDados); }
+    // A form with a progress bar: a list of `total` rows starts (the dots line has nothing to do).
+    virtual void reiniciaProcesso(int total) {}
+    // The single date of a one-day report (no end date): "Data inicial " under the filter's name.
+    void adicionaData(const QString &rotulo);
 
     db::Conexao &conexao() { return m_cx; }
 

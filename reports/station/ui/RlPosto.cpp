@@ -5,13 +5,21 @@
 #include "shell/ui/Editores.h"
 #include "shell/ui/MenuPrin.h"
 
+#include "shell/nucleo/Mensagens.h"
+#include "shell/ui/Validacao.h"
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace relatorios {
 
@@ -206,9 +214,212 @@ Desfecho TFRlMvTurnos::PImprime(Pagina &pagina, const Andamento &andamento)
     return PImprimeMovimentoTurnos(conexao(), f, pagina, andamento);
 }
 
+TFRlEncerrantes::TFRlEncerrantes(db::Conexao &conexao, QWidget *parent)
+    : TFRlBase(conexao, QStringLiteral("FRlEncerrantes"), QStringLiteral("Fechamento de Caixa"), parent)
+{
+    empresaIni =
+        &criaPar(Par::Empresa, QStringLiteral("CodEmpresaIni"), QStringLiteral("MostraEmpresaIni"), 2);
+    adicionaLinha(QStringLiteral("Empresa"), {empresaIni->codigo, empresaIni->mostra});
+    adicionaPeriodo();
+    turno = &criaPar(Par::Turno, QStringLiteral("CodTurno"), QStringLiteral("MostraTurno"), 2);
+    adicionaLinha(QStringLiteral("Turno"), {turno->codigo, turno->mostra});
+    const auto caixa = [this](const char *nome, const char *legenda) {
+        auto *c = new QCheckBox(QString::fromUtf8(legenda), corpo());
+        c->setObjectName(QString::fromLatin1(nome));
+        return c;
+    };
+    CkVendas = caixa("CkVendas", "Ler vendas");
+    CkDetalharFormasPagto = caixa("CkDetalharFormasPagto", "Detalhar formas de pagamento");
+    adicionaLinha(QString(), {CkVendas, CkDetalharFormasPagto});
+    ChkVendedores = caixa("ChkVendedores", "Imprimir Frentistas participantes das vendas");
+    adicionaLinha(QString(), {ChkVendedores});
+    CkGrupos = caixa("CkGrupos", "Totalizar Grupos:");
+    Agrupar =
+        grupo(corpo(), QStringLiteral("Agrupar"), QStringLiteral(" Grupos "), {&RbAnalitico, &RbSintetico},
+              {QStringLiteral("Analítico"), QStringLiteral("Sintético")}, 1);
+    adicionaLinha(QString(), {CkGrupos, Agrupar});
+    ChkVendaPrazos = caixa("ChkVendaPrazos", "Imprimir Resumo das Vendas a Prazo");
+    adicionaLinha(QString(), {ChkVendaPrazos});
+    CkAcrescimos = caixa("CkAcrescimos", "Imprimir Vendas / Acréscimos de Produtos");
+    adicionaLinha(QString(), {CkAcrescimos});
+    connect(CkGrupos, &QCheckBox::toggled, this, [this] { CkGruposClick(); });
+    // The bar takes the dots line's place along the bottom.
+    Processo->hide();
+    ProcessoBarra = new QProgressBar(this);
+    ProcessoBarra->setObjectName(QStringLiteral("ProcessoBarra"));
+    ProcessoBarra->setTextVisible(false);
+    ProcessoBarra->setMaximumHeight(16);
+    ProcessoBarra->setStyleSheet(QStringLiteral("QProgressBar::chunk { background: blue; }"));
+    layout()->addWidget(ProcessoBarra);
+    CkGruposClick();
+}
+
+void TFRlEncerrantes::CkGruposClick()
+{
+    Agrupar->setEnabled(CkGrupos->isChecked());
+}
+
+void TFRlEncerrantes::PLimpaCampos()
+{
+    TFRlBase::PLimpaCampos();
+    RbSintetico->setChecked(true);
+    ProcessoBarra->setMaximum(0);
+    ProcessoBarra->setValue(0);
+    // An indeterminate bar would move by itself: one step of nothing.
+    ProcessoBarra->setMaximum(1);
+    empresaIni->codigo->setFocus();
+}
+
+bool TFRlEncerrantes::DataFimExit2()
+{
+    if (!TFRlBase::DataFimExit2())
+        return false;
+    if (!DataIni->vazio() && DataIni->valor().isValid() && DataFim->valor() < DataIni->valor()) {
+        shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"),
+                              QStringLiteral("A Data Final não pode ser menor que a Data Inicial."));
+        DataFim->clear();
+        DataFim->setFocus();
+        return false;
+    }
+    return true;
+}
+
+FiltrosFechamentoCaixa TFRlEncerrantes::filtros() const
+{
+    FiltrosFechamentoCaixa f;
+    f.empresa = empresaIni->codigo->text();
+    f.dataIni = DataIni->valor();
+    f.dataFim = DataFim->valor();
+    f.textoIni = DataIni->text();
+    f.textoFim = DataFim->text();
+    f.codTurno = turno->codigo->text();
+    f.vendas = CkVendas->isChecked();
+    f.detalharPagamentos = CkDetalharFormasPagto->isChecked();
+    f.vendedores = ChkVendedores->isChecked();
+    f.grupos = CkGrupos->isChecked();
+    f.analitico = RbAnalitico->isChecked();
+    f.vendaPrazos = ChkVendaPrazos->isChecked();
+    f.acrescimos = CkAcrescimos->isChecked();
+    f.grupoCombustivel = shell::sessaoAtual().GrupoCombustivelEcf;
+    return f;
+}
+
+std::vector<std::function<bool()>> TFRlEncerrantes::checagens()
+{
+    return {[this] { return CodExit2(*empresaIni); }, [this] { return DataIniExit2(); },
+            [this] { return DataFimExit2(); }, [this] { return CodExit2(*turno); }};
+}
+
+Desfecho TFRlEncerrantes::PImprime(Pagina &pagina, const Andamento &andamento)
+{
+    return PImprimeFechamentoCaixa(conexao(), filtros(), pagina, andamento);
+}
+
+void TFRlEncerrantes::PProcesso()
+{
+    ProcessoBarra->setValue(std::min(ProcessoBarra->value() + 1, ProcessoBarra->maximum()));
+    QApplication::processEvents();
+}
+
+void TFRlEncerrantes::reiniciaProcesso(int total)
+{
+    ProcessoBarra->setMaximum(std::max(total, 1));
+    ProcessoBarra->setValue(0);
+}
+
+bool TFRlEncerrantes::FTeclaEsc(int &tecla)
+{
+    InterrompeRelatorio = true;
+    return TFRlBase::FTeclaEsc(tecla);
+}
+
+TFRlDifCaixa::TFRlDifCaixa(db::Conexao &conexao, QWidget *parent)
+    : TFRlBase(conexao, QStringLiteral("FRlDifCaixa"), QStringLiteral("Diferença no Caixa"), parent)
+{
+    empresaIni =
+        &criaPar(Par::Empresa, QStringLiteral("CodEmpresaIni"), QStringLiteral("MostraEmpresaIni"), 2);
+    adicionaLinha(QStringLiteral("Empresa"), {empresaIni->codigo, empresaIni->mostra});
+    adicionaPeriodo();
+    turno = &criaPar(Par::Turno, QStringLiteral("CodTurno"), QStringLiteral("MostraTurno"), 2);
+    adicionaLinha(QStringLiteral("Turno:"), {turno->codigo, turno->mostra});
+    CkFrentistas = new QCheckBox(QStringLiteral("Totalizar Frentistas"), corpo());
+    CkFrentistas->setObjectName(QStringLiteral("CkFrentistas"));
+    adicionaLinha(QString(), {CkFrentistas});
+}
+
+FiltrosDiferencasCaixa TFRlDifCaixa::filtros() const
+{
+    FiltrosDiferencasCaixa f;
+    f.empresa = empresaIni->codigo->text();
+    f.dataIni = DataIni->valor();
+    f.dataFim = DataFim->valor();
+    f.textoIni = DataIni->text();
+    f.textoFim = DataFim->text();
+    f.codTurno = turno->codigo->text();
+    f.frentistas = CkFrentistas->isChecked();
+    return f;
+}
+
+std::vector<std::function<bool()>> TFRlDifCaixa::checagens()
+{
+    return {[this] { return CodExit2(*empresaIni); }, [this] { return DataIniExit2(); },
+            [this] { return DataFimExit2(); }, [this] { return CodExit2(*turno); }};
+}
+
+Desfecho TFRlDifCaixa::PImprime(Pagina &pagina, const Andamento &andamento)
+{
+    return PImprimeDiferencasCaixa(conexao(), filtros(), pagina, andamento);
+}
+
+QString TFRlDifCaixa::mensagemSemDados() const
+{
+    return QStringLiteral("Não há registro de dados para este relatório ");
+}
+
+TFRlMvDiario::TFRlMvDiario(db::Conexao &conexao, QWidget *parent)
+    : TFRlBase(conexao, QStringLiteral("FRlMvDiari"), QStringLiteral("Movimento Diário"), parent)
+{
+    empresaIni =
+        &criaPar(Par::Empresa, QStringLiteral("CodEmpresaIni"), QStringLiteral("MostraEmpresaIni"), 2);
+    adicionaLinha(QStringLiteral("Empresa"), {empresaIni->codigo, empresaIni->mostra});
+    adicionaData(QStringLiteral("Data"));
+}
+
+bool TFRlMvDiario::DataIniExit2()
+{
+    if (DataIni->vazio()) {
+        DataIni->setText(shell::sessaoAtual().DataMovAtual);
+        return true;
+    }
+    return shell::FValidaData(DataIni, QStringLiteral("Data inicial "));
+}
+
+FiltrosMovimentoDiario TFRlMvDiario::filtros() const
+{
+    FiltrosMovimentoDiario f;
+    f.empresa = empresaIni->codigo->text();
+    f.dia = DataIni->valor();
+    f.textoDia = DataIni->text();
+    f.grupoCombustivel = shell::sessaoAtual().GrupoCombustivelEcf;
+    return f;
+}
+
+std::vector<std::function<bool()>> TFRlMvDiario::checagens()
+{
+    return {[this] { return CodExit2(*empresaIni); }, [this] { return DataIniExit2(); }};
+}
+
+Desfecho TFRlMvDiario::PImprime(Pagina &pagina, const Andamento &andamento)
+{
+    return PImprimeMovimentoDiario(conexao(), filtros(), pagina, andamento);
+}
+
 void instalaFormsRelatoriosPosto()
 {
     auto &forms = shell::TMenuPrin::formsDoMenu();
+    forms[QStringLiteral("Rel00002")] = cadastros::formDoMenu<TFRlMvDiario>();
+    forms[QStringLiteral("Rel00004")] = cadastros::formDoMenu<TFRlDifCaixa>();
+    forms[QStringLiteral("Rel00007")] = cadastros::formDoMenu<TFRlEncerrantes>();
     forms[QStringLiteral("Rel00005")] = cadastros::formDoMenu<TFRlVendCombustiveis>();
     forms[QStringLiteral("Rel00006")] = cadastros::formDoMenu<TFRlServicos>();
     forms[QStringLiteral("Rel00010")] = cadastros::formDoMenu<TFRlVendasPer>();

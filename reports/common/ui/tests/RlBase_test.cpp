@@ -93,6 +93,9 @@ public:
         m_p.escreve(texto, coluna, fimLinha);
     }
     void finaliza() override { m_p.finaliza(); }
+    void finalizaSemQuebra() override { m_p.finalizaSemQuebra(); }
+    void novaPagina() override { m_p.novaPagina(); }
+    void defineTitulo1(const QString &titulo) override { m_p.defineTitulo1(titulo); }
 
 private:
     PaginaGravada &m_p;

@@ -98,6 +98,10 @@ TEST_F(RlPostoTest, ItensDoMenuAbremOsForms)
         // also the shift opening's Imprimir (F7)
         {"Rel00017", "Movimento de T&urnos", "FRlMvTurnos", "relatorios::TFRlMvTurnos",
          "Movimento de Turnos"},
+        {"Rel00002", "Movimento &Diário", "FRlMvDiari", "relatorios::TFRlMvDiario", "Movimento Diário"},
+        {"Rel00004", "D&iferenças no Caixa", "FRlDifCaixa", "relatorios::TFRlDifCaixa", "Diferença no Caixa"},
+        {"Rel00007", "&Fechamento de Caixa", "FRlEncerrantes", "relatorios::TFRlEncerrantes",
+         "Fechamento de Caixa"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.item);
@@ -132,6 +136,9 @@ TEST_F(RlPostoTest, ZerosAEsquerdaPorForm)
         {[this] { return new TFRlServicos(*conexao); }, "", nullptr},
         {[this] { return new TFRlVendasPer(*conexao); }, "01", "01"},
         {[this] { return new TFRlMvTurnos(*conexao); }, "", ""},
+        {[this] { return new TFRlEncerrantes(*conexao); }, "01", "01"},
+        {[this] { return new TFRlDifCaixa(*conexao); }, "01", "01"},
+        {[this] { return new TFRlMvDiario(*conexao); }, "01", nullptr},
     };
     for (const auto &c : casos) {
         abre(c.cria());
@@ -196,4 +203,80 @@ TEST_F(RlPostoTest, CombustiveisNaPrevia)
     imprime(&impressao::TTelaImp::BtVisualizar);
     EXPECT_EQ(previas.size(), 1u);
     EXPECT_TRUE(mensagens.textos().contains(S("Não há registro de dados para este relatório !")));
+}
+
+TEST_F(RlPostoTest, FechamentoDeCaixaOpcoesEDatas)
+{
+    auto *f = new TFRlEncerrantes(*conexao);
+    abre(f);
+    // The group kind only with the group summary; clearing unticks all and goes back to synthetic.
+    EXPECT_FALSE(f->Agrupar->isEnabled());
+    f->CkGrupos->setChecked(true);
+    EXPECT_TRUE(f->Agrupar->isEnabled());
+    f->RbAnalitico->setChecked(true);
+    f->CkVendas->setChecked(true);
+    EXPECT_TRUE(f->filtros().analitico);
+    tecla(Qt::Key_F2);
+    EXPECT_FALSE(f->CkGrupos->isChecked());
+    EXPECT_FALSE(f->CkVendas->isChecked());
+    EXPECT_FALSE(f->Agrupar->isEnabled());
+    EXPECT_TRUE(f->RbSintetico->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), f->empresaIni->codigo);
+
+    // An end before the start is refused, emptied and focused.
+    f->DataIni->setText(S("20/03/2012"));
+    f->DataFim->setText(S("10/03/2012"));
+    f->DataFim->setFocus();
+    mensagens.limpa();
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("A Data Final não pode ser menor que a Data Inicial.")});
+    EXPECT_TRUE(f->DataFim->vazio());
+    EXPECT_EQ(QApplication::focusWidget(), f->DataFim);
+
+    // Esc stops a run before it clears.
+    f->InterrompeRelatorio = false;
+    tecla(Qt::Key_Escape);
+    EXPECT_TRUE(f->InterrompeRelatorio);
+}
+
+TEST_F(RlPostoTest, FechamentoDeCaixaNaPrevia)
+{
+    conexao->executar(
+        S("INSERT INTO FECHAMI (CODEMPRESA, DTENCERRA, CODTURNO, CODBICO, INICIAL, FINAL, SAIDA, "
+          "PRECOBOMBA) VALUES ('01', '2012-03-15', '01', '01', 100, 112.5, 12.5, 4)"));
+    auto *f = new TFRlEncerrantes(*conexao);
+    abre(f);
+    imprime(&impressao::TTelaImp::BtVisualizar);
+    ASSERT_EQ(previas.size(), 1u) << mensagens.textos().join(QLatin1Char('|')).toStdString();
+    const QString texto = previas[0].join(QLatin1Char('\n'));
+    EXPECT_TRUE(texto.contains(S("ENCERRANTES - TURNO: 01  MANHA")));
+    EXPECT_TRUE(texto.contains(S("PERIODO..: 01/01/1950 A 31/12/2999")));
+    EXPECT_TRUE(texto.contains(S("VENDAS.GERAL.......R$:           50,00")));
+    EXPECT_EQ(f->empresaIni->codigo->text(), QString());
+    EXPECT_TRUE(f->BtImprimir->isEnabled());
+}
+
+TEST_F(RlPostoTest, DiferencasEMovimentoDiarioSemDados)
+{
+    // The differences' message keeps its trailing blank; the day's movement takes the movement date.
+    shell::globais().DataMovAtual = S("16/03/2012");
+    auto *d = new TFRlDifCaixa(*conexao);
+    abre(d);
+    d->DataIni->setText(S("01/01/2020"));
+    mensagens.limpa();
+    imprime(&impressao::TTelaImp::BtVisualizar);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Não há registro de dados para este relatório ")});
+    delete form.data();
+
+    auto *m = new TFRlMvDiario(*conexao);
+    abre(m);
+    EXPECT_EQ(m->DataFim, nullptr);
+    m->DataIni->setFocus();
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(m->DataIni->text(), S("16/03/2012"));
+    EXPECT_EQ(m->filtros().dia, QDate(2012, 3, 16));
+    mensagens.limpa();
+    imprime(&impressao::TTelaImp::BtVisualizar);
+    EXPECT_EQ(mensagens.textos(), QStringList{S("Não há registro de dados para este relatório !")});
+    EXPECT_TRUE(previas.empty());
 }

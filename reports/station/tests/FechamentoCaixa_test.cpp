@@ -1,0 +1,445 @@
+// The cash closing, the cash differences and the day's fuel movement on one small station: each
+// report's pages against their golden text, then the cases that decide what a section lists.
+#include "reports/station/FechamentoCaixa.h"
+#include "reports/station/MovimentoCaixa.h"
+#include "tests/support/BancoTeste.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace relatorios;
+
+namespace {
+
+QString S(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+QDate D(const char *t)
+{
+    return QDate::fromString(S(t), S("dd/MM/yyyy"));
+}
+
+QString golden(const char *nome)
+{
+    QFile f(S(CORVANE_GOLDEN_CAIXA) + QLatin1Char('/') + S(nome));
+    if (!f.open(QIODevice::ReadOnly))
+        return S("(sem arquivo ") + S(nome) + S(")");
+    return QString::fromUtf8(f.readAll());
+}
+
+// Writes the page where CORVANE_GRAVA_GOLDEN points (to look at a changed layout), then compares.
+void comparaGolden(const PaginaGravada &p, const char *nome)
+{
+    if (const QByteArray destino = qgetenv("CORVANE_GRAVA_GOLDEN"); !destino.isEmpty()) {
+        QFile f(QString::fromUtf8(destino) + QLatin1Char('/') + S(nome));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(p.texto().toUtf8());
+    }
+    EXPECT_EQ(p.texto().toStdString(), golden(nome).toStdString()) << nome;
+}
+
+// One station, branch 01, and its neighbour 02 with the same nozzle, tank and coupon numbers.
+// Fuel group "001": gasoline 000001 and diesel 000002; the shop's group "007" (oil 000050 of
+// subgroup 01, filters 000055 with a NULL and 000060 with an empty subgroup, additive 000070
+// closed with the fuels' "*"), group "009" without sales. Shifts 01 and 02 closed with nozzle rows
+// on 15/03/2012; shift 03 closed without any; branch 02's shift 01 beside them.
+class FechamentoCaixaTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cx = banco.conectar();
+        for (const char *sql : {
+                 "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, RAZAOSOCIAL) VALUES ('01', 'POSTO UM') MATCHING "
+                 "(CODEMPRESA)",
+                 "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, RAZAOSOCIAL) VALUES ('02', 'POSTO DOIS') "
+                 "MATCHING (CODEMPRESA)",
+                 "INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('001', 'COMBUSTIVEIS')",
+                 "INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('007', 'LUBRIFICANTES')",
+                 "INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('009', 'SERVICOS')",
+                 "INSERT INTO SUBGRUP (CODGRUPO, CODSUBGRUPO, DESCRICAO) VALUES ('007', '01', 'OLEOS')",
+                 "INSERT INTO SUBGRUP (CODGRUPO, CODSUBGRUPO, DESCRICAO) VALUES ('007', '02', 'GRAXAS')",
+                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE) VALUES ('000001', 'GASOLINA "
+                 "COMUM', '001', 0)",
+                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE) VALUES ('000002', 'DIESEL S10', "
+                 "'001', 0)",
+                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, CODSUBGRUPO, GRADE) "
+                 "VALUES ('000050', 'OLEO MOTOR 20W50', '007', '01', 0)",
+                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE) VALUES ('000055', 'FILTRO AR', "
+                 "'007', 0)",
+                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, CODSUBGRUPO, GRADE) "
+                 "VALUES ('000060', 'FILTRO OLEO', '007', '', 0)",
+                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, GRADE) VALUES ('000070', 'ADITIVO', "
+                 "'007', 0)",
+                 "INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000123', 'MARIA DA SILVA')",
+                 "INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000200', 'TRANSPORTES ZETA')",
+                 "INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('99999999', 'CONSUMIDOR')",
+                 "INSERT INTO TURNOS (CODTURNO, DESCRICAO) VALUES ('01', 'MANHA')",
+                 "INSERT INTO TURNOS (CODTURNO, DESCRICAO) VALUES ('02', 'TARDE')",
+                 "INSERT INTO TURNOS (CODTURNO, DESCRICAO) VALUES ('03', 'NOITE')",
+                 "INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0001', 'ANA')",
+                 "INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0002', 'BRUNO')",
+                 // four nozzles on three tanks; branch 02 has a nozzle 01 of its own
+                 "INSERT INTO TANQUES (CODEMPRESA, CODTANQUE, CODPROD) VALUES ('01', '01', '000001')",
+                 "INSERT INTO TANQUES (CODEMPRESA, CODTANQUE, CODPROD) VALUES ('01', '02', '000001')",
+                 "INSERT INTO TANQUES (CODEMPRESA, CODTANQUE, CODPROD) VALUES ('01', '03', '000002')",
+                 "INSERT INTO TANQUES (CODEMPRESA, CODTANQUE, CODPROD) VALUES ('02', '01', '000002')",
+                 "INSERT INTO BOMBAS (CODEMPRESA, CODBICO, CODTANQUE) VALUES ('01', '01', '01')",
+                 "INSERT INTO BOMBAS (CODEMPRESA, CODBICO, CODTANQUE) VALUES ('01', '02', '02')",
+                 "INSERT INTO BOMBAS (CODEMPRESA, CODBICO, CODTANQUE) VALUES ('01', '03', '02')",
+                 "INSERT INTO BOMBAS (CODEMPRESA, CODBICO, CODTANQUE) VALUES ('01', '04', '03')",
+                 "INSERT INTO BOMBAS (CODEMPRESA, CODBICO, CODTANQUE) VALUES ('02', '01', '01')",
+             })
+            cx->executar(S(sql));
+    }
+
+    void exec(std::initializer_list<const char *> sqls)
+    {
+        for (const char *sql : sqls)
+            cx->executar(S(sql));
+    }
+
+    void fechamentos()
+    {
+        exec({
+            "INSERT INTO FECHAMI (CODEMPRESA, DTENCERRA, CODTURNO, CODBICO, INICIAL, FINAL, AFERICAO, SAIDA, "
+            "VLRDESC, PRECOBOMBA) VALUES ('01', '2012-03-15', '01', '01', 1000, 1100, 0, 100, 1.5, 5.199)",
+            "INSERT INTO FECHAMI (CODEMPRESA, DTENCERRA, CODTURNO, CODBICO, INICIAL, FINAL, AFERICAO, SAIDA, "
+            "VLRDESC, PRECOBOMBA) VALUES ('01', '2012-03-15', '01', '02', 2000, 2205, 5, 200, 0, 5.199)",
+            "INSERT INTO FECHAMI (CODEMPRESA, DTENCERRA, CODTURNO, CODBICO, INICIAL, FINAL, AFERICAO, SAIDA, "
+            "VLRDESC, PRECOBOMBA) VALUES ('01', '2012-03-15', '01', '03', 500, 500, 0, 0, 0, 5.199)",
+            "INSERT INTO FECHAMI (CODEMPRESA, DTENCERRA, CODTURNO, CODBICO, INICIAL, FINAL, AFERICAO, SAIDA, "
+            "VLRDESC, PRECOBOMBA) VALUES ('01', '2012-03-15', '01', '04', 3000, 3100, 0, 100, 0, 4.5)",
+            "INSERT INTO FECHAMI (CODEMPRESA, DTENCERRA, CODTURNO, CODBICO, INICIAL, FINAL, AFERICAO, SAIDA, "
+            "VLRDESC, PRECOBOMBA) VALUES ('01', '2012-03-15', '02', '04', 3100, 3150, 0, 50, 0, 4.5)",
+            "INSERT INTO FECHAMI (CODEMPRESA, DTENCERRA, CODTURNO, CODBICO, INICIAL, FINAL, AFERICAO, SAIDA, "
+            "VLRDESC, PRECOBOMBA) VALUES ('02', '2012-03-15', '01', '01', 9000, 9900, 0, 900, 0, 4.6)",
+            "INSERT INTO FECHAMP (CODEMPRESA, DTENCERRA, CODTURNO, CODPROD, CODGRADE, QUANTIDADE, VLRUNIT, "
+            "VLRDESC, "
+            "TOTALITEM, FLAG) VALUES ('01', '2012-03-15', '01', '000001', '0000', 300, 5.199, 1.5, 1558.2, "
+            "'*')",
+            "INSERT INTO FECHAMP (CODEMPRESA, DTENCERRA, CODTURNO, CODPROD, CODGRADE, QUANTIDADE, VLRUNIT, "
+            "VLRDESC, "
+            "TOTALITEM, FLAG) VALUES ('01', '2012-03-15', '01', '000002', '0000', 100, 4.5, 0, 450, '*')",
+            "INSERT INTO FECHAMP (CODEMPRESA, DTENCERRA, CODTURNO, CODPROD, CODGRADE, QUANTIDADE, VLRUNIT, "
+            "VLRDESC, "
+            "TOTALITEM, FLAG) VALUES ('01', '2012-03-15', '01', '000070', '0000', 2, 12, 0, 24, '*')",
+            "INSERT INTO FECHAMP (CODEMPRESA, DTENCERRA, CODTURNO, CODPROD, CODGRADE, QUANTIDADE, VLRUNIT, "
+            "VLRDESC, "
+            "TOTALITEM, FLAG) VALUES ('01', '2012-03-15', '01', '000050', '0000', 3, 25, 1, 74, 'N')",
+            "INSERT INTO FECHAMP (CODEMPRESA, DTENCERRA, CODTURNO, CODPROD, CODGRADE, QUANTIDADE, VLRUNIT, "
+            "VLRDESC, "
+            "TOTALITEM, FLAG) VALUES ('01', '2012-03-15', '01', '000055', '0000', 1, 30, 0, 30, 'N')",
+            "INSERT INTO FECHAMP (CODEMPRESA, DTENCERRA, CODTURNO, CODPROD, CODGRADE, QUANTIDADE, VLRUNIT, "
+            "VLRDESC, "
+            "TOTALITEM, FLAG) VALUES ('01', '2012-03-15', '01', '000060', '0000', 2, 20, 0, 40, 'N')",
+            // shift 02 sold diesel whose litres sum to zero (a reversal)
+            "INSERT INTO FECHAMP (CODEMPRESA, DTENCERRA, CODTURNO, CODPROD, CODGRADE, QUANTIDADE, VLRUNIT, "
+            "VLRDESC, "
+            "TOTALITEM, FLAG) VALUES ('01', '2012-03-15', '02', '000002', '0000', 0, 4.5, 0, 0, '*')",
+            "INSERT INTO FECHAMP (CODEMPRESA, DTENCERRA, CODTURNO, CODPROD, CODGRADE, QUANTIDADE, VLRUNIT, "
+            "VLRDESC, "
+            "TOTALITEM, FLAG) VALUES ('02', '2012-03-15', '01', '000050', '0000', 9, 25, 0, 225, 'N')",
+            "INSERT INTO FECHAMC (CODEMPRESA, DTENCERRA, CODTURNO, DINHEIRO, CHEQUEPRE, CHEQUE, CARTAO, "
+            "CONVENIO, "
+            "TICKETS, PRAZO, CARTAFRETE, CTF, CHEQUETROCO, TOTCAIXA, TOTMOVIMENTO, DINHEIROSERV, "
+            "TOTCAIXASERV, "
+            "TOTMOVIMENTOSERV, SUPRIMENTO, SANGRIA) VALUES ('01', '2012-03-15', '01', 1000, 300, 100, 250, "
+            "80, "
+            "50, 200, 120, 60, 30, 2190, 2156.7, 40, 40, 30, 100, 500)",
+            "INSERT INTO FECHAMC (CODEMPRESA, DTENCERRA, CODTURNO, DINHEIRO, TOTCAIXA, TOTMOVIMENTO, "
+            "SUPRIMENTO, "
+            "SANGRIA) VALUES ('01', '2012-03-15', '02', 225, 225, 225, 0, 0)",
+            "INSERT INTO FECHAMC (CODEMPRESA, DTENCERRA, CODTURNO, DINHEIRO, TOTCAIXA, TOTMOVIMENTO, "
+            "SUPRIMENTO, "
+            "SANGRIA) VALUES ('01', '2012-03-16', '03', 10, 8, 10, 0, 0)",
+            "INSERT INTO FECHAMC (CODEMPRESA, DTENCERRA, CODTURNO, DINHEIRO, TOTCAIXA, TOTMOVIMENTO) "
+            "VALUES ('02', '2012-03-15', '01', 4140, 4140, 4140)",
+        });
+    }
+
+    // The openings of shift 01 (seller 0001 twice), their coupons and what paid them; branch 02's
+    // coupon 000001 under its own opening.
+    void vendas()
+    {
+        exec({
+            "INSERT INTO MVTURNO (CODEMPRESA, NUMORD, DTMOVIMENTO, CODTURNO, CODVENDEDOR, CONTROLE) "
+            "VALUES ('01', '0000000001', '2012-03-15', '01', '0001', '0000000011')",
+            "INSERT INTO MVTURNO (CODEMPRESA, NUMORD, DTMOVIMENTO, CODTURNO, CODVENDEDOR, CONTROLE) "
+            "VALUES ('01', '0000000001', '2012-03-15', '01', '0002', '0000000011')",
+            "INSERT INTO MVTURNO (CODEMPRESA, NUMORD, DTMOVIMENTO, CODTURNO, CODVENDEDOR, CONTROLE) "
+            "VALUES ('01', '0000000002', '2012-03-15', '01', '0001', '0000000012')",
+            "INSERT INTO MVTURNO (CODEMPRESA, NUMORD, DTMOVIMENTO, CODTURNO, CODVENDEDOR, CONTROLE) "
+            "VALUES ('02', '0000000001', '2012-03-15', '01', '0001', '0000000021')",
+            // card with its receivable; card without; two pre-dated cheques; a cheque at sight;
+            // ticket; freight letter; CTF; agreement (a term sale)
+            "INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM, CONTROLE, CODCLIENTE, PLACA, KM, VLRCARTAO) "
+            "VALUES ('01', '0001', '000001', '0000000011', '00000123', 'ABC1234', '1500', 150)",
+            "INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM, CONTROLE, CODCLIENTE, PLACA, VLRCARTAO) "
+            "VALUES ('01', '0001', '000002', '0000000011', '99999999', 'DEF5678', 100)",
+            "INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM, CONTROLE, CODCLIENTE, PLACA, VLRCHPREDATADO) "
+            "VALUES ('01', '0001', '000003', '0000000011', '00000123', 'GHI9012', 300)",
+            "INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM, CONTROLE, CODCLIENTE, PLACA, VLRCHEQUE) "
+            "VALUES ('01', '0001', '000004', '0000000012', '00000123', 'JKL3456', 100)",
+            "INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM, CONTROLE, CODCLIENTE, PLACA, VLRTICKET) "
+            "VALUES ('01', '0001', '000005', '0000000012', '00000200', 'MNO7890', 50)",
+            "INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM, CONTROLE, CODCLIENTE, PLACA, VLRCARTAFRETE) "
+            "VALUES ('01', '0001', '000006', '0000000012', '00000200', 'PQR1234', 120)",
+            "INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM, CONTROLE, CODCLIENTE, PLACA, VLRCTF) "
+            "VALUES ('01', '0001', '000007', '0000000012', '00000200', 'STU5678', 60)",
+            "INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM, CONTROLE, CODCLIENTE, PLACA, KM, VLRCONVENIO) "
+            "VALUES ('01', '0001', '000008', '0000000012', '00000200', 'VWX9012', '88000', 80)",
+            "INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM, CONTROLE, CODCLIENTE, PLACA, KM, VLRRECEBER) "
+            "VALUES ('01', '0001', '000009', '0000000012', '00000000', 'YZA3456', '12', 200)",
+            // paid in cash: an order of the pumps, but no term sale
+            "INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM, CONTROLE, CODCLIENTE, VLRDINHEIRO) "
+            "VALUES ('01', '0001', '000010', '0000000012', '99999999', 30)",
+            "INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM, CONTROLE, CODCLIENTE, PLACA, VLRCARTAO, "
+            "VLRCONVENIO) "
+            "VALUES ('02', '0001', '000001', '0000000021', '00000123', 'OUTRA01', 999, 999)",
+            "INSERT INTO PARAMECF (CODEMPRESA, TPDOCCARTAO, TPDOCCONVENIO, TPDOCCTF) VALUES ('01', 'CC', "
+            "'CV', 'CT')",
+            "INSERT INTO DOCUREC (CODEMPRESA, TIPODOCTO, CODDOCTO, NUMDOCORIG, CODCLIENTE, VALORDOCTO) "
+            "VALUES ('01', 'CC', '000101', '5601000001', '00000123', 150)",
+            "INSERT INTO DOCUREC (CODEMPRESA, TIPODOCTO, CODDOCTO, NUMDOCORIG, CODCLIENTE, VALORDOCTO) "
+            "VALUES ('01', 'CC', '000102', '5601000001', '00000123', 150)",
+            "INSERT INTO DOCUREC (CODEMPRESA, TIPODOCTO, CODDOCTO, NUMDOCORIG, CODCLIENTE, VALORDOCTO) "
+            "VALUES ('02', 'CC', '000901', '5601000002', '00000200', 100)",
+            "INSERT INTO DOCUREC (CODEMPRESA, TIPODOCTO, CODDOCTO, NUMDOCORIG, CODCLIENTE, VALORDOCTO) "
+            "VALUES ('01', 'CT', '000301', '5601000007', '00000200', 60)",
+            "INSERT INTO DOCUREC (CODEMPRESA, TIPODOCTO, CODDOCTO, NUMDOCORIG, CODCLIENTE, VALORDOCTO) "
+            "VALUES ('01', 'CV', '000401', '0000000031', '00000200', 70)",
+            "INSERT INTO DOCUREC (CODEMPRESA, TIPODOCTO, CODDOCTO, NUMDOCORIG, CODCLIENTE, VALORDOCTO) "
+            "VALUES ('01', 'DP', '000501', '', '00000123', 45)",
+            "INSERT INTO PRETERC (CODBANCO, CODAGEN, CONTA, CODEMPRESA, NUMDOCORIG, SACADO, NUMCHEQUE, "
+            "NOMEBANCO, VLRCHEQUE, DT_EMISSAO, "
+            "DT_ENTRADA) VALUES ('001', '0001', '1', '01', '56010000031', 'MARIA DA SILVA', '000111', 'BANCO "
+            "DO BRASIL', 150, "
+            "'2012-03-15', '2012-04-15')",
+            "INSERT INTO PRETERC (CODBANCO, CODAGEN, CONTA, CODEMPRESA, NUMDOCORIG, SACADO, NUMCHEQUE, "
+            "NOMEBANCO, VLRCHEQUE, DT_EMISSAO, "
+            "DT_ENTRADA) VALUES ('001', '0001', '1', '01', '56010000032', 'MARIA DA SILVA', '000112', 'BANCO "
+            "DO BRASIL', 150, "
+            "'2012-03-15', '2012-05-15')",
+            "INSERT INTO PRETERC (CODBANCO, CODAGEN, CONTA, CODEMPRESA, NUMDOCORIG, SACADO, NUMCHEQUE, "
+            "NOMEBANCO, VLRCHEQUE, DT_EMISSAO, "
+            "DT_ENTRADA) VALUES ('001', '0001', '1', '01', '56010000041', 'JOAO PEREIRA', '000777', 'CAIXA', "
+            "100, "
+            "'2012-03-15', '2012-03-15')",
+            "INSERT INTO PRETERC (CODBANCO, CODAGEN, CONTA, CODEMPRESA, NUMDOCORIG, SACADO, NUMCHEQUE, "
+            "NOMEBANCO, VLRCHEQUE, DT_EMISSAO, "
+            "DT_ENTRADA) VALUES ('001', '0001', '1', '02', '56010000031', 'DE OUTRA FILIAL', '000999', "
+            "'ITAU', 999, "
+            "'2012-03-15', '2012-04-15')",
+            "INSERT INTO PRETERC (CODBANCO, CODAGEN, CONTA, CODEMPRESA, NUMDOCORIG, SACADO, NUMCHEQUE, "
+            "NOMEBANCO, VLRCHEQUE, DT_EMISSAO, "
+            "DT_ENTRADA) VALUES ('001', '0001', '1', '01', '00000000321', 'PEDRO TROCA', '000333', "
+            "'SANTANDER', 40, "
+            "'2012-03-15', '2012-03-15')",
+            "INSERT INTO PRETERC (CODBANCO, CODAGEN, CONTA, CODEMPRESA, NUMDOCORIG, SACADO, NUMCHEQUE, "
+            "NOMEBANCO, VLRCHEQUE, DT_EMISSAO, "
+            "DT_ENTRADA) VALUES ('001', '0001', '1', '01', 'DP0005011', 'MARIA DA SILVA', '000444', "
+            "'BRADESCO', 45, "
+            "'2012-03-15', '2012-06-15')",
+            "INSERT INTO MVCARTAFRETE (CODEMPRESA, NUMDOCORIG, NUMDOCUMENTO, CODCLIENTE, VLRCARTAFRETE) "
+            "VALUES ('01', '0001000006', 'CF-7788', '00000200', 120)",
+            "INSERT INTO MVCARTAFRETE (CODEMPRESA, NUMDOCORIG, NUMDOCUMENTO, CODCLIENTE, VLRCARTAFRETE) "
+            "VALUES ('02', '0001000006', 'CF-OUTRA', '00000123', 777)",
+            "INSERT INTO MVLANCTROCPGTO (CODEMPRESA, CONTROLE, NUMORD, VLRCARTAO, VLRCHEQUE) "
+            "VALUES ('01', '0000000012', '0000000031', 70, 0)",
+            "INSERT INTO MVLANCTROCPGTO (CODEMPRESA, CONTROLE, NUMORD, VLRCARTAO, VLRCHEQUE) "
+            "VALUES ('01', '0000000012', '0000000032', 0, 40)",
+            "INSERT INTO MVLANCREC (CODVENDEDOR, CODEMPRESA, CONTROLE, TIPODOCTO, CODDOCTO, VLRCARTAO, "
+            "VLRCHEQUEPREDATADO) "
+            "VALUES ('0001', '01', '0000000011', 'DP', '000501', 0, 45)",
+            "INSERT INTO CHEQUETROCO (CODEMPRESA, CODBANCO, CODAGENCIA, CONTA, NUMCHEQUE, CONTROLE, "
+            "VENCIMENTO, "
+            "VLRCHEQUE) VALUES ('01', '001', '1234', '99887', '000901', '0000000011', '2012-03-20', 30)",
+            "INSERT INTO CHEQUETROCO (CODEMPRESA, CODBANCO, CODAGENCIA, CONTA, NUMCHEQUE, CONTROLE, "
+            "VENCIMENTO, "
+            "VLRCHEQUE) VALUES ('01', '001', '1234', '99887', '000902', '0000000011', NULL, 20)",
+            "INSERT INTO CHEQUETROCO (CODEMPRESA, CODBANCO, CODAGENCIA, CONTA, NUMCHEQUE, CONTROLE, "
+            "VENCIMENTO, "
+            "VLRCHEQUE) VALUES ('01', '001', '1234', '99887', '000903', '0000000011', NULL, 0)",
+            // the fiscal-printer orders of the coupons: fuel and shop items
+            "INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, DATAPEDIDO, TURNO, CODCLIENTE) "
+            "VALUES ('01', '56', '01000008', '2012-03-15', '01', '00000200')",
+            "INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, DATAPEDIDO, TURNO, CODCLIENTE) "
+            "VALUES ('01', '56', '01000009', '2012-03-15', '01', '00000000')",
+            "INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, DATAPEDIDO, TURNO, CODCLIENTE) "
+            "VALUES ('01', '56', '01000010', '2012-03-15', '01', '99999999')",
+            "INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, DATAPEDIDO, TURNO, CODCLIENTE) "
+            "VALUES ('02', '56', '01000001', '2012-03-15', '01', '00000123')",
+            "INSERT INTO PEDIDOI (CODCLIENTE, CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, "
+            "QUANTIDADE, PRECOUNIT, "
+            "TOTALRATEADO) VALUES ('00000001', '01', '56', '01000008', '000002', '0000', 17.778, 4.5, 80)",
+            "INSERT INTO PEDIDOI (CODCLIENTE, CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, "
+            "QUANTIDADE, PRECOUNIT, "
+            "TOTALRATEADO) VALUES ('00000001', '01', '56', '01000009', '000001', '0000', 30, 5.199, 155.97)",
+            "INSERT INTO PEDIDOI (CODCLIENTE, CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, "
+            "QUANTIDADE, PRECOUNIT, "
+            "TOTALRATEADO) VALUES ('00000001', '01', '56', '01000009', '000050', '0000', 1, 44.03, 44.03)",
+            "INSERT INTO PEDIDOI (CODCLIENTE, CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, "
+            "QUANTIDADE, PRECOUNIT, "
+            "TOTALRATEADO) VALUES ('00000001', '01', '56', '01000010', '000055', '0000', 1, 30, 30)",
+            "INSERT INTO PEDIDOI (CODCLIENTE, CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, CODGRADE, "
+            "QUANTIDADE, PRECOUNIT, "
+            "TOTALRATEADO) VALUES ('00000001', '02', '56', '01000001', '000002', '0000', 100, 4.6, 460)",
+        });
+    }
+
+    FiltrosFechamentoCaixa filtros(const char *turno = "")
+    {
+        FiltrosFechamentoCaixa f;
+        f.empresa = S("01");
+        f.dataIni = D("01/03/2012");
+        f.dataFim = D("31/03/2012");
+        f.textoIni = S("01/03/2012");
+        f.textoFim = S("31/03/2012");
+        f.codTurno = S(turno);
+        f.grupoCombustivel = S("001");
+        return f;
+    }
+
+    teste::BancoTeste banco;
+    std::unique_ptr<db::Conexao> cx;
+    shell::Sessao sessao;
+};
+
+TEST_F(FechamentoCaixaTest, TodosOsTurnosUmBlocoPorPaginaSemOsTurnosSemBicos)
+{
+    fechamentos();
+    vendas();
+    PaginaGravada p;
+    FiltrosFechamentoCaixa f = filtros();
+    f.vendas = true;
+    ASSERT_EQ(PImprimeFechamentoCaixa(*cx, f, p, {}), Desfecho::Impresso);
+    EXPECT_TRUE(p.finalizada());
+    comparaGolden(p, "fechamento_todos.txt");
+    EXPECT_EQ(p.titulosPaginas(),
+              QStringList({S("ENCERRANTES - TURNO: 01  MANHA"), S("ENCERRANTES - TURNO: 02  TARDE")}));
+    EXPECT_EQ(p.linhas().count(S("\f")), 2);
+}
+
+TEST_F(FechamentoCaixaTest, TodasAsSecoes)
+{
+    fechamentos();
+    vendas();
+    PaginaGravada p;
+    FiltrosFechamentoCaixa f = filtros("01");
+    f.vendas = f.detalharPagamentos = f.vendedores = f.grupos = f.vendaPrazos = f.acrescimos = true;
+    f.analitico = true;
+    ASSERT_EQ(PImprimeFechamentoCaixa(*cx, f, p, {}), Desfecho::Impresso);
+    comparaGolden(p, "fechamento_secoes.txt");
+    f.analitico = false;
+    f.vendas = f.detalharPagamentos = f.vendedores = f.vendaPrazos = f.acrescimos = false;
+    PaginaGravada s;
+    ASSERT_EQ(PImprimeFechamentoCaixa(*cx, f, s, {}), Desfecho::Impresso);
+    comparaGolden(s, "fechamento_sintetico.txt");
+}
+
+TEST_F(FechamentoCaixaTest, DiferencasDoCaixa)
+{
+    fechamentos();
+    exec({"INSERT INTO FECHAMF (CODEMPRESA, DTENCERRA, CODTURNO, CODVENDEDOR, TIPOMOV, DINHEIRO, CARTAO, "
+          "CHEQUE, "
+          "PREDATADO, TICKETS, PRAZO, TOTAL) VALUES ('01', '2012-03-15', '01', '0001', 'V', 1000, 250, 100, "
+          "300, "
+          "50, 200, 1900)",
+          "INSERT INTO FECHAMF (CODEMPRESA, DTENCERRA, CODTURNO, CODVENDEDOR, TIPOMOV, DINHEIRO, TOTAL) "
+          "VALUES ('01', '2012-03-15', '01', '0002', 'V', 99999.99, 99999.99)",
+          "UPDATE TURNOS SET DESCRICAO = 'MADRUGADA DE DOMINGO E FERIADO' WHERE CODTURNO = '03'"});
+    FiltrosDiferencasCaixa f;
+    f.empresa = S("01");
+    f.dataIni = D("01/03/2012");
+    f.dataFim = D("31/03/2012");
+    f.textoIni = S("01/03/2012");
+    f.textoFim = S("31/03/2012");
+    f.frentistas = true;
+    PaginaGravada p;
+    ASSERT_EQ(PImprimeDiferencasCaixa(*cx, f, p, {}), Desfecho::Impresso);
+    comparaGolden(p, "diferencas.txt");
+    EXPECT_EQ(p.cabecalho().back(),
+              S("DATA,000;TURNO,015;MOVIMENTO,053;CAIXA,072;SUPRIMENTO,085;SANGRIA,105;DIFERENCA,118"));
+}
+
+TEST_F(FechamentoCaixaTest, MovimentoDiario)
+{
+    fechamentos();
+    // Four fuel entries of the day (besides one of an operation that moves no stock, one of the shop
+    // and one of the day before), the gasoline's three movements in two of its three tanks, the
+    // diesel's none, the day's cash: the initial stock is each tank's stock before the day.
+    exec(
+        {"INSERT INTO CDOPERC (CODOPER, DESCRICAO, ATUALEST) VALUES ('101', 'COMPRA', 'S')",
+         "INSERT INTO CDOPERC (CODOPER, DESCRICAO, ATUALEST) VALUES ('102', 'REMESSA', 'N')",
+         "INSERT INTO FORNECE (CODFORNEC, NOME) VALUES ('000001', 'DISTRIBUIDORA')",
+         "INSERT INTO NFENTRC (CODEMPRESA, NUMERONF, CODFORNEC, CODOPER, DT_ENTRADA) "
+         "VALUES ('01', '0001234', '000001', '101', '2012-03-15')",
+         "INSERT INTO NFENTRC (CODEMPRESA, NUMERONF, CODFORNEC, CODOPER, DT_ENTRADA) "
+         "VALUES ('01', '0001235', '000001', '101', '2012-03-15')",
+         "INSERT INTO NFENTRC (CODEMPRESA, NUMERONF, CODFORNEC, CODOPER, DT_ENTRADA) "
+         "VALUES ('01', '0001236', '000001', '102', '2012-03-15')",
+         "INSERT INTO NFENTRC (CODEMPRESA, NUMERONF, CODFORNEC, CODOPER, DT_ENTRADA) "
+         "VALUES ('01', '0001237', '000001', '101', '2012-03-15')",
+         "INSERT INTO NFENTRC (CODEMPRESA, NUMERONF, CODFORNEC, CODOPER, DT_ENTRADA) "
+         "VALUES ('01', '0001238', '000001', '101', '2012-03-14')",
+         "INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, QUANTIDADE) "
+         "VALUES ('01', '0001234', '000001', '000001', '0101', 5000)",
+         "INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, QUANTIDADE) "
+         "VALUES ('01', '0001234', '000001', '000002', '0103', 3000)",
+         "INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, QUANTIDADE) "
+         "VALUES ('01', '0001235', '000001', '000001', '0102', 2500.5)",
+         "INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, QUANTIDADE) "
+         "VALUES ('01', '0001236', '000001', '000001', '0101', 999)",
+         "INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, QUANTIDADE) "
+         "VALUES ('01', '0001237', '000001', '000002', '0103', 1000)",
+         "INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, QUANTIDADE) "
+         "VALUES ('01', '0001237', '000001', '000050', '0000', 12)",
+         "INSERT INTO NFENTRI (CODEMPRESA, NUMERONF, CODFORNEC, CODPROD, CODGRADE, QUANTIDADE) "
+         "VALUES ('01', '0001238', '000001', '000001', '0101', 777)",
+         // tank 01: 800 before the day, then +5000 in, -100 out; tank 02: 300 the day before, -200
+         "INSERT INTO MVGERAL (TIPOAGENTE, CODIGOAGENTE, DOCUMENTO, CODEMPRESA, CODPROD, CODGRADE, "
+         "DT_MOVIMENTO, SEQUENCIA, TIPOMOV, ESTOQANT, "
+         "QUANTIDADE) VALUES ('F', '000001', 'X', '01', '000001', '0101', '2012-03-14', 1, '01', 0, 800)",
+         "INSERT INTO MVGERAL (TIPOAGENTE, CODIGOAGENTE, DOCUMENTO, CODEMPRESA, CODPROD, CODGRADE, "
+         "DT_MOVIMENTO, SEQUENCIA, TIPOMOV, ESTOQANT, "
+         "QUANTIDADE) VALUES ('F', '000001', 'X', '01', '000001', '0102', '2012-03-14', 2, '50', 0, 300)",
+         "INSERT INTO MVGERAL (TIPOAGENTE, CODIGOAGENTE, DOCUMENTO, CODEMPRESA, CODPROD, CODGRADE, "
+         "DT_MOVIMENTO, SEQUENCIA, TIPOMOV, ESTOQANT, "
+         "QUANTIDADE) VALUES ('F', '000001', 'X', '01', '000001', '0101', '2012-03-15', 3, '01', 800, 5000)",
+         "INSERT INTO MVGERAL (TIPOAGENTE, CODIGOAGENTE, DOCUMENTO, CODEMPRESA, CODPROD, CODGRADE, "
+         "DT_MOVIMENTO, SEQUENCIA, TIPOMOV, ESTOQANT, "
+         "QUANTIDADE) VALUES ('F', '000001', 'X', '01', '000001', '0101', '2012-03-15', 4, '51', 5800, 100)",
+         "INSERT INTO MVGERAL (TIPOAGENTE, CODIGOAGENTE, DOCUMENTO, CODEMPRESA, CODPROD, CODGRADE, "
+         "DT_MOVIMENTO, SEQUENCIA, TIPOMOV, ESTOQANT, "
+         "QUANTIDADE) VALUES ('F', '000001', 'X', '01', '000001', '0102', '2012-03-15', 5, '99', 300, 200)",
+         "INSERT INTO MVGERAL (TIPOAGENTE, CODIGOAGENTE, DOCUMENTO, CODEMPRESA, CODPROD, CODGRADE, "
+         "DT_MOVIMENTO, SEQUENCIA, TIPOMOV, ESTOQANT, "
+         "QUANTIDADE) VALUES ('F', '000001', 'X', '02', '000001', '0101', '2012-03-15', 6, '01', 7777, 7777)",
+         // tank 09: 50 the day before and nothing on the day
+         "INSERT INTO MVGERAL (TIPOAGENTE, CODIGOAGENTE, DOCUMENTO, CODEMPRESA, CODPROD, CODGRADE, "
+         "DT_MOVIMENTO, "
+         "SEQUENCIA, TIPOMOV, ESTOQANT, QUANTIDADE) VALUES ('F', '000001', 'X', '01', '000001', '0109', "
+         "'2012-03-13', 1, '01', 0, 50)",
+         "INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('001', 'CAIXA GERAL', 'D')",
+         "INSERT INTO PCONTAS (CONTACX, DESCRICAO, DC) VALUES ('002', 'DEPOSITOS', 'C')",
+         "INSERT INTO MOVIMEN (CODEMPRESA, NUMORD, DT_MOVIMENTO, CONTACX, DC, VALORMOV) "
+         "VALUES ('01', '1', '2012-03-15', '001', 'C', 2190)",
+         "INSERT INTO MOVIMEN (CODEMPRESA, NUMORD, DT_MOVIMENTO, CONTACX, DC, VALORMOV) "
+         "VALUES ('01', '2', '2012-03-15', '001', 'D', 500)",
+         "INSERT INTO MOVIMEN (CODEMPRESA, NUMORD, DT_MOVIMENTO, CONTACX, DC, VALORMOV) "
+         "VALUES ('01', '3', '2012-03-15', '002', 'X', 100)"});
+    PaginaGravada p;
+    FiltrosMovimentoDiario f;
+    f.empresa = S("01");
+    f.dia = D("15/03/2012");
+    f.textoDia = S("15/03/2012");
+    f.grupoCombustivel = S("001");
+    ASSERT_EQ(PImprimeMovimentoDiario(*cx, f, p, {}), Desfecho::Impresso);
+    comparaGolden(p, "movimento_diario.txt");
+}
+
+} // namespace
