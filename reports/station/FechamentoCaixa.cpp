@@ -90,7 +90,8 @@ private:
         return !m_andamento.parou();
     }
 
-    bool bloco(const QString &descricao);
+    // The rest of the shift's block after its nozzles: fuels, shop, totals, receipts, sections.
+    bool restoDoBloco();
     bool bicos(const db::Resultado &r);
     bool combustiveis();
     bool produtos();
@@ -187,7 +188,7 @@ Desfecho Execucao::roda()
                       {QStringLiteral("PCODTURNO"), m_turno}})
                  .vazio();
         m_litros = m_descontos = m_combustivel = m_produtos = Decimal();
-        if (!this->bicos(bicos) || !bloco(t.texto(u"DESCRICAO")))
+        if (!this->bicos(bicos) || !restoDoBloco())
             return Desfecho::Interrompido;
         m_pagina.novaPagina();
     }
@@ -219,7 +220,7 @@ bool Execucao::bicos(const db::Resultado &r)
     return true;
 }
 
-bool Execucao::bloco(const QString &)
+bool Execucao::restoDoBloco()
 {
     if (!combustiveis())
         return false;

@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace relatorios;
@@ -440,6 +442,280 @@ TEST_F(FechamentoCaixaTest, MovimentoDiario)
     f.grupoCombustivel = S("001");
     ASSERT_EQ(PImprimeMovimentoDiario(*cx, f, p, {}), Desfecho::Impresso);
     comparaGolden(p, "movimento_diario.txt");
+}
+
+} // namespace
+
+namespace {
+
+TEST(PadraoInicio, EscapaOsCuringas)
+{
+    const struct
+    {
+        const char *valor, *padrao;
+    } casos[] = {
+        {"5601000001", "5601000001%"},
+        {"00_0000031", "00\\_0000031%"},
+        {"50%", "50\\%%"},
+        {"a\\b", "a\\\\b%"},
+        {"", "%"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(FPadraoInicio(S(c.valor)), S(c.padrao)) << c.valor;
+}
+
+TEST_F(FechamentoCaixaTest, ComoTerminaUmaExecucao)
+{
+    fechamentos();
+    int passos = 0;
+    const struct
+    {
+        const char *caso, *turno;
+        bool semTurnos, impressora;
+        int paraNoPasso;
+        Desfecho desfecho;
+    } casos[] = {
+        {"a typed shift without nozzle rows", "03", false, true, 0, Desfecho::SemDados},
+        {"the job does not open", "", false, false, 0, Desfecho::SemImpressora},
+        {"Esc at the second nozzle", "", false, true, 2, Desfecho::Interrompido},
+        {"Esc at the first nozzle of the second shift", "", false, true, 8, Desfecho::Interrompido},
+        {"no shift registered", "", true, true, 0, Desfecho::SemDados}, // last: the shifts go
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (c.semTurnos)
+            cx->executar(S("DELETE FROM TURNOS"));
+        PaginaGravada p({}, c.impressora);
+        passos = 0;
+        Andamento a;
+        a.passo = [&] { ++passos; };
+        a.parar = [&] { return c.paraNoPasso && passos >= c.paraNoPasso; };
+        EXPECT_EQ(PImprimeFechamentoCaixa(*cx, filtros(c.turno), p, a), c.desfecho);
+        EXPECT_FALSE(p.finalizada());
+        if (c.desfecho != Desfecho::Interrompido) {
+            EXPECT_TRUE(p.linhas().isEmpty());
+        }
+    }
+}
+
+TEST_F(FechamentoCaixaTest, TotaisDeVendasSemLerVendas)
+{
+    fechamentos();
+    PaginaGravada p;
+    ASSERT_EQ(PImprimeFechamentoCaixa(*cx, filtros("01"), p, {}), Desfecho::Impresso);
+    // Without the shop products their total is 0 and the general total is the fuels' net; each value
+    // ends at column 149.
+    const struct
+    {
+        const char *rotulo, *valor;
+    } casos[] = {
+        {"DESCONTOS..........R$:", "1,50"},
+        {"VENDAS.PRODUTOS....R$:", "0,00"},
+        {"VENDAS.COMBUSTIVEL.R$:", "2.033,70"},
+        {"VENDAS.GERAL.......R$:", "2.032,20"},
+    };
+    for (const auto &c : casos) {
+        const auto linha = std::find_if(p.linhas().begin(), p.linhas().end(),
+                                        [&](const QString &l) { return l.contains(S(c.rotulo)); });
+        ASSERT_NE(linha, p.linhas().end()) << c.rotulo;
+        EXPECT_EQ(linha->size(), 149) << c.rotulo;
+        EXPECT_TRUE(linha->endsWith(QLatin1Char(' ') + S(c.valor))) << linha->toStdString();
+    }
+    EXPECT_FALSE(p.texto().contains(S("VENDA - GRUPO NAO COMBUSTIVEL")));
+    // The fuel section lists a product closed as fuel even outside the fuel group.
+    EXPECT_TRUE(p.texto().contains(S("\nADITIVO ")));
+}
+
+TEST_F(FechamentoCaixaTest, SecoesQueNaoTemComoLer)
+{
+    fechamentos();
+    vendas();
+    const struct
+    {
+        const char *caso, *sql;
+        QStringList presentes, ausentes;
+    } casos[] = {
+        {"no card document type",
+         "UPDATE PARAMECF SET TPDOCCARTAO = ''",
+         {S("CHEQUE(s) RECEBIDO(s)"), S("\nCTF\n")},
+         {S("\nCARTAO\n")}},
+        {"no CTF document type",
+         "UPDATE PARAMECF SET TPDOCCTF = NULL",
+         {S("\nCARTAO\n"), S("CHEQUE TROCO EMITIDO(s)"), S("000901")},
+         {S("\nCTF\n"), S("000301")}},
+        {"no opening of the shift in the report's branch",
+         "DELETE FROM MVTURNO WHERE CODEMPRESA = '01'",
+         {S("RECEBIMENTO ")},
+         {S("\nCARTAO\n"), S("CHEQUE(s) RECEBIDO(s)"), S("CHEQUE TROCO EMITIDO(s)"), S("FRENTITAS")}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        cx->iniciarTransacao();
+        cx->executar(S(c.sql));
+        PaginaGravada p;
+        FiltrosFechamentoCaixa f = filtros("01");
+        f.detalharPagamentos = f.vendedores = true;
+        ASSERT_EQ(PImprimeFechamentoCaixa(*cx, f, p, {}), Desfecho::Impresso);
+        for (const QString &t : c.presentes)
+            EXPECT_TRUE(p.texto().contains(t)) << t.toStdString();
+        for (const QString &t : c.ausentes)
+            EXPECT_FALSE(p.texto().contains(t)) << t.toStdString();
+        cx->desfazerTransacao();
+    }
+}
+
+TEST_F(FechamentoCaixaTest, VendaAPrazoPeloCupomDaPropriaFilial)
+{
+    fechamentos();
+    vendas();
+    // Branch 02's coupons 000008 (an agreement) and 000010 (a receivable) under the same numbers as
+    // branch 01's: 01000008 stays one line and the cash sale 01000010 is no term sale.
+    exec({"INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM, CONTROLE, CODCLIENTE, VLRCONVENIO) "
+          "VALUES ('02', '0001', '000008', '0000000021', '00000123', 999)",
+          "INSERT INTO ENCERRA (CODEMPRESA, PDV, CUPOM, CONTROLE, CODCLIENTE, VLRRECEBER) "
+          "VALUES ('02', '0001', '000010', '0000000021', '00000123', 5)"});
+    PaginaGravada p;
+    FiltrosFechamentoCaixa f = filtros("01");
+    f.vendaPrazos = true;
+    ASSERT_EQ(PImprimeFechamentoCaixa(*cx, f, p, {}), Desfecho::Impresso);
+    EXPECT_EQ(p.texto().count(S("\n01000008 ")), 1);
+    EXPECT_FALSE(p.texto().contains(S("\n01000010 ")));
+    EXPECT_TRUE(
+        p.texto().contains(S("TOTAL GERAL  ........................................:          280,000")));
+}
+
+TEST_F(FechamentoCaixaTest, DocumentoComCuringaSoAchaOSeu)
+{
+    fechamentos();
+    vendas();
+    // An exchange whose order number holds "_": a cheque whose origin differs only there is not its.
+    exec({"INSERT INTO MVLANCTROCPGTO (CODEMPRESA, CONTROLE, NUMORD, VLRCHEQUE) "
+          "VALUES ('01', '0000000012', '00_0000033', 10)",
+          "INSERT INTO PRETERC (CODBANCO, CODAGEN, CONTA, CODEMPRESA, NUMDOCORIG, SACADO, NUMCHEQUE, "
+          "NOMEBANCO, "
+          "VLRCHEQUE, DT_EMISSAO, DT_ENTRADA) VALUES ('001', '0001', '1', '01', '00_00000331', 'CERTO', "
+          "'000551', "
+          "'CAIXA', 10, '2012-03-15', '2012-03-15')",
+          "INSERT INTO PRETERC (CODBANCO, CODAGEN, CONTA, CODEMPRESA, NUMDOCORIG, SACADO, NUMCHEQUE, "
+          "NOMEBANCO, "
+          "VLRCHEQUE, DT_EMISSAO, DT_ENTRADA) VALUES ('001', '0001', '1', '01', '00X00000331', 'ERRADO', "
+          "'000552', "
+          "'CAIXA', 10, '2012-03-15', '2012-03-15')"});
+    PaginaGravada p;
+    FiltrosFechamentoCaixa f = filtros("01");
+    f.detalharPagamentos = true;
+    ASSERT_EQ(PImprimeFechamentoCaixa(*cx, f, p, {}), Desfecho::Impresso);
+    EXPECT_TRUE(p.texto().contains(S("CERTO")));
+    EXPECT_FALSE(p.texto().contains(S("ERRADO")));
+    EXPECT_TRUE(p.texto().contains(S("TOTAL (R$) ..............:          150,000")));
+}
+
+TEST_F(FechamentoCaixaTest, GrupoSoComSubgrupos)
+{
+    fechamentos();
+    // Every product of the shop group in a subgroup: the analytic heading of the group with no line
+    // and a subtotal of 0,00; the synthetic line the sum of its subgroups.
+    exec({"UPDATE PRODUTO SET CODSUBGRUPO = '02' WHERE CODPROD IN ('000055', '000060', '000070')"});
+    FiltrosFechamentoCaixa f = filtros("01");
+    f.grupos = f.analitico = true;
+    PaginaGravada a;
+    ASSERT_EQ(PImprimeFechamentoCaixa(*cx, f, a, {}), Desfecho::Impresso);
+    const QStringList &l = a.linhas();
+    const qsizetype i = l.indexOf(S("LUBRIFICANTES"));
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(l[i + 1], FTracos(150));
+    EXPECT_EQ(l[i + 2], FTracos(150));
+    EXPECT_EQ(l[i + 3].toStdString(),
+              (FBrancos(114) + S("SUBTOTAL..........:             0,00")).toStdString());
+    EXPECT_TRUE(l.contains(S("LUBRIFICANTES - GRAXAS")));
+    f.analitico = false;
+    PaginaGravada s;
+    ASSERT_EQ(PImprimeFechamentoCaixa(*cx, f, s, {}), Desfecho::Impresso);
+    EXPECT_TRUE(s.linhas().contains(S("GRUPO LUBRIFICANTES                                168,00")));
+}
+
+TEST_F(FechamentoCaixaTest, DiferencasSemDadosEInterrompidas)
+{
+    fechamentos();
+    const auto diferencas = [&](const char *ini, const char *fim, const char *turno, const Andamento &a,
+                                PaginaGravada &p) {
+        FiltrosDiferencasCaixa f;
+        f.empresa = S("01");
+        f.dataIni = D(ini);
+        f.dataFim = D(fim);
+        f.codTurno = S(turno);
+        f.frentistas = true;
+        return PImprimeDiferencasCaixa(*cx, f, p, a);
+    };
+    PaginaGravada p1, p2, p3;
+    // An end before the start is an empty period.
+    EXPECT_EQ(diferencas("31/03/2012", "01/03/2012", "", {}, p1), Desfecho::SemDados);
+    EXPECT_EQ(diferencas("01/03/2012", "31/03/2012", "04", {}, p2), Desfecho::SemDados);
+    int passos = 0;
+    Andamento a;
+    a.passo = [&] { ++passos; };
+    a.parar = [&] { return passos >= 2; };
+    EXPECT_EQ(diferencas("01/03/2012", "31/03/2012", "", a, p3), Desfecho::Interrompido);
+    EXPECT_FALSE(p3.finalizada());
+    EXPECT_FALSE(p3.texto().contains(S("TOTALIZACAO")));
+}
+
+TEST_F(FechamentoCaixaTest, MovimentoDiarioCasos)
+{
+    fechamentos();
+    exec({"INSERT INTO FECHAMI (CODEMPRESA, DTENCERRA, CODTURNO, CODBICO, INICIAL, FINAL, AFERICAO, SAIDA, "
+          "PRECOBOMBA) VALUES ('01', '2012-03-16', '01', '03', 500, 500, 0, 0, 5.199)"});
+    const auto movimento = [&](const char *dia, const char *grupo, PaginaGravada &p) {
+        FiltrosMovimentoDiario f;
+        f.empresa = S("01");
+        f.dia = D(dia);
+        f.textoDia = S(dia);
+        f.grupoCombustivel = S(grupo);
+        return PImprimeMovimentoDiario(*cx, f, p, {});
+    };
+    // The next day: the ledger's "50" adds, its "99" takes away; the initial stock is what each tank
+    // held at the end of the 15th.
+    exec({"INSERT INTO MVGERAL (TIPOAGENTE, CODIGOAGENTE, DOCUMENTO, CODEMPRESA, CODPROD, CODGRADE, "
+          "DT_MOVIMENTO, "
+          "SEQUENCIA, TIPOMOV, ESTOQANT, QUANTIDADE) VALUES ('F', '000001', 'X', '01', '000001', '0101', "
+          "'2012-03-16', 7, '50', 5700, 30)",
+          "INSERT INTO MVGERAL (TIPOAGENTE, CODIGOAGENTE, DOCUMENTO, CODEMPRESA, CODPROD, CODGRADE, "
+          "DT_MOVIMENTO, "
+          "SEQUENCIA, TIPOMOV, ESTOQANT, QUANTIDADE) VALUES ('F', '000001', 'X', '01', '000001', '0101', "
+          "'2012-03-16', 8, '99', 5730, 10)",
+          "INSERT INTO MVGERAL (TIPOAGENTE, CODIGOAGENTE, DOCUMENTO, CODEMPRESA, CODPROD, CODGRADE, "
+          "DT_MOVIMENTO, "
+          "SEQUENCIA, TIPOMOV, ESTOQANT, QUANTIDADE) VALUES ('F', '000001', 'X', '01', '000001', '0101', "
+          "'2012-03-14', 1, '01', 0, 5700)",
+          "INSERT INTO MVGERAL (TIPOAGENTE, CODIGOAGENTE, DOCUMENTO, CODEMPRESA, CODPROD, CODGRADE, "
+          "DT_MOVIMENTO, "
+          "SEQUENCIA, TIPOMOV, ESTOQANT, QUANTIDADE) VALUES ('F', '000001', 'X', '01', '000001', '0102', "
+          "'2012-03-14', 2, '01', 0, 100)",
+          "INSERT INTO MVGERAL (TIPOAGENTE, CODIGOAGENTE, DOCUMENTO, CODEMPRESA, CODPROD, CODGRADE, "
+          "DT_MOVIMENTO, "
+          "SEQUENCIA, TIPOMOV, ESTOQANT, QUANTIDADE) VALUES ('F', '000001', 'X', '01', '000001', '0109', "
+          "'2012-03-13', 3, '01', 0, 50)"});
+    PaginaGravada vazio, zero, semGrupo;
+    EXPECT_EQ(movimento("20/03/2012", "001", vazio), Desfecho::SemDados);
+    EXPECT_FALSE(vazio.iniciada());
+    // A fuel that sold no litre: price 0.000.
+    ASSERT_EQ(movimento("16/03/2012", "001", zero), Desfecho::Impresso);
+    EXPECT_TRUE(zero.texto().contains(
+        S("   | GASOLINA COMUM                  |          0,000 |          0,000 |          0,000 |\n")));
+    EXPECT_TRUE(zero.texto().contains(
+        S("   | GASOLINA COMUM                  |       5850,000 |         30,000 |         "
+          "10,000 |          0,000 |       5870,000 |          0,000 |          0,000 |")));
+    // No fuel group: the entries' frame without a line; the rest as the day has it.
+    ASSERT_EQ(movimento("15/03/2012", "", semGrupo), Desfecho::Impresso);
+    const QStringList &l = semGrupo.linhas();
+    ASSERT_GE(l.size(), 6);
+    EXPECT_EQ(l[3], l[1]);
+    EXPECT_EQ(l[4], l[1]);
+    EXPECT_TRUE(l[5].isEmpty());
+    EXPECT_EQ(semGrupo.cabecalho().mid(0, 2),
+              QStringList({S("RESUMO DAS VENDAS DE COMBUSTIVEIS"), S("DATA: 15/03/2012")}));
+    EXPECT_TRUE(semGrupo.finalizada());
+    EXPECT_EQ(semGrupo.linhas().count(S("\f")), 0);
 }
 
 } // namespace
