@@ -543,6 +543,22 @@ TABELAS_PERMITIDAS.update({(f"reports/station/{arquivo}.cpp", t): _GERENCIA for 
     "EstoqueGrupo": ("PRODUTO",),
     "VendaPreco": ("PEDIDOI", "PEDIDOC", "PRODUTO", "CDOPERC"),
 }.items() for t in tabelas})
+# The cash closing, the cash differences and the day's fuel movement: each section's one statement joins the
+# closings, the shift's openings, coupons, orders and documents to the product, client and shift they name.
+_CAIXA_POSTO = "a station report: a section's one statement joins the closings and the shift's openings, coupons, " \
+               "orders and documents to the product, client, operation and shift they name"
+TABELAS_PERMITIDAS.update({(f"reports/station/{arquivo}.cpp", t): _CAIXA_POSTO for arquivo, tabelas in {
+    "FechamentoCaixa": ("MVTURNO", "TURNOS", "FECHAMI", "FECHAMC", "BOMBAS", "TANQUES", "PRODUTO", "PEDIDOC",
+                        "PEDIDOI", "CLIENTE", "DOCUREC"),
+    "MovimentoCaixa": ("FECHAMC", "TURNOS", "FECHAMI", "BOMBAS", "TANQUES", "PRODUTO", "CDOPERC"),
+}.items() for t in tabelas})
+TABELAS_PERMITIDAS.update({("bench/FechamentoCaixa_bench.cpp", t): r for t, r in {
+    "PRODUTO": _BANCADA, "CLIENTE": _BANCADA_PARCEIROS, "TURNOS": _BANCADA_POSTO, "TANQUES": _BANCADA_POSTO,
+    "BOMBAS": _BANCADA_POSTO, "FECHAMI": _BANCADA_POSTO, "FECHAMC": _BANCADA_POSTO, "MVTURNO": _BANCADA_POSTO,
+    "DOCUREC": "the benchmark's generated database writes its titles, as a test fixture does",
+    "PEDIDOC": "the benchmark's generated database inserts its orders and items, as a test fixture does",
+    "PEDIDOI": "the benchmark's generated database inserts its orders and items, as a test fixture does",
+}.items()})
 TABELAS_PERMITIDAS.update({(f"pdv/relatorios/{arquivo}.cpp", t): _TOTAIS_DIA for arquivo, tabelas in {
     "TotaisDia": ("CDOPERC", "CLIENTE", "PLANOSFINANC"),
     "SequenciaTotaisDia": ("CLIENTE",),
