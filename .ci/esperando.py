@@ -107,6 +107,10 @@ ESPERANDO = {
                "FSaldoContabilAnterior",
                "no issue yet: the chart-of-accounts helpers for the accounting registers and reports; the "
                "entry's accounting reads its accounts by reduced code"),
+    # the station data context the cash closing report reads its exchanges and cheques through
+    **_rotinas("station/DadosPosto.h", "AbreParaPosto",
+               "no issue yet: the station's parameters are read through station/ParaPosto.h; the slot is the tests'"),
+    **_rotinas("station/DadosPosto.h", "FDadosDbxAtual", "tests check the program's one instance through it"),
     **_rotinas("shell/db/Conexao.h", "caminhoArquivo",
                "tests route a database file through their relay server by it"),
     **_rotinas("shell/inicio/NiveisAcesso.h", "TabNiveisAcesso", "no issue yet: the access levels' rows"),

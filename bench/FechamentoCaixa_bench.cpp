@@ -168,10 +168,9 @@ public:
         linhas += fimLinha ? 1 : 0;
     }
     void finaliza() override {}
-    void encerra() override {}
+    void finalizaSemQuebra() override {}
     void novaPagina() override {}
     void defineTitulo1(const QString &) override {}
-    void defineColunas(const QString &) override {}
     qsizetype bytes = 0;
     int linhas = 0;
 };

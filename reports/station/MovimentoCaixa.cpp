@@ -34,8 +34,9 @@ Desfecho PImprimeDiferencasCaixa(db::Conexao &conexao, const FiltrosDiferencasCa
     cab.largura = 127;
     cab.titulo1 = QStringLiteral("DIFERENCAS NO CAIXA");
     cab.titulo2 = QStringLiteral("PERIODO..: ") + f.textoIni + QStringLiteral(" A ") + f.textoFim;
-    pagina.defineColunas(QStringLiteral(
-        "DATA,000;TURNO,015;MOVIMENTO,053;CAIXA,072;SUPRIMENTO,085;SANGRIA,105;DIFERENCA,118"), false);
+    pagina.defineColunas(
+        QStringLiteral("DATA,000;TURNO,015;MOVIMENTO,053;CAIXA,072;SUPRIMENTO,085;SANGRIA,105;DIFERENCA,118"),
+        false);
     if (!pagina.inicia(cab))
         return Desfecho::SemImpressora;
     const QString m = QStringLiteral("########0.00"), mf = QStringLiteral("######0.00");
