@@ -714,6 +714,8 @@ PERGUNTAS_PERMITIDAS = {
         "the certificate's password, asked once per run before signing, after the invoicing committed",
     ("nfe/comum/SenhaCertificado.h", "PerguntaSenhaProxy"):
         "the proxy's password, asked once per run before sending, after the invoicing committed",
+    ("reports/generator/consultas/FiltroLinhas.h", "campo"): _NAO_PERGUNTA,
+    ("reports/generator/consultas/Filtros.h", "valorParametro"): _NAO_PERGUNTA,
     ("pdv/CodigoProduto.h", "produtoRepetido"): _NAO_PERGUNTA,
     ("pdv/CodigoProduto.h", "itemOrcamento"): _NAO_PERGUNTA,
     ("pdv/CodigoProduto.h", "estoqueKit"):

@@ -2,6 +2,7 @@
 // is refused or fails, and the clients' table stays as it was.
 #include "reports/generator/consultas/ConsultaGravada.h"
 #include "reports/generator/consultas/Filtros.h"
+#include "reports/generator/consultas/GrupoConsultas.h"
 
 #include "shell/db/Conexao.h"
 #include "tests/support/BancoTeste.h"
@@ -132,6 +133,38 @@ TEST_F(ConsultaGravadaTeste, TabelasDasDefinicoesComSuasChaves)
     }
     gravaConsulta(*cx, 11, S("SELECT 1 FROM RDB$DATABASE"));
     EXPECT_THROW(gravaConsulta(*cx, 11, S("SELECT 2 FROM RDB$DATABASE")), db::ErroChaveDuplicada);
+}
+
+TEST_F(ConsultaGravadaTeste, GrupoCarregadoDasTabelasERodado)
+{
+    cx->executar(S("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000003', 'BIA')"));
+    gravaConsulta(*cx, 20, S("SELECT CODCLIENTE, NOME FROM CLIENTE ORDER BY CODCLIENTE"));
+    const char *linhas[] = {
+        "INSERT INTO GREL_AGRUP (CODAGRUP, QUERYPRINCIPAL) VALUES (5001, 20)",
+        "INSERT INTO GREL_AGRUP_CAMPOS (CODAGRUP, ORDEMCAMPO, ABREVQUERY, CAMPO, OPERACAO, TIPO, NOMECAMPO) "
+        "VALUES (5001, 1, 'PRINCIPAL', 'NOME', 'V', 'T', 'NOME')",
+        "INSERT INTO GREL_AGRUP_CAMPOS (CODAGRUP, ORDEMCAMPO, ABREVQUERY, CAMPO, OPERACAO, TIPO, NOMECAMPO) "
+        "VALUES (5001, 2, '*FORMULA', 'DOBRO(1)', 'C', 'N', 'QTDE')",
+        "INSERT INTO GREL_AGRUP_PARAM (CODAGRUP, PARAMETRO, TIPOPARAM) VALUES (5001, 'PNOME', 'T')",
+        "INSERT INTO GREL_AGRUP_FILTROS (CODAGRUP, ABREVQUERY, CODFILTRO, RAMO, TIPORELACAO, CAMPOTABELA, "
+        "TIPOFILTRO, TIPOPARAM1, PARAMETRO1) VALUES (5001, 'PRINCIPAL', 1, 0, 'E', 'NOME', 5, 2, 'PNOME')",
+        "INSERT INTO GREL_FUNCOES (NOMEFUNCAO, TIPOPARAM, FORMULA) VALUES ('DOBRO', 'F', 'PARAM1 * 2')",
+    };
+    for (const char *sql : linhas)
+        cx->executar(S(sql));
+    TQueryGroup g(*cx);
+    g.PCarregaAgrupamento(5001);
+    g.FParametro(S("PNOME")) = S("ANA");
+    g.Open();
+    std::vector<std::pair<QString, QString>> lidas;
+    for (g.First(); !g.Eof(); g.Next())
+        lidas.emplace_back(g.FTextoCampo(S("NOME")), g.FTextoCampo(S("QTDE")));
+    EXPECT_EQ(lidas, (std::vector<std::pair<QString, QString>>{{S("ANA"), S("2")}, {S("BIA"), S("1")}}));
+    g.Close();
+    // A group with no definition has a main query with no text: refused by its code.
+    TQueryGroup vazio(*cx);
+    vazio.PCarregaAgrupamento(5999);
+    EXPECT_THROW(vazio.Open(), ErroDefinicao);
 }
 
 } // namespace
