@@ -53,6 +53,7 @@ TFRlVendasECFPer::TFRlVendasECFPer(db::Conexao &conexao, QWidget *parent)
                parent)
 {
     adicionaPeriodo();
+    definePrimeiroCampo(DataIni);
     auto *opcao = new QGroupBox(QStringLiteral(" Opção de Filtro "), corpo());
     opcao->setObjectName(QStringLiteral("RGOpcaoFiltro"));
     auto *h = new QHBoxLayout(opcao);

@@ -35,6 +35,7 @@ TFRelListaServicos::TFRelListaServicos(db::Conexao &conexao, QWidget *parent)
                parent)
 {
     adicionaPeriodo();
+    definePrimeiroCampo(DataIni);
     cliente = &criaCodigoCliente(VarianteCodigo::C);
     adicionaLinha(QStringLiteral("Cliente:"), {cliente->codigo, cliente->mostra});
 }
@@ -62,6 +63,7 @@ TFRlMvContrato::TFRlMvContrato(db::Conexao &conexao, QWidget *parent)
                parent)
 {
     adicionaPeriodo();
+    definePrimeiroCampo(DataIni);
     cliente = &criaCodigoCliente(VarianteCodigo::B);
     adicionaLinha(QStringLiteral("Cliente"), {cliente->codigo, cliente->mostra});
     auto *ordem = new QGroupBox(QStringLiteral("  Ordenar por   "), corpo());
@@ -100,6 +102,7 @@ TFRelControleBrindes::TFRelControleBrindes(db::Conexao &conexao, QWidget *parent
                QStringLiteral("Relatório de Controle de Brindes"), parent)
 {
     adicionaPeriodo();
+    definePrimeiroCampo(DataIni);
     turno = &criaPar(Par::Turno, QStringLiteral("CodTurno"), QStringLiteral("MostraTurno"), 2);
     adicionaLinha(QStringLiteral("Turno"), {turno->codigo, turno->mostra});
     cliente = &criaCodigoCliente(VarianteCodigo::D);

@@ -490,3 +490,24 @@ TEST_F(RlGerencialTest, ImprimeNaPagina)
     TFRelGerencial::fabricaPagina() = {};
     EXPECT_TRUE(form->Maquina->text().isEmpty());
 }
+
+TEST_F(RlCuponsTest, AbremNoPeriodo)
+{
+    // The period is the first row: the clerk types the dates first, on opening and after clearing.
+    const std::vector<std::function<TFRlBase *()>> casos = {
+        [this] { return new TFRlVendasECFPer(*conexao); },
+        [this] { return new TFRelListaServicos(*conexao); },
+        [this] { return new TFRlMvContrato(*conexao); },
+        [this] { return new TFRelControleBrindes(*conexao); },
+    };
+    for (const auto &cria : casos) {
+        abre(cria());
+        SCOPED_TRACE(form->objectName().toStdString());
+        EXPECT_EQ(QApplication::focusWidget(), form->DataIni);
+        chave("01032012");
+        EXPECT_NE(QApplication::focusWidget(), form->DataIni);
+        tecla(Qt::Key_F2);
+        EXPECT_EQ(QApplication::focusWidget(), form->DataIni);
+        delete form.data();
+    }
+}
