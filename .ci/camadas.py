@@ -209,6 +209,7 @@ TABELAS_PERMITIDAS = {
     ("bench/ImportacaoOc_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/DigEmNf_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/Faturamento_bench.cpp", "PRODUTO"): _BANCADA,
+    ("bench/VendasEcf_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/Faturamento_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,
     ("bench/Faturamento_bench.cpp", "CDOPERC"): _BANCADA_CADASTROS,
     ("bench/GravacaoEntrada_bench.cpp", "CDOPERC"): _BANCADA_CADASTROS,

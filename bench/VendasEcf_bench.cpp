@@ -16,8 +16,6 @@ void gera(db::Conexao &c)
     for (const char *sql : {
              "INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('001', 'COMBUSTIVEIS')",
              "INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('007', 'LUBRIFICANTES')",
-             "INSERT INTO TURNOS (CODTURNO, DESCRICAO) VALUES ('01', 'MANHA')",
-             "INSERT INTO TURNOS (CODTURNO, DESCRICAO) VALUES ('02', 'TARDE')",
          })
         c.executarDireto(QString::fromLatin1(sql));
     for (int p = 1; p <= 40; ++p)
