@@ -120,7 +120,6 @@ ESPERANDO = {
                "tests route a database file through their relay server by it"),
     **_rotinas("shell/inicio/NiveisAcesso.h", "TabNiveisAcesso", "no issue yet: the access levels' rows"),
     **_rotinas("shell/texto/Funcoes.h", "FCodigoAscii", "no issue yet: text helpers of the reports"),
-    **_rotinas("shell/texto/Funcoes.h", "FDescTipoMovRec FNaturezaTipoMovRec", "152"),
     **_rotinas("shell/cadastro/ListaCadastro.h", "FVerificaListaCadastro",
                "tests check every register's listing against the schema through it"),
     **_rotinas("shell/cadastro/PesquisaNome.h", "grafiasDe",

@@ -1,7 +1,10 @@
 #include "RlFinanceiros.h"
 
+#include "registers/AcessoCadastros.h"
 #include "registers/ui/FormDoMenu.h"
 #include "shell/db/Resultado.h"
+#include "shell/financeiro/Moeda.h"
+#include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
@@ -18,6 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <utility>
 
 namespace relatorios {
 
@@ -297,10 +302,313 @@ bool TFRelMvCheque::FTeclaEsc(int &tecla)
     return true;
 }
 
+namespace {
+
+// A code edit and its list of (code, description), the list moved to the typed code.
+QComboBox *listaDeCodigos(QWidget *pai, QLineEdit *codigo,
+                          const std::vector<std::pair<QString, QString>> &itens, const QString &nome)
+{
+    auto *lista = new QComboBox(pai);
+    lista->setObjectName(nome);
+    lista->addItem(QString());
+    for (const auto &[c, d] : itens)
+        lista->addItem(d + QStringLiteral(" - ") + c, c);
+    lista->setMinimumWidth(260);
+    QObject::connect(codigo, &QLineEdit::textChanged, lista, [lista](const QString &t) {
+        const int i = lista->findData(t.trimmed());
+        lista->setCurrentIndex(i < 0 ? 0 : i);
+    });
+    QObject::connect(lista, &QComboBox::activated, codigo, [lista, codigo](int i) {
+        if (i > 0)
+            codigo->setText(lista->itemData(i).toString());
+    });
+    return lista;
+}
+
+bool temCodigo(const std::vector<std::pair<QString, QString>> &itens, const QString &codigo)
+{
+    for (const auto &i : itens)
+        if (i.first == codigo)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TFRlMovCl::TFRlMovCl(db::Conexao &conexao, QWidget *parent)
+    : TFRlBase(conexao, QStringLiteral("FRlMovCl"), QStringLiteral("Relatório de Movimentação Por Cliente"),
+               parent)
+{
+    empresa1 = &criaPar(Par::Empresa, QStringLiteral("CodEmpresa1"), QStringLiteral("MostraEmpresa1"), 2);
+    empresa2 =
+        &criaPar(Par::Empresa, QStringLiteral("CodEmpresa2"), QStringLiteral("MostraEmpresa2"), 2, true);
+    LbEmpresa = new QLabel(corpo());
+    LbEmpresa->setObjectName(QStringLiteral("LbEmpresa"));
+    adicionaLinha(QStringLiteral("Empresa:"), {empresa1->codigo, empresa1->mostra, LbEmpresa});
+    adicionaLinha(QStringLiteral(" a "), {empresa2->codigo, empresa2->mostra});
+    cliente1 = &criaCodigoCliente(VarianteCodigo::D, QStringLiteral("CodCliente1"),
+                                  QStringLiteral("MostraCliente1"));
+    cliente2 = &criaCodigoCliente(VarianteCodigo::D, QStringLiteral("CodCliente2"),
+                                  QStringLiteral("MostraCliente2"));
+    adicionaLinha(QStringLiteral("Cliente Inicial"), {cliente1->codigo, cliente1->mostra});
+    adicionaLinha(QStringLiteral("Cliente Final"), {cliente2->codigo, cliente2->mostra});
+    adicionaPeriodo();
+
+    const db::Resultado moedas =
+        conexao.consultar(QStringLiteral("SELECT CODMOEDA, DESCRICAO FROM IDENMOE ORDER BY CODMOEDA"));
+    for (const db::Linha &l : moedas)
+        m_moedas.emplace_back(l.texto(u"CODMOEDA").trimmed(), l.texto(u"DESCRICAO").trimmed());
+    m_tipos = cadastros::FTiposDocumento(conexao);
+    auto edita = [this](const QString &nome, int tamanho) {
+        auto *e = new QLineEdit(corpo());
+        e->setObjectName(nome);
+        if (tamanho > 0)
+            e->setMaxLength(tamanho);
+        e->setMaximumWidth(tamanho > 0 ? 60 : 160);
+        connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+            if (t != t.toUpper()) {
+                const int p = e->cursorPosition();
+                e->setText(t.toUpper());
+                e->setCursorPosition(p);
+            }
+        });
+        return e;
+    };
+    CodMoeda = edita(QStringLiteral("CodMoeda"), 2);
+    MostraMoeda = listaDeCodigos(corpo(), CodMoeda, m_moedas, QStringLiteral("MostraMoeda"));
+    adicionaLinha(QStringLiteral("Moeda:"), {CodMoeda, MostraMoeda});
+    TipoDocto = edita(QStringLiteral("TipoDocto"), 2);
+    MostraTipoDoc = listaDeCodigos(corpo(), TipoDocto, m_tipos, QStringLiteral("MostraTipoDoc"));
+    adicionaLinha(QStringLiteral("Tipo Docto:"), {TipoDocto, MostraTipoDoc});
+    CodDocto = edita(QStringLiteral("CodDocto"), 15);
+    adicionaLinha(QStringLiteral("Documento:"), {CodDocto});
+    UmPorPagina = new QCheckBox(QStringLiteral("&Um Cliente por Página"), corpo());
+    UmPorPagina->setObjectName(QStringLiteral("UmPorPagina"));
+    adicionaLinha(QString(), {UmPorPagina});
+
+    BtImprimir->setText(QStringLiteral("&Imprimir"));
+    BtLimpar->setText(QStringLiteral("&Novo Relatorio"));
+    BtSair->setText(QStringLiteral("&Sair"));
+    // One branch: the report runs on it, its fields hidden.
+    const bool uma = empresa1->lista.size() == 1;
+    for (QWidget *w : {static_cast<QWidget *>(empresa1->codigo), static_cast<QWidget *>(empresa1->mostra),
+                       static_cast<QWidget *>(empresa2->codigo), static_cast<QWidget *>(empresa2->mostra)})
+        w->setVisible(!uma);
+    LbEmpresa->setVisible(uma);
+    if (uma)
+        LbEmpresa->setText(empresa1->lista.front().descricao);
+    CodMoeda->setText(QStringLiteral("01"));
+}
+
+bool TFRlMovCl::confereEmpresa(ParCodigo &par, ParCodigo &outro, bool segunda)
+{
+    const QString digitado = par.codigo->text().trimmed();
+    if (digitado.isEmpty() || !par.codigo->isVisibleTo(this))
+        return true;
+    const QString codigo = shell::FZeroEsquerda(digitado, 2);
+    auto recusa = [&](const char *mensagem) {
+        aviso(QString::fromUtf8(mensagem));
+        par.codigo->clear();
+        par.codigo->setFocus();
+        return false;
+    };
+    if (FLocalizaCodigo(par.lista, codigo) < 0)
+        return recusa("Empresa não Cadastrada !");
+    par.codigo->setText(codigo);
+    const QString ini = segunda ? outro.codigo->text().trimmed() : codigo;
+    const QString fim = segunda ? codigo : outro.codigo->text().trimmed();
+    if (!ini.isEmpty() && !fim.isEmpty() && fim < ini)
+        return recusa("A 2ª empresa ou filial não pode ser inferior a primeira !");
+    return true;
+}
+
+bool TFRlMovCl::CodEmpresa1Exit2()
+{
+    return confereEmpresa(*empresa1, *empresa2, false);
+}
+
+bool TFRlMovCl::CodEmpresa2Exit2()
+{
+    return confereEmpresa(*empresa2, *empresa1, true);
+}
+
+bool TFRlMovCl::confereData(shell::EditorData *campo, const QString &padrao)
+{
+    if (campo->vazio())
+        campo->setText(padrao);
+    else
+        campo->setText(shell::completaDataNaTela(campo->text()));
+    if (!campo->valor().isValid()) {
+        aviso(QStringLiteral("Data Inválida !"));
+        campo->clear();
+        campo->setFocus();
+        return false;
+    }
+    const bool inicio = campo == DataIni;
+    shell::EditorData *outro = inicio ? DataFim : DataIni;
+    if (!outro->vazio() && outro->valor().isValid()) {
+        if (inicio && DataIni->valor() > DataFim->valor()) {
+            aviso(QStringLiteral("A Data Inicial não pode ser maior que a final !"));
+            campo->clear();
+            campo->setFocus();
+            return false;
+        }
+        if (!inicio && DataFim->valor() < DataIni->valor()) {
+            aviso(QStringLiteral("Data Final não pode ser menor que a inicial !"));
+            campo->clear();
+            campo->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TFRlMovCl::DataIniExit2Mov()
+{
+    return confereData(DataIni, QStringLiteral("01/01/1901"));
+}
+
+bool TFRlMovCl::DataFimExit2Mov()
+{
+    return confereData(DataFim, QStringLiteral("01/01/2999"));
+}
+
+bool TFRlMovCl::CodMoedaExit2()
+{
+    const QString digitado = CodMoeda->text().trimmed();
+    if (digitado.isEmpty()) {
+        if (QApplication::focusWidget() == MostraMoeda)
+            return true;
+        aviso(QStringLiteral("Moeda não pode ficar em branco !"));
+        CodMoeda->setFocus();
+        return false;
+    }
+    const QString codigo = shell::FZeroEsquerda(digitado, 2);
+    // The base currency stands even where the register does not list it.
+    if (codigo != QLatin1String(shell::MoedaBase) && !temCodigo(m_moedas, codigo)) {
+        aviso(QStringLiteral("Código de Moeda Não Encontrado !"));
+        CodMoeda->setText(QStringLiteral("01"));
+        CodMoeda->setFocus();
+        return false;
+    }
+    CodMoeda->setText(codigo);
+    return true;
+}
+
+bool TFRlMovCl::TipoDoctoExit2()
+{
+    const QString tipo = TipoDocto->text().trimmed();
+    if (tipo.isEmpty() || temCodigo(m_tipos, tipo))
+        return true;
+    aviso(QStringLiteral("Tipo de Documento não Cadastrado !"));
+    TipoDocto->clear();
+    TipoDocto->setFocus();
+    return false;
+}
+
+FiltrosMovCliente TFRlMovCl::filtros() const
+{
+    FiltrosMovCliente f;
+    f.empresaIni = empresa1->codigo->text().trimmed();
+    f.empresaFim = empresa2->codigo->text().trimmed();
+    if (f.empresaIni.isEmpty() && !empresa1->lista.empty())
+        f.empresaIni = empresa1->lista.front().codigo;
+    if (f.empresaFim.isEmpty() && !empresa2->lista.empty())
+        f.empresaFim = empresa2->lista.back().codigo;
+    f.clienteIni = cliente1->codigo->text().trimmed();
+    f.clienteFim = cliente2->codigo->text().trimmed();
+    f.dataIni = DataIni->valor();
+    f.dataFim = DataFim->valor();
+    f.moeda = CodMoeda->text().trimmed();
+    f.tipoDocto = TipoDocto->text().trimmed();
+    f.codDocto = CodDocto->text().trimmed();
+    f.umPorPagina = UmPorPagina->isChecked();
+    return f;
+}
+
+void TFRlMovCl::PLimpaCampos()
+{
+    // The page option keeps its state.
+    const bool umPorPagina = UmPorPagina && UmPorPagina->isChecked();
+    TFRlBase::PLimpaCampos();
+    if (UmPorPagina)
+        UmPorPagina->setChecked(umPorPagina);
+    if (CodMoeda)
+        CodMoeda->setText(QStringLiteral("01"));
+    if (empresa1 && !empresa1->codigo->isVisibleTo(this))
+        cliente1->codigo->setFocus();
+}
+
+std::vector<std::function<bool()>> TFRlMovCl::checagens()
+{
+    return {[this] { return CodEmpresa1Exit2(); }, [this] { return CodEmpresa2Exit2(); },
+            [this] { return DataIniExit2Mov(); }, [this] { return DataFimExit2Mov(); },
+            [this] { return CodMoedaExit2(); }};
+}
+
+Desfecho TFRlMovCl::PImprime(Pagina &pagina, const Andamento &)
+{
+    return PImprimeMovCliente(conexao(), shell::sessaoAtual(), filtros(), pagina);
+}
+
+bool TFRlMovCl::FTeclaEnter(int &tecla)
+{
+    QWidget *foco = QApplication::focusWidget();
+    auto naLista = [foco](ParCodigo *p) {
+        return foco == p->codigo || (foco == p->mostra && !p->mostra->view()->isVisible());
+    };
+    if (naLista(empresa1) && !CodEmpresa1Exit2())
+        return true;
+    if (naLista(empresa2) && !CodEmpresa2Exit2())
+        return true;
+    if ((foco == DataIni && !DataIniExit2Mov()) || (foco == DataFim && !DataFimExit2Mov()))
+        return true;
+    if (foco == DataIni || foco == DataFim) {
+        focusNextChild();
+        return true;
+    }
+    if (foco == CodMoeda || foco == TipoDocto) {
+        QLineEdit *ed = static_cast<QLineEdit *>(foco);
+        QComboBox *lista = foco == CodMoeda ? MostraMoeda : MostraTipoDoc;
+        if (ed->text().trimmed().isEmpty() && foco == TipoDocto) {
+            lista->setFocus();
+            lista->showPopup();
+            return true;
+        }
+        if (!(foco == CodMoeda ? CodMoedaExit2() : TipoDoctoExit2()))
+            return true;
+        // Past the list.
+        lista->setFocus();
+        focusNextChild();
+        return true;
+    }
+    return TFRlBase::FTeclaEnter(tecla);
+}
+
+bool TFRlMovCl::FTeclaEsc(int &tecla)
+{
+    for (auto [codigo, lista] :
+         {std::pair{empresa1->codigo, empresa1->mostra}, std::pair{empresa2->codigo, empresa2->mostra},
+          std::pair{CodMoeda, MostraMoeda}, std::pair{TipoDocto, MostraTipoDoc}})
+        if (lista->view()->isVisible()) {
+            lista->hidePopup();
+            codigo->clear();
+            if (codigo == TipoDocto)
+                UmPorPagina->setFocus();
+            else
+                codigo->setFocus();
+            return true;
+        }
+    (void)tecla;
+    fecha();
+    return true;
+}
+
 void instalaFormsRelatoriosFinanceiros()
 {
     auto &forms = shell::TMenuPrin::formsDoMenu();
     forms[QStringLiteral("RelS0001")] = cadastros::formDoMenu<TFRelMvCheque>();
+    forms[QStringLiteral("Rel00014")] = cadastros::formDoMenu<TFRlMovCl>();
 }
 
 } // namespace relatorios

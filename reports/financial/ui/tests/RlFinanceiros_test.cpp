@@ -209,3 +209,92 @@ TEST_F(RlFinanceirosTest, MarcaVisivelComPreLiquidacao)
     TFRelMvCheque *f = cheque();
     EXPECT_TRUE(f->ChMarcarCheques->isVisibleTo(f));
 }
+
+TEST_F(RlFinanceirosTest, MovimentacaoPorClienteChecagens)
+{
+    instalaFormsRelatoriosFinanceiros();
+    EXPECT_STREQ(shell::FItemMenu(QLatin1String("Rel00014"))->legenda, "Movime&ntação por Cliente");
+    conexao->executar(S("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000007', 'ANA')"));
+    conexao->executar(S("INSERT INTO TIPODOC (TIPODOCTO, DESCTIPO) VALUES ('DP', 'DUPLICATA')"));
+    auto *f = new TFRlMovCl(*conexao);
+    abre(f);
+    EXPECT_EQ(f->windowTitle(), S("Relatório de Movimentação Por Cliente"));
+    EXPECT_EQ(f->CodMoeda->text(), S("01"));
+    EXPECT_EQ(f->BtLimpar->text(), S("&Novo Relatorio"));
+    // Enter on each field: what was typed, the message, what the field then holds.
+    const struct
+    {
+        const char *campo;
+        const char *outro; // the other field of the pair, typed first
+        const char *digitado;
+        const char *mensagem; // none: accepted
+        const char *fica;
+    } casos[] = {
+        {"CodEmpresa1", nullptr, "2", nullptr, "02"},
+        {"CodEmpresa1", nullptr, "9", "Empresa não Cadastrada !", ""},
+        {"CodEmpresa2", "02", "1", "A 2ª empresa ou filial não pode ser inferior a primeira !", ""},
+        {"CodCliente1", nullptr, "7", nullptr, "00000007"},
+        {"CodCliente2", nullptr, "8", "Cliente não Cadastrado !", ""},
+        {"DataIni", nullptr, "", nullptr, "01/01/1901"},
+        {"DataFim", nullptr, "", nullptr, "01/01/2999"},
+        {"DataIni", nullptr, "31/02/2026", "Data Inválida !", ""},
+        {"DataIni", "01/03/2026", "02/03/2026", "A Data Inicial não pode ser maior que a final !", ""},
+        {"DataFim", "02/03/2026", "01/03/2026", "Data Final não pode ser menor que a inicial !", ""},
+        {"DataFim", "02/03/2026", "02/03/2026", nullptr, "02/03/2026"},
+        {"CodMoeda", nullptr, "", "Moeda não pode ficar em branco !", ""},
+        {"CodMoeda", nullptr, "77", "Código de Moeda Não Encontrado !", "01"},
+        {"CodMoeda", nullptr, "1", nullptr, "01"},
+        {"TipoDocto", nullptr, "XX", "Tipo de Documento não Cadastrado !", ""},
+        {"TipoDocto", nullptr, "DP", nullptr, "DP"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.digitado);
+        f->PLimpaCampos();
+        auto *campo = f->findChild<QLineEdit *>(S(c.campo));
+        ASSERT_NE(campo, nullptr);
+        if (c.outro) {
+            const QString nome = S(c.campo);
+            const QString par = nome == S("CodEmpresa2") ? S("CodEmpresa1")
+                                : nome == S("DataIni")   ? S("DataFim")
+                                                         : S("DataIni");
+            f->findChild<QLineEdit *>(par)->setText(S(c.outro));
+        }
+        campo->setFocus();
+        campo->setText(S(c.digitado));
+        mensagens.limpa();
+        tecla(Qt::Key_Return);
+        EXPECT_EQ(mensagens.textos(), c.mensagem ? QStringList{S(c.mensagem)} : QStringList());
+        EXPECT_EQ(shell::textoDigitado(campo), S(c.fica));
+    }
+}
+
+TEST_F(RlFinanceirosTest, MovimentacaoPorClienteNaPrevia)
+{
+    for (const char *sql : {
+             "INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000007', 'ANA')",
+             "INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, CODMOEDA) VALUES ('01', "
+             "'00000007', 'DP', '100', '01')",
+             "INSERT INTO MOVIREC (CODEMPRESA, TIPODOCTO, CODDOCTO, CODCLIENTE, TIPOMOV, NUMORD, "
+             "DT_MOVIMENTO, "
+             "VALORMOV) VALUES ('01', 'DP', '100', '00000007', '01', '1', '2026-03-01', 123.45)",
+             "INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, PORTA, IMPRESSORA, TAMANHOFORM) "
+             "SELECT SISTEMA, 'FRlMovCl', CONFIGLOCAL, PORTA, IMPRESSORA, TAMANHOFORM FROM RELATORP WHERE "
+             "OPCAOMENU = 'FRelMvCh'",
+         })
+        conexao->executar(S(sql));
+    auto *f = new TFRlMovCl(*conexao);
+    abre(f);
+    f->UmPorPagina->setChecked(true);
+    form->activateWindow();
+    QTimer::singleShot(0, [] { impressao::TelaImp()->BtVisualizar->click(); });
+    f->BtImprimir->click();
+    ASSERT_EQ(previas.size(), 1u) << mensagens.textos().join(QLatin1Char('|')).toStdString();
+    const QString texto = previas[0].join(QLatin1Char('\n'));
+    EXPECT_TRUE(texto.contains(S("Relatorio de Movimentacao por Cliente")));
+    EXPECT_TRUE(texto.contains(S("Cliente :  00000007 ANA")));
+    EXPECT_TRUE(texto.contains(S("123,45")));
+    // Cleared but the page option and the currency.
+    EXPECT_TRUE(f->UmPorPagina->isChecked());
+    EXPECT_EQ(f->CodMoeda->text(), S("01"));
+    EXPECT_TRUE(f->DataIni->vazio());
+}
