@@ -214,6 +214,15 @@ BEGIN
 END
 )";
 
+// Every collection expense takes the next key, whatever the insert gave.
+const char *kDespesasCobrancaBI0 = R"(
+CREATE OR ALTER TRIGGER DESPESASDECOBRANCA_BI0 FOR DESPESASDECOBRANCA ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+  NEW.ID = GEN_ID(G_DESPESASDECOBRANCA, 1);
+END
+)";
+
 // A numbering procedure of the main window or of the delivery plan: the next value of its generator.
 Rotina numeracao(const char *nome, const char *saida, const char *valor,
                  const char *passo = "Movimentos_Numeracao")
@@ -247,6 +256,8 @@ std::vector<Rotina> rotinasFinanceiro()
         {"PCREDITODISPONIVEL", "Validadores_CreditoCliente", QString::fromUtf8(kCreditoDisponivel)},
         numeracao("GET_ID_ENTREGA_C", "NUM INTEGER", "GEN_ID(GEN_ID_ENTREGA_C, 1)", "Entregas_Tabelas"),
         numeracao("GET_ID_ENTREGA_I", "NUM INTEGER", "GEN_ID(GEN_ID_ENTREGA_I, 1)", "Entregas_Tabelas"),
+        {"DESPESASDECOBRANCA_BI0", "RelatoriosFinanceiros_DespesasDeCobranca",
+         QString::fromUtf8(kDespesasCobrancaBI0)},
     };
 }
 

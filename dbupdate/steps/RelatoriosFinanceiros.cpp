@@ -28,6 +28,20 @@ std::vector<Passo> passosRelatoriosFinanceiros()
                        {"BANDAMAGNETICA", "VARCHAR30"},
                        {"JUROS", "NUMERICO"}});
          }},
+        // The collection expenses of receivable titles, filled from outside the program; the receivables
+        // due add them per title. Their key comes from the generator (trigger DESPESASDECOBRANCA_BI0).
+        {QStringLiteral("RelatoriosFinanceiros_DespesasDeCobranca"),
+         [](Esquema &e) {
+             e.tabela(QStringLiteral("DESPESASDECOBRANCA"),
+                      QStringLiteral(
+                          "ID INTEIRO DEFAULT 0 NOT NULL, CODEMPRESA CHAR2 NOT NULL, CODDOCTO CHAR15 NOT "
+                          "NULL, TIPODOCTO CHAR2 NOT NULL, CODCLIENTE CHAR8 NOT NULL, DATA DATA NOT NULL, "
+                          "CODBANCO VARCHAR4, CODRETBAN VARCHAR2, CODMOTIVO VARCHAR2, CODTIPOLAN VARCHAR3, "
+                          "VALOR NUMERICO, CONSTRAINT PK_DESPESASDECOBRANCA PRIMARY KEY (ID)"));
+             e.gerador(QStringLiteral("G_DESPESASDECOBRANCA"));
+             e.indice(QStringLiteral("DESPESASDECOBRANCA_IDX1"), QStringLiteral("DESPESASDECOBRANCA"),
+                      QStringLiteral("CODEMPRESA, CODDOCTO, TIPODOCTO, CODCLIENTE, DATA"));
+         }},
     };
 }
 
