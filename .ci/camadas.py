@@ -529,6 +529,10 @@ _TOTAIS_DIA = "the counter's day totals: a section's one statement joins the clo
 # openings to the product, client and shift they name.
 TABELAS_PERMITIDAS.update({("reports/station/RelatoriosPosto.cpp", t): _RELATORIO for t in (
     "FECHAMC", "PRODUTO", "PEDIDOC", "PEDIDOI", "CLIENTE", "TURNOS", "MVTURNO")})
+# The client movement: its one statement joins each receivable movement to its title, client and payment
+# form; the second order number is one look-up of the counter order the title came from.
+TABELAS_PERMITIDAS.update({("reports/financial/MovimentoClientes.cpp", t): _RELATORIO_NOMES for t in (
+    "DOCUREC", "CLIENTE", "FORPGTO", "PEDIDOC")})
 # The coupon reports: the coupon statement joins each item to its product, the reports to its group.
 TABELAS_PERMITIDAS.update({(f"reports/station/{arquivo}.cpp", "PRODUTO"): _RELATORIO for arquivo in (
     "Cupons", "VendasEcf", "Gerencial")})

@@ -93,7 +93,7 @@ const std::vector<ItemMenu> g_arvore = {
     {"Movimento1", "Rel00005", "&Vendas de Combustíveis", "FRlVendCombustiveis", ""},
     {"Movimento1", "Rel00006", "Vendas / &Serviços", "FRlServicos", ""},
     {"Movimento1", "Rel00007", "&Fechamento de Caixa", "FRlEncerrantes", ""},
-    {"Movimento1", "RelCheq", "Cheques", "", ""},
+    {"Movimento1", "RelCheq", "C&heques", "", ""},
     {"RelCheq", "RelS0001", "&Movimentação de Cheques", "FRelMvCheque", ""},
     {"RelCheq", "RelS0002", "&Cheques (Facture)", "Facture", "", Oculto},
     {"Movimento1", "FluxoCx", "Fluxo de Caixa", "", ""},

@@ -103,6 +103,7 @@ TEST_F(RlFinanceirosTest, ItemDoMenuAbreOForm)
     const shell::ItemMenu *item = shell::FItemMenu(QLatin1String("RelS0001"));
     ASSERT_NE(item, nullptr);
     EXPECT_STREQ(item->legenda, "&Movimentação de Cheques");
+    EXPECT_STREQ(shell::FItemMenu(QLatin1String(item->pai))->legenda, "C&heques");
     janela.executaItem(QLatin1String("RelS0001"));
     QWidget *aberto = janela.formAberto(QLatin1String("FRelMvCheque"));
     ASSERT_NE(aberto, nullptr);
