@@ -45,6 +45,7 @@ ESPERANDO = {
     "reports/generator/consultas/ConsultaGravada.cpp": "154",
     "reports/generator/consultas/FiltroLinhas.cpp": "154",
     "reports/generator/consultas/GrupoConsultas.cpp": "154",
+    "reports/generator/consultas/ListaParametro.cpp": "154",
     "reports/generator/consultas/Filtros.cpp": "154",
     # the purchase entry's removals the save does not call: the ledger reversal is the item reversal's (every
     # grade), the order grid's quantities the purchase-order import's

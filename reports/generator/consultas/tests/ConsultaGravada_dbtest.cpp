@@ -3,6 +3,7 @@
 #include "reports/generator/consultas/ConsultaGravada.h"
 #include "reports/generator/consultas/Filtros.h"
 #include "reports/generator/consultas/GrupoConsultas.h"
+#include "reports/generator/consultas/ListaParametro.h"
 
 #include "shell/db/Conexao.h"
 #include "tests/support/BancoTeste.h"
@@ -165,6 +166,35 @@ TEST_F(ConsultaGravadaTeste, GrupoCarregadoDasTabelasERodado)
     TQueryGroup vazio(*cx);
     vazio.PCarregaAgrupamento(5999);
     EXPECT_THROW(vazio.Open(), ErroDefinicao);
+}
+
+TEST_F(ConsultaGravadaTeste, ListaDoParametroSoComNomesDoCatalogo)
+{
+    cx->executar(S("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000003', 'BIA')"));
+    const db::Resultado r = FListaParametro(*cx, S("PCLIENTE"), S(" cliente "), S("codcliente"), S("NOME"));
+    ASSERT_EQ(r.quantidade(), 3);
+    EXPECT_EQ(r[2].texto(u"LISTAGEM"), S("BIA"));
+    EXPECT_EQ(r[2].texto(u"CHAVE"), S("00000003"));
+    const struct
+    {
+        const char *tabela, *chave, *listagem, *trecho;
+    } recusas[] = {
+        {"NAOEXISTE", "A", "B", "NAOEXISTE"},
+        {"CLIENTE", "NAOHA", "NOME", "NAOHA"},
+        {"CLIENTE", "CODCLIENTE", "NOME from CLIENTE; delete from CLIENTE --", "delete"},
+        {"CLIENTE where 1=0 union select 1, 2 from RDB$DATABASE", "CODCLIENTE", "NOME", "union"},
+        {"RDB$RELATIONS", "RDB$RELATION_NAME", "RDB$RELATION_NAME", "RDB$RELATIONS"},
+    };
+    for (const auto &c : recusas) {
+        try {
+            (void)FListaParametro(*cx, S("PCLIENTE"), S(c.tabela), S(c.chave), S(c.listagem));
+            ADD_FAILURE() << "listed: " << c.tabela;
+        } catch (const ErroDefinicao &e) {
+            EXPECT_TRUE(e.mensagem().contains(S("PCLIENTE"))) << e.mensagem().toStdString();
+            EXPECT_TRUE(e.mensagem().contains(S(c.trecho))) << e.mensagem().toStdString();
+        }
+    }
+    EXPECT_EQ(clientes(*cx), 2);
 }
 
 } // namespace
