@@ -44,6 +44,7 @@ ESPERANDO = {
     # the stored queries and the query groups' filters: the group's opening and the generator form run them
     "reports/generator/consultas/ConsultaGravada.cpp": "154",
     "reports/generator/consultas/FiltroLinhas.cpp": "154",
+    "reports/generator/consultas/FiltrosLayout.cpp": "154",
     "reports/generator/consultas/GrupoConsultas.cpp": "154",
     "reports/generator/consultas/ListaParametro.cpp": "154",
     "reports/generator/consultas/Filtros.cpp": "154",
