@@ -47,6 +47,7 @@ ESPERANDO = {
     "reports/generator/consultas/FiltrosLayout.cpp": "154",
     "reports/generator/consultas/GrupoConsultas.cpp": "154",
     "reports/generator/consultas/ListaParametro.cpp": "154",
+    "reports/generator/consultas/ParametrosExecucao.cpp": "154",
     "reports/generator/consultas/Filtros.cpp": "154",
     # the purchase entry's removals the save does not call: the ledger reversal is the item reversal's (every
     # grade), the order grid's quantities the purchase-order import's
