@@ -41,14 +41,4 @@ QString FTextoGrupos(const QStringList &marcados)
     return marcados.join(u'/');
 }
 
-QString FColunaExcel(int n)
-{
-    static const QString letras = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    if (n >= 1 && n <= 26)
-        return letras.at(n - 1);
-    if (n >= 27 && n <= 208)
-        return QString(letras.at((n - 1) / 26 - 1)) + letras.at((n - 1) % 26);
-    return {};
-}
-
 } // namespace clientes

@@ -18,7 +18,4 @@ QStringList FGruposDoTexto(const QString &texto);
 void FAlternaGrupo(QStringList &marcados, const QString &codigo);
 QString FTextoGrupos(const QStringList &marcados);
 
-// The spreadsheet column name of the 1-based column number: A..Z, AA..GZ; "" above 208.
-QString FColunaExcel(int numero);
-
 } // namespace clientes

@@ -53,7 +53,6 @@ TEST(ExportaPlanilha, TitulosEmNegritoDatasComoDatasTrintaColunas)
 
     EXPECT_FALSE(estilo(folha, QStringLiteral("AD1")).isEmpty());
     EXPECT_TRUE(estilo(folha, QStringLiteral("AE1")).isEmpty());
-    EXPECT_EQ(FColunaExcel(30), S("AD"));
     // The title row has one style of its own; the data rows another.
     const QString sTitulo = estilo(folha, QStringLiteral("A1"));
     EXPECT_EQ(estilo(folha, QStringLiteral("AD1")), sTitulo);

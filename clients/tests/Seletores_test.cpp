@@ -27,11 +27,3 @@ TEST(Seletores, GruposAlternados)
     EXPECT_EQ(FGruposDoTexto(QStringLiteral(" 001 / /012/")), (QStringList{"001", "012"}));
     EXPECT_EQ(FTextoGrupos({}), QString());
 }
-
-TEST(Seletores, ColunaExcel)
-{
-    const std::pair<int, const char *> casos[] = {{1, "A"},   {26, "Z"},   {27, "AA"}, {30, "AD"}, {52, "AZ"},
-                                                  {53, "BA"}, {208, "GZ"}, {209, ""},  {0, ""}};
-    for (const auto &[n, nome] : casos)
-        EXPECT_EQ(FColunaExcel(n), QString::fromLatin1(nome)) << n;
-}

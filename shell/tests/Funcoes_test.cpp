@@ -1,3 +1,4 @@
+#include "shell/texto/Cp1252.h"
 #include "shell/texto/Funcoes.h"
 #include "tests/support/Valores.h"
 
@@ -157,11 +158,12 @@ TEST(Funcoes, SearchPositionsAndCodes)
     EXPECT_EQ(FUltimaPosicao(S("Rua A"), S(",")), 0);
     EXPECT_EQ(FUltimaPosicao(S("a,b"), S(",,")), 0);
     EXPECT_EQ(FUltimaPosicao(S("a,b"), S("")), 0);
-    EXPECT_EQ(FCodigoAscii(S("A")), 65);
-    EXPECT_EQ(FCodigoAscii(S("ç")), 0xE7);
-    EXPECT_EQ(FCodigoAscii(S("€")), 0x80);
-    EXPECT_EQ(FCodigoAscii(S("—")), 0x97);
-    EXPECT_EQ(FCodigoAscii(S("ő")), '?');
+    // The Windows-1252 code of a character, "?" outside that code page.
+    EXPECT_EQ(codigoCp1252(S("A").at(0)), 65);
+    EXPECT_EQ(codigoCp1252(S("ç").at(0)), 0xE7);
+    EXPECT_EQ(codigoCp1252(S("€").at(0)), 0x80);
+    EXPECT_EQ(codigoCp1252(S("—").at(0)), 0x97);
+    EXPECT_EQ(codigoCp1252(S("ő").at(0)), '?');
 }
 
 TEST(Funcoes, CharacterFilters)

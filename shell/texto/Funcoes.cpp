@@ -211,11 +211,6 @@ int FUltimaPosicao(const QString &s, const QString &c)
     return int(s.lastIndexOf(c[0])) + 1;
 }
 
-int FCodigoAscii(const QString &s)
-{
-    return s.isEmpty() ? 0 : codigoCp1252(s[0]);
-}
-
 QString FSomenteNumeros(const QString &s)
 {
     QString r;

@@ -63,9 +63,6 @@ bool FContem(const QString &sub, const QString &s);
 QString FSubstituiTexto(const QString &s, const QString &antigo, const QString &novo);
 // 1-based position of the last character of S equal to C (one character); 0 when none.
 int FUltimaPosicao(const QString &s, const QString &c);
-// The Windows-1252 code (0-255) of the first character; 63 ("?") for a character outside that
-// code page.
-int FCodigoAscii(const QString &s);
 
 // --- Character filters ---
 

@@ -570,25 +570,6 @@ bool TGerenciadorStringGrid::FValidaNaoNegativo(int col, int row)
     return false;
 }
 
-bool TGerenciadorStringGrid::FValidaMaiorQueZero(int col, int row)
-{
-    if (FValorDigitado(FCelula(col, row)) > Decimal())
-        return true;
-    PAviso(QStringLiteral("%1 não pode ser zero.").arg(Titulos.value(col)), col, row);
-    return false;
-}
-
-bool TGerenciadorStringGrid::FValidaUnico(int col, int row)
-{
-    const QString valor = FCelula(col, row).trimmed();
-    for (int r = FPrimeiraLinha(); r < row; ++r)
-        if (FCelula(col, r).trimmed() == valor) {
-            PAviso(QStringLiteral("O valor de %1 está repetido.").arg(Titulos.value(col)), col, row);
-            return false;
-        }
-    return true;
-}
-
 bool TGerenciadorStringGrid::FConfirmaCelula()
 {
     PFechaEditor();

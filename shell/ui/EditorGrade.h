@@ -153,8 +153,6 @@ protected:
     bool FValidaTamanho(int col, int row, int maximo);
     bool FValidaNumero(int col, int row, const QString &formato);
     bool FValidaNaoNegativo(int col, int row);
-    bool FValidaMaiorQueZero(int col, int row);
-    bool FValidaUnico(int col, int row);
     void PAviso(const QString &texto, int col, int row);
 
     // Opens the cell's editor (the value list for a value-list column, dropped down while blank);

@@ -114,16 +114,6 @@ bool FInputSenha(const QString &titulo, const QString &rotulo, QString &valor, Q
 
 namespace shell {
 
-void PMontaColunasGrade(QTableWidget *grade, const std::vector<ColunaPesquisa> &colunas)
-{
-    grade->clear();
-    grade->setColumnCount(int(colunas.size()));
-    for (int i = 0; i < int(colunas.size()); ++i) {
-        grade->setHorizontalHeaderItem(i, new QTableWidgetItem(colunas[std::size_t(i)].titulo));
-        grade->setColumnHidden(i, !colunas[std::size_t(i)].visivel);
-    }
-}
-
 void PPreencheGradePesquisa(QTableWidget *grade, const std::vector<ColunaPesquisa> &colunas,
                             const db::Resultado &linhas, int decimais)
 {

@@ -32,8 +32,6 @@ bool FInputSenha(const QString &titulo, const QString &rotulo, QString &valor, Q
 
 namespace shell {
 
-// A search grid's columns from its configuration (titles, hidden code columns).
-void PMontaColunasGrade(QTableWidget *grade, const std::vector<ColunaPesquisa> &colunas);
 // Fills the grid from the search query's rows; number columns show the configured decimals and
 // a column the query lacks stays empty.
 void PPreencheGradePesquisa(QTableWidget *grade, const std::vector<ColunaPesquisa> &colunas,

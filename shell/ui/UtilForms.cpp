@@ -60,18 +60,6 @@ void defineItemGrupoRadio(QWidget *w, int item)
         botoes[item]->setChecked(true);
 }
 
-void PCopiaChaveLookup(QWidget *form, QWidget *combo)
-{
-    auto *c = qobject_cast<QComboBox *>(combo);
-    if (!c || c->currentIndex() < 0)
-        return;
-    const QVariant chave = c->currentData().isValid() ? c->currentData() : QVariant(c->currentText());
-    auto *destino = form->findChild<QLineEdit *>(c->property("HelpKeyword").toString());
-    if (!destino)
-        throw std::runtime_error("PCopiaChaveLookup: no edit of that name");
-    destino->setText(chave.toString());
-}
-
 void PMarcaTodos(QListWidget *lista, bool marcado)
 {
     for (int i = 0; i < lista->count(); ++i)
@@ -147,16 +135,6 @@ bool TFDlgMemo::FDigitaTexto(const QString &titulo, QString &texto, int maximoLi
         return false;
     texto = m_memo->toPlainText();
     return true;
-}
-
-void TFDlgMemo::PExibeTexto(const QString &titulo, const QString &texto)
-{
-    setWindowTitle(titulo);
-    m_memo->setReadOnly(true);
-    m_memo->setPlainText(texto);
-    Memo1Change();
-    m_btCancela->hide();
-    exec();
 }
 
 } // namespace shell

@@ -26,9 +26,6 @@ bool ehGrupoRadio(const QWidget *w);
 int itemGrupoRadio(const QWidget *w);
 void defineItemGrupoRadio(QWidget *w, int item);
 
-// OnClick of a lookup combo: the widget of the form named by the combo's "HelpKeyword" property
-// receives the combo's current key (its item data, else its text).
-void PCopiaChaveLookup(QWidget *form, QWidget *combo);
 void PMarcaTodos(QListWidget *lista, bool marcado);
 
 // The text dialog "Digitação de Texto".
@@ -42,8 +39,6 @@ public:
 
     // Lets the user type a text; true (and Texto changed) when closed with Ok.
     bool FDigitaTexto(const QString &titulo, QString &texto, int maximoLinhas, int larguraLinha);
-    // Shows a text read-only; Enter or Ok closes.
-    void PExibeTexto(const QString &titulo, const QString &texto);
 
     QPlainTextEdit *Memo1() const { return m_memo; }
     QLabel *lbLinhas() const { return m_lbLinhas; }

@@ -76,12 +76,12 @@ TEST(ConfPesq, GradeDaPesquisaComDecimais)
     EXPECT_TRUE(aviso.aceita());
     const auto colunas = FMontaColunasPesquisa(lida->tabela, lida->campos);
     QTableWidget g;
-    PMontaColunasGrade(&g, colunas);
+    g.setColumnCount(int(colunas.size()));
     PPreencheGradePesquisa(&g, colunas,
                            c->consultar(QStringLiteral("SELECT CODPROD, PRECO, DESCRICAO FROM PRODUTO")),
                            lida->decimais);
     ASSERT_EQ(g.columnCount(), 4); // CODPROD, PRECO, CODGRUPO, GRUPO
-    EXPECT_EQ(g.horizontalHeaderItem(0)->text(), QStringLiteral("PROD"));
+    EXPECT_EQ(colunas[0].titulo, QStringLiteral("PROD"));
     EXPECT_EQ(g.item(0, 1)->text(), QStringLiteral("1234,500"));
     EXPECT_EQ(g.item(0, 3)->text(), QString()); // not in the query: empty
 }
