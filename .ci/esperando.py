@@ -112,10 +112,6 @@ ESPERANDO = {
     **_rotinas("shell/estoque/MvGeral.h", "PAtualizaEspelhoEstoque", "no issue yet: the ledger's stock mirror"),
     **_rotinas("products/ChecagemProduto.h", "PCarregaGradesBaixar",
                "no issue yet: product-register services"),
-    **_rotinas("shell/financeiro/Contabil.h", "FNivelConta FPrefixoContaNivel FAbreContaCt "
-               "FSaldoContabilAnterior",
-               "no issue yet: the chart-of-accounts helpers for the accounting registers and reports; the "
-               "entry's accounting reads its accounts by reduced code"),
     # the station data context the cash closing report reads its exchanges and cheques through
     **_rotinas("station/DadosPosto.h", "AbreParaPosto",
                "no issue yet: the station's parameters are read through station/ParaPosto.h; the slot is the tests'"),

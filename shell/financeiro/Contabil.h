@@ -14,40 +14,9 @@
 #include <variant>
 #include <vector>
 
-// Accounting helpers: account codes against the chart mask, entry numbers, balances and the
+// Accounting helpers: the integration rows, entry numbers, balances and the
 // stored cost and price formulas.
 namespace shell {
-
-// The characters "0"-"9" of the code, in order.
-QString FSomenteDigitosConta(const QString &conta);
-// The mask ("#" digit positions, "." level separators) filled with the code's digits; "#" where
-// the digits run out.
-QString FFormataContaMascara(const QString &conta, const QString &mascara);
-// Level of a formatted code: 1 without "."; each "." followed by a digit adds one, up to the
-// first level without digits (1.2.03.### is 3, 1.2.03.456 is 4).
-int FNivelConta(const QString &conta);
-
-// The mask with its "." kept and every other position a blank.
-QString FMascaraContaVazia(const QString &mascara);
-// LIKE prefix of the code's first `niveis` levels of the mask, never its last level
-// ("1.2.03.456", 2 levels: "1.2.%").
-QString FPrefixoContaNivel(const QString &conta, int niveis, const QString &mascara);
-
-// Filters of FAbreContaCt; empty texts and grau 0 filter nothing.
-struct FiltroContaCt
-{
-    // Initialisers on every member, so that a filter may name only its leading members.
-    QString codEmpresa{};     // empty: the session's branch when accounts are kept per branch
-    QString natLancamentos{}; // "C" or "D" also take "I"; "I" only "I"
-    QString natSaldo{};       // the same way
-    QString analSint{};
-    int grau = 0;
-};
-// Opens CONTACT on the account: by the code formatted through the mask, else by its digits as the
-// reduced code; an empty mask is the session's. False when none, or when the code is no number.
-// Database errors reach the caller.
-bool FAbreContaCt(db::Conexao &conexao, const Sessao &sessao, db::Resultado &conta, const QString &codigo,
-                  const FiltroContaCt &filtro = {}, const QString &mascara = {});
 
 // FLocaliza_IntContabil: INTCONTABILC and INTCONTABILI of the branch and operation, every column of the
 // lines (their history formulas are as many as the table has); true when both have rows.
@@ -126,15 +95,6 @@ Recusa FDataNoPeriodoContabil(db::Conexao &conexao, const QString &codEmpresa, c
 QString FAnoMes(const QString &data);
 // GEN_ID(G_NLANCCTB, 1). Errors reach the caller (an entry numbered 0 is never written).
 std::int64_t FProximoLancamentoCtb(db::Conexao &conexao);
-// Balance at the date of the account and its sub-accounts (CALC_SALDO_ATUAL_CONTABIL) over the
-// branch range; 0 for an invalid date. The account is cleaned into a LIKE pattern ("1.2.##.###"
-// gives "1.2.%").
-Decimal FSaldoContabil(db::Conexao &conexao, const QString &codEmpresaIni, const QString &codEmpresaFim,
-                       const QString &data, const QString &contaAnal);
-// The same at the day before.
-Decimal FSaldoContabilAnterior(db::Conexao &conexao, const QString &codEmpresaIni,
-                               const QString &codEmpresaFim, const QString &data, const QString &contaAnal);
-
 // A value in a formula: a number, an integer, a text, or nothing (a NULL field: 0 in arithmetic,
 // empty when joined to a text).
 using ValorFormula = std::variant<std::monostate, Decimal, std::int64_t, QString>;

@@ -11,15 +11,8 @@
 
 using namespace shell;
 
-TEST(Contabil, MascaraENivel)
+TEST(Contabil, AnoMes)
 {
-    const QString m = QStringLiteral("#.#.##.###");
-    EXPECT_EQ(FFormataContaMascara(QStringLiteral("1203"), m), QStringLiteral("1.2.03.###"));
-    EXPECT_EQ(FFormataContaMascara(QString(), m), QStringLiteral("#.#.##.###"));
-    EXPECT_EQ(FNivelConta(QStringLiteral("1.2.03.###")), 3);
-    EXPECT_EQ(FNivelConta(QStringLiteral("1.2.03.456")), 4);
-    EXPECT_EQ(FNivelConta(QStringLiteral("1.#.##.###")), 1);
-    EXPECT_EQ(FNivelConta(QStringLiteral("123")), 1);
     EXPECT_EQ(FAnoMes(QStringLiteral("05/03/2012")), QStringLiteral("201203"));
     EXPECT_EQ(FAnoMes(QStringLiteral("31/02/2012")), QString());
 }
@@ -250,19 +243,18 @@ TEST(Contabil, SaldosAcompanhamInclusaoAlteracaoEExclusao)
 
     // Balance at a date: the month before from SALDOSCB plus the entries of the month so far.
     lanca(4, "20/03/2012", 10, "1.1.01.001", "C", "8");
-    EXPECT_EQ(FSaldoContabil(*cx, QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("25/03/2012"),
-                             QStringLiteral("1.1.01.001")),
-              D("42"));
-    EXPECT_EQ(FSaldoContabilAnterior(*cx, QStringLiteral("01"), QStringLiteral("01"),
-                                     QStringLiteral("20/03/2012"), QStringLiteral("1.1.01.001")),
-              D("50"));
-    // The group 1.1.##.### takes both accounts.
-    EXPECT_EQ(FSaldoContabil(*cx, QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("25/03/2012"),
-                             QStringLiteral("1.1.##.###")),
-              D("47"));
-    EXPECT_EQ(FSaldoContabil(*cx, QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("32/03/2012"),
-                             QStringLiteral("1.1")),
-              D("0"));
+    const auto saldo = [&](const char *conta) {
+        return cx
+            ->consultar(S("EXECUTE PROCEDURE CALC_SALDO_ATUAL_CONTABIL('01', '01', :C, :P, :D, '201203')"),
+                        {{S("C"), QString::fromLatin1(conta)},
+                         {S("P"), QDate(2012, 3, 1)},
+                         {S("D"), QDate(2012, 3, 25)}})
+            .primeira()
+            .decimal(u"SALDOATUAL");
+    };
+    EXPECT_EQ(saldo("1.1.01.001%"), D("42"));
+    // The group 1.1.% takes both accounts.
+    EXPECT_EQ(saldo("1.1.%"), D("47"));
     EXPECT_NO_THROW(cx->executarDireto(QStringLiteral("EXECUTE PROCEDURE ATUALIZA_SALDOSCB('01', 1, 1, 'D', "
                                                       "'D', '201201', '201201', 'x', 'x', 10, 1, 1, 'I')")));
     const std::int64_t a = FProximoLancamentoCtb(*cx);
@@ -291,61 +283,12 @@ protected:
         cx->iniciarTransacao();
     }
 
-    std::int64_t abre(const char *codigo, const FiltroContaCt &filtro = {})
-    {
-        db::Resultado r;
-        return FAbreContaCt(*cx, sessao, r, QString::fromLatin1(codigo), filtro)
-                   ? r.primeira().inteiro(u"CONTAREDU")
-                   : -1;
-    }
-
     shell::Sessao sessao;
     std::unique_ptr<teste::BancoTeste> banco;
     std::unique_ptr<db::Conexao> cx;
 };
 
 } // namespace
-
-TEST_F(ContabilBanco, AbreContaPeloCodigoOuPelaReduzida)
-{
-    EXPECT_EQ(abre("11010001"), -1); // more digits than the mask: not formatted to a stored code
-    EXPECT_EQ(abre("1101001"), 123);
-    EXPECT_EQ(abre("1.1.01.002"), 124);
-    // No formatted match: the digits as the reduced code.
-    EXPECT_EQ(abre("00123"), 123);
-    EXPECT_EQ(abre("999"), -1);
-    EXPECT_EQ(abre("abc"), -1);
-
-    struct Caso
-    {
-        const char *codigo;
-        FiltroContaCt filtro;
-        std::int64_t esperado;
-    };
-    for (const Caso &c : {
-             Caso{"123", {QStringLiteral("02")}, -1},
-             Caso{"124", {QStringLiteral("02")}, 124},
-             Caso{"123", {{}, QStringLiteral("C")}, -1},
-             Caso{"125", {{}, QStringLiteral("C")}, 125}, // "I" serves either side
-             Caso{"125", {{}, QStringLiteral("I")}, 125},
-             Caso{"123", {{}, QStringLiteral("I")}, -1},
-             Caso{"124", {{}, {}, QStringLiteral("D")}, -1},
-             Caso{"12", {{}, {}, {}, QStringLiteral("S")}, 12},
-             Caso{"123", {{}, {}, {}, QStringLiteral("S")}, -1},
-             Caso{"123", {{}, {}, {}, {}, 3}, -1},
-             Caso{"123", {{}, {}, {}, {}, 4}, 123},
-         })
-        EXPECT_EQ(abre(c.codigo, c.filtro), c.esperado) << c.codigo;
-
-    // Accounts per branch: the current branch when none is given.
-    sessao.ContasPorFilialAtivo = true;
-    EXPECT_EQ(abre("124"), -1);
-    EXPECT_EQ(abre("123"), 123);
-    // An empty code or the empty mask opens on the filters alone.
-    db::Resultado r;
-    EXPECT_TRUE(FAbreContaCt(*cx, sessao, r, QStringLiteral(" . .  .   "), {QStringLiteral("02")}));
-    EXPECT_EQ(r.quantidade(), 1);
-}
 
 TEST_F(ContabilBanco, ContasDaIntegracao)
 {
