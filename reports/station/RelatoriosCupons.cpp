@@ -122,12 +122,13 @@ Desfecho PImprimeMvContrato(db::Conexao &conexao, const FiltrosMvContrato &f, Pa
         pagina.linha(totalData + FNumero(valor, data));
         pagina.linha({});
     };
+    // The engine's column heading, so it comes back at the top of every page.
+    pagina.defineColunas(
+        QStringLiteral("DATA        CLIENTE                                   PDV   CUPOM    PLACA       "
+                       "            KM  AUTORIZACAO                  VALOR,000"),
+        false);
     return FPercorre(
-        r, pagina, cab,
-        {QStringLiteral(
-            "DATA        CLIENTE                                   PDV   CUPOM    PLACA                "
-            "   KM  AUTORIZACAO                  VALOR,000")},
-        andamento,
+        r, pagina, cab, {}, andamento,
         [&](const db::Linha &l) {
             const QString dia = l.data(u"DT_MOVIMENTO").toString(kData);
             if (dia != dataAtual) {

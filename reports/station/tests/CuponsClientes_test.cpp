@@ -28,7 +28,6 @@ const char *const kListaServicos =
     "-----------------------------------------------------------------------------------------------------------------------------------------------------------\n"
     "TOTAL GERAL..: 110,000\n";
 const char *const kMvContrato =
-    "DATA        CLIENTE                                   PDV   CUPOM    PLACA                   KM  AUTORIZACAO                  VALOR,000\n"
     "01/03/2012  00000010 TRANSPORTES ALFA                 0001  000001   AAA1111               1000  AUT-1                        50,00\n"
     "            00000020 BETA LOGISTICA                   0001  000002   BBB2222                500  AUT-0                        20,00\n"
     "            -----------------------------------------------------------------------------------------------------------------------\n"
@@ -146,8 +145,11 @@ TEST_F(CuponsTest, MvContratoPagina)
     ASSERT_EQ(PImprimeMvContrato(*cx, f, p, {}), Desfecho::Impresso);
     EXPECT_TRUE(p.finalizada());
     EXPECT_EQ(p.texto(), S(kMvContrato));
-    // The heading as the form has it; every other line within the 131 columns.
-    for (const QString &l : p.linhas().mid(1))
+    // The column heading is the engine's, repeated on every page, never a line of the body.
+    EXPECT_EQ(p.cabecalho().back(),
+              S("DATA        CLIENTE                                   PDV   CUPOM    PLACA     "
+                "              KM  AUTORIZACAO                  VALOR,000"));
+    for (const QString &l : p.linhas())
         EXPECT_LE(l.size(), 131);
 
     // By name the clients of a date come in name order; one client; nothing: no job.
