@@ -224,6 +224,14 @@ void TFRlBase::defineEstiloA()
     Processo->setVisible(false);
 }
 
+void TFRlBase::defineSemTeclasF()
+{
+    BtLimpar->setText(QStringLiteral("&Limpar"));
+    BtImprimir->setText(QStringLiteral("&Imprimir"));
+    defineTeclaF(2, std::function<void()>());
+    defineTeclaF(6, std::function<void()>());
+}
+
 void TFRlBase::adicionaPeriodo()
 {
     const bool a = m_estilo == EstiloDatas::A;
@@ -532,7 +540,7 @@ void TFRlBase::BtImprimirClick()
     if (m_desfecho == Desfecho::SemDados)
         informa(mensagemSemDados());
     // The A style keeps the filters, defaulted dates included.
-    if (m_estilo != EstiloDatas::A)
+    if (m_estilo != EstiloDatas::A && !m_mantemFiltros)
         PLimpaCampos();
 }
 
@@ -571,7 +579,7 @@ bool TFRlBase::FTeclaEnter(int &tecla)
 
 bool TFRlBase::FTeclaEsc(int &tecla)
 {
-    if (m_estilo == EstiloDatas::A) {
+    if (m_estilo == EstiloDatas::A || m_escFecha) {
         fecha();
         return true;
     }

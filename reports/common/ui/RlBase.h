@@ -94,6 +94,14 @@ protected:
     // Esc closes at once, dates checked whenever they are left (and the end against the start), blank
     // dates 01/01/1900 and 31/12/2050 when printing, the filters kept after a run.
     void defineEstiloA();
+    // Of the frame's style but with captions without keys, and F2 and F6 doing nothing.
+    void defineSemTeclasF();
+    // Of the frame's style but with Esc closing at once and the filters kept after a run.
+    void defineEscFechaEMantemFiltros()
+    {
+        m_escFecha = true;
+        m_mantemFiltros = true;
+    }
     // The period row "Período" DataIni "a" DataFim (EdInicio and EdFim in the A style).
     void adicionaPeriodo();
     QWidget *corpo() const { return m_corpo; }
@@ -141,6 +149,8 @@ private:
     EstiloDatas m_estilo = EstiloDatas::Quadro;
     bool m_conferindoData = false;
     bool m_fecharDepois = false;
+    bool m_escFecha = false;
+    bool m_mantemFiltros = false;
     Desfecho m_desfecho = Desfecho::SemDados;
 };
 

@@ -34,6 +34,7 @@ TFRelListaServicos::TFRelListaServicos(db::Conexao &conexao, QWidget *parent)
     : TFRlBase(conexao, QStringLiteral("FListaSevicos"), QStringLiteral("Relatório Listagem de Serviços"),
                parent)
 {
+    defineSemTeclasF();
     adicionaPeriodo();
     definePrimeiroCampo(DataIni);
     cliente = &criaCodigoCliente(VarianteCodigo::C);
@@ -101,6 +102,7 @@ TFRelControleBrindes::TFRelControleBrindes(db::Conexao &conexao, QWidget *parent
     : TFRlBase(conexao, QStringLiteral("Controle de Brindes"),
                QStringLiteral("Relatório de Controle de Brindes"), parent)
 {
+    defineEscFechaEMantemFiltros();
     adicionaPeriodo();
     definePrimeiroCampo(DataIni);
     turno = &criaPar(Par::Turno, QStringLiteral("CodTurno"), QStringLiteral("MostraTurno"), 2);

@@ -29,6 +29,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace relatorios {
 
 namespace {
@@ -174,6 +176,10 @@ void TFRelGerencial::criaLista(Lista &l, Par par, const QString &nomeCodigo, con
     l.zeros = zeros;
     l.mensagem = mensagem;
     l.itens = FLeLista(m_cx, par);
+    // The attendants are listed by name here, the other lists by code.
+    if (par == Par::Vendedor)
+        std::stable_sort(l.itens.begin(), l.itens.end(),
+                         [](const ItemLista &a, const ItemLista &b) { return a.descricao < b.descricao; });
     l.codigo = new QLineEdit(this);
     l.codigo->setObjectName(nomeCodigo);
     l.codigo->setMaxLength(zeros);

@@ -13,9 +13,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -82,7 +84,11 @@ protected:
     {
         form->activateWindow();
         QTimer::singleShot(0, [botao] { (impressao::TelaImp()->*botao)->click(); });
-        tecla(Qt::Key_F6);
+        // (The services list has no F6: its button is pressed.)
+        if (qobject_cast<TFRelListaServicos *>(form.data()))
+            form->BtImprimir->click();
+        else
+            tecla(Qt::Key_F6);
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form));
     }
@@ -292,6 +298,51 @@ TEST_F(RlCuponsTest, BrindesLidosAntesDaPergunta)
     EXPECT_TRUE(previas.empty());
 }
 
+TEST_F(RlCuponsTest, BrindesMantemOsFiltrosEEscFecha)
+{
+    conexao->executar(S("UPDATE VENDPDV SET QTDEVALEBRINDE = 2, CODCLIENTE = '00000010'"));
+    conexao->executar(
+        S("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, PORTA, IMPRESSORA, TAMANHOFORM) "
+          "VALUES (:S, 'Controle de Brindes', '*DEFAULT*', :P, 'pfEpson9pinos', 66)"),
+        {{S("S"), shell::globais().CodSistema}, {S("P"), pasta.filePath(S("impressora.txt"))}});
+    auto *f = new TFRelControleBrindes(*conexao);
+    abre(f);
+    f->DataIni->setText(S("01/03/2012"));
+    f->DataFim->setText(S("31/03/2012"));
+    imprime(&impressao::TTelaImp::BtVisualizar);
+    ASSERT_EQ(previas.size(), 1u) << mensagens.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(f->DataIni->text(), S("01/03/2012")) << "the filters stay after the run";
+    EXPECT_EQ(f->DataFim->text(), S("31/03/2012"));
+    // Esc closes at once, with what was typed still there.
+    QPointer<TFRlBase> aberto(f);
+    f->DataIni->setFocus();
+    tecla(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(aberto.isNull() || !aberto->isVisible());
+}
+
+TEST_F(RlCuponsTest, ListaDeServicosSemTeclasF)
+{
+    auto *f = new TFRelListaServicos(*conexao);
+    abre(f);
+    EXPECT_EQ(f->BtLimpar->text(), S("&Limpar"));
+    EXPECT_EQ(f->BtImprimir->text(), S("&Imprimir"));
+    f->DataIni->setText(S("01/03/2012"));
+    f->DataIni->setFocus();
+    bool perguntou = false;
+    QTimer::singleShot(0, [&perguntou] {
+        if (impressao::TelaImp()->isVisible()) {
+            perguntou = true;
+            impressao::TelaImp()->BtCancelar->click();
+        }
+    });
+    tecla(Qt::Key_F6);
+    tecla(Qt::Key_F2);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(perguntou) << "F6 prints nothing here";
+    EXPECT_EQ(f->DataIni->text(), S("01/03/2012")) << "F2 clears nothing here";
+}
+
 TEST_F(RlCuponsTest, CodigosDosClientes)
 {
     // Each form's client variant: the code zero-filled and found, or its own message.
@@ -378,6 +429,15 @@ protected:
 };
 
 } // namespace
+
+TEST_F(RlGerencialTest, FrentistasPorNome)
+{
+    conexao->executar(S("INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0002', 'AARAO')"));
+    abre(new TFRelGerencial(*conexao));
+    ASSERT_EQ(form->MostraVendedor->count(), 2);
+    EXPECT_TRUE(form->MostraVendedor->itemText(0).startsWith(S("AARAO"))) << "listed by name, not by code";
+    EXPECT_TRUE(form->MostraVendedor->itemText(1).startsWith(S("ANA")));
+}
 
 TEST_F(RlGerencialTest, ChecagensDosCampos)
 {
@@ -506,7 +566,10 @@ TEST_F(RlCuponsTest, AbremNoPeriodo)
         EXPECT_EQ(QApplication::focusWidget(), form->DataIni);
         chave("01032012");
         EXPECT_NE(QApplication::focusWidget(), form->DataIni);
-        tecla(Qt::Key_F2);
+        if (qobject_cast<TFRelListaServicos *>(form.data()))
+            form->BtLimpar->click(); // no F2 there
+        else
+            tecla(Qt::Key_F2);
         EXPECT_EQ(QApplication::focusWidget(), form->DataIni);
         delete form.data();
     }
