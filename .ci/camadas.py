@@ -564,6 +564,10 @@ TABELAS_PERMITIDAS.update({("bench/FechamentoCaixa_bench.cpp", t): r for t, r in
     "PEDIDOC": "the benchmark's generated database inserts its orders and items, as a test fixture does",
     "PEDIDOI": "the benchmark's generated database inserts its orders and items, as a test fixture does",
 }.items()})
+# The cash flows read the open titles of a period with their client's or supplier's name in one statement each,
+# converted and summed per row, as no face of those areas lists titles by due date.
+TABELAS_PERMITIDAS.update({(f"reports/financial/{arquivo}.cpp", t): "the cash flow: " + _RELATORIO_NOMES
+                           for arquivo in ("FluxoAnalitico", "FluxoRealizado") for t in ("DOCUREC", "CLIENTE", "FORNECE")})
 TABELAS_PERMITIDAS.update({(f"pdv/relatorios/{arquivo}.cpp", t): _TOTAIS_DIA for arquivo, tabelas in {
     "TotaisDia": ("CDOPERC", "CLIENTE", "PLANOSFINANC"),
     "SequenciaTotaisDia": ("CLIENTE",),

@@ -107,7 +107,6 @@ ESPERANDO = {
     **_rotinas("signer/transporte/ServicosSoap.h", "FServicosNFe FServicosNFSe",
                "tests walk the service table through them"),
     # the purchase entry
-    **_rotinas("shell/financeiro/Caixa.h", "FSaldoCaixa PSaldoContaBancaria", "151"),
     **_rotinas("shell/financeiro/Parcelas.h", "PGeraParcelasReceber", "no issue yet: receivable instalments written outside the invoicing"),
     **_rotinas("shell/estoque/MvGeral.h", "PAtualizaEspelhoEstoque", "no issue yet: the ledger's stock mirror"),
     **_rotinas("products/ChecagemProduto.h", "PCarregaGradesBaixar",

@@ -46,6 +46,7 @@
 #include "registers/ui/FormDoMenu.h"
 #include "registers/ui/InstalaCadastros.h"
 #include "reports/financial/ui/RlFinanceiros.h"
+#include "reports/financial/ui/RlFluAn.h"
 #include "reports/station/ui/RlCupons.h"
 #include "reports/station/ui/RlGerencia.h"
 #include "reports/station/ui/RlPosto.h"
@@ -149,6 +150,7 @@ void instalaForms()
     relatorios::instalaFormsRelatoriosCupons();
     relatorios::instalaFormsRelatoriosGerencia();
     relatorios::instalaFormsRelatoriosFinanceiros();
+    relatorios::instalaFormsFluxoCaixa();
     // "&Baixar Abastecimento": the picker of the invoicing's pump fills sits above the station.
     faturamento::instalaBaixaAbastecimentos();
     entregas::instalaFormsEntregas();

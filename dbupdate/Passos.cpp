@@ -64,6 +64,7 @@ const std::vector<Passo> &passosDoSistema()
                            passosConsignacaoDocumentos,
                            passosGeradorRelatorios,
                            passosRelatoriosFinanceiros,
+                           passosFluxoCaixa,
                            passosEstatisticas,
                            passosSintegra})
             for (Passo &p : lista())

@@ -105,6 +105,8 @@ std::vector<Passo> passosConsignacaoDocumentos();
 // The user functions of the report formulas (GREL_FUNCOES).
 std::vector<Passo> passosGeradorRelatorios();
 std::vector<Passo> passosRelatoriosFinanceiros();
+// The cash flows' reading of the issued pre-dated cheques.
+std::vector<Passo> passosFluxoCaixa();
 // What the index statistics' recompute records.
 std::vector<Passo> passosEstatisticas();
 
