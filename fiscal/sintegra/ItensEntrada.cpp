@@ -294,25 +294,7 @@ void PPassaItensEntrada(const BancosEntrada &bancos, TDMSintegra &dm, EstadoEntr
         }
         if (c.GeraSAPI) {
             const Decimal interna = materiais ? Decimal() : FAliqICMSProduto(bancos.principal, codProd);
-            Registro88SP03 s;
-            s.CNPJ = e.CNPJAtual;
-            s.IE = e.InscAtual;
-            s.DataEntrada = e.DataAtual;
-            s.UF = dm.UFAtual;
-            s.Modelo = e.ModeloAtual;
-            s.SerieNF = e.SerieAtual;
-            s.NumeroNF = e.NumNfAtual;
-            s.CFOP = e.CFOPAtual;
-            s.Emitente = S("T");
-            s.ValorTotal = e.VlrTotalAtual;
-            s.BaseICMS = e.BaseCalcAtual;
-            s.Aliquota = aliquota;
-            s.ValorICMS = e.VlrICMSAtual;
-            s.Isenta = e.VlrIsentaAtual;
-            s.Outras = e.VlrOutrasAtual;
-            s.Situacao = S("N");
-            s.AliqInterna = interna;
-            dm.PAdicionaTipo88SP03(s);
+            PAdiciona88SP03Entrada(dm, e, aliquota, interna);
         }
         Registro54 r = FLinha54Entrada(e, cst, numeroItem, codProd);
         r.quantidade = i.Quantidade;

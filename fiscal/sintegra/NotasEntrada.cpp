@@ -562,25 +562,7 @@ void somenteCabecalho(TDMSintegra &dm, EstadoEntrada &e, const NotaEntrada &n, c
     PAdiciona50Entrada(dm, e, e.CFOPAtual, k0000, e.VlrTotalAtual, e.BaseCalcAtual, e.VlrICMSAtual,
                        e.VlrIsentaAtual, e.VlrOutrasAtual, Decimal(), cfops50);
     if (c.GeraSAPI) {
-        Registro88SP03 s;
-        s.CNPJ = e.CNPJAtual;
-        s.IE = e.InscAtual;
-        s.DataEntrada = e.DataAtual;
-        s.UF = dm.UFAtual;
-        s.Modelo = e.ModeloAtual;
-        s.SerieNF = e.SerieAtual;
-        s.NumeroNF = e.NumNfAtual;
-        s.CFOP = e.CFOPAtual;
-        s.Emitente = S("T");
-        s.ValorTotal = e.VlrTotalAtual;
-        s.BaseICMS = e.BaseCalcAtual;
-        s.Aliquota = k0000;
-        s.ValorICMS = e.VlrICMSAtual;
-        s.Isenta = e.VlrIsentaAtual;
-        s.Outras = e.VlrOutrasAtual;
-        s.Situacao = S("N");
-        s.AliqInterna = Decimal();
-        dm.PAdicionaTipo88SP03(s);
+        PAdiciona88SP03Entrada(dm, e, k0000, Decimal());
     }
 }
 
@@ -646,6 +628,30 @@ bool soCabecalho(const EstadoEntrada &e, const ContextoEntradas &c, bool semIten
 }
 
 } // namespace
+
+void PAdiciona88SP03Entrada(TDMSintegra &dm, const EstadoEntrada &e, const QString &aliquota,
+                            const Decimal &aliqInterna)
+{
+    Registro88SP03 s;
+    s.CNPJ = e.CNPJAtual;
+    s.IE = e.InscAtual;
+    s.DataEntrada = e.DataAtual;
+    s.UF = dm.UFAtual;
+    s.Modelo = e.ModeloAtual;
+    s.SerieNF = e.SerieAtual;
+    s.NumeroNF = e.NumNfAtual;
+    s.CFOP = e.CFOPAtual;
+    s.Emitente = S("T");
+    s.ValorTotal = e.VlrTotalAtual;
+    s.BaseICMS = e.BaseCalcAtual;
+    s.Aliquota = aliquota;
+    s.ValorICMS = e.VlrICMSAtual;
+    s.Isenta = e.VlrIsentaAtual;
+    s.Outras = e.VlrOutrasAtual;
+    s.Situacao = S("N");
+    s.AliqInterna = aliqInterna;
+    dm.PAdicionaTipo88SP03(s);
+}
 
 void PGeraRegistrosEntrada(const BancosEntrada &bancos, TDMSintegra &dm, const ContextoEntradas &c,
                            const std::vector<NotaEntrada> &notas)

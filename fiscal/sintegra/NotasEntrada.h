@@ -160,6 +160,10 @@ void PCalculaSubstTribItem(EstadoEntrada &e, const NotaEntrada &nota, const Item
                            Decimal &valorST, Decimal &baseST, bool usarTabelaForaNF,
                            const std::optional<IcmsStForaNF> &foraNF = std::nullopt);
 
+// The SAPI 88SP03 row of the current entry (its invoice fields), at the given rates.
+void PAdiciona88SP03Entrada(TDMSintegra &dm, const EstadoEntrada &e, const QString &aliquota,
+                            const Decimal &aliqInterna);
+
 // Gathers one register's invoices into the record tables.
 void PGeraRegistrosEntrada(const BancosEntrada &bancos, TDMSintegra &dm, const ContextoEntradas &contexto,
                            const std::vector<NotaEntrada> &notas);
