@@ -218,24 +218,12 @@ void PPassaItensEntrada(const BancosEntrada &bancos, TDMSintegra &dm, EstadoEntr
             const Ipi51 i51 = FIpiRegistro51(n, i, e.VlrTotalAtual, e.ProporcaoItem, ipi);
             ipi.base = i51.base;
             e.ValorIPIAtual = i51.valor;
-            Registro51 r;
-            r.cgc = e.CNPJAtual;
-            r.Inscricao = e.InscAtual;
-            r.dataemissao = e.DataAtual;
-            r.uf = dm.UFAtual;
-            r.serienf = e.SerieAtual;
-            r.numnf = e.NumNfAtual;
-            r.cfop = e.CFOPAtual;
-            r.vlrtotal = e.VlrTotalAtual;
+            Registro51 r = FRegistro51Entrada(dm, e);
             r.BaseIPI = i51.base;
             r.valoripi = i51.valor;
             r.AliquotaIPI = i51.aliquota;
             r.isenta = i51.isenta;
             r.outras = i51.outras;
-            r.situacao = S("N");
-            r.Dt_Entrada = e.DataEntradaAtual;
-            r.CodEmiDest = e.CodEmiDest;
-            r.Especie = e.Especie;
             dm.PAdicionaTipo51(r);
         }
 

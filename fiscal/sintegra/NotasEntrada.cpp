@@ -542,21 +542,9 @@ void somenteCabecalho(TDMSintegra &dm, EstadoEntrada &e, const NotaEntrada &n, c
     }
     if (n.TpOperacao == QLatin1String("D") && e.ValorIPIAtual > Decimal(0) && c.UsarIPI &&
         n.GeraLivroIPI != QLatin1String("2")) {
-        Registro51 r;
-        r.cgc = e.CNPJAtual;
-        r.Inscricao = e.InscAtual;
-        r.dataemissao = e.DataAtual;
-        r.uf = dm.UFAtual;
-        r.serienf = e.SerieAtual;
-        r.numnf = e.NumNfAtual;
-        r.cfop = e.CFOPAtual;
-        r.vlrtotal = e.VlrTotalAtual;
+        Registro51 r = FRegistro51Entrada(dm, e);
         r.BaseIPI = e.VlrTotalAtual;
         r.valoripi = e.ValorIPIAtual;
-        r.situacao = S("N");
-        r.Dt_Entrada = e.DataEntradaAtual;
-        r.CodEmiDest = e.CodEmiDest;
-        r.Especie = e.Especie;
         dm.PAdicionaTipo51(r);
     }
     PAdiciona50Entrada(dm, e, e.CFOPAtual, k0000, e.VlrTotalAtual, e.BaseCalcAtual, e.VlrICMSAtual,
@@ -628,6 +616,24 @@ bool soCabecalho(const EstadoEntrada &e, const ContextoEntradas &c, bool semIten
 }
 
 } // namespace
+
+Registro51 FRegistro51Entrada(const TDMSintegra &dm, const EstadoEntrada &e)
+{
+    Registro51 r;
+    r.cgc = e.CNPJAtual;
+    r.Inscricao = e.InscAtual;
+    r.dataemissao = e.DataAtual;
+    r.uf = dm.UFAtual;
+    r.serienf = e.SerieAtual;
+    r.numnf = e.NumNfAtual;
+    r.cfop = e.CFOPAtual;
+    r.vlrtotal = e.VlrTotalAtual;
+    r.situacao = S("N");
+    r.Dt_Entrada = e.DataEntradaAtual;
+    r.CodEmiDest = e.CodEmiDest;
+    r.Especie = e.Especie;
+    return r;
+}
 
 void PAdiciona88SP03Entrada(TDMSintegra &dm, const EstadoEntrada &e, const QString &aliquota,
                             const Decimal &aliqInterna)

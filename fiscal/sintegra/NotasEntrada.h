@@ -160,6 +160,9 @@ void PCalculaSubstTribItem(EstadoEntrada &e, const NotaEntrada &nota, const Item
                            Decimal &valorST, Decimal &baseST, bool usarTabelaForaNF,
                            const std::optional<IcmsStForaNF> &foraNF = std::nullopt);
 
+// A record 51 with the current entry's invoice fields; the caller sets its IPI amounts.
+Registro51 FRegistro51Entrada(const TDMSintegra &dm, const EstadoEntrada &e);
+
 // The SAPI 88SP03 row of the current entry (its invoice fields), at the given rates.
 void PAdiciona88SP03Entrada(TDMSintegra &dm, const EstadoEntrada &e, const QString &aliquota,
                             const Decimal &aliqInterna);
