@@ -274,6 +274,8 @@ void TFRlBase::habilitaBotoes(bool sim)
 {
     // Without access to the form nothing is printed.
     const bool acesso = m_nivel != QLatin1String("0");
+    if (m_botoesNaExecucao)
+        sim = true;
     BtImprimir->setEnabled(sim && acesso);
     BtLimpar->setEnabled(sim && acesso);
     BtSair->setEnabled(sim);
@@ -281,6 +283,10 @@ void TFRlBase::habilitaBotoes(bool sim)
 
 void TFRlBase::closeEvent(QCloseEvent *evento)
 {
+    if (m_executando && m_botoesNaExecucao) {
+        evento->ignore();
+        return;
+    }
     InterrompeRelatorio = true;
     if (m_executando) {
         // The run stops at its next row; the window goes once it has returned.

@@ -102,6 +102,9 @@ protected:
         m_escFecha = true;
         m_mantemFiltros = true;
     }
+    // The buttons stay enabled during a run (Imprimir does nothing then) and the window refuses,
+    // silently, to close until the run has returned; closing raises no stop flag.
+    void defineBotoesAtivosNaExecucao() { m_botoesNaExecucao = true; }
     // The period row "Período" DataIni "a" DataFim (EdInicio and EdFim in the A style).
     void adicionaPeriodo();
     QWidget *corpo() const { return m_corpo; }
@@ -151,6 +154,7 @@ private:
     bool m_fecharDepois = false;
     bool m_escFecha = false;
     bool m_mantemFiltros = false;
+    bool m_botoesNaExecucao = false;
     Desfecho m_desfecho = Desfecho::SemDados;
 };
 

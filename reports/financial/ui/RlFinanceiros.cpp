@@ -111,6 +111,8 @@ TFRelMvCheque::TFRelMvCheque(db::Conexao &conexao, QWidget *parent)
     const db::Resultado p = conexao.consultar(QStringLiteral("SELECT PRELIQUIDACAO FROM PARAREC"));
     ChMarcarCheques->setVisible(!p.vazio() && p.primeira().texto(u"PRELIQUIDACAO") == QLatin1String("S"));
 
+    defineSemTeclasF();
+    defineBotoesAtivosNaExecucao();
     BtImprimir->setText(QStringLiteral("&Imprimir"));
     BtLimpar->setText(QStringLiteral("Li&mpar"));
     BtSair->setText(QStringLiteral("&Sair"));

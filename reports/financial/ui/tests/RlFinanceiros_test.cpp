@@ -202,6 +202,64 @@ TEST_F(RlFinanceirosTest, ChequesNaPrevia)
     EXPECT_EQ(mensagens.textos(), QStringList{S("Não existem dados para os filtros informados!")});
 }
 
+TEST_F(RlFinanceirosTest, SemTeclasFEBotoesAtivosDuranteAExecucao)
+{
+    TFRelMvCheque *f = cheque();
+    EXPECT_EQ(f->BtImprimir->text(), S("&Imprimir"));
+    EXPECT_EQ(f->BtLimpar->text(), S("Li&mpar"));
+    // F6 prints nothing and F2 clears nothing.
+    f->DataMov1->setFocus();
+    f->DataMov1->setText(S("01/03/2026"));
+    mensagens.limpa();
+    tecla(Qt::Key_F6);
+    tecla(Qt::Key_F2);
+    EXPECT_TRUE(previas.empty());
+    EXPECT_EQ(f->DataMov1->text(), S("01/03/2026"));
+
+    // During the run the buttons stay enabled and closing is refused without stopping it.
+    struct Estado
+    {
+        bool imprimir = false, limpar = false, sair = false, fechou = true;
+    } durante;
+    PaginaGravada *gravada = nullptr;
+    std::unique_ptr<PaginaGravada> dona;
+    TFRlBase::fabricaPagina() = [&](TFRlBase &, const QString &) {
+        dona = std::make_unique<PaginaGravada>(shell::sessaoAtual());
+        gravada = dona.get();
+        struct Observa : Pagina
+        {
+            PaginaGravada &p;
+            TFRelMvCheque &form;
+            Estado &estado;
+            Observa(PaginaGravada &q, TFRelMvCheque &f, Estado &e) : p(q), form(f), estado(e) {}
+            bool inicia(const Cabecalho &c) override
+            {
+                estado.imprimir = form.BtImprimir->isEnabled();
+                estado.limpar = form.BtLimpar->isEnabled();
+                estado.sair = form.BtSair->isEnabled();
+                estado.fechou = form.close();
+                return p.inicia(c);
+            }
+            void escreve(const QString &t, int c, bool fim) override { p.escreve(t, c, fim); }
+            void finaliza() override { p.finaliza(); }
+        };
+        return std::make_unique<Observa>(*gravada, *f, durante);
+    };
+    f->DataMov1->clear();
+    QTimer::singleShot(0, [] { impressao::TelaImp()->BtVisualizar->click(); });
+    f->BtImprimir->click();
+    TFRlBase::fabricaPagina() = {};
+    ASSERT_NE(gravada, nullptr);
+    EXPECT_TRUE(durante.imprimir);
+    EXPECT_TRUE(durante.limpar);
+    EXPECT_TRUE(durante.sair);
+    EXPECT_FALSE(durante.fechou);
+    EXPECT_TRUE(gravada->finalizada()); // the run went on to its totals
+    EXPECT_EQ(f->ultimoDesfecho(), Desfecho::Impresso);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->BtImprimir->isEnabled());
+}
+
 TEST_F(RlFinanceirosTest, MarcaVisivelComPreLiquidacao)
 {
     conexao->executar(S("UPDATE PARAREC SET PRELIQUIDACAO = 'S'"));
