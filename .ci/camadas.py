@@ -584,6 +584,8 @@ TABELAS_PERMITIDAS.update({("pdv/relatorios/FechamentoVendas.cpp", t): _FECHAMEN
     "CLIENTE", "PRODUTO", "PLANOSFINANC", "MVENTSAI")})
 TABELAS_PERMITIDAS[("bench/TotaisDia_bench.cpp", "CLIENTE")] = _BANCADA_PARCEIROS
 TABELAS_PERMITIDAS[("bench/TotaisDia_bench.cpp", "CDOPERC")] = _BANCADA_CADASTROS
+# The profitability report joins the closings' products for description, unit and group.
+TABELAS_PERMITIDAS[("reports/station/Lucratividade.cpp", "PRODUTO")] = _GERENCIA
 
 # The laser printout's template views join the order's rows to the registers they name.
 _LASER_PEDIDO = "the laser printout: its template views join the order's items, carrier, term and imported " \

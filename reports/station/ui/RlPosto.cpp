@@ -1,5 +1,7 @@
 #include "RlPosto.h"
 
+#include "RlLucratividade.h"
+
 #include "registers/ui/FormDoMenu.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/ui/Editores.h"
@@ -424,6 +426,7 @@ void instalaFormsRelatoriosPosto()
     forms[QStringLiteral("Rel00006")] = cadastros::formDoMenu<TFRlServicos>();
     forms[QStringLiteral("Rel00010")] = cadastros::formDoMenu<TFRlVendasPer>();
     forms[QStringLiteral("Rel00017")] = cadastros::formDoMenu<TFRlMvTurnos>();
+    instalaFormRelLucratividade();
 }
 
 } // namespace relatorios

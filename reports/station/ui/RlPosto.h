@@ -132,8 +132,8 @@ protected:
     Desfecho PImprime(Pagina &pagina, const Andamento &andamento) override;
 };
 
-// "Rel00002", "Rel00004", "Rel00005", "Rel00006", "Rel00007", "Rel00010" and "Rel00017" of the menu
-// ("Rel00017" also the shift opening's Imprimir).
+// "Rel00002", "Rel00004", "Rel00005", "Rel00006", "Rel00007", "Rel00010", "Rel00013" (RlLucratividade.h)
+// and "Rel00017" of the menu ("Rel00017" also the shift opening's Imprimir).
 void instalaFormsRelatoriosPosto();
 
 } // namespace relatorios

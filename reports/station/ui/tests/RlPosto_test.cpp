@@ -102,6 +102,8 @@ TEST_F(RlPostoTest, ItensDoMenuAbremOsForms)
         {"Rel00004", "D&iferenças no Caixa", "FRlDifCaixa", "relatorios::TFRlDifCaixa", "Diferença no Caixa"},
         {"Rel00007", "&Fechamento de Caixa", "FRlEncerrantes", "relatorios::TFRlEncerrantes",
          "Fechamento de Caixa"},
+        {"Rel00013", "Lucratividade de Pr&odutos", "FRlLucratividade", "relatorios::TFRlLucratividade",
+         "Lucratividade de Produtos"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.item);
