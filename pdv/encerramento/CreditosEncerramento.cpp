@@ -90,25 +90,18 @@ void PAplicaCredito(EstadoEncerramento &e, const OfertaCredito &o)
     PValorTroco(e);
 }
 
-bool PGeraCredito(db::Conexao &conexao, const shell::Sessao &sessao, const ParametrosCreditoEncerramento &par,
-                  EstadoEncerramento &e, const QString &codCliente,
-                  const std::function<bool(const QString &)> &pergunta, const std::function<void()> &limpa,
-                  const std::function<void()> &aoOferecer)
+std::optional<OfertaCredito> PGeraCredito(db::Conexao &conexao, const shell::Sessao &sessao,
+                                          const ParametrosCreditoEncerramento &par, EstadoEncerramento &e,
+                                          const QString &codCliente)
 {
     if (!par.usarCredito || codCliente.trimmed().isEmpty() || e.CreditoOferecido)
-        return false;
+        return std::nullopt;
     e.CreditoOferecido = true;
     const Decimal saldo =
         clientes::FSaldoCreditoCliente(conexao, codCliente, FFilialCreditos(sessao, par.todasFiliais));
-    if (saldo > Decimal() && aoOferecer)
-        aoOferecer();
-    const OfertaCredito o = FOfertaCredito(e, saldo);
-    if (!o.oferece() || !pergunta || !pergunta(FPerguntaCredito(codCliente, saldo)))
-        return false;
-    if (limpa)
-        limpa();
-    PAplicaCredito(e, o);
-    return true;
+    if (!(saldo > Decimal()))
+        return std::nullopt;
+    return FOfertaCredito(e, saldo);
 }
 
 std::vector<UsoCredito> FDistribuiCredito(const std::vector<Decimal> &saldos, const Decimal &s)
@@ -217,7 +210,7 @@ TrocaGeraCredito FTrocaGeraCredito(const QString &parametro)
     return TrocaGeraCredito::Nao;
 }
 
-DestinoTroco PDefineDestinoTroco(const SituacaoTroco &s, const std::function<bool(const QString &)> &pergunta)
+std::optional<DestinoTroco> PDefineDestinoTroco(const SituacaoTroco &s, std::optional<bool> respostaTroca)
 {
     DestinoTroco d;
     if (!(s.troco > s.totalDinheiro))
@@ -228,9 +221,10 @@ DestinoTroco PDefineDestinoTroco(const SituacaoTroco &s, const std::function<boo
     if (s.chequeInformado)
         return s.geraCredChq ? cliente : caixa;
     if (s.temTroca) {
+        if (s.trocaGeraCredito == TrocaGeraCredito::Pergunta && !respostaTroca)
+            return std::nullopt;
         const bool credito = s.trocaGeraCredito == TrocaGeraCredito::Sim ||
-                             (s.trocaGeraCredito == TrocaGeraCredito::Pergunta && pergunta &&
-                              pergunta(PerguntaTrocaGeraCredito));
+                             (s.trocaGeraCredito == TrocaGeraCredito::Pergunta && *respostaTroca);
         return credito ? cliente : caixa;
     }
     if (s.convenioInformado)
@@ -253,15 +247,15 @@ bool FContaTrocoValida(db::Conexao &conexao, const ParametrosCreditoEncerramento
                 .vazio();
 }
 
-DestinoTroco FDestinoTrocoEncerramento(db::Conexao &conexao, const EstadoEncerramento &e,
-                                       const QString &codCliente,
-                                       const std::function<bool(const QString &)> &pergunta)
+std::optional<DestinoTroco> FDestinoTrocoEncerramento(db::Conexao &conexao, const EstadoEncerramento &e,
+                                                      const QString &codCliente,
+                                                      std::optional<bool> respostaTroca)
 {
     SituacaoTroco s;
     s.troco = e.Troco;
     s.totalDinheiro = e.TotalDinheiro;
     if (!(s.troco > s.totalDinheiro))
-        return {};
+        return DestinoTroco{};
     const ParametrosCreditoEncerramento par = FCarregaParametrosCredito(conexao);
     s.chequeInformado = e.ChequeInformado;
     s.geraCredChq = par.geraCredChq;
@@ -271,7 +265,7 @@ DestinoTroco FDestinoTrocoEncerramento(db::Conexao &conexao, const EstadoEncerra
     s.depositoInformado = e.DepositoInformado;
     s.clienteNaoIdentificado = FClienteNaoIdentificado(codCliente);
     s.contaTrocoValida = FContaTrocoValida(conexao, par);
-    return PDefineDestinoTroco(s, pergunta);
+    return PDefineDestinoTroco(s, respostaTroca);
 }
 
 } // namespace pdv

@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
+#include <optional>
 #include <vector>
 
 // The client's credits at the sale closing: the offer when the form opens, their use and the
@@ -56,13 +56,13 @@ QString FPerguntaCredito(const QString &codCliente, const Decimal &saldo);
 // computed again.
 void PAplicaCredito(EstadoEncerramento &e, const OfertaCredito &oferta);
 
-// PGeraCredito: offered once per closing, under UsarCredito, for a chosen client with a balance in
-// the branch scope. `limpa` is the form's PLimpaEncerrameto; `aoOferecer` runs once the client is
-// known to have credits, before the offer. True when the credit was accepted.
-bool PGeraCredito(db::Conexao &conexao, const shell::Sessao &sessao, const ParametrosCreditoEncerramento &par,
-                  EstadoEncerramento &e, const QString &codCliente,
-                  const std::function<bool(const QString &)> &pergunta, const std::function<void()> &limpa,
-                  const std::function<void()> &aoOferecer = {});
+// PGeraCredito: offered once per closing, under UsarCredito, for a chosen client. Answers the
+// offer when the client has a balance in the branch scope, else nothing. The question is the
+// form's: when the offer oferece() it puts FPerguntaCredito to the clerk and, on Yes, cleans the
+// closing (PLimpaEncerrameto) and applies it with PAplicaCredito.
+std::optional<OfertaCredito> PGeraCredito(db::Conexao &conexao, const shell::Sessao &sessao,
+                                          const ParametrosCreditoEncerramento &par, EstadoEncerramento &e,
+                                          const QString &codCliente);
 
 // The walk of the credit rows: how much each balance gives to cover `valor`, in the rows' order.
 struct UsoCredito
@@ -103,17 +103,19 @@ struct DestinoTroco
     bool caixa = false, credito = false;
     bool operator==(const DestinoTroco &) const = default;
 };
-// PDefineDestinoTroco; `pergunta` answers the exchange's question under "X".
-DestinoTroco PDefineDestinoTroco(const SituacaoTroco &s,
-                                 const std::function<bool(const QString &)> &pergunta);
+// PDefineDestinoTroco. Under "X" the exchange's question (PerguntaTrocaGeraCredito) is the form's:
+// with no `respostaTroca` the answer is nothing, and the form asks and decides again with the answer.
+std::optional<DestinoTroco> PDefineDestinoTroco(const SituacaoTroco &s,
+                                                std::optional<bool> respostaTroca = {});
 inline const QString PerguntaTrocaGeraCredito =
     QStringLiteral("O valor da troca é maior do que o valor da venda.\rDeseja gerar crédito para o cliente?");
 // FContaTrocoValida: GERALANTROCO "S" and CONTACXTROCO among the debit cash accounts (PContasDev).
 bool FContaTrocoValida(db::Conexao &conexao, const ParametrosCreditoEncerramento &par);
 TrocaGeraCredito FTrocaGeraCredito(const QString &parametro);
 // The decision over the closing's state and the settings, as F12 takes it before writing.
-DestinoTroco FDestinoTrocoEncerramento(db::Conexao &conexao, const EstadoEncerramento &e,
-                                       const QString &codCliente,
-                                       const std::function<bool(const QString &)> &pergunta);
+// Nothing while the exchange's question is unanswered, as PDefineDestinoTroco.
+std::optional<DestinoTroco> FDestinoTrocoEncerramento(db::Conexao &conexao, const EstadoEncerramento &e,
+                                                      const QString &codCliente,
+                                                      std::optional<bool> respostaTroca = {});
 
 } // namespace pdv

@@ -87,8 +87,10 @@ TEST(CreditoConcorrente, ProcessoFilho)
         EstadoEncerramento estado;
         estado.TotalGeral = estado.TotalVenda = p.pedido.totalGeral;
         PValorTroco(estado);
-        ASSERT_TRUE(PGeraCredito(*c, sessao, FCarregaParametrosCredito(*c), estado, S("00000007"),
-                                 [](const QString &) { return true; }, {}));
+        const std::optional<OfertaCredito> oferta =
+            PGeraCredito(*c, sessao, FCarregaParametrosCredito(*c), estado, S("00000007"));
+        ASSERT_TRUE(oferta && oferta->oferece());
+        PAplicaCredito(estado, *oferta);
         const qint64 inicio = QDateTime::currentMSecsSinceEpoch();
         ServicoEncerramento servico(*c, sessao);
         registraCreditos(servico, estado.CreditoUtilizado, false);

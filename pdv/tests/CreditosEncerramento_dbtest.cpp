@@ -37,13 +37,14 @@ protected:
     // The activation's offer; the question is answered Yes and kept.
     bool oferece()
     {
-        return PGeraCredito(
-            *cx, sessao, FCarregaParametrosCredito(*cx), estado, S("00000007"),
-            [this](const QString &p) {
-                pergunta = p;
-                return true;
-            },
-            [this] { PLimpaEncerrameto(estado); });
+        const std::optional<OfertaCredito> o =
+            PGeraCredito(*cx, sessao, FCarregaParametrosCredito(*cx), estado, S("00000007"));
+        if (!o || !o->oferece())
+            return false;
+        pergunta = FPerguntaCredito(S("00000007"), o->saldo);
+        PLimpaEncerrameto(estado);
+        PAplicaCredito(estado, *o);
+        return true;
     }
 
     ResultadoFechamento fecha(bool trocoParaCredito = false)

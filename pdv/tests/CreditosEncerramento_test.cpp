@@ -96,26 +96,31 @@ TEST(CreditosEncerramento, DestinoTroco)
         s.trocaGeraCredito = c.trocaGera;
         s.convenioInformado = c.convenio;
         s.depositoInformado = c.deposito;
+        // Unanswered, the question comes back to the form; decided again with the answer.
         int perguntas = 0;
-        const auto responde = [&](const QString &p) {
-            EXPECT_EQ(p, PerguntaTrocaGeraCredito);
-            ++perguntas;
-            return c.respostaTroca;
+        const auto decide = [&] {
+            std::optional<DestinoTroco> d = PDefineDestinoTroco(s);
+            if (!d) {
+                ++perguntas;
+                d = PDefineDestinoTroco(s, c.respostaTroca);
+                EXPECT_TRUE(d.has_value());
+            }
+            return d.value_or(DestinoTroco{true, true});
         };
         s.contaTrocoValida = true;
-        EXPECT_EQ(PDefineDestinoTroco(s, responde), c.comConta);
+        EXPECT_EQ(decide(), c.comConta);
         s.contaTrocoValida = false;
-        EXPECT_EQ(PDefineDestinoTroco(s, responde), c.semConta);
+        EXPECT_EQ(decide(), c.semConta);
         s.contaTrocoValida = true;
         s.clienteNaoIdentificado = true;
-        EXPECT_EQ(PDefineDestinoTroco(s, responde), c.naoIdentificadoComConta);
+        EXPECT_EQ(decide(), c.naoIdentificadoComConta);
         EXPECT_EQ(perguntas, c.trocaGera == TrocaGeraCredito::Pergunta && c.troca && !c.cheque ? 3 : 0);
     }
     // A change the cash covers goes nowhere.
     SituacaoTroco s;
     s.troco = s.totalDinheiro = D("20");
     s.depositoInformado = s.contaTrocoValida = true;
-    EXPECT_EQ(PDefineDestinoTroco(s, {}), nada);
+    EXPECT_EQ(PDefineDestinoTroco(s), nada);
     EXPECT_EQ(FTrocaGeraCredito(S("s")), TrocaGeraCredito::Sim);
     EXPECT_EQ(FTrocaGeraCredito(S("X")), TrocaGeraCredito::Pergunta);
     EXPECT_EQ(FTrocaGeraCredito(S("N")), TrocaGeraCredito::Nao);

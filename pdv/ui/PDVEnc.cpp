@@ -309,11 +309,9 @@ void TFPDVEnc::criaControles()
     PainelCh->mostraValores = [this] { PMostraValores(); };
     PainelCh->ofereceCredito = [this](const QString &codCliente) {
         // The credit is the cheque client's: the order goes to that client before it is offered.
-        if (!PGeraCredito(
-                m_conexao, shell::sessaoAtual(), FCarregaParametrosCredito(m_conexao), m_estado, codCliente,
-                [](const QString &p) { return shell::confirma(QStringLiteral("Confirmação"), p); },
-                [this] { PLimpaEncerrameto(); },
-                [this, codCliente] { PTrocaClienteTela(codCliente, PainelCh->MostraCliente1->text()); }))
+        if (!ofereceCreditoCliente(codCliente, [this, codCliente] {
+                PTrocaClienteTela(codCliente, PainelCh->MostraCliente1->text());
+            }))
             return false;
         PMostraValores();
         return true;
@@ -635,6 +633,22 @@ void TFPDVEnc::showEvent(QShowEvent *evento)
     }
 }
 
+bool TFPDVEnc::ofereceCreditoCliente(const QString &codCliente, const std::function<void()> &aoOferecer)
+{
+    const std::optional<OfertaCredito> oferta = PGeraCredito(
+        m_conexao, shell::sessaoAtual(), FCarregaParametrosCredito(m_conexao), m_estado, codCliente);
+    if (!oferta)
+        return false;
+    if (aoOferecer)
+        aoOferecer();
+    if (!oferta->oferece() ||
+        !shell::confirma(QStringLiteral("Confirmação"), FPerguntaCredito(codCliente, oferta->saldo)))
+        return false;
+    PLimpaEncerrameto();
+    PAplicaCredito(m_estado, *oferta);
+    return true;
+}
+
 void TFPDVEnc::FormActivate()
 {
     const bool primeira = !m_ativado;
@@ -644,11 +658,7 @@ void TFPDVEnc::FormActivate()
     BtTroca->setVisible(m_param.usarTroca && !(m_param.numPdvIgualOrc && m_estado.pedido.deOrcamento));
     Entrada->setFocus();
     // The client's credit, offered once per closing.
-    if (PGeraCredito(
-            m_conexao, shell::sessaoAtual(), FCarregaParametrosCredito(m_conexao), m_estado,
-            m_dados.codCliente,
-            [](const QString &p) { return shell::confirma(QStringLiteral("Confirmação"), p); },
-            [this] { PLimpaEncerrameto(); })) {
+    if (ofereceCreditoCliente(m_dados.codCliente)) {
         PMostraValores();
         // The new totals shown before the clerk goes on.
         QCoreApplication::processEvents();
@@ -962,12 +972,13 @@ void TFPDVEnc::BtOkEncerraClick()
         campos.pagamentoAposGravar || PainelConv->pagamentoAposGravar() || PainelCh->pagamentoAposGravar();
     campos.deposito = PainelDep->dados();
     campos.vlrFinanciamentoLiquido = FValorFinanciamentoLiquido(m_conexao, m_estado, false);
-    const DestinoTroco destino =
-        FDestinoTrocoEncerramento(m_conexao, m_estado, m_dados.codCliente, [](const QString &p) {
-            return shell::confirma(QStringLiteral("Confirmação"), p);
-        });
-    campos.trocoParaCaixa = destino.caixa;
-    campos.trocoParaCredito = destino.credito;
+    std::optional<DestinoTroco> destino = FDestinoTrocoEncerramento(m_conexao, m_estado, m_dados.codCliente);
+    if (!destino)
+        destino = FDestinoTrocoEncerramento(
+            m_conexao, m_estado, m_dados.codCliente,
+            shell::confirma(QStringLiteral("Confirmação"), PerguntaTrocaGeraCredito));
+    campos.trocoParaCaixa = destino->caixa;
+    campos.trocoParaCredito = destino->credito;
     if (m_estado.ReceberInformado) {
         campos.codCliente = receber->CodCliente->text();
         campos.codPrazo = receber->CodPrazo->text().trimmed();

@@ -204,6 +204,9 @@ private:
     void criaControles();
     void criaTeclas();
     void FormActivate();
+    // The client's credit offer: asked here, applied on Yes; `aoOferecer` runs once the client is
+    // known to have credits, before the question. True when the credit was taken.
+    bool ofereceCreditoCliente(const QString &codCliente, const std::function<void()> &aoOferecer = {});
     bool teclaF(QPushButton *botao, bool exigeVisivel);
     void PLimpaCampos();
     void POcultaSenhaLiberacao();

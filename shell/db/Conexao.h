@@ -174,7 +174,9 @@ private:
 class Comando
 {
 public:
-    // With `leitura`, run outside the explicit transaction in the connection's read-only one.
+    // With `leitura`, run in the connection's read-only transaction when no explicit one is
+    // active; inside one it joins it, so a unit reads the rows it has written. A caller that must
+    // never write checks emTransacao() first.
     Comando(Conexao &conexao, const QString &sql, bool leitura = false);
     ~Comando();
     Comando(Comando &&) noexcept;
