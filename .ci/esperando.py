@@ -41,8 +41,10 @@ ESPERANDO = {
     "reports/generator/expr/Expressao.cpp": "154",
     "reports/generator/expr/Funcoes.cpp": "154",
     "reports/generator/expr/FuncoesBanco.cpp": "154",
+    "reports/generator/expr/Literais.cpp": "154",
     # the stored queries and the query groups' filters: the group's opening and the generator form run them
     "reports/generator/bandas/TextoBanda.cpp": "154",
+    "reports/generator/bandas/Bandas.cpp": "154",
     "reports/generator/consultas/ConsultaGravada.cpp": "154",
     "reports/generator/consultas/FiltroLinhas.cpp": "154",
     "reports/generator/consultas/FiltrosLayout.cpp": "154",

@@ -74,6 +74,74 @@ std::vector<Passo> passosGeradorRelatorios()
                   {"PARAMETRO2", "VARCHAR50"},
                   {"DESCRICAO", "VARCHAR250"}});
          }},
+        // The report layouts: datasets, run-time parameters, filters, bands, their fields and group
+        // formulas; rows are entered from outside the program, which only reads them.
+        {QStringLiteral("GeradorRelatorios_Layouts"),
+         [](Esquema &e) {
+             e.tabela(QStringLiteral("GREL_LAYOUTS"),
+                      QStringLiteral("CODLAYOUT INTEIRO NOT NULL, CONSTRAINT PK_GREL_LAYOUTS PRIMARY KEY "
+                                     "(CODLAYOUT)"),
+                      {{"DESCRICAO", "VARCHAR60"},
+                       {"LINHASPAGINA", "INTEIRO"},
+                       {"COLUNASPAGINA", "INTEIRO"},
+                       {"USUARIO", "VARCHAR10"}});
+             e.tabela(QStringLiteral("GREL_LAYOUTS_QUERIES"),
+                      QStringLiteral("CODLAYOUT INTEIRO NOT NULL, ABREVQUERY CHAR20 NOT NULL, CONSTRAINT "
+                                     "PK_GREL_LAYOUTS_QUERIES PRIMARY KEY (CODLAYOUT, ABREVQUERY)"),
+                      {{"CODQUERY", "NUMERICO"}});
+             e.tabela(QStringLiteral("GREL_LAYOUTS_PARAM"),
+                      QStringLiteral("CODLAYOUT INTEIRO NOT NULL, PARAMETRO CHAR20 NOT NULL, CONSTRAINT "
+                                     "PK_GREL_LAYOUTS_PARAM PRIMARY KEY (CODLAYOUT, PARAMETRO)"),
+                      {{"SEQUENCIA", "INTEIRO"},
+                       {"TIPOPARAM", "VARCHAR1"},
+                       {"TAMANHO", "INTEIRO"},
+                       {"DESCRICAO", "VARCHAR60"},
+                       {"TABELALOOKUP", "VARCHAR20"},
+                       {"CHAVELOOKUP", "VARCHAR20"},
+                       {"CAMPOLISTAGEM", "VARCHAR20"}});
+             e.tabela(QStringLiteral("GREL_LAYOUTS_FILTROS"),
+                      QStringLiteral("CODLAYOUT INTEIRO NOT NULL, ABREVQUERY CHAR20 NOT NULL, CODFILTRO "
+                                     "INTEIRO NOT NULL, CONSTRAINT PK_GREL_LAYOUTS_FILTROS PRIMARY KEY "
+                                     "(CODLAYOUT, ABREVQUERY, CODFILTRO)"),
+                      {{"RAMO", "INTEIRO"},
+                       {"PREDEF", "INTEIRO"},
+                       {"TIPORELACAO", "VARCHAR2"},
+                       {"CAMPOTABELA", "VARCHAR50"},
+                       {"TIPOFILTRO", "INTEIRO"},
+                       {"TIPOPARAM1", "INTEIRO"},
+                       {"TIPOPARAM2", "INTEIRO"},
+                       {"PARAMETRO1", "VARCHAR50"},
+                       {"PARAMETRO2", "VARCHAR50"},
+                       {"DESCRICAO", "VARCHAR250"}});
+             e.tabela(QStringLiteral("GREL_LAYOUTS_BANDAS"),
+                      QStringLiteral("CODLAYOUT INTEIRO NOT NULL, CODBANDA INTEIRO NOT NULL, CONSTRAINT "
+                                     "PK_GREL_LAYOUTS_BANDAS PRIMARY KEY (CODLAYOUT, CODBANDA)"),
+                      {{"CODBANDAPAI", "INTEIRO"},
+                       {"TIPOBANDA", "INTEIRO"},
+                       {"IMPRIME", "VARCHAR1"},
+                       {"ALTURABANDA", "INTEIRO"},
+                       {"BORDASUP", "INTEIRO"},
+                       {"BORDAINF", "INTEIRO"}});
+             e.tabela(QStringLiteral("GREL_LAYOUTS_BANDAS_CAMPOS"),
+                      QStringLiteral("CODLAYOUT INTEIRO NOT NULL, CODBANDA INTEIRO NOT NULL, CODCAMPO "
+                                     "INTEIRO NOT NULL, CONSTRAINT PK_GREL_LAYOUTS_BANDAS_CAMPOS PRIMARY KEY "
+                                     "(CODLAYOUT, CODBANDA, CODCAMPO)"),
+                      {{"ABREVQUERY", "VARCHAR20"},
+                       {"CAMPO", "BLOB50"},
+                       {"OPERACAO", "VARCHAR1"},
+                       {"TIPO", "VARCHAR1"},
+                       {"MASCARA", "VARCHAR30"},
+                       {"LINHA", "INTEIRO"},
+                       {"COLUNA", "INTEIRO"},
+                       {"ALTURA", "INTEIRO"},
+                       {"LARGURA", "INTEIRO"},
+                       {"ALINHAMENTO", "VARCHAR1"}});
+             e.tabela(QStringLiteral("GREL_LAYOUTS_BANDAS_AGRUP"),
+                      QStringLiteral("CODLAYOUT INTEIRO NOT NULL, CODBANDA INTEIRO NOT NULL, CODAGRUP "
+                                     "INTEIRO NOT NULL, CONSTRAINT PK_GREL_LAYOUTS_BANDAS_AGRUP PRIMARY KEY "
+                                     "(CODLAYOUT, CODBANDA, CODAGRUP)"),
+                      {{"FORMULA", "BLOB50"}});
+         }},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "reports/generator/consultas/FiltroLinhas.h"
 #include "reports/generator/consultas/Filtros.h"
 #include "reports/generator/expr/FuncoesBanco.h"
+#include "reports/generator/expr/Literais.h"
 #include "shell/db/Conexao.h"
 #include "shell/texto/FormatoNumero.h"
 
@@ -18,53 +19,6 @@ using expr::PExpressao;
 namespace {
 
 const QString kPrincipal = QStringLiteral("PRINCIPAL");
-
-// Days from 30/12/1899, the language's date-times.
-double paraDias(const db::Valor &v)
-{
-    static const QDate base(1899, 12, 30);
-    if (const auto *d = std::get_if<QDate>(&v))
-        return double(base.daysTo(*d));
-    if (const auto *dh = std::get_if<QDateTime>(&v))
-        return double(base.daysTo(dh->date())) + dh->time().msecsSinceStartOfDay() / 86400000.0;
-    if (const auto *h = std::get_if<QTime>(&v))
-        return h->msecsSinceStartOfDay() / 86400000.0;
-    return 0;
-}
-
-QDateTime deDias(double dias)
-{
-    static const QDate base(1899, 12, 30);
-    const auto inteiro = qint64(std::floor(dias));
-    const int ms = int(std::llround((dias - double(inteiro)) * 86400000.0));
-    return QDateTime(base.addDays(inteiro), QTime(0, 0)).addMSecs(ms);
-}
-
-// A date-time mask as the definitions write it (mm month, nn minutes) in Qt's letters.
-QString mascaraData(QString m)
-{
-    m.replace(QLatin1String("mm"), QLatin1String("MM")).replace(QLatin1String("nn"), QLatin1String("mm"));
-    return m;
-}
-
-PExpressao literalDe(const db::Valor &v, std::size_t tipoVazio)
-{
-    const std::size_t tipo = db::ehNulo(v) ? tipoVazio : v.index();
-    const bool nulo = db::ehNulo(v);
-    if (tipo == 2) { // integer
-        const std::int64_t i = nulo ? 0 : std::get<std::int64_t>(v);
-        if (i >= INT32_MIN && i <= INT32_MAX)
-            return std::make_unique<expr::TIntegerLiteral>(std::int32_t(i));
-        return std::make_unique<expr::TFloatLiteral>(double(i));
-    }
-    if (tipo == 1)
-        return std::make_unique<expr::TBooleanLiteral>(nulo ? false : std::get<bool>(v));
-    if (tipo == 3 || tipo == 4)
-        return std::make_unique<expr::TFloatLiteral>(nulo ? 0.0 : db::paraReal(v));
-    if (tipo == 6 || tipo == 7 || tipo == 8)
-        return std::make_unique<expr::TDateTimeLiteral>(nulo ? 0.0 : paraDias(v));
-    return std::make_unique<expr::TStringLiteral>(nulo ? QString() : db::paraTexto(v));
-}
 
 } // namespace
 
@@ -208,7 +162,7 @@ struct TQueryGroup::Campo
         if (!v)
             return db::Nulo;
         if (tipo == expr::tDataHora)
-            return deDias(*v);
+            return expr::FDataHoraDosDias(*v);
         return *v;
     }
 };
@@ -366,7 +320,8 @@ PExpressao TQueryGroup::FResolveIdentificador(const QString &nome) const
             return nullptr;
         const db::Linha *l = c->atual();
         const auto tipo = c->tipos.find(campo.toUpper());
-        return literalDe(l ? l->valor(campo) : db::Nulo, tipo == c->tipos.end() ? 5 : tipo->second);
+        return expr::FLiteralDoValor(l ? l->valor(campo) : db::Nulo,
+                                     tipo == c->tipos.end() ? 5 : tipo->second);
     }
     return nullptr;
 }
@@ -569,8 +524,8 @@ QString TQueryGroup::FTextoCampo(const QString &nome) const
             continue;
         const QString &mascara = c->definicao.mascara;
         if (c->tipo == expr::tDataHora)
-            return mascara.isEmpty() ? expr::FTextoDataHora(paraDias(v))
-                                     : db::paraDataHora(v).toString(mascaraData(mascara));
+            return mascara.isEmpty() ? expr::FTextoDataHora(expr::FDiasDoValor(v))
+                                     : db::paraDataHora(v).toString(expr::FMascaraDataHora(mascara));
         if (c->tipo == expr::tReal)
             return mascara.isEmpty() ? expr::FTextoNumero(db::paraReal(v))
                                      : shell::formataMascara(mascara, Decimal::doDouble(db::paraReal(v)));
