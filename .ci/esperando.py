@@ -36,22 +36,11 @@ def _rotinas(cabecalho, nomes, razao):
 # linked, "header.h Routine" for a routine nobody calls.
 ESPERANDO = {
     # files not linked
-    # the report formulas' language: the generator's runs build and read its trees
-    "reports/generator/expr/Construtor.cpp": "154",
-    "reports/generator/expr/Expressao.cpp": "154",
-    "reports/generator/expr/Funcoes.cpp": "154",
-    "reports/generator/expr/FuncoesBanco.cpp": "154",
-    "reports/generator/expr/Literais.cpp": "154",
-    # the stored queries and the query groups' filters: the group's opening and the generator form run them
-    "reports/generator/bandas/TextoBanda.cpp": "154",
-    "reports/generator/bandas/Bandas.cpp": "154",
-    "reports/generator/consultas/ConsultaGravada.cpp": "154",
-    "reports/generator/consultas/FiltroLinhas.cpp": "154",
-    "reports/generator/consultas/FiltrosLayout.cpp": "154",
-    "reports/generator/consultas/GrupoConsultas.cpp": "154",
+    # the run-time parameters' kinds, checks and pick lists: the generator's parameter fields use them
     "reports/generator/consultas/ListaParametro.cpp": "154",
     "reports/generator/consultas/ParametrosExecucao.cpp": "154",
-    "reports/generator/consultas/Filtros.cpp": "154",
+    **_rotinas("reports/generator/consultas/GrupoConsultas.h", "FTextoCampo",
+               "tests read a group's rows as its columns' masks show them; a layout's band fields format them"),
     # the purchase entry's removals the save does not call: the ledger reversal is the item reversal's (every
     # grade), the order grid's quantities the purchase-order import's
     **_rotinas("purchases/entrada/RemocaoEntrada.h", "PEstornaMvGeralItem", "no issue yet: PDesfazItem reverses every grade"),

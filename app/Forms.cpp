@@ -47,6 +47,7 @@
 #include "registers/ui/InstalaCadastros.h"
 #include "reports/financial/ui/RlFinanceiros.h"
 #include "reports/financial/ui/RlFluAn.h"
+#include "reports/generator/ui/GRelRelatorio.h"
 #include "reports/station/ui/RlCupons.h"
 #include "reports/station/ui/RlGerencia.h"
 #include "reports/station/ui/RlPosto.h"
@@ -151,6 +152,7 @@ void instalaForms()
     relatorios::instalaFormsRelatoriosGerencia();
     relatorios::instalaFormsRelatoriosFinanceiros();
     relatorios::instalaFormsFluxoCaixa();
+    relatorios::instalaFormsGerador();
     // "&Baixar Abastecimento": the picker of the invoicing's pump fills sits above the station.
     faturamento::instalaBaixaAbastecimentos();
     entregas::instalaFormsEntregas();

@@ -457,7 +457,7 @@ private:
         if (nome == u"AGORA" || nome == u"NOW")
             return std::make_unique<TDateTimeLiteral>(FAgora());
         if (nome == u"PAGINA")
-            return std::make_unique<TIntegerLiteral>(PaginaRelatorio);
+            return std::make_unique<TPaginaRelatorio>();
         return nullptr;
     }
 

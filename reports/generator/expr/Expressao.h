@@ -68,7 +68,8 @@ private:
     QByteArray m_utf8;
 };
 
-// The page being printed, set by the report printing; PAGINA reads it when it is built.
+// The page being printed, set by the report printing; PAGINA reads it when it is read, so a field
+// computed with one record and printed later shows the page it prints on.
 inline int PaginaRelatorio = 0;
 
 class TExpression
@@ -162,6 +163,17 @@ public:
 
 private:
     std::int32_t m_valor;
+};
+
+// PAGINA: the page counter as it stands when the node is read.
+class TPaginaRelatorio : public TExpression
+{
+public:
+    TPaginaRelatorio() { m_nulo = false; }
+    double FComoDataHora() override { return PaginaRelatorio; }
+    double FComoReal() override { return PaginaRelatorio; }
+    std::int32_t FComoInteiro() override { return PaginaRelatorio; }
+    int FTipoExpressao() override { return tInteiro; }
 };
 
 class TBooleanLiteral : public TExpression

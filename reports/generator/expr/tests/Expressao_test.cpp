@@ -146,12 +146,14 @@ TEST(Expressao, ResolvedorRecebeNomesEArgumentos)
     EXPECT_EQ(pedidos, esperados);
 }
 
-TEST(Expressao, PaginaLidaAoConstruir)
+// A field is built with its record and printed later, maybe after a page change: PAGINA is the
+// page it prints on.
+TEST(Expressao, PaginaLidaAoLer)
 {
     PaginaRelatorio = 3;
-    const PExpressao e = FCriaExpressao(QStringLiteral("PAGINA"));
+    const PExpressao e = FCriaExpressao(QStringLiteral("'Pag. ' + TEXTO(PAGINA)"));
     PaginaRelatorio = 4;
-    EXPECT_EQ(e->FComoInteiro(), 3);
+    EXPECT_EQ(e->FComoTexto(), QStringLiteral("Pag. 4"));
     PaginaRelatorio = 0;
 }
 
