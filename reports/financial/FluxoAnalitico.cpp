@@ -150,15 +150,16 @@ void PCompletaFiliais(db::Conexao &conexao, QString &empresaIni, QString &empres
         empresaFim = r[0].texto(u"ULTIMA").trimmed();
 }
 
-std::optional<std::vector<LinhaFluxo>> PMontaFluxoCaixa(db::Conexao &conexao, const shell::Sessao &sessao,
-                                                        const FiltrosFluxoAnalitico &f,
-                                                        const Andamento &andamento)
+bool PColetaFonteFluxo(db::Conexao &conexao, const shell::Sessao &sessao, const FiltrosFluxoAnalitico &f,
+                       FonteFluxo fonte, const Andamento &andamento, std::vector<LinhaFluxo> &linhas)
 {
-    std::vector<LinhaFluxo> linhas;
-    if (!f.naoListarReceber) {
-        for (const db::Linha &l : receber(conexao, f, f.dataIni, f.dataFim)) {
+    switch (fonte) {
+    case FonteFluxo::Receber: {
+        const db::Resultado r = receber(conexao, f, f.dataIni, f.dataFim);
+        andamento.recomeca(r.quantidade());
+        for (const db::Linha &l : r) {
             if (parou(andamento))
-                return std::nullopt;
+                return false;
             LinhaFluxo x;
             x.data = l.data(u"DT_VENCIMENTO");
             x.cliFor = QStringLiteral("C");
@@ -170,47 +171,73 @@ std::optional<std::vector<LinhaFluxo>> PMontaFluxoCaixa(db::Conexao &conexao, co
             x.historico = textoCortado(l.texto(u"OBSERVACAO"), 60);
             linhas.push_back(std::move(x));
         }
+        return true;
     }
-    for (const db::Linha &l : pagar(conexao, f, f.dataIni, f.dataFim)) {
-        if (parou(andamento))
-            return std::nullopt;
-        LinhaFluxo x;
-        x.data = l.data(u"DT_VENCIMENTO");
-        x.cliFor = QStringLiteral("F");
-        x.codEmpresa = l.texto(u"CODEMPRESA").trimmed();
-        x.nome = textoCortado(l.texto(u"NOME"), 60);
-        x.tipoDocto = l.texto(u"TIPODOCTO").trimmed();
-        x.codDocto = textoCortado(l.texto(u"CODDOCTO"), 15);
-        x.vlPagar = emMoedaBase(conexao, sessao, l);
-        x.historico = textoCortado(l.texto(u"HISTORICO"), 60);
-        linhas.push_back(std::move(x));
+    case FonteFluxo::Pagar: {
+        const db::Resultado r = pagar(conexao, f, f.dataIni, f.dataFim);
+        andamento.recomeca(r.quantidade());
+        for (const db::Linha &l : r) {
+            if (parou(andamento))
+                return false;
+            LinhaFluxo x;
+            x.data = l.data(u"DT_VENCIMENTO");
+            x.cliFor = QStringLiteral("F");
+            x.codEmpresa = l.texto(u"CODEMPRESA").trimmed();
+            x.nome = textoCortado(l.texto(u"NOME"), 60);
+            x.tipoDocto = l.texto(u"TIPODOCTO").trimmed();
+            x.codDocto = textoCortado(l.texto(u"CODDOCTO"), 15);
+            x.vlPagar = emMoedaBase(conexao, sessao, l);
+            x.historico = textoCortado(l.texto(u"HISTORICO"), 60);
+            linhas.push_back(std::move(x));
+        }
+        return true;
     }
-    for (const db::Linha &l : chequesRecebidos(conexao, f)) {
-        if (parou(andamento))
-            return std::nullopt;
-        LinhaFluxo x;
-        x.data = l.data(u"DT_ENTRADA");
-        x.docCheque = 1;
-        x.cliFor = QStringLiteral("C");
-        x.codEmpresa = l.texto(u"CODEMPRESA").trimmed();
-        x.nome = textoCortado(l.texto(u"NOME"), 60);
-        x.tipoDocto = QStringLiteral("CH");
-        x.codDocto = documentoCheque(l);
-        x.vlReceber = l.decimal(u"VLRCHEQUE");
-        linhas.push_back(std::move(x));
+    case FonteFluxo::ChequesRecebidos:
+        for (const db::Linha &l : chequesRecebidos(conexao, f)) {
+            if (parou(andamento))
+                return false;
+            LinhaFluxo x;
+            x.data = l.data(u"DT_ENTRADA");
+            x.docCheque = 1;
+            x.cliFor = QStringLiteral("C");
+            x.codEmpresa = l.texto(u"CODEMPRESA").trimmed();
+            x.nome = textoCortado(l.texto(u"NOME"), 60);
+            x.tipoDocto = QStringLiteral("CH");
+            x.codDocto = documentoCheque(l);
+            x.vlReceber = l.decimal(u"VLRCHEQUE");
+            linhas.push_back(std::move(x));
+        }
+        return true;
+    case FonteFluxo::ChequesEmitidos:
+        for (const db::Linha &l : chequesEmitidos(conexao, f)) {
+            if (parou(andamento))
+                return false;
+            LinhaFluxo x;
+            x.data = l.data(u"DT_ENTRADA");
+            x.docCheque = 1;
+            x.cliFor = QStringLiteral("F");
+            x.codEmpresa = l.texto(u"CODEMPRESA").trimmed();
+            x.nome = textoCortado(l.texto(u"NOME"), 60);
+            x.codDocto = documentoCheque(l);
+            x.vlPagar = l.decimal(u"VLRCHEQUE");
+            linhas.push_back(std::move(x));
+        }
+        return true;
     }
-    for (const db::Linha &l : chequesEmitidos(conexao, f)) {
-        if (parou(andamento))
+    return true;
+}
+
+std::optional<std::vector<LinhaFluxo>> PMontaFluxoCaixa(db::Conexao &conexao, const shell::Sessao &sessao,
+                                                        const FiltrosFluxoAnalitico &f,
+                                                        const Andamento &andamento)
+{
+    std::vector<LinhaFluxo> linhas;
+    for (const FonteFluxo fonte : {FonteFluxo::Receber, FonteFluxo::Pagar, FonteFluxo::ChequesRecebidos,
+                                   FonteFluxo::ChequesEmitidos}) {
+        if (fonte == FonteFluxo::Receber && f.naoListarReceber)
+            continue;
+        if (!PColetaFonteFluxo(conexao, sessao, f, fonte, andamento, linhas))
             return std::nullopt;
-        LinhaFluxo x;
-        x.data = l.data(u"DT_ENTRADA");
-        x.docCheque = 1;
-        x.cliFor = QStringLiteral("F");
-        x.codEmpresa = l.texto(u"CODEMPRESA").trimmed();
-        x.nome = textoCortado(l.texto(u"NOME"), 60);
-        x.codDocto = documentoCheque(l);
-        x.vlPagar = l.decimal(u"VLRCHEQUE");
-        linhas.push_back(std::move(x));
     }
     std::stable_sort(linhas.begin(), linhas.end());
     return linhas;

@@ -37,6 +37,18 @@ struct FiltrosFluxoAnalitico
 // A blank first branch takes the lowest code of FILIAIS, a blank last one the highest.
 void PCompletaFiliais(db::Conexao &conexao, QString &empresaIni, QString &empresaFim);
 
+// The four sources of the flow. Each appends its rows in its query's order (a list with its row count
+// tells the progress bar where it starts); false when the stop flag was raised.
+enum class FonteFluxo
+{
+    Receber,
+    Pagar,
+    ChequesRecebidos,
+    ChequesEmitidos
+};
+bool PColetaFonteFluxo(db::Conexao &conexao, const shell::Sessao &sessao, const FiltrosFluxoAnalitico &f,
+                       FonteFluxo fonte, const Andamento &andamento, std::vector<LinhaFluxo> &linhas);
+
 // The rows of the period, sorted; nothing when the stop flag was raised. The branches must be filled.
 std::optional<std::vector<LinhaFluxo>> PMontaFluxoCaixa(db::Conexao &conexao, const shell::Sessao &sessao,
                                                         const FiltrosFluxoAnalitico &f,

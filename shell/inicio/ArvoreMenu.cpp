@@ -96,7 +96,7 @@ const std::vector<ItemMenu> g_arvore = {
     {"Movimento1", "RelCheq", "C&heques", "", ""},
     {"RelCheq", "RelS0001", "&Movimentação de Cheques", "FRelMvCheque", ""},
     {"RelCheq", "RelS0002", "&Cheques (Facture)", "Facture", "", Oculto},
-    {"Movimento1", "FluxoCx", "Fluxo de Caixa", "", ""},
+    {"Movimento1", "FluxoCx", "&Fluxo de Caixa", "", ""},
     {"FluxoCx", "RelS0003", "&Analítico", "FRlFluAn", ""},
     {"FluxoCx", "RelS0004", "&Sintético", "FRlFluSi", ""},
     {"FluxoCx", "RelS0005", "&Realizado", "frfluxocai", ""},

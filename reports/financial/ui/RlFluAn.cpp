@@ -1,4 +1,5 @@
 #include "RlFluAn.h"
+#include "RlFluSi.h"
 #include "RlFluxoCai.h"
 
 #include "printing/ConfiguracaoImpressao.h"
@@ -682,6 +683,7 @@ bool TFRlFluAn::eventFilter(QObject *objeto, QEvent *evento)
 void instalaFormsFluxoCaixa()
 {
     shell::TMenuPrin::formsDoMenu()[QStringLiteral("RelS0003")] = cadastros::formDoMenu<TFRlFluAn>();
+    shell::TMenuPrin::formsDoMenu()[QStringLiteral("RelS0004")] = cadastros::formDoMenu<TFRlFluSi>();
     shell::TMenuPrin::formsDoMenu()[QStringLiteral("RelS0005")] = cadastros::formDoMenu<TFRFluxoCai>();
 }
 

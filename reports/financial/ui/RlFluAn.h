@@ -108,7 +108,8 @@ private:
     Desfecho m_desfecho = Desfecho::SemDados;
 };
 
-// "RelS0003" (the analytic cash flow) and "RelS0005" (the realised one) of the menu.
+// "RelS0003" (the analytic cash flow), "RelS0004" (the synthetic one) and "RelS0005" (the realised one) of
+// the menu.
 void instalaFormsFluxoCaixa();
 
 } // namespace relatorios
