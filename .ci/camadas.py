@@ -568,6 +568,9 @@ TABELAS_PERMITIDAS.update({("bench/FechamentoCaixa_bench.cpp", t): r for t, r in
 # converted and summed per row, as no face of those areas lists titles by due date.
 TABELAS_PERMITIDAS.update({(f"reports/financial/{arquivo}.cpp", t): "the cash flow: " + _RELATORIO_NOMES
                            for arquivo in ("FluxoAnalitico", "FluxoRealizado") for t in ("DOCUREC", "CLIENTE", "FORNECE")})
+# The synthetic cash flow's stock value: one statement sums each branch's stock by its cost, average or the
+# product's sale price.
+TABELAS_PERMITIDAS[("reports/financial/FluxoSintetico.cpp", "PRODUTO")] = "the cash flow's stock value: " + _RELATORIO
 TABELAS_PERMITIDAS.update({(f"pdv/relatorios/{arquivo}.cpp", t): _TOTAIS_DIA for arquivo, tabelas in {
     "TotaisDia": ("CDOPERC", "CLIENTE", "PLANOSFINANC"),
     "SequenciaTotaisDia": ("CLIENTE",),

@@ -129,6 +129,8 @@ LINHAS = [
      "BM_AssinaNFeXmlsec1", "xmlsec1 --sign e xmllint --schema"),
     ("Fórmula de relatório de 40 nós, 100.000 linhas", "BM_FormulaRelatorio40Nos", "BM_FormulaRelatorio40NosDireta",
      "a mesma conta em C++"),
+    ("Fluxo de caixa analítico, 50.000 títulos e 10.000 cheques, coletado e impresso",
+     ("BM_FluxoAnaliticoCinquentaMil", "total_ms"), ("BM_FluxoAnaliticoCinquentaMil", "meta_ms"), "meta (5 s)"),
     ("Sintegra do mês, 30.000 cupons em 4 ECFs, 3.000 notas emitidas, até o arquivo", "BM_GeraSintegraMes/30000",
      "BM_GeraSintegraMes/15000", "metade do mês"),
     ("Sintegra do mês, 60.000 cupons, 6.000 notas emitidas, até o arquivo", "BM_GeraSintegraMes/60000",

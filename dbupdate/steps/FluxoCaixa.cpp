@@ -3,7 +3,8 @@
 namespace dbupdate {
 
 // What the cash flows read of the company's own pre-dated cheques (the supplier, the day each is
-// due, its amount and whether it was posted) and the realised cash flow's work table.
+// due, its amount and whether it was posted), the realised cash flow's work table and the caption of
+// the cash balances.
 std::vector<Passo> passosFluxoCaixa()
 {
     return {
@@ -25,6 +26,11 @@ std::vector<Passo> passosFluxoCaixa()
                      "CREATE GLOBAL TEMPORARY TABLE FLUXOCX_REALIZADO (DATAFLUXO DATE, CLIFOR VARCHAR1, "
                      "CODEMPRESA VARCHAR2, CODIGO VARCHAR8, TIPODOCTO VARCHAR2, CODDOCTO VARCHAR15, "
                      "VALOR NUMERICO, HISTORICO VARCHAR100, NUMORD VARCHAR12) ON COMMIT PRESERVE ROWS"));
+         }},
+        // The cash balances' caption, where a report tool listing the tables reads it.
+        {QStringLiteral("FluxoCaixa_LegendaSaldosCaixa"),
+         [](Esquema &e) {
+             e.executar(QStringLiteral("COMMENT ON TABLE SALDOST IS 'Saldos do Caixa, por Dia'"));
          }},
     };
 }

@@ -208,7 +208,7 @@ Desfecho PImprimeFluxoSintetico(const std::vector<DiaFluxo> &dias, const Filtros
         if (andamento.parou()) {
             pagina.linha(QString());
             pagina.linha(QStringLiteral("**** RELATORIO INTERROMPIDO PELO USUARIO ****"));
-            pagina.finaliza();
+            pagina.finalizaSemQuebra();
             return Desfecho::Interrompido;
         }
         const Decimal saldoDia = (d.receber + d.chReceber) - (d.pagar + d.chPagar);
@@ -233,7 +233,8 @@ Desfecho PImprimeFluxoSintetico(const std::vector<DiaFluxo> &dias, const Filtros
     em(61, valor(chPagar));
     fim(91, valor(acumulado));
     pagina.linha(FTracos(kLargura, QLatin1Char('=')));
-    pagina.finaliza();
+    // The job ends on the totals' page: no page break before it.
+    pagina.finalizaSemQuebra();
     return Desfecho::Impresso;
 }
 

@@ -368,7 +368,7 @@ TEST_F(FluxoSinteticoTest, PaginasPelasOpcoes)
                                           S("Data.,000;A Receber,016;Ch Receber,031;A Pagar,046;Ch "
                                             "Pagar,061;Saldo,076;Saldo Acum.,091")}));
     EXPECT_TRUE(p.finalizada());
-    EXPECT_EQ(p.quebras(), 1);
+    EXPECT_EQ(p.quebras(), 0); // no page break before the end of the job
 
     FiltrosFluxoSintetico f = filtros();
     f.saldoAnterior = true;

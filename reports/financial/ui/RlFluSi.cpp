@@ -67,6 +67,7 @@ public:
         m_pagina.escreve(texto, coluna, fimLinha);
     }
     void finaliza() override { m_pagina.finaliza(); }
+    void finalizaSemQuebra() override { m_pagina.finalizaSemQuebra(); }
     void defineColunas(const QString &colunas, bool sistemaADireita) override
     {
         m_pagina.defineColunas(colunas, sistemaADireita);
