@@ -662,8 +662,10 @@ void TFRlFluAn::closeEvent(QCloseEvent *evento)
 
 bool TFRlFluAn::eventFilter(QObject *objeto, QEvent *evento)
 {
-    // Entering a list with Enter while its code is blank drops it down on its first entry.
-    if (evento->type() == QEvent::FocusIn && FUltimaTeclaEnter()) {
+    // Entering a list with Enter while its code is blank drops it down on its first entry (not when the
+    // focus comes back from the closing list itself).
+    if (evento->type() == QEvent::FocusIn && FUltimaTeclaEnter() &&
+        static_cast<QFocusEvent *>(evento)->reason() != Qt::PopupFocusReason) {
         for (auto [lista, campo] :
              {std::pair{MostraEmpresa1, CodEmpresa1}, std::pair{MostraEmpresa2, CodEmpresa2},
               std::pair{MostraStatus, CodClasCli}})

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -244,8 +245,6 @@ TFRlFluSi::TFRlFluSi(db::Conexao &conexao, QWidget *parent) : shell::TFrmChildBa
                 [l, campo](int i) { campo->setText(l->itemData(i).toString()); });
     for (QComboBox *c : {MostraEmpresa1, MostraEmpresa2, MostraStatus})
         c->installEventFilter(this);
-    for (QComboBox *c : {MostraEmpresa1, MostraEmpresa2})
-        c->view()->installEventFilter(this);
     connect(ConsSaldoEst, &GrupoSimNao::clicado, this, [this] { ConsSaldoEstClick(); });
     connect(BtImp, &QPushButton::clicked, this, [this] { BtImpClick(); });
     connect(BtLimpar, &QPushButton::clicked, this, [this] { BtLimparClick(); });
@@ -566,14 +565,6 @@ bool TFRlFluSi::FTeclaEnter(int &tecla)
 bool TFRlFluSi::FTeclaEsc(int &tecla)
 {
     PararRelatorio = true;
-    for (auto [l, campo] : {std::pair{MostraEmpresa1, CodEmpresa1}, std::pair{MostraEmpresa2, CodEmpresa2}})
-        if (l->view()->isVisible()) {
-            l->hidePopup();
-            campo->clear();
-            mostraChave(l, QString());
-            moveAdiante(l);
-            return true;
-        }
     if (!EmProcessamento)
         fecha();
     return true;
@@ -590,8 +581,10 @@ void TFRlFluSi::closeEvent(QCloseEvent *evento)
 
 bool TFRlFluSi::eventFilter(QObject *objeto, QEvent *evento)
 {
-    // Entering a list with Enter while its code is blank drops it down on its first entry.
-    if (evento->type() == QEvent::FocusIn && FUltimaTeclaEnter()) {
+    // Entering a list with Enter while its code is blank drops it down on its first entry (not when the
+    // focus comes back from the closing list itself).
+    if (evento->type() == QEvent::FocusIn && FUltimaTeclaEnter() &&
+        static_cast<QFocusEvent *>(evento)->reason() != Qt::PopupFocusReason) {
         for (auto [l, campo] : {std::pair{MostraEmpresa1, CodEmpresa1},
                                 std::pair{MostraEmpresa2, CodEmpresa2}, std::pair{MostraStatus, CodClasCli}})
             if (objeto == l && campo->text().trimmed().isEmpty() && l->count() > 0) {
@@ -604,13 +597,22 @@ bool TFRlFluSi::eventFilter(QObject *objeto, QEvent *evento)
                 break;
             }
     }
-    // A list dropped down keeps its Esc: the popup sees it first, so it is caught here.
-    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Escape)
-        for (auto [l, campo] :
-             {std::pair{MostraEmpresa1, CodEmpresa1}, std::pair{MostraEmpresa2, CodEmpresa2}})
-            if (objeto == l->view() && l->view()->isVisible()) {
-                PararRelatorio = true;
+    // Esc reaches the open list's window, not the form: a branch list closes, its code is emptied and the
+    // focus moves on; the class list just closes.
+    const QEvent::Type tipo = evento->type();
+    auto *w = qobject_cast<QWidget *>(objeto);
+    if ((tipo == QEvent::ShortcutOverride || tipo == QEvent::KeyPress) && w &&
+        static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Escape)
+        for (auto [l, campo] : {std::pair{MostraEmpresa1, CodEmpresa1},
+                                std::pair{MostraEmpresa2, CodEmpresa2}, std::pair{MostraStatus, CodClasCli}})
+            if (l->view()->isVisible() && w->window() == l->view()->window()) {
+                evento->accept();
+                if (tipo == QEvent::ShortcutOverride)
+                    return true;
                 l->hidePopup();
+                if (l == MostraStatus)
+                    return true;
+                PararRelatorio = true;
                 campo->clear();
                 mostraChave(l, QString());
                 moveAdiante(l);

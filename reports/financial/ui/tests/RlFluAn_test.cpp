@@ -8,10 +8,12 @@
 #include "shell/ui/MenuPrin.h"
 #include "tests/support/FormTeste.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -330,6 +332,24 @@ TEST_F(RlFluAnTest, ExecucaoPeloTeclado)
     EXPECT_EQ(paginas.size(), 1);
     EXPECT_TRUE(f->DataIni->vazio());
     EXPECT_TRUE(f->BtImp->isEnabled());
+}
+
+// The focus back from a list closed with Esc, the Enter that opened it still the last key: the list stays
+// closed (it dropped down again at once).
+TEST_F(RlFluAnTest, ListaFechadaNaoReabre)
+{
+    auto *f = abreForm();
+    f->MostraStatus->setFocus();
+    f->UltimaTecla = 13;
+    QFocusEvent volta(QEvent::FocusIn, Qt::PopupFocusReason);
+    QApplication::sendEvent(f->MostraStatus, &volta);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f->MostraStatus->view()->isVisible());
+    QFocusEvent entrada(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(f->MostraStatus, &entrada);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f->MostraStatus->view()->isVisible());
+    f->MostraStatus->hidePopup();
 }
 
 // A run refused by a check starts nothing.

@@ -8,8 +8,10 @@
 #include "shell/ui/MenuPrin.h"
 #include "tests/support/FormTeste.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -344,6 +346,43 @@ TEST_F(RlFluSiTest, EscParaENaoFechaDuranteAExecucao)
     QTest::keyClick(f->CodEmpresa1, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull() || !form->isVisible());
+}
+
+// Esc in an open list: a branch list closes with its code emptied and the focus on the next field; the
+// class list just closes; the form stays open either way.
+TEST_F(RlFluSiTest, EscNasListasAbertas)
+{
+    if (conexao->executar(S("UPDATE PARACAD SET ABRIRCOMBOFILIAIS = 'S'")) == 0)
+        conexao->executar(S("INSERT INTO PARACAD (ABRIRCOMBOFILIAIS) VALUES ('S')"));
+    auto *f = abreForm();
+    ASSERT_TRUE(f->MostraEmpresa1->isEnabled());
+    f->CodEmpresa1->setText(S("01"));
+    f->MostraEmpresa1->setFocus();
+    f->MostraEmpresa1->showPopup();
+    ASSERT_TRUE(f->MostraEmpresa1->view()->isVisible());
+    QTest::keyClick(f->MostraEmpresa1->view(), Qt::Key_Escape);
+    EXPECT_FALSE(f->MostraEmpresa1->view()->isVisible());
+    EXPECT_TRUE(f->CodEmpresa1->text().isEmpty());
+    EXPECT_FALSE(f->MostraEmpresa1->hasFocus());
+    ASSERT_FALSE(form.isNull());
+    EXPECT_TRUE(f->isVisible());
+
+    f->CodClasCli->setText(S("001"));
+    f->MostraStatus->setFocus();
+    f->MostraStatus->showPopup();
+    ASSERT_TRUE(f->MostraStatus->view()->isVisible());
+    QTest::keyClick(f->MostraStatus->view(), Qt::Key_Escape);
+    EXPECT_FALSE(f->MostraStatus->view()->isVisible());
+    EXPECT_EQ(f->CodClasCli->text(), S("001"));
+    // The focus back from the closed list, the Enter that opened it still the last key: it stays closed.
+    f->CodClasCli->clear();
+    f->UltimaTecla = 13;
+    QFocusEvent volta(QEvent::FocusIn, Qt::PopupFocusReason);
+    QApplication::sendEvent(f->MostraStatus, &volta);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f->MostraStatus->view()->isVisible());
+    ASSERT_FALSE(form.isNull());
+    EXPECT_TRUE(f->isVisible());
 }
 
 // A gathering that fails: "Relatório não processado." titled "Atenção!", nothing printed, the form
