@@ -571,6 +571,10 @@ TABELAS_PERMITIDAS.update({(f"reports/financial/{arquivo}.cpp", t): "the cash fl
 # The synthetic cash flow's stock value: one statement sums each branch's stock by its cost, average or the
 # product's sale price.
 TABELAS_PERMITIDAS[("reports/financial/FluxoSintetico.cpp", "PRODUTO")] = "the cash flow's stock value: " + _RELATORIO
+TABELAS_PERMITIDAS.update({("bench/FluxoCaixa_bench.cpp", t): r for t, r in {
+    "CLIENTE": _BANCADA_PARCEIROS, "FORNECE": _BANCADA_PARCEIROS,
+    "DOCUREC": "the benchmark's generated database writes its titles, as a test fixture does",
+}.items()})
 TABELAS_PERMITIDAS.update({(f"pdv/relatorios/{arquivo}.cpp", t): _TOTAIS_DIA for arquivo, tabelas in {
     "TotaisDia": ("CDOPERC", "CLIENTE", "PLANOSFINANC"),
     "SequenciaTotaisDia": ("CLIENTE",),
