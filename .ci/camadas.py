@@ -171,6 +171,9 @@ TABELAS_PERMITIDAS = {
     ("reports/common/Relatorio.cpp", "TURNOS"):
         "the report forms' shift pair lists the shifts' codes and names in one statement, beside the branches', "
         "sellers' and groups'",
+    ("reports/common/Relatorio.cpp", "FORNECE"):
+        "the report forms' supplier pair lists the suppliers' codes and names in one statement, beside the "
+        "branches' and groups'",
     # the monthly fiscal file reads the other areas' rows of the period as they stand, one statement each
     ("fiscal/sintegra/ConsultasSintegra.cpp", "PRODUTO"): "the monthly fiscal file: a product's existence, ICMS rate and record-75 data, "
         "with its fiscal class, and the products beside the coupons and invoice items it reads",
@@ -546,6 +549,7 @@ TABELAS_PERMITIDAS.update({(f"reports/station/{arquivo}.cpp", t): _GERENCIA for 
     "CartaFrete": ("CLIENTE",),
     "Contratos": ("CLIENTEAUT", "CLIENTEPLACA", "CLIENTEPROM", "CLIENTE", "PRODUTO"),
     "EstoqueGrupo": ("PRODUTO",),
+    "Compras": ("PRODUTO",),
     "VendaPreco": ("PEDIDOI", "PEDIDOC", "PRODUTO", "CDOPERC"),
 }.items() for t in tabelas})
 # The cash closing, the cash differences and the day's fuel movement: each section's one statement joins the

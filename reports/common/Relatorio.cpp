@@ -84,6 +84,8 @@ const DefinicaoPar &FDefinicaoPar(Par par)
          "Vendedor não cadastrado !"},
         {"SELECT CODGRUPO, DESCRICAO FROM GRUPROD ORDER BY CODGRUPO", "CODGRUPO", "DESCRICAO", 3, 3,
          "Grupo não cadastrado !"},
+        {"SELECT CODFORNEC, NOME FROM FORNECE ORDER BY NOME", "CODFORNEC", "NOME", 6, 6,
+         "Fornecedor não cadastrado!"},
     };
     return pares[int(par)];
 }

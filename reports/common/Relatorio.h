@@ -54,7 +54,8 @@ enum class Par
     Empresa,
     Turno,
     Vendedor,
-    Grupo
+    Grupo,
+    Fornecedor // listed by name
 };
 struct DefinicaoPar
 {

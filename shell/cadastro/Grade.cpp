@@ -58,6 +58,31 @@ QString FMascaraDecimais(int decimais)
     return QStringLiteral("##0.") + QString(std::max(decimais, 0), QLatin1Char('0'));
 }
 
+namespace {
+
+QString invertido(QString s)
+{
+    std::reverse(s.begin(), s.end());
+    return s;
+}
+
+} // namespace
+
+QString FMontaMascara(int tamanho, int decimais)
+{
+    const auto repete = [](int n) { return QString(std::max(n, 0), QLatin1Char('#')); };
+    QString m = decimais <= 0 ? repete(tamanho - 2) + QStringLiteral("0.")
+                              : repete(tamanho - decimais - 2) + QStringLiteral("0.") +
+                                    QString(decimais, QLatin1Char('0'));
+    // Worked from the units digit leftwards: the separator three places left of it, then one every
+    // four characters further left.
+    m = invertido(invertido(m).replace(QStringLiteral(".0###"), QStringLiteral(".0##,")));
+    m = invertido(invertido(m).replace(QStringLiteral("####"), QStringLiteral(",###")));
+    if (m.startsWith(QLatin1Char(',')))
+        m[0] = QLatin1Char('#');
+    return m;
+}
+
 QString FFormataValorPesquisa(const Decimal &valor, int decimais)
 {
     return formataMascara(decimais > 0 ? FMascaraDecimais(decimais) : QString(), valor);

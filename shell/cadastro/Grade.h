@@ -28,6 +28,9 @@ void POrdenaGrid(LinhasGrade &linhas, int colunaChave, int numColunas, int tipoC
 // (1234.5 with 3 gives "1234,500"); 0 or fewer decimals: the general number format.
 QString FFormataValorPesquisa(const Decimal &valor, int decimais);
 QString FMascaraDecimais(int decimais);
+// A report's number mask of `tamanho` characters with that many decimals and a thousands separator
+// (10 with 2 gives "###,##0.00", with 0 "####,,##0.": that mask's second comma is harmless).
+QString FMontaMascara(int tamanho, int decimais);
 
 // The title of a free-field column: the label "CampoLivre" + prefixo + characters 11-12 of the
 // column name, read from the parameters row by the caller; this gives that label's column name.

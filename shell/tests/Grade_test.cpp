@@ -1,4 +1,5 @@
 #include "shell/cadastro/Grade.h"
+#include "shell/texto/Funcoes.h"
 #include "shell/texto/Textos.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,30 @@ TEST(Grade, ValoresComDecimaisConfigurados)
     EXPECT_EQ(FMascaraDecimais(0), QStringLiteral("##0."));
     EXPECT_EQ(FCampoRotuloLivre(QStringLiteral("CAMPOLIVRE12"), QStringLiteral("Cli")),
               QStringLiteral("CampoLivreCli12"));
+}
+
+TEST(Grade, MascaraDeRelatorioPorDecimais)
+{
+    // Ten characters whatever the decimals, the thousands separator where a digit group fits; the
+    // value is right-aligned to the mask's length.
+    const struct
+    {
+        int decimais;
+        const char *mascara, *numero;
+    } casos[] = {
+        {-1, "####,,##0.", "     1.235"},   {0, "####,,##0.", "     1.235"},
+        {1, "###,,##0.0", "   1.234,5"},    {2, "###,##0.00", "  1.234,50"},
+        {3, "##,##0.000", " 1.234,500"},    {4, "#,##0.0000", "1.234,5000"},
+        {5, "###0.00000", "1234,50000"},    {6, "##0.000000", "1234,500000"},
+        {8, "0.00000000", "1234,50000000"}, {9, "0.000000000", "1234,500000000"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.decimais);
+        const QString m = FMontaMascara(10, c.decimais);
+        EXPECT_EQ(m, QString::fromLatin1(c.mascara));
+        EXPECT_EQ(FFormataNumero(m, Decimal::doTexto(u"1234.5")), QString::fromLatin1(c.numero));
+    }
+    EXPECT_EQ(FFormataNumero(FMontaMascara(10, 3), Decimal::doTexto(u"12.5")), QStringLiteral("    12,500"));
 }
 
 TEST(Textos, QuebraDeLinhasDoMemo)

@@ -392,14 +392,14 @@ bool TFRlBase::CodExit2(ParCodigo &p)
         return true;
     }
     const QString procurado = FCodigoProcurado(digitado, p.zeros);
-    if (p.par == Par::Grupo)
+    if (p.par == Par::Grupo || p.par == Par::Fornecedor)
         p.codigo->setText(procurado);
     const int i = FLocalizaCodigo(p.lista, procurado);
     if (i >= 0) {
         p.codigo->setText(p.lista[std::size_t(i)].codigo);
         return true;
     }
-    informa(QString::fromUtf8(FDefinicaoPar(p.par).mensagem));
+    informa(p.mensagem.isEmpty() ? QString::fromUtf8(FDefinicaoPar(p.par).mensagem) : p.mensagem);
     p.codigo->clear();
     p.codigo->setFocus();
     return false;

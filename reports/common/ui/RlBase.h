@@ -39,6 +39,7 @@ public:
         std::vector<ItemLista> lista;
         int zeros = 0;    // 0: the form does not zero-fill
         bool fim = false; // an empty end branch takes the last branch when printing
+        QString mensagem; // not found, where the form words it otherwise than the pair
     };
     // A client or product code and its description, looked up by the form's variant.
     struct CampoCodigo

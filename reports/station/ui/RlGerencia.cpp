@@ -1,6 +1,7 @@
 #include "RlGerencia.h"
 
 #include "ConsVendaPreco.h"
+#include "RlCompras.h"
 
 #include "registers/ui/FormDoMenu.h"
 #include "shell/nucleo/Globais.h"
@@ -167,6 +168,7 @@ void instalaFormsRelatoriosGerencia()
     auto &forms = shell::TMenuPrin::formsDoMenu();
     forms[QStringLiteral("RelCFret")] = cadastros::formDoMenu<TFRlMvCartaFrete>();
     forms[QStringLiteral("Rel00020")] = cadastros::formDoMenu<TFRlContratos>();
+    forms[QStringLiteral("Rel00018")] = cadastros::formDoMenu<TFRlComprasPer>();
     forms[QStringLiteral("Rel00025")] = cadastros::formDoMenu<TFRlEstGrup>();
     forms[QStringLiteral("VdPrePra")] = cadastros::formDoMenu<TFConsVendaPreco>();
 }
