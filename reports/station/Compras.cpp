@@ -121,10 +121,20 @@ QString FNumerosTotal(const Totais &t, const MascarasCompras &m)
 
 QString FCabecalhoColunas(bool analitico, bool agrupa)
 {
-    QString c = analitico ? QStringLiteral("DATA         NOTA FISCAL   ") : QString();
-    c += agrupa ? QStringLiteral("PRODUTO                                                  ")
-                : QStringLiteral("PRODUTO                           GRADE                  ");
-    return c + QStringLiteral("QUANTIDADE   VLR. UNIT.     DESCONTO   TOTAL ITEM   ICMS  UNID.");
+    if (analitico)
+        return agrupa ? QStringLiteral("DATA         NOTA FISCAL   PRODUTO                                   "
+                                       "               "
+                                       "QUANTIDADE   VLR. UNIT.     DESCONTO   TOTAL ITEM   ICMS  UNID.")
+                      : QStringLiteral("DATA         NOTA FISCAL   PRODUTO                           GRADE   "
+                                       "               "
+                                       "QUANTIDADE   VLR. UNIT.     DESCONTO   TOTAL ITEM   ICMS  UNID.");
+    return agrupa
+               ? QStringLiteral(
+                     "PRODUTO                                                  QUANTIDADE   VLR. UNIT.     "
+                     "DESCONTO   TOTAL ITEM   ICMS  UNID.")
+               : QStringLiteral(
+                     "PRODUTO                           GRADE                  QUANTIDADE   VLR. UNIT.     "
+                     "DESCONTO   TOTAL ITEM   ICMS  UNID.");
 }
 
 } // namespace

@@ -248,6 +248,7 @@ TEST_F(ComprasTest, FiltrosEscolhemAsNotas)
         // A group leaves out the products of others and those gone from PRODUTO.
         {"01", "01/03/2012", "31/03/2012", "007", "", false, "274,50", "GRUPO: 007-LUBRIFICANTES",
          "TODOS OS FORNECEDORES"},
+        // Supplier 2's 1001 alone: supplier 1's 1001 of 10/03 does not meet its header.
         {"01", "12/03/2012", "12/03/2012", "", "", false, "16,50", "TODOS OS GRUPOS",
          "TODOS OS FORNECEDORES"},
         {"02", "01/03/2012", "31/03/2012", "", "", false, "1000,00", "TODOS OS GRUPOS",
