@@ -97,6 +97,16 @@ QAbstractButton *FBotaoDoMnemonico(const QWidget *form, const QKeyEvent &evento)
     return nullptr;
 }
 
+void PLetraSobreOMenu(QAbstractButton *botao)
+{
+    botao->setProperty("letraSobreOMenu", true);
+}
+
+bool FLetraSobreOMenu(const QAbstractButton *botao)
+{
+    return botao && botao->property("letraSobreOMenu").toBool();
+}
+
 QWidget *PAbreJanelaFilha(QMdiArea *area, QPointer<QWidget> &aberta, const std::function<QWidget *()> &cria,
                           bool ampulheta)
 {

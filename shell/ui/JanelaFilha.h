@@ -33,4 +33,9 @@ void PTomaTeclado(QWidget *form);
 // The visible, enabled button of the form whose "&" letter is this Alt+letter; nullptr if none.
 QAbstractButton *FBotaoDoMnemonico(const QWidget *form, const QKeyEvent &evento);
 
+// A button whose "&" letter wins over the menu bar's title of that letter while its form is in front
+// (a query form's "&Consultar" beside "&Consultas"): only for a button that reads, never writes.
+void PLetraSobreOMenu(QAbstractButton *botao);
+bool FLetraSobreOMenu(const QAbstractButton *botao);
+
 } // namespace shell

@@ -307,13 +307,14 @@ bool TMenuPrin::eventFilter(QObject *objeto, QEvent *evento)
     // window in front holds; its buttons of that letter keep their F-keys. Opening a menu changes
     // nothing, while the form's button would act on data the clerk did not aim at.
     const auto &tecla = *static_cast<QKeyEvent *>(evento);
-    if (QAction *menu = acaoDoMenuDaLetra(tecla)) {
+    QAbstractButton *botao = FBotaoDoMnemonico(janela->widget(), tecla);
+    // (A button that only reads may keep its letter over the menu's.)
+    if (QAction *menu = FLetraSobreOMenu(botao) ? nullptr : acaoDoMenuDaLetra(tecla)) {
         evento->accept();
         if (tipo == QEvent::KeyPress)
             menuBar()->setActiveAction(menu);
         return true;
     }
-    QAbstractButton *botao = FBotaoDoMnemonico(janela->widget(), tecla);
     if (!botao)
         return false;
     evento->accept();

@@ -9,6 +9,7 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/Editores.h"
+#include "shell/ui/JanelaFilha.h"
 #include "shell/ui/Validacao.h"
 
 #include <QAbstractItemView>
@@ -134,6 +135,8 @@ TFConsVendaPreco::TFConsVendaPreco(db::Conexao &conexao, QWidget *parent)
         return b;
     };
     BtConsultar = botao("BtConsultar", QStringLiteral("&Consultar"));
+    // Alt+C consults (it only reads), though the menu bar's "&Consultas" has the letter too.
+    shell::PLetraSobreOMenu(BtConsultar);
     BtImprimir = botao("BtImprimir", QStringLiteral("&Imprimir"));
     BtNovaConsulta = botao("BtNovaConsulta", QStringLiteral("Nova Consulta"));
     BtSair = botao("BtSair", QStringLiteral("&Sair"));
