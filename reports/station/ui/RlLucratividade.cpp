@@ -173,6 +173,14 @@ bool TFRlLucratividade::FTeclaEnter(int &tecla)
     if ((foco == grupo->codigo || (foco == grupo->mostra && !grupo->mostra->view()->isVisible())) &&
         !CodGrupoExit2())
         return true;
+    // Enter on a blank product opens the search; whatever it answers, the form goes on (a blank
+    // product is every product).
+    if (foco == produto->codigo && produto->codigo->text().trimmed().isEmpty()) {
+        CodigoExit2(*produto, true);
+        produto->codigo->setFocus();
+        focusNextChild();
+        return true;
+    }
     if (foco == DataIniPrev && !DataIniPrevExit2())
         return true;
     if (foco == DataFimPrev && !DataFimPrevExit2())

@@ -3,6 +3,7 @@
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/PrintFast.h"
 #include "printing/ui/TelaImp.h"
+#include "products/ui/PesqProduto.h"
 #include "reports/station/ui/RlLucratividade.h"
 #include "shell/ui/Editores.h"
 #include "tests/support/FormTeste.h"
@@ -41,8 +42,9 @@ protected:
                  "INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('007', 'LUBRIFICANTES')",
                  "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, UNIDADESAIDA, GRADE) VALUES ('000001', "
                  "'GASOLINA', '001', 'LT', 0)",
-                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, UNIDADESAIDA, GRADE) VALUES ('000050', "
-                 "'OLEO', '007', 'UN', 0)",
+                 "INSERT INTO PRODUTO (CODPROD, DESCRICAO, CODGRUPO, UNIDADESAIDA, GRADE, ATIVO) VALUES "
+                 "('000050', "
+                 "'OLEO', '007', 'UN', 0, 'S')",
                  "INSERT INTO FECHAMP (CODEMPRESA, DTENCERRA, CODTURNO, CODPROD, CODGRADE, QUANTIDADE, "
                  "TOTALITEM, "
                  "PRECOCUSTO) VALUES ('01', '2012-03-15', '01', '000001', '0000', 500, 3100, 5)",
@@ -203,4 +205,32 @@ TEST_F(RlLucratividadeTest, ImprimeComMediaNaPrevia)
     EXPECT_EQ(previas.size(), 1u);
     EXPECT_EQ(textos(), S("Não há registros no período digitado!"));
     EXPECT_TRUE(f->DataIni->vazio());
+}
+
+// Enter on a blank product opens the search: a choice fills code and description, the search left
+// with Esc leaves every product; either way the form moves on to the group.
+TEST_F(RlLucratividadeTest, ProdutoEmBrancoAbreAPesquisa)
+{
+    f->RbVendas->setChecked(true);
+    for (const bool escolhe : {true, false}) {
+        SCOPED_TRACE(escolhe);
+        f->produto->codigo->clear();
+        f->produto->codigo->setFocus();
+        QTimer::singleShot(0, [escolhe] {
+            ASSERT_TRUE(produtos::FPesqProduto());
+            if (!escolhe) {
+                QTest::keyClick(produtos::FPesqProduto(), Qt::Key_Escape);
+                return;
+            }
+            produtos::FPesqProduto()->EdtDescProd->setText(S("OLEO"));
+            produtos::FPesqProduto()->EdtDescProdExit();
+            produtos::FPesqProduto()->escolhe();
+        });
+        tecla(Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        EXPECT_EQ(f->produto->codigo->text(), escolhe ? S("000050") : QString());
+        EXPECT_EQ(f->produto->mostra->text(), escolhe ? S("OLEO") : QString());
+        EXPECT_EQ(QApplication::focusWidget(), f->grupo->codigo);
+        EXPECT_TRUE(mensagens.textos().isEmpty()) << textos().toStdString();
+    }
 }
