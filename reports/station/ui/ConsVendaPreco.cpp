@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -83,6 +85,8 @@ TFConsVendaPreco::TFConsVendaPreco(db::Conexao &conexao, QWidget *parent)
     DateEnd->setObjectName(QStringLiteral("DateEnd"));
     DateEnd->setFixedWidth(100);
     par(CodTurno, MostraTurno, "CodTurno", "MostraTurno");
+    for (QComboBox *lista : {MostraEmpresa, MostraTurno})
+        m_vistasListas.push_back(lista->view()->window());
     const auto linha = [&](int l, const QString &rotulo, std::initializer_list<QWidget *> campos) {
         filtros->addWidget(new QLabel(rotulo, this), l, 0);
         auto *h = new QHBoxLayout;
@@ -152,11 +156,18 @@ TFConsVendaPreco::TFConsVendaPreco(db::Conexao &conexao, QWidget *parent)
     connect(BtImprimir, &QPushButton::clicked, this, [this] { BtImprimirClick(); });
     connect(BtNovaConsulta, &QPushButton::clicked, this, [this] { BtNovaConsultaClick(); });
     connect(BtSair, &QPushButton::clicked, this, [this] { fecha(); });
-    // A row chosen in a list fills its code.
-    connect(MostraEmpresa, &QComboBox::activated, this,
-            [this](int i) { CodEmpresa->setText(MostraEmpresa->itemData(i).toString()); });
-    connect(MostraTurno, &QComboBox::activated, this,
-            [this](int i) { CodTurno->setText(MostraTurno->itemData(i).toString()); });
+    // A row chosen in a list fills its code; chosen with the mouse, the focus goes on (with Enter
+    // it stays, and the next Enter checks and goes on).
+    connect(MostraEmpresa, &QComboBox::activated, this, [this](int i) {
+        CodEmpresa->setText(MostraEmpresa->itemData(i).toString());
+        if (m_listaPeloMouse)
+            focusNextChild();
+    });
+    connect(MostraTurno, &QComboBox::activated, this, [this](int i) {
+        CodTurno->setText(MostraTurno->itemData(i).toString());
+        if (m_listaPeloMouse)
+            focusNextChild();
+    });
     connect(CodEmpresa, &QLineEdit::textEdited, this,
             [this](const QString &t) { mostraCodigo(MostraEmpresa, m_empresas, t); });
     connect(CodTurno, &QLineEdit::textEdited, this,
@@ -451,9 +462,27 @@ bool TFConsVendaPreco::eventFilter(QObject *objeto, QEvent *evento)
     // The shift is checked on every exit; an empty shift's list drops down when it is entered.
     if (evento->type() == QEvent::FocusOut && objeto == CodTurno && UltimaTecla != 13 && UltimaTecla != 27)
         PValidaTurno(QStringLiteral("EDIT"));
-    if (evento->type() == QEvent::FocusIn && objeto == MostraTurno && CodTurno->text().trimmed().isEmpty() &&
-        UltimaTecla == 13)
-        MostraTurno->showPopup();
+    // (Whatever key brought the focus; not when it comes back from the closing list.)
+    if (evento->type() == QEvent::FocusIn && MostraTurno && objeto == MostraTurno &&
+        CodTurno->text().trimmed().isEmpty()) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
+        if (motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason)
+            QTimer::singleShot(0, MostraTurno, [this] {
+                if (MostraTurno->hasFocus() && !MostraTurno->view()->isVisible())
+                    MostraTurno->showPopup();
+            });
+    }
+    // (The form's filter is on the application: it sees the open lists' events too. Only pointers
+    // are compared: a list being destroyed must not be asked for its view.)
+    // (A list picks its row on Enter's shortcut check, before the key press itself.)
+    const auto *w = objeto->isWidgetType() ? static_cast<QWidget *>(objeto)->window() : nullptr;
+    if (w && std::find(m_vistasListas.begin(), m_vistasListas.end(), w) != m_vistasListas.end()) {
+        const QEvent::Type tipo = evento->type();
+        if (tipo == QEvent::Show || tipo == QEvent::ShortcutOverride || tipo == QEvent::KeyPress)
+            m_listaPeloMouse = false;
+        else if (tipo == QEvent::MouseButtonRelease)
+            m_listaPeloMouse = true;
+    }
     return shell::TFrmChildBasico::eventFilter(objeto, evento);
 }
 

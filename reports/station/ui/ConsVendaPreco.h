@@ -64,6 +64,9 @@ private:
     std::vector<ItemLista> m_empresas, m_turnos;
     std::vector<LinhaVendaPreco> m_linhas;
     TotaisVendaPreco m_totais;
+    // The open list was last answered by the mouse (its row picked with it), not by a key.
+    bool m_listaPeloMouse = false;
+    std::vector<const QWidget *> m_vistasListas; // the lists' pop-up windows
 };
 
 } // namespace relatorios

@@ -1,10 +1,13 @@
-// The practised-price query in the real main window: Alt+C is its "&Consultar" while that button can
-// act, though the menu bar's "&Consultas" has the letter too.
+// The practised-price query from the keyboard and the mouse: Alt+C in the real main window is its
+// "&Consultar" while that button can act, though the menu bar's "&Consultas" has the letter too; a
+// row picked in a list with the mouse moves on, with Enter it stays.
 #include "reports/station/ui/ConsVendaPreco.h"
 #include "reports/station/ui/RlGerencia.h"
 #include "shell/ui/Editores.h"
 #include "tests/support/FormTeste.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -29,6 +32,10 @@ protected:
         conexao->executar(
             S("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, RAZAOSOCIAL, NOMEEMPRESA) VALUES ('01', "
               "'POSTO CENTRAL LTDA', 'POSTO CENTRAL') MATCHING (CODEMPRESA)"));
+        conexao->executar(S("INSERT INTO TURNOS (CODTURNO, DESCRICAO) VALUES ('01', 'MANHA')"));
+    }
+    void abreJanela()
+    {
         instalaFormsRelatoriosGerencia();
         ambiente.pastaAtual = pasta.path();
         ambiente.pastaExecutavel = pasta.path();
@@ -62,6 +69,7 @@ protected:
 
 TEST_F(ConsVendaPrecoTeclasTest, AltCConsultaSobreOMenu)
 {
+    abreJanela();
     janela->executaItem(S("VdPrePra"));
     QCoreApplication::processEvents();
     auto *f = qobject_cast<TFConsVendaPreco *>(janela->formAberto(S("Vendas por preço praticado")));
@@ -91,4 +99,53 @@ TEST_F(ConsVendaPrecoTeclasTest, AltCConsultaSobreOMenu)
     tecla(Qt::Key_C, Qt::AltModifier);
     EXPECT_EQ(menuAberto(), S("Consultas1"));
     EXPECT_TRUE(mensagens.textos().isEmpty());
+}
+
+TEST_F(ConsVendaPrecoTeclasTest, LinhaEscolhidaNaLista)
+{
+    auto *f = new TFConsVendaPreco(*conexao);
+    abre(f);
+    const struct
+    {
+        QComboBox *TFConsVendaPreco::*lista;
+        QLineEdit *TFConsVendaPreco::*codigo;
+        bool mouse;
+    } casos[] = {
+        {&TFConsVendaPreco::MostraEmpresa, &TFConsVendaPreco::CodEmpresa, true},
+        {&TFConsVendaPreco::MostraEmpresa, &TFConsVendaPreco::CodEmpresa, false},
+        {&TFConsVendaPreco::MostraTurno, &TFConsVendaPreco::CodTurno, true},
+        {&TFConsVendaPreco::MostraTurno, &TFConsVendaPreco::CodTurno, false},
+    };
+    for (const auto &c : casos) {
+        QComboBox *lista = f->*c.lista;
+        QLineEdit *codigo = f->*c.codigo;
+        SCOPED_TRACE(lista->objectName().toStdString() + (c.mouse ? " mouse" : " Enter"));
+        codigo->clear();
+        lista->setFocus();
+        lista->showPopup();
+        ASSERT_TRUE(lista->view()->isVisible());
+        const QModelIndex linha = lista->model()->index(0, 0);
+        lista->view()->setCurrentIndex(linha);
+        if (c.mouse)
+            QTest::mouseClick(lista->view()->viewport(), Qt::LeftButton, {},
+                              lista->view()->visualRect(linha).center());
+        else
+            QTest::keyClick(lista->view(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(lista->view()->isVisible());
+        EXPECT_EQ(codigo->text(), S("01"));
+        QWidget *seguinte = lista == f->MostraEmpresa ? static_cast<QWidget *>(f->DateIni) : f->BtConsultar;
+        EXPECT_EQ(f->focusWidget(), c.mouse ? seguinte : lista);
+    }
+    // Tab from an empty shift drops its list down.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    f->CodTurno->clear();
+    f->CodTurno->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), f->CodTurno);
+    tecla(Qt::Key_Tab);
+    QTest::qWait(20);
+    EXPECT_TRUE(f->MostraTurno->view()->isVisible());
+    f->MostraTurno->hidePopup();
 }
