@@ -366,21 +366,26 @@ END
 // missing). Every ledger writer takes it before it reads anything of the ledger: a writer that
 // holds it is waited for, and its commit then shows as an update conflict the caller retries.
 // Two first writers of a grade both insert: the later one finds the key taken once the first has
-// committed and takes that row instead.
+// committed and takes that row instead. A row whose last version this transaction wrote is held
+// already (no one else can write it until the commit): it is not written again, so a sale that
+// locked its grades up front, or writes several rows of one grade, updates it once per ledger row.
 const char *kTravaCompProd = R"(
 CREATE OR ALTER PROCEDURE PTRAVA_COMPPROD (PCODPROD VARCHAR(6), PCODEMPRESA VARCHAR(2), PCODGRADE VARCHAR(4))
 AS
 BEGIN
   UPDATE COMPPROD SET ESTOQUE = ESTOQUE
-    WHERE CODPROD = :PCODPROD AND CODEMPRESA = :PCODEMPRESA AND CODGRADE = :PCODGRADE;
+    WHERE CODPROD = :PCODPROD AND CODEMPRESA = :PCODEMPRESA AND CODGRADE = :PCODGRADE
+      AND RDB$RECORD_VERSION IS DISTINCT FROM CURRENT_TRANSACTION;
   IF (ROW_COUNT = 0) THEN
-  BEGIN
-    INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, PRECOMEDIO, PRECOCUSTO)
-      VALUES (:PCODPROD, :PCODEMPRESA, :PCODGRADE, 0, 0, 0);
-    WHEN GDSCODE unique_key_violation DO
-      UPDATE COMPPROD SET ESTOQUE = ESTOQUE
-        WHERE CODPROD = :PCODPROD AND CODEMPRESA = :PCODEMPRESA AND CODGRADE = :PCODGRADE;
-  END
+    IF (NOT EXISTS (SELECT 1 FROM COMPPROD
+                    WHERE CODPROD = :PCODPROD AND CODEMPRESA = :PCODEMPRESA AND CODGRADE = :PCODGRADE)) THEN
+    BEGIN
+      INSERT INTO COMPPROD (CODPROD, CODEMPRESA, CODGRADE, ESTOQUE, PRECOMEDIO, PRECOCUSTO)
+        VALUES (:PCODPROD, :PCODEMPRESA, :PCODGRADE, 0, 0, 0);
+      WHEN GDSCODE unique_key_violation DO
+        UPDATE COMPPROD SET ESTOQUE = ESTOQUE
+          WHERE CODPROD = :PCODPROD AND CODEMPRESA = :PCODEMPRESA AND CODGRADE = :PCODGRADE;
+    END
 END
 )";
 

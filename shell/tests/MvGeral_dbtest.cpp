@@ -427,6 +427,55 @@ TEST_F(MvGeralTest, TravaMuitasGradesDeUmaVez)
     cx->iniciarTransacao();
 }
 
+// The stock row is written once per ledger row: the lock of a grade the transaction holds already
+// (taken up front, or by an earlier row of the same grade) writes nothing, and the row stays held
+// for another connection until the end. Before, each row locked it again.
+TEST_F(MvGeralTest, GradeJaTravadaEscritaUmaVezPorLinha)
+{
+    cx->confirmarTransacao();
+    cx->executarDireto(QStringLiteral(
+        "CREATE TRIGGER TESTE_CONTA_COMPPROD FOR COMPPROD AFTER UPDATE AS DECLARE X INTEGER; BEGIN "
+        "X = RDB$SET_CONTEXT('USER_TRANSACTION', 'N', COALESCE(CAST(RDB$GET_CONTEXT('USER_TRANSACTION', "
+        "'N') AS INTEGER), 0) + 1); END"));
+    struct Caso
+    {
+        bool travaAntes;
+        int linhas, esperadas;
+    };
+    // The lock, then one write per ledger row; the mirror goes with the balances, but for the first
+    // row of a grade the connection has not seen locked: that one writes it apart.
+    const Caso casos[] = {{false, 1, 3}, {false, 3, 5}, {true, 1, 2}, {true, 3, 4}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(testing::Message()
+                     << "trava antes " << caso.travaAntes << ", " << caso.linhas << " linhas");
+        // A connection of its own: what an earlier case rolled back is not foreseen from.
+        const std::unique_ptr<db::Conexao> c = banco->conectar();
+        c->iniciarTransacao();
+        if (caso.travaAntes)
+            PTravaGrades(*c, {{QStringLiteral("000001"), QStringLiteral("0000"), QStringLiteral("01")}});
+        for (int k = 0; k < caso.linhas; ++k)
+            FGrava_MvGeral(*c, sessao, mov(QStringLiteral("55"), QStringLiteral("PED%1").arg(k), "1", "0"));
+        EXPECT_EQ(c->consultar(QStringLiteral("SELECT COALESCE(CAST(RDB$GET_CONTEXT('USER_TRANSACTION', "
+                                              "'N') AS INTEGER), 0) AS N FROM RDB$DATABASE"))
+                      .primeira()
+                      .inteiro(u"N"),
+                  caso.esperadas);
+        EXPECT_EQ(c->consultar(QStringLiteral("SELECT ESTOQUE FROM COMPPROD")).primeira().decimal(u"ESTOQUE"),
+                  Decimal(-caso.linhas));
+        db::Conexao::Parametros p = banco->parametros();
+        p.esperaBloqueioSegundos = 1;
+        db::Conexao outra;
+        outra.conectar(p);
+        outra.iniciarTransacao();
+        EXPECT_THROW(outra.executar(QStringLiteral("UPDATE COMPPROD SET ESTOQUE = ESTOQUE WHERE CODPROD = "
+                                                   "'000001'")),
+                     db::ErroDeadlock);
+        outra.desfazerTransacao();
+        c->desfazerTransacao();
+    }
+    cx->iniciarTransacao();
+}
+
 // A grade whose holder commits while the lock is waited for is taken at once: the unit runs once,
 // not again from its start, and the movement reads the stock the holder left.
 TEST_F(MvGeralTest, TravaEsperaOCommitSemRefazerAUnidade)
@@ -939,8 +988,8 @@ TEST_F(MvGeralTest, EspelhoPrevistoAoBaixarOutroProduto)
 
 // Another workstation sold the grade since this connection last wrote it: the stock this one saw is
 // stale, but the grade's lock reads it again, so the sale that follows still writes its mirror in
-// the balance update (the lock, the write's own lock and the balances: three updates, not four),
-// with the digest of the stock written.
+// the balance update (the lock and the balances: two updates; the write's own lock finds the grade
+// held already), with the digest of the stock written.
 TEST_F(MvGeralTest, EspelhoPrevistoDoEstoqueLidoNaTrava)
 {
     const auto grava = [&](db::Conexao &c, const MovimentoEstoque &m, bool trava) {
@@ -959,7 +1008,7 @@ TEST_F(MvGeralTest, EspelhoPrevistoDoEstoqueLidoNaTrava)
     auto outra = banco->conectar();
     grava(*cx, mov(QStringLiteral("01"), QStringLiteral("NF1"), "10", "5"), false);
     grava(*outra, mov(QStringLiteral("55"), QStringLiteral("PED1"), "3", "0"), false);
-    EXPECT_EQ(grava(*cx, mov(QStringLiteral("55"), QStringLiteral("PED2"), "2", "0"), true), 3);
+    EXPECT_EQ(grava(*cx, mov(QStringLiteral("55"), QStringLiteral("PED2"), "2", "0"), true), 2);
     const db::Linha e =
         cx->consultar(QStringLiteral("SELECT C.ESTOQUE, C.ESPELHOESTOQUE FROM COMPPROD C")).primeira();
     EXPECT_EQ(e.decimal(u"ESTOQUE"), D("5"));
