@@ -210,6 +210,28 @@ TEST(EncerramentoConcorrente, ProcessoFilhoMisto)
 
 namespace {
 
+// What serial sales leave and concurrent ones must too: each item's total and share with a blank
+// flag, each order's total from its items (its shares adding up to it within their rounding), and
+// each product's ledger without a break in its running stock.
+const char *kItensForaDoTotal =
+    "SELECT COUNT(*) AS N FROM PEDIDOI WHERE TIPOPEDIDO = '55' AND (TOTALITEM IS DISTINCT FROM "
+    "ROUND(COALESCE(QUANTIDADE, 0) * (COALESCE(PRECOUNIT, 0) - COALESCE(DESCONTOVLR, 0)), 2) OR TOTALRATEADO "
+    "IS NULL OR FLAGINTEGRACAO IS DISTINCT FROM ' ')";
+const char *kPedidosForaDoTotal =
+    "SELECT COUNT(*) AS N FROM PEDIDOC P JOIN (SELECT CODEMPRESA, TIPOPEDIDO, CODPEDIDO, SUM(TOTALITEM) AS "
+    "S, "
+    "SUM(TOTALRATEADO) AS R FROM PEDIDOI GROUP BY 1, 2, 3) I ON I.CODEMPRESA = P.CODEMPRESA AND "
+    "I.TIPOPEDIDO = P.TIPOPEDIDO AND I.CODPEDIDO = P.CODPEDIDO WHERE P.TIPOPEDIDO = '55' AND "
+    "(P.TOTALPEDIDO IS DISTINCT FROM I.S - ROUND(CAST(I.S * COALESCE(P.DESCONTOPERC, 0) / 100 AS "
+    "NUMERIC(18,4)) + COALESCE(P.DESCONTOVLR, 0), 2) + COALESCE(P.VLRACRESCIMO, 0) OR ABS(I.R - "
+    "P.TOTALPEDIDO) > 0.01 OR P.FLAGINTEGRACAO IS DISTINCT FROM ' ')";
+const char *kQuebrasDoRazao =
+    "SELECT COUNT(*) AS N FROM (SELECT ESTOQANT, LAG(ESTOQANT) OVER (PARTITION BY CODEMPRESA, CODPROD, "
+    "CODGRADE ORDER BY DT_MOVIMENTO, SEQUENCIA) AS ANTERIOR, LAG(IIF(CAST(TIPOMOV AS INTEGER) > 50, "
+    "-QUANTIDADE, QUANTIDADE)) OVER (PARTITION BY CODEMPRESA, CODPROD, CODGRADE ORDER BY DT_MOVIMENTO, "
+    "SEQUENCIA) AS MOVIDO FROM MVGERAL) WHERE ANTERIOR IS NOT NULL AND ESTOQANT IS DISTINCT FROM ANTERIOR + "
+    "MOVIDO";
+
 void quatroCaixas(bool gerador)
 {
     teste::BancoTeste banco;
@@ -275,6 +297,9 @@ void quatroCaixas(bool gerador)
          "SUBSTRING(NUMDOCORIG "
          "FROM 3) || ' '",
          0},
+        {kItensForaDoTotal, 0},
+        {kPedidosForaDoTotal, 0},
+        {kQuebrasDoRazao, 0},
     };
     for (const auto &k : contagens) {
         SCOPED_TRACE(k.sql);
@@ -404,6 +429,9 @@ TEST(EncerramentoConcorrente, DinheiroNumeradoNoFimEntreVendasGravadas)
         {"SELECT COUNT(*) AS N FROM MVGERAL M WHERE NOT EXISTS (SELECT 1 FROM PEDIDOC P WHERE P.CODEMPRESA = "
          "M.CODEMPRESA AND P.TIPOPEDIDO = '55' AND P.CODPEDIDO = M.DOCUMENTO)",
          0},
+        {kItensForaDoTotal, 0},
+        {kPedidosForaDoTotal, 0},
+        {kQuebrasDoRazao, 0},
     };
     for (const auto &k : contagens) {
         SCOPED_TRACE(k.sql);
