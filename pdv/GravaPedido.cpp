@@ -375,6 +375,7 @@ pedidos::Colunas colunasItem(const Contexto &x, const ItemPedido &i, const QStri
         x.m.comissao(x.filial, x.pedido.cabecalho)
             .FComissaoItem(i.codProd, grade, venda ? venda->decimal(u"PRECO") : Decimal(),
                            venda ? venda->decimal(u"PRECO4") : Decimal(), i.precoUnit);
+    const Decimal total = shell::FArredonda(2, soma * i.precoUnit);
     return {{QStringLiteral("CODEMPRESA"), x.filial},
             {QStringLiteral("TIPOPEDIDO"), kTipoPedidoPdv},
             {QStringLiteral("CODPEDIDO"), x.numero},
@@ -394,7 +395,13 @@ pedidos::Colunas colunasItem(const Contexto &x, const ItemPedido &i, const QStri
             {QStringLiteral("PRECOUNIT"), i.precoUnit},
             {QStringLiteral("PRECOTABELA"), precoTabela(x.m, x.filial, x.pedido.cabecalho, i.codProd)},
             {QStringLiteral("TIPOPRECO"), i.tipoPreco},
-            {QStringLiteral("COMISSAOPERC"), comissao}};
+            {QStringLiteral("COMISSAOPERC"), comissao},
+            // The totals PTOTALIZA_PEDIDOCI works out at the save's end, as they come without a
+            // discount on the order: it rewrites only a row that holds something else, so a plain
+            // sale's items are written once.
+            {QStringLiteral("TOTALITEM"), total},
+            {QStringLiteral("TOTALRATEADO"), total},
+            {QStringLiteral("FLAGINTEGRACAO"), QStringLiteral(" ")}};
 }
 
 // The first rows of a new order's products in one round trip per few dozen (the engine's messages

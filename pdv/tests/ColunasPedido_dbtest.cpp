@@ -117,6 +117,44 @@ TEST_F(ColunasPedidoTest, TotaisDoPedidoPelosItens)
     EXPECT_EQ(linhas("SELECT TOTALPEDIDO FROM PEDIDOC"), QStringList({S("8.0000")})); // 10.00 - 2.00
 }
 
+// The items go in with the totals the procedure would give them: a sale without a discount on the
+// order writes no item again, one with a discount rewrites each item's share once; the rows end the
+// same either way.
+TEST_F(ColunasPedidoTest, ItensGravadosUmaVezComSeusTotais)
+{
+    exec("CREATE TRIGGER TESTE_CONTA_ITENS FOR PEDIDOI AFTER UPDATE AS DECLARE X INTEGER; BEGIN X = "
+         "RDB$SET_CONTEXT('USER_SESSION', 'ITENS', COALESCE(CAST(RDB$GET_CONTEXT('USER_SESSION', 'ITENS') AS "
+         "INTEGER), 0) + 1); END");
+    struct Caso
+    {
+        const char *numero, *desconto;
+        int reescritas;
+        QStringList itens;
+    };
+    const Caso casos[] = {
+        {"500", "0", 0, {S("000010|21.0000|21.0000| "), S("000011|10.0000|10.0000| ")}},
+        {"501", "10", 2, {S("000010|21.0000|18.9000| "), S("000011|10.0000|9.0000| ")}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.numero);
+        exec("SELECT RDB$SET_CONTEXT('USER_SESSION', 'ITENS', NULL) FROM RDB$DATABASE");
+        PedidoBalcao p = novo(c.numero);
+        p.itens = {itemPedido("000010", "2", "10.50"), itemPedido("000011", "3", "3.333")};
+        p.percDescontoVenda = D(c.desconto);
+        const QString numero = grava(p);
+        EXPECT_EQ(
+            cx->consultar(S("SELECT COALESCE(CAST(RDB$GET_CONTEXT('USER_SESSION', 'ITENS') AS INTEGER), "
+                            "0) AS N FROM RDB$DATABASE"))
+                .primeira()
+                .inteiro(u"N"),
+            c.reescritas);
+        EXPECT_EQ(teste::linhasTexto(*cx, S("SELECT CODPROD, TOTALITEM, TOTALRATEADO, FLAGINTEGRACAO FROM "
+                                            "PEDIDOI WHERE CODPEDIDO = '%1' ORDER BY CODPROD")
+                                              .arg(numero)),
+                  c.itens);
+    }
+}
+
 // The totals' procedure failing undoes the whole save, header and items included.
 TEST_F(ColunasPedidoTest, FalhaDosTotaisNaoDeixaNada)
 {
