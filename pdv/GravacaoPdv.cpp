@@ -329,11 +329,22 @@ ResultadoGravacao BtGravarClick(db::Conexao &conexao, const shell::Sessao &sessa
     const QString filial = shell::FZeroEsquerda(sessao.CodEmpresaAtual.trimmed(), 2);
     // The save's statements are prepared once, not under its locks each time.
     const db::Conexao::GuardaComandos guarda(conexao);
+    // A new order only saved (F10, or F11 without its billing) writes nothing the late numbering does
+    // not renumber: when PGravaPedido finds it plain, it goes under a provisional key and takes its
+    // number from the NPDV row in its last step, so the other counters wait on the row for that
+    // moment only.
+    const bool numeraNoFim =
+        g.gravacao.opcao == u"I" && !faturaRapido &&
+        (g.gravacao.botao == BotaoGravacao::SoGrava || g.gravacao.botao == BotaoGravacao::Gravar) &&
+        !g.pedido.dadosTroca.vendaComTroca && passo != PassoAntesDeGravar::GravaPeloTroco &&
+        !sessao.UsarIntegracao;
     try {
         shell::EsperaDeadlock espera;
         shell::executaComRetentativa(
             [&] {
                 g.respostas.recomeca();
+                if (numeraNoFim)
+                    g.gravacao.numeracaoNoFim = std::make_shared<NumeracaoNoFim>();
                 db::TransacaoDona t(conexao, QStringLiteral("BtGravarClick"));
                 const db::EscopoTransacao escopo = t.escopo();
                 r.numero = PGravaPedido(escopo, sessao, g.pedido, g.gravacao);
@@ -382,16 +393,22 @@ ResultadoGravacao BtGravarClick(db::Conexao &conexao, const shell::Sessao &sessa
                     throw shell::ErroNegocio(QStringLiteral("Atenção: Foi detectada uma falha no controle de "
                                                             "transação durante a gravação do PDV!"));
                 t.confirmar();
+                if (const auto &n = g.gravacao.numeracaoNoFim; n && n->ativa())
+                    r.numero = n->numero();
             },
             espera);
+        g.gravacao.numeracaoNoFim.reset();
     } catch (const ErroMensagemPronta &e) {
+        g.gravacao.numeracaoNoFim.reset();
         return recusa(e.texto(), TipoMensagem::Aviso);
     } catch (const shell::ErroPergunta &e) {
+        g.gravacao.numeracaoNoFim.reset();
         // Rolled back whole: asked with no lock held, the save runs again with the answer.
         ResultadoGravacao q;
         static_cast<shell::Recusa &>(q) = shell::Recusa::perguntando(e.texto());
         return q;
     } catch (...) {
+        g.gravacao.numeracaoNoFim.reset();
         return recusa(shell::FTextoFalhaTransacao(prefixo(g.gravacao, passo)), TipoMensagem::Aviso);
     }
     // Committed: the prescriptions removed from the order have gone.

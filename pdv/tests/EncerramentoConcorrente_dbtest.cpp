@@ -99,7 +99,7 @@ namespace {
 // A child's sales: five items keyed through the grid rules, each closed in cash with change, a cheque
 // due in 30 days and receivables in 3 instalments, through the tabs' writers, timing each from the
 // first scan to the commit. With `misturado` the even sales are paid in cash alone and the odd ones
-// only saved (F10): numbered at the sale's end and as the order is written, on the same counter row.
+// only saved (F10): both numbered at their end, on the same counter row.
 // Every closing and save must commit.
 void vendasDoFilho(bool misturado)
 {
@@ -382,8 +382,8 @@ TEST(EncerramentoConcorrente, QuatroCaixasFechamVendasAoMesmoTempo)
 }
 
 // Four counters at once through the server, every other sale paid in cash alone and the others only
-// saved: the closings are written under a provisional key and numbered at their end, the saves as
-// they are written, on the same counter row (both take it before the grades). The numbers are unique
+// saved: the closings and the saves are written under a provisional key and numbered at their end,
+// on the same counter row (both take it before the grades). The numbers are unique
 // and without a gap, no row keeps a provisional key, every closing has its closing record, delivery log
 // row and cash entry of its cash less change, and the stock and ledger hold exactly what was sold.
 TEST(EncerramentoConcorrente, DinheiroNumeradoNoFimEntreVendasGravadas)

@@ -4,6 +4,7 @@
 #include "pdv/PedidoBalcao.h"
 #include "pdv/tests/support/GravacaoPedidosPdv.h"
 #include "security/SenhaLiberacao.h"
+#include "shell/db/Medidas.h"
 #include "shell/nucleo/ErroNegocio.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
@@ -177,6 +178,84 @@ TEST_F(GravacaoPdvTest, F10GravaSemFaturar)
     EXPECT_EQ(FCarregaPedidoBalcao(*cx, S("01"), r.numero).cabecalho.codProfissional, S("00004"));
     // The order in memory holds the stock its rows took.
     EXPECT_EQ(g.pedido.estBaixado.size(), 2u);
+}
+
+// A new order only saved (F10, and F11 when it does not bill) is written under a provisional key and
+// takes its number from the NPDV row in its last statements, after every row of the order: the row
+// is held from there to the commit only. No row keeps the provisional key, and the numbers follow
+// each other. A failure after the number was taken rolls everything back and leaves no gap.
+TEST_F(GravacaoPdvTest, GravacaoNumeradaNoFim)
+{
+    exec("CREATE EXCEPTION E_TESTE_NPDV 'numero recusado pelo teste'");
+    exec("CREATE TRIGGER TESTE_FALHA_NPDV FOR NPDV AFTER UPDATE AS BEGIN IF (RDB$GET_CONTEXT('USER_SESSION', "
+         "'FALHA_NPDV') = '1') THEN EXCEPTION E_TESTE_NPDV; END");
+    const auto do_pedido = [&](const char *sql, const QString &numero) {
+        return teste::linhasTexto(*cx, QString::fromUtf8(sql).arg(numero));
+    };
+    const auto chavesProvisorias = [&] {
+        return linhas("SELECT (SELECT COUNT(*) FROM PEDIDOC WHERE CODPEDIDO STARTING WITH 'P') + (SELECT "
+                      "COUNT(*) FROM PEDIDOI WHERE CODPEDIDO STARTING WITH 'P') + (SELECT COUNT(*) FROM "
+                      "MVGERAL WHERE DOCUMENTO STARTING WITH 'P') + (SELECT COUNT(*) FROM COMPPEDIDOC WHERE "
+                      "CODPEDIDO STARTING WITH 'P') FROM RDB$DATABASE");
+    };
+    struct Caso
+    {
+        const char *nome;
+        BotaoGravacao botao;
+        const char *faturarNoF11;
+        const char *numero;
+    };
+    const Caso casos[] = {
+        {"F10", BotaoGravacao::SoGrava, "S", "00000001"},
+        {"F11 sem faturar", BotaoGravacao::Gravar, "N", "00000002"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        parametro("PARAFAT", "FATURARPDVNOF11", c.faturarNoF11);
+        const QStringList antes = gravado();
+        // Refused at the number: nothing stays, the number is not used up.
+        exec("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FALHA_NPDV', '1') FROM RDB$DATABASE");
+        PedidoAGravar recusada = pedido("000", "00000007", c.botao);
+        recusada.gravacao.gravaComplemento = true;
+        const ResultadoGravacao falha = grava(recusada);
+        EXPECT_FALSE(falha.aceita());
+        EXPECT_TRUE(falha.texto.contains(S("numero recusado pelo teste"))) << falha.texto.toStdString();
+        exec("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FALHA_NPDV', NULL) FROM RDB$DATABASE");
+        EXPECT_EQ(gravado(), antes);
+        EXPECT_EQ(chavesProvisorias(), QStringList{S("0")});
+
+        std::vector<db::PassoGravado> passos;
+        db::gravaPassos(*cx, &passos);
+        PedidoAGravar g = pedido("000", "00000007", c.botao);
+        g.gravacao.gravaComplemento = true;
+        g.pedido.cabecalho.codProfissional = S("4");
+        const ResultadoGravacao r = grava(g);
+        db::gravaPassos(*cx, nullptr);
+        ASSERT_TRUE(r.aceita()) << r.texto.toStdString();
+        EXPECT_EQ(r.numero, S(c.numero));
+        EXPECT_EQ(linhas("SELECT NUMEROPDV FROM NPDV WHERE CODEMPRESA = '01'"),
+                  QStringList{QString::number(r.numero.toInt())});
+        EXPECT_EQ(chavesProvisorias(), QStringList{S("0")});
+        EXPECT_EQ(
+            do_pedido("SELECT FATURADO, CONTROLE, TURNO, (SELECT COUNT(*) FROM PEDIDOI I WHERE "
+                      "I.CODPEDIDO = P.CODPEDIDO), (SELECT COUNT(*) FROM COMPPEDIDOC C WHERE C.CODPEDIDO "
+                      "= P.CODPEDIDO), (SELECT COUNT(*) FROM MVGERAL M WHERE M.DOCUMENTO = "
+                      "P.CODPEDIDO) FROM PEDIDOC P WHERE P.CODPEDIDO = '%1'",
+                      r.numero),
+            QStringList{S("N|000123|02|2|1|2")});
+        // The NPDV row is first written after the order's rows, in the statement that renumbers them.
+        std::ptrdiff_t itens = -1, npdv = -1;
+        for (std::size_t k = 0; k < passos.size(); ++k) {
+            const QByteArray &sql = passos[k].sql;
+            if (sql.contains("INSERT INTO PEDIDOI"))
+                itens = std::ptrdiff_t(k);
+            if (npdv < 0 && sql.contains("UPDATE NPDV"))
+                npdv = std::ptrdiff_t(k);
+        }
+        ASSERT_GE(itens, 0);
+        ASSERT_GE(npdv, itens);
+        EXPECT_TRUE(passos[std::size_t(npdv)].sql.contains("UPDATE PEDIDOI SET CODPEDIDO"));
+    }
 }
 
 // The walk-in client on a term sale is asked about its receivables: the save stops at the question
