@@ -610,8 +610,11 @@ bool TFRlFluSi::eventFilter(QObject *objeto, QEvent *evento)
                 if (tipo == QEvent::ShortcutOverride)
                     return true;
                 l->hidePopup();
-                if (l == MostraStatus)
+                if (l == MostraStatus) {
+                    // Nothing was chosen: the list shows the code's class again.
+                    mostraChave(l, campo->text());
                     return true;
+                }
                 PararRelatorio = true;
                 campo->clear();
                 mostraChave(l, QString());

@@ -369,11 +369,13 @@ TEST_F(RlFluSiTest, EscNasListasAbertas)
 
     f->CodClasCli->setText(S("001"));
     f->MostraStatus->setFocus();
+    f->MostraStatus->setCurrentIndex(-1);
     f->MostraStatus->showPopup();
     ASSERT_TRUE(f->MostraStatus->view()->isVisible());
     QTest::keyClick(f->MostraStatus->view(), Qt::Key_Escape);
     EXPECT_FALSE(f->MostraStatus->view()->isVisible());
     EXPECT_EQ(f->CodClasCli->text(), S("001"));
+    EXPECT_EQ(f->MostraStatus->currentText(), S("VAREJO"));
     // The focus back from the closed list, the Enter that opened it still the last key: it stays closed.
     f->CodClasCli->clear();
     f->UltimaTecla = 13;
