@@ -295,11 +295,14 @@ std::optional<Decimal> FSaldoCaixaFluxo(db::Conexao &conexao, const shell::Sessa
                                         const Andamento &andamento)
 {
     Decimal total;
-    for (const db::Linha &l : conexao.consultar(
-             QStringLiteral(
-                 "SELECT CODEMPRESA FROM FILIAIS WHERE CODEMPRESA BETWEEN :INI AND :FIM ORDER BY CODEMPRESA"),
-             {{QStringLiteral("INI"), empresaIni}, {QStringLiteral("FIM"), empresaFim}})) {
-        if (andamento.parar && andamento.parar())
+    const db::Resultado filiais = conexao.consultar(
+        QStringLiteral(
+            "SELECT CODEMPRESA FROM FILIAIS WHERE CODEMPRESA BETWEEN :INI AND :FIM ORDER BY CODEMPRESA"),
+        {{QStringLiteral("INI"), empresaIni}, {QStringLiteral("FIM"), empresaFim}});
+    andamento.recomeca(filiais.quantidade());
+    for (const db::Linha &l : filiais) {
+        andamento.avanca();
+        if (andamento.parou())
             return std::nullopt;
         total += shell::FSaldoCaixa(conexao, l.texto(u"CODEMPRESA").trimmed(), sessao.DataMovAtual);
     }
