@@ -152,6 +152,17 @@ TEST_F(RlComprasTest, ParesConferidosEVariantesNaPrevia)
             EXPECT_FALSE(c.par->mostra->currentText().isEmpty());
         }
     }
+    // The supplier list is in name order; Enter on a blank code drops it, a row picked fills the code
+    // and moves on.
+    f->fornecedor->codigo->clear();
+    f->fornecedor->codigo->setFocus();
+    tecla(Qt::Key_Return);
+    QTRY_VERIFY(f->fornecedor->mostra->view()->isVisible());
+    EXPECT_EQ(f->fornecedor->mostra->itemText(0), S("ALFA DISTRIBUIDORA"));
+    f->fornecedor->mostra->hidePopup();
+    f->fornecedor->mostra->activated(0);
+    EXPECT_EQ(f->fornecedor->codigo->text(), S("000001"));
+    EXPECT_EQ(QApplication::focusWidget(), f->CkAgrupGrade);
     // Esc with something typed clears it all, the ledger option included only as it was.
     tecla(Qt::Key_Escape);
     EXPECT_TRUE(f->fornecedor->codigo->text().isEmpty());
