@@ -41,11 +41,6 @@ ESPERANDO = {
     "reports/generator/consultas/ParametrosExecucao.cpp": "154",
     **_rotinas("reports/generator/consultas/GrupoConsultas.h", "FTextoCampo",
                "tests read a group's rows as its columns' masks show them; a layout's band fields format them"),
-    # the purchase entry's removals the save does not call: the ledger reversal is the item reversal's (every
-    # grade), the order grid's quantities the purchase-order import's
-    **_rotinas("purchases/entrada/RemocaoEntrada.h", "PEstornaMvGeralItem", "no issue yet: PDesfazItem reverses every grade"),
-    **_rotinas("purchases/entrada/RemocaoEntrada.h", "PZeraQtdesOC",
-               "no issue yet: the order-item selection keeps each line's delivered quantity with the line"),
     # The entry's save calls these ports (purchases/entrada/PortasGravacao.h), each refusing its step until its
     # writer is installed: IPagarEntrada (payables, cash) 131; ISeriesEntrada (batches) 130; IConsignacaoEntrada (consignment, returns, returned goods) 133;
     # the purchase entry: what its later steps call
@@ -98,8 +93,11 @@ ESPERANDO = {
     **_rotinas("signer/transporte/ServicosSoap.h", "FServicosNFe FServicosNFSe",
                "tests walk the service table through them"),
     # the purchase entry
-    **_rotinas("shell/financeiro/Parcelas.h", "PGeraParcelasReceber", "no issue yet: receivable instalments written outside the invoicing"),
-    **_rotinas("shell/estoque/MvGeral.h", "PAtualizaEspelhoEstoque", "no issue yet: the ledger's stock mirror"),
+    **_rotinas("shell/financeiro/Parcelas.h", "PGeraParcelasReceber",
+               "its one caller, the invoice of several orders under an operation not registered, refuses that "
+               "operation instead (billing/variospedidos)"),
+    **_rotinas("shell/estoque/MvGeral.h", "PAtualizaEspelhoEstoque",
+               "the ledger writes the mirror at the commit; tests compare it with one written at once through it"),
     **_rotinas("products/ChecagemProduto.h", "PCarregaGradesBaixar",
                "no issue yet: product-register services"),
     # the station data context the cash closing report reads its exchanges and cheques through
@@ -108,13 +106,13 @@ ESPERANDO = {
     **_rotinas("station/DadosPosto.h", "FDadosDbxAtual", "tests check the program's one instance through it"),
     **_rotinas("shell/db/Conexao.h", "caminhoArquivo",
                "tests route a database file through their relay server by it"),
-    **_rotinas("shell/inicio/NiveisAcesso.h", "TabNiveisAcesso", "no issue yet: the access levels' rows"),
+    **_rotinas("shell/inicio/NiveisAcesso.h", "TabNiveisAcesso",
+               "the lookups read the rows inside; tests read what the login filled through it"),
     **_rotinas("shell/cadastro/ListaCadastro.h", "FVerificaListaCadastro",
                "tests check every register's listing against the schema through it"),
     **_rotinas("shell/cadastro/PesquisaNome.h", "grafiasDe",
                "tests check the spellings the name search walks against the engine's UPPER()"),
     **_rotinas("shell/ui/Aplicacao.h", "defineEncerrando", "tests play the program's end through it"),
-    **_rotinas("shell/ui/Grades.h", "PAjustaColunasData", "no issue yet: the search grids' date columns"),
     **_rotinas("platform/Lancador.h", "defineLancador", "tests install their launcher through it"),
     **_rotinas("printing/DestinoImpressao.h", "defineFilasConhecidas limpaFilasConhecidas defineExecutor",
                "tests and installations without CUPS give the queues and the runner"),
@@ -125,12 +123,12 @@ ESPERANDO = {
     **_rotinas("printing/ui/EtqPro.h", "produtosMarcados", "form tests read the marked rows through it"),
     **_rotinas("products/PesquisaProduto.h", "FManterContexto PGuardaContextoPesquisa PRestauraContextoPesquisa",
                "no issue yet: the search's last context"),
-    **_rotinas("products/ui/LocalizaProduto.h", "edCodProdExit", "no issue yet"),
     **_rotinas("security/LiberaPedido.h", "PDecideLiberacao",
                "tests play the manager who approves or refuses a remote release through it"),
     **_rotinas("security/SenhaLiberacao.h", "PDefineSenhaLiberacao",
                "tests set the release password through it"),
-    **_rotinas("clients/ui/CadClie.h", "defineBancoSecundario", "no issue yet: the client's export"),
+    **_rotinas("clients/ui/CadClie.h", "defineBancoSecundario",
+               "the main window has no secondary database, so the export stays hidden; tests give the form one"),
     **_rotinas("station/ui/CdParaPosto.h", "listaConta", "form tests read an account's list through it"),
     **_rotinas("station/ui/GraficosVenda.h", "rotulosPontos", "form tests read the chart's labels through it"),
     **_rotinas("dbupdate/Esquema.h", "existeGatilho", "tests see the steps' triggers made through it"),

@@ -271,12 +271,6 @@ bool TFreProduto::FValidaProduto()
     return true;
 }
 
-void TFreProduto::edCodProdExit()
-{
-    if (*m_ultimaTecla == 13)
-        FValidaProduto();
-}
-
 bool TFreProduto::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (objeto == edCodProd && evento->type() == QEvent::KeyPress) {

@@ -94,8 +94,6 @@ public:
     void PConfigura(db::Conexao *conexao, QPushButton *botaoEscape, int *ultimaTecla, bool criticar);
     // True for a valid product or an empty field; false when refused or just filled by the search.
     bool FValidaProduto();
-    // Leaving the field: validates only when the host's last key is Enter.
-    void edCodProdExit();
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;

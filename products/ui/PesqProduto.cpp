@@ -10,6 +10,7 @@
 #include "shell/texto/Funcoes.h"
 #include "shell/ui/ConfPesq.h"
 #include "shell/ui/FrmBasico.h"
+#include "shell/ui/Grades.h"
 #include "shell/ui/JanelasAbertas.h"
 #include "shell/ui/MenuPrin.h"
 #include "shell/ui/RespostaModal.h"
@@ -495,6 +496,22 @@ void TFPesqProduto::mostraLinhas(const db::Resultado &r)
             DbGridPesquisaProd->setColumnWidth(c, std::min(DbGridPesquisaProd->columnWidth(c), 400));
         }
         m_larguraLivre.clear();
+        // Date columns as wide as a date with a blank either side, whatever their title.
+        QList<int> datas;
+        for (int c = 0; c < int(m_colunas.size()); ++c) {
+            const QString &campo = m_colunas[std::size_t(c)].first;
+            for (int i = 0; i < r.quantidade(); ++i) {
+                if (!r[i].temColuna(campo))
+                    break;
+                const db::Valor &v = r[i].valor(campo);
+                if (db::ehNulo(v))
+                    continue;
+                if (std::holds_alternative<QDate>(v) || std::holds_alternative<QDateTime>(v))
+                    datas << c;
+                break;
+            }
+        }
+        shell::PAjustaColunasData(DbGridPesquisaProd, datas);
     }
     m_lidas += r.quantidade();
     m_fim = r.quantidade() < Pagina;

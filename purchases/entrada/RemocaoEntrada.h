@@ -29,21 +29,4 @@ shell::Recusa FSeriesLiberadas(db::Conexao &conexao, bool controleSerie, const Q
 void PExcluiContabilizacao(db::Conexao &conexao, const QString &codEmpresa, const QString &numeroNf,
                            const QString &codFornec, const QString &numOrd);
 
-// The item's ledger row reversed: the MVGERAL row of the branch, supplier agent "F", movement "01", the
-// entry date, grade "0000", the product and invoice located first (missing: refused, nothing done);
-// then the integration row (the session's integration on), the audit row (PARACAD.USARLOG "S") and the
-// ledger writer with the item mode as operation and the quantity in the stock unit. A ledger failure
-// throws ErroNegocio ("A exclusão do produto ... foi cancelada ...").
-struct ItemEstorno
-{
-    QString codEmpresa, codProd, numeroNf, codFornec;
-    QString dtEntrada;  // "dd/mm/yyyy"
-    QString operacao;   // the item mode: "E" or "A"
-    Decimal quantidade; // in the stock unit
-};
-shell::Recusa PEstornaMvGeralItem(db::Conexao &conexao, const shell::Sessao &sessao, const ItemEstorno &item);
-
-// The order-item grid's quantities (rows 1 to 1000) back to "0".
-void PZeraQtdesOC(QStringList &qtdesOC);
-
 } // namespace compras

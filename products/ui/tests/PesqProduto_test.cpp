@@ -200,6 +200,26 @@ TEST_F(PesqProdutoTest, DescricaoInteiraDepoisDeFecharSemResultado)
     EXPECT_GE(g->columnWidth(coluna), texto);
 }
 
+// A date column is as wide as a date with a blank either side, even when its first rows have no date.
+TEST_F(PesqProdutoTest, ColunaDeDataNaLarguraDeUmaData)
+{
+    cx->executar(QStringLiteral("DELETE FROM CONFPESQUISA"));
+    cx->executar(QStringLiteral("INSERT INTO CONFPESQUISA (TABELA, CAMPOS) VALUES ('COMBOPRODUTO', "
+                                "'CODPROD#DESCRICAO#DT_CADASTRO#')"));
+    cx->executar(QStringLiteral("UPDATE PRODUTO SET DT_CADASTRO = '2025-03-10' WHERE CODPROD = '000002'"));
+    TFPesqProduto *d = abre();
+    pesquisa(d, "PARAFUSO");
+    QTableWidget *g = d->DbGridPesquisaProd;
+    ASSERT_EQ(g->rowCount(), 2);
+    int data = -1;
+    for (int i = 0; i < g->columnCount(); ++i)
+        for (int l = 0; l < g->rowCount(); ++l)
+            if (g->item(l, i)->text() == S("10/03/2025"))
+                data = i;
+    ASSERT_GE(data, 0);
+    EXPECT_EQ(g->columnWidth(data), QFontMetrics(g->font()).horizontalAdvance(S(" 99/99/9999 ")));
+}
+
 TEST_F(PesqProdutoTest, ConfigurarPesquisaSoParaMestreEAdmin)
 {
     shell::globais().UsuarioAtual = QStringLiteral("BETO");

@@ -191,9 +191,18 @@ TEST_F(ImportacaoOc, CompletaPeloEstoqueDaOrdem)
         // Each item reversed gives back what it moved.
         shell::PExecutaUnidade(*cx, [&] {
             compras::EstadoGravacaoItem estado;
-            for (const db::Linha &l : cx->consultar(S("SELECT * FROM NFENTRI WHERE NUMERONF = '500'"))) {
+            const db::Resultado itens = cx->consultar(S("SELECT * FROM NFENTRI WHERE NUMERONF = '500'"));
+            for (const db::Linha &l : itens) {
                 compras::PDesfazItem(*cx, *e, l, false, estado, portas);
             }
+            EXPECT_TRUE(estado.avisos.empty());
+            // Reversed again, the ledger row is gone: a warning, and the stock is left alone.
+            compras::EstadoGravacaoItem outra;
+            compras::PDesfazItem(*cx, *e, itens[0], false, outra, portas);
+            ASSERT_EQ(outra.avisos.size(), 1u);
+            EXPECT_EQ(outra.avisos[0].texto,
+                      S("Atenção: Ao excluir, não foi encontrado o registro na MvGeral \rpara a NF. 500, "
+                        "Fornecedor 000012.\rDúvidas, chamar suporte!."));
             cx->executar(S("DELETE FROM NFENTRC WHERE NUMERONF = '500'"));
         });
         EXPECT_EQ(razao("000100", "0000"), S("nenhum"));
