@@ -121,8 +121,6 @@ ESPERANDO = {
                "FAlinhamentoCampo FEspSuperiorCampo", "no issue yet: the label layouts' fields"),
     **_rotinas("printing/PrintFast.h", "nomeModelo", "tests name the printer models' sample files by it"),
     **_rotinas("printing/ui/EtqPro.h", "produtosMarcados", "form tests read the marked rows through it"),
-    **_rotinas("products/PesquisaProduto.h", "FManterContexto PGuardaContextoPesquisa PRestauraContextoPesquisa",
-               "no issue yet: the search's last context"),
     **_rotinas("security/LiberaPedido.h", "PDecideLiberacao",
                "tests play the manager who approves or refuses a remote release through it"),
     **_rotinas("security/SenhaLiberacao.h", "PDefineSenhaLiberacao",

@@ -714,27 +714,4 @@ ProdutoValidado FValidaProdutoFrame(db::Conexao &conexao, const QString &digitad
     return v;
 }
 
-bool ContextoPesquisaProdutos::FManterContexto(db::Conexao &conexao)
-{
-    auto r = conexao.consultar(QStringLiteral("SELECT PESQCADPRODMANTERCONTEXTO FROM PARACAD"));
-    return !r.vazio() && r.primeira().texto(u"PESQCADPRODMANTERCONTEXTO").trimmed() == QLatin1String("S");
-}
-
-void ContextoPesquisaProdutos::PGuardaContextoPesquisa(const QString &texto, const QString &codigo)
-{
-    if (!m_manter)
-        return;
-    m_texto = texto;
-    m_codigo = codigo;
-}
-
-bool ContextoPesquisaProdutos::PRestauraContextoPesquisa(QString &texto, QString &codigo) const
-{
-    if (!m_manter || (m_texto.isEmpty() && m_codigo.isEmpty()))
-        return false;
-    texto = m_texto;
-    codigo = m_codigo;
-    return true;
-}
-
 } // namespace produtos

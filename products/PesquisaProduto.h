@@ -169,24 +169,4 @@ struct ProdutoValidado
 // Enter does); with criticar, blocked and inactive products are refused.
 ProdutoValidado FValidaProdutoFrame(db::Conexao &conexao, const QString &digitado, bool criticar);
 
-// --- the product form's consultation list
-
-// The search context kept while the product form is open, when PARACAD.PesqCadProdManterContexto
-// is "S": the text searched and the code highlighted in the list.
-class ContextoPesquisaProdutos
-{
-public:
-    explicit ContextoPesquisaProdutos(bool manter = false) : m_manter(manter) {}
-    static bool FManterContexto(db::Conexao &conexao);
-    // codigo is empty when the list is closed.
-    void PGuardaContextoPesquisa(const QString &texto, const QString &codigo);
-    // False when there is nothing to restore; else the text to search again and the code to
-    // move to.
-    bool PRestauraContextoPesquisa(QString &texto, QString &codigo) const;
-
-private:
-    bool m_manter;
-    QString m_texto, m_codigo;
-};
-
 } // namespace produtos

@@ -447,27 +447,6 @@ TEST_F(PesquisaProdutoTest, GruposEFabricantesPeloInicio)
     EXPECT_EQ(codigosDe(FLocalizaFabricantes(*cx, S("")), u"CODFABRIC"), (QStringList{"00002", "00001"}));
 }
 
-TEST_F(PesquisaProdutoTest, ContextoDaConsulta)
-{
-    QString texto, codigo;
-    ContextoPesquisaProdutos sem(false);
-    sem.PGuardaContextoPesquisa(QStringLiteral("PAR"), QStringLiteral("000001"));
-    EXPECT_FALSE(sem.PRestauraContextoPesquisa(texto, codigo));
-    ContextoPesquisaProdutos com(true);
-    EXPECT_FALSE(com.PRestauraContextoPesquisa(texto, codigo)) << "nothing kept yet";
-    com.PGuardaContextoPesquisa(QStringLiteral("PAR"), QStringLiteral("000001"));
-    ASSERT_TRUE(com.PRestauraContextoPesquisa(texto, codigo));
-    EXPECT_EQ(texto, S("PAR"));
-    EXPECT_EQ(codigo, S("000001"));
-    com.PGuardaContextoPesquisa(QStringLiteral("POR"), QString()); // the list was closed
-    ASSERT_TRUE(com.PRestauraContextoPesquisa(texto, codigo));
-    EXPECT_EQ(texto, S("POR"));
-    EXPECT_TRUE(codigo.isEmpty());
-    cx->executar(QStringLiteral("UPDATE PARACAD SET PESQCADPRODMANTERCONTEXTO = 'S'"));
-    EXPECT_EQ(ContextoPesquisaProdutos::FManterContexto(*cx),
-              !cx->consultar(QStringLiteral("SELECT 1 FROM PARACAD")).vazio());
-}
-
 } // namespace
 
 // The product form's grid: without configuration the listing's default columns under their captions,

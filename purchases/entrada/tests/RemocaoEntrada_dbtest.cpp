@@ -109,4 +109,3 @@ TEST_F(RemocaoEntrada, ContabilizacaoDaNotaSaiPelaChave)
     EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM LANCCTB"), 1);
     EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM CONTABILIZACAOFUTURA"), 2);
 }
-
