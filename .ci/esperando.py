@@ -55,8 +55,6 @@ ESPERANDO = {
                "tests count the closing's runs again through it"),
     **_rotinas("pdv/ui/ListaPedidosPdv.h", "escolhePedido",
                "no issue yet: F8 shows the list in place of the header instead of the modal window"),
-    **_rotinas("prescriptions/Receitas.h", "FReceitasPedido FReceitasSuficientes PRemoveProdutoReceitas",
-               "no issue yet: the order entry's own prescriptions"),
     # order entry and invoicing: every check the buttons promise, totals that add up
     **_rotinas("billing/digitacao/ui/DigEmNf.h", "PImprimePedidoPeloNfVarPed",
                "no routine of the system calls it: an order consulted and printed by its number"),

@@ -70,6 +70,11 @@ public:
     {
         return receitas::FContaReceitasProduto(receitasPdv().lista, codProd, codGrade);
     }
+    void removeProduto(const QString &codProd, const QString &codGrade) override
+    {
+        ReceitasPdv &r = receitasPdv();
+        receitas::PRemoveProdutoReceitas(r.lista, codProd, codGrade, r.excluidas);
+    }
     void carregaPedido(db::Conexao &conexao, const QString &codPedido, const QString &codEmpresa) override
     {
         ReceitasPdv &r = receitasPdv();

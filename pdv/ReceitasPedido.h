@@ -25,6 +25,9 @@ public:
     virtual bool receitaObrigatoria(db::Conexao &conexao, const QString &codProd) = 0;
     // FContaReceitasProduto over the order's list: lens entries naming product and grade.
     virtual int contaReceitas(const QString &codProd, const QString &codGrade) = 0;
+    // PRemoveProdutoReceitas: a line's product or grade was changed, so the lens groups naming the old
+    // ones are cleared and the prescriptions left without lens go to the removal list.
+    virtual void removeProduto(const QString &codProd, const QString &codGrade) = 0;
     // The order on screen changed: its list is loaded (an empty number: a new order, no list).
     virtual void carregaPedido(db::Conexao &conexao, const QString &codPedido, const QString &codEmpresa) = 0;
     // The expected delivery date of a list that holds any prescription.

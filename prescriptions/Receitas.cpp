@@ -412,17 +412,6 @@ void TColReceitas::PExcluiReceitas(db::Conexao &conexao) const
     }
 }
 
-TColReceitas TColReceitas::FReceitasPedido(const QString &codPedido, const QString &tipoPedido,
-                                           const QString &codEmpresa) const
-{
-    TColReceitas r;
-    r.DataPrevistaEntrega = DataPrevistaEntrega;
-    for (const auto &p : m_itens)
-        if (p->CodPedido == codPedido && p->TipoPedido == tipoPedido && p->CodEmpresa == codEmpresa)
-            r.PAdiciona(p);
-    return r;
-}
-
 void PGravaReceitas(db::Conexao &conexao, const TColReceitas &lista, const QString &codPedido,
                     const QString &codEmpresa, const QString &tipoPedido)
 {
@@ -547,15 +536,6 @@ int FContaReceitasProduto(const TColReceitas &lista, const QString &codProd, con
     if (codProd.trimmed().isEmpty())
         return 0;
     return FContaGruposProduto(lista, codProd, codGrade);
-}
-
-bool FReceitasSuficientes(const TColReceitas &lista, const QString &codProd, const QString &codGrade,
-                          const QString &quantidade)
-{
-    const auto q = shell::FLeNumeroDigitado(quantidade);
-    if (!q)
-        return false;
-    return *q <= Decimal(FContaGruposProduto(lista, codProd, codGrade));
 }
 
 void PRemoveProdutoReceitas(TColReceitas &lista, const QString &codProd, const QString &codGrade,

@@ -128,9 +128,6 @@ public:
     void PLocalizaReceitas(db::Conexao &conexao, const QStringList &campos, const QStringList &valores);
     // Deletes every listed prescription (lens record first), inside the caller's transaction.
     void PExcluiReceitas(db::Conexao &conexao) const;
-    // The prescriptions of one order, shared with this list.
-    TColReceitas FReceitasPedido(const QString &codPedido, const QString &tipoPedido,
-                                 const QString &codEmpresa) const;
 
 private:
     std::vector<ReceitaPtr> m_itens;
@@ -157,9 +154,6 @@ int FContaGruposProduto(const TColReceitas &lista, const QString &codProd, const
                         bool soCanceladas = false);
 // Lens groups naming product and grade (0 for a blank product).
 int FContaReceitasProduto(const TColReceitas &lista, const QString &codProd, const QString &codGrade);
-// The quantity is not above the lens groups naming product and grade.
-bool FReceitasSuficientes(const TColReceitas &lista, const QString &codProd, const QString &codGrade,
-                          const QString &quantidade);
 // Clears the groups naming product and grade; prescriptions left without lens move to the removal list.
 void PRemoveProdutoReceitas(TColReceitas &lista, const QString &codProd, const QString &codGrade,
                             TColReceitas &remocao);

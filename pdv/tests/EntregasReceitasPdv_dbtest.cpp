@@ -51,6 +51,7 @@ struct ReceitasFalsas : IReceitasPedido
         const auto it = entradas.find(codProd + codGrade);
         return it == entradas.end() ? 0 : it->second;
     }
+    void removeProduto(const QString &, const QString &) override {}
     void carregaPedido(db::Conexao &, const QString &, const QString &) override {}
     std::optional<QDate> previsao; // the list's expected delivery, when it holds prescriptions
     std::optional<QDate> previsaoEntrega() override { return previsao; }

@@ -16,6 +16,7 @@
 #include "pdv/PedidoDaTela.h"
 #include "pdv/PermissoesPedido.h"
 #include "pdv/PrecosPdv.h"
+#include "pdv/ReceitasPedido.h"
 #include "pdv/TerminoLinha.h"
 #include "pdv/TrocaPdv.h"
 #include "pdv/TrocoPdv.h"
@@ -2527,6 +2528,11 @@ void TFPDVNFisc::PEnterGrade()
     regras.podeAlterarPreco = FPodeAlterarPrecoTela(item.codProd);
     auto conclui = [&](const PassoGrade &p) {
         PMostraLinha(r, item);
+        // A line whose product or grade was changed takes the old one's prescriptions off.
+        if (p.recusa.aceita() && (c == ColCodigo || c == ColGrade) && !m_linhaAntes.codProd.isEmpty() &&
+            (m_linhaAntes.codProd != item.codProd || m_linhaAntes.codGrade != item.codGrade))
+            if (IReceitasPedido *receitas = receitasPedido())
+                receitas->removeProduto(m_linhaAntes.codProd, m_linhaAntes.codGrade);
         PAplicaDescontoFrete();
         if (p.recusa.recusada())
             shell::mostraRecusa(this, p.recusa);

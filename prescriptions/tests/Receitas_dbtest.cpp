@@ -226,22 +226,17 @@ TEST_F(ReceitasTest, ContagemESuficienciaDeLentes)
     lista.PAdiciona(r);
     const struct
     {
-        const char *produto, *grade, *quantidade;
+        const char *produto, *grade;
         int conta;
-        bool suficiente;
     } casos[] = {
-        {"000100", "0000", "2", 2, true},  {"000100", "0000", "3", 2, false},
-        {"000100", "0000", "1", 2, true},  {"000100", "0101", "1", 0, false},
-        {"000300", "0000", "1", 0, false}, {"", "", "0", 0, true},
+        {"000100", "0000", 2},
+        {"000100", "0101", 0},
+        {"000300", "0000", 0},
+        {"", "", 0},
     };
-    for (const auto &c : casos) {
+    for (const auto &c : casos)
         EXPECT_EQ(FContaReceitasProduto(lista, QLatin1String(c.produto), QLatin1String(c.grade)), c.conta)
             << c.produto << "/" << c.grade;
-        EXPECT_EQ(FReceitasSuficientes(lista, QLatin1String(c.produto), QLatin1String(c.grade),
-                                       QLatin1String(c.quantidade)),
-                  c.suficiente)
-            << c.produto << "/" << c.grade << " x" << c.quantidade;
-    }
     EXPECT_TRUE(FReceitaObrigatoria(*cx, QStringLiteral("000100")));
     EXPECT_FALSE(FReceitaObrigatoria(*cx, QStringLiteral("000200")));
     EXPECT_FALSE(FReceitaObrigatoria(*cx, QStringLiteral("000300"))); // no family

@@ -145,6 +145,11 @@ struct TresReceitas : IReceitasPedido
     {
         return codProd == S("000007") ? 3 : 0;
     }
+    QStringList removidos; // product + "/" + grade
+    void removeProduto(const QString &codProd, const QString &codGrade) override
+    {
+        removidos << codProd + u'/' + codGrade;
+    }
     void carregaPedido(db::Conexao &, const QString &, const QString &) override {}
     std::optional<QDate> previsaoEntrega() override { return std::nullopt; }
     void grava(const db::EscopoTransacao &, const QString &, const QString &) override {}
@@ -478,6 +483,31 @@ protected:
     TFPainelGrade *painel() const { return form->gbGrade; }
     bool aberto() const { return painel() && painel()->isVisible(); }
 };
+
+// A line's grade changed takes the prescriptions off the old grade (the code of a keyed line is locked);
+// the same grade keyed again keeps them.
+TEST_F(GradeTelaTest, GradeTrocadaNaLinhaTiraAsReceitasDaAnterior)
+{
+    TresReceitas receitas;
+    receitasPedido() = &receitas;
+    abreInclusao();
+    digita(S("1"));
+    ASSERT_TRUE(aberto());
+    painel()->ComboGrade->setCurrentIndex(0);
+    QTest::keyClick(painel()->ComboGrade, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    digita(S("3"));
+    ASSERT_EQ(form->GridPDV->item(0, ColGrade)->text().left(4), S("0001"));
+    for (const char *grade : {"0001", "0002"}) {
+        form->GridPDV->setFocus();
+        form->GridPDV->setCurrentCell(0, ColGrade);
+        digita(QString::fromLatin1(grade));
+    }
+    EXPECT_EQ(form->GridPDV->item(0, ColGrade)->text().left(4), S("0002"));
+    EXPECT_EQ(receitas.removidos, QStringList{S("000001/0001")});
+    delete form.data();
+    receitasPedido() = nullptr;
+}
 
 // A product with grades shows no stock before its grade is chosen; the chosen grade's stock then, and
 // a grade the branch has no stock row of gets one of zeros.
