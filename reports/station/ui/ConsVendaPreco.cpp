@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace relatorios {
 
@@ -160,12 +161,12 @@ TFConsVendaPreco::TFConsVendaPreco(db::Conexao &conexao, QWidget *parent)
     // it stays, and the next Enter checks and goes on).
     connect(MostraEmpresa, &QComboBox::activated, this, [this](int i) {
         CodEmpresa->setText(MostraEmpresa->itemData(i).toString());
-        if (m_listaPeloMouse)
+        if (std::exchange(m_listaPeloMouse, false))
             focusNextChild();
     });
     connect(MostraTurno, &QComboBox::activated, this, [this](int i) {
         CodTurno->setText(MostraTurno->itemData(i).toString());
-        if (m_listaPeloMouse)
+        if (std::exchange(m_listaPeloMouse, false))
             focusNextChild();
     });
     connect(CodEmpresa, &QLineEdit::textEdited, this,

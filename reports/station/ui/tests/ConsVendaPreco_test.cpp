@@ -33,6 +33,9 @@ protected:
             S("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, RAZAOSOCIAL, NOMEEMPRESA) VALUES ('01', "
               "'POSTO CENTRAL LTDA', 'POSTO CENTRAL') MATCHING (CODEMPRESA)"));
         conexao->executar(S("INSERT INTO TURNOS (CODTURNO, DESCRICAO) VALUES ('01', 'MANHA')"));
+        conexao->executar(
+            S("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, RAZAOSOCIAL, NOMEEMPRESA) VALUES ('02', "
+              "'POSTO NORTE LTDA', 'POSTO NORTE') MATCHING (CODEMPRESA)"));
     }
     void abreJanela()
     {
@@ -137,6 +140,19 @@ TEST_F(ConsVendaPrecoTeclasTest, LinhaEscolhidaNaLista)
         QWidget *seguinte = lista == f->MostraEmpresa ? static_cast<QWidget *>(f->DateIni) : f->BtConsultar;
         EXPECT_EQ(f->focusWidget(), c.mouse ? seguinte : lista);
     }
+    // After a pick with the mouse, Down on the closed list changes the branch and stays there.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    f->MostraEmpresa->setFocus();
+    f->MostraEmpresa->showPopup();
+    const QModelIndex primeira = f->MostraEmpresa->model()->index(0, 0);
+    QTest::mouseClick(f->MostraEmpresa->view()->viewport(), Qt::LeftButton, {},
+                      f->MostraEmpresa->view()->visualRect(primeira).center());
+    ASSERT_EQ(f->focusWidget(), f->DateIni);
+    f->MostraEmpresa->setFocus();
+    QTest::keyClick(f->MostraEmpresa, Qt::Key_Down);
+    EXPECT_EQ(f->CodEmpresa->text(), S("02"));
+    EXPECT_EQ(f->focusWidget(), f->MostraEmpresa);
     // Tab from an empty shift drops its list down.
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
