@@ -536,6 +536,11 @@ TABELAS_PERMITIDAS.update({("reports/station/RelatoriosPosto.cpp", t): _RELATORI
 # form; the second order number is one look-up of the counter order the title came from.
 TABELAS_PERMITIDAS.update({("reports/financial/MovimentoClientes.cpp", t): _RELATORIO_NOMES for t in (
     "DOCUREC", "CLIENTE", "FORPGTO", "PEDIDOC")})
+# The receivables due per client: its one statement joins each open title to its client, the client's city,
+# the title's type and the segment; the cheques to their client; a title's order for its second number and
+# its products; the form's lists of cities and segments.
+TABELAS_PERMITIDAS.update({("reports/financial/VencimentosClientes.cpp", t): _RELATORIO_NOMES for t in (
+    "DOCUREC", "CLIENTE", "CIDADES", "TIPODOC", "CADSEGM", "PEDIDOC", "PEDIDOI", "PRODUTO")})
 # The coupon reports: the coupon statement joins each item to its product, the reports to its group.
 TABELAS_PERMITIDAS.update({(f"reports/station/{arquivo}.cpp", "PRODUTO"): _RELATORIO for arquivo in (
     "Cupons", "VendasEcf", "Gerencial")})

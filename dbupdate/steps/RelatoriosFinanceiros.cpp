@@ -42,6 +42,11 @@ std::vector<Passo> passosRelatoriosFinanceiros()
              e.indice(QStringLiteral("DESPESASDECOBRANCA_IDX1"), QStringLiteral("DESPESASDECOBRANCA"),
                       QStringLiteral("CODEMPRESA, CODDOCTO, TIPODOCTO, CODCLIENTE, DATA"));
          }},
+        // The receivables due show the phone of a cheque in the header of a client who has only cheques.
+        {QStringLiteral("RelatoriosFinanceiros_TelefoneChequesTerceiros"),
+         [](Esquema &e) {
+             e.campos(QStringLiteral("PRETERC"), {{"TELEFONE", "VARCHAR20"}});
+         }},
     };
 }
 

@@ -516,6 +516,7 @@ void TFRlBase::BtImprimirClick()
     if (opcao == QLatin1String("C")) {
         raise();
         activateWindow();
+        PCancelado();
         return;
     }
     Processo->clear();

@@ -120,6 +120,8 @@ protected:
     virtual std::vector<std::function<bool()>> checagens() = 0;
     // The report's run over the checked filters.
     virtual Desfecho PImprime(Pagina &pagina, const Andamento &andamento) = 0;
+    // The destination prompt was cancelled (a form that clears its filters then too).
+    virtual void PCancelado() {}
     // What the clerk is told when the run found nothing.
     virtual QString mensagemSemDados() const { return QString::fromUtf8(kMsgSemDados); }
     // A form with a progress bar: a list of `total` rows starts (the dots line has nothing to do).

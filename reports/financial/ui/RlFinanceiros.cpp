@@ -1,5 +1,7 @@
 #include "RlFinanceiros.h"
 
+#include "RlVcCli.h"
+
 #include "registers/AcessoCadastros.h"
 #include "registers/ui/FormDoMenu.h"
 #include "shell/db/Resultado.h"
@@ -611,6 +613,7 @@ void instalaFormsRelatoriosFinanceiros()
     auto &forms = shell::TMenuPrin::formsDoMenu();
     forms[QStringLiteral("RelS0001")] = cadastros::formDoMenu<TFRelMvCheque>();
     forms[QStringLiteral("Rel00014")] = cadastros::formDoMenu<TFRlMovCl>();
+    instalaFormVencimentosClientes();
 }
 
 } // namespace relatorios
