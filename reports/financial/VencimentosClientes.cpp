@@ -347,17 +347,17 @@ Desfecho PImprimeVcCli(db::Conexao &conexao, const shell::Sessao &sessao, const 
     Cabecalho cab;
     cab.largura = kLargura;
     cab.titulo1 = QStringLiteral("VENCIMENTOS POR CLIENTE");
-    QString vendedor = QStringLiteral("TODOS"), cidade = QStringLiteral("TODAS");
+    cab.titulo2 = QStringLiteral("VENDEDOR: TODOS");
+    cab.titulo3 = QStringLiteral("CIDADE: TODAS");
     if (!f.vendedor.isEmpty()) {
         const db::Resultado r =
             conexao.consultar(QStringLiteral("SELECT NOME FROM VENDEND WHERE CODVENDEDOR = :C"),
                               {{QStringLiteral("C"), f.vendedor}});
-        vendedor = r.vazio() ? QString() : r.primeira().texto(u"NOME").trimmed();
+        cab.titulo2 =
+            QStringLiteral("VENDEDOR: ") + (r.vazio() ? QString() : r.primeira().texto(u"NOME").trimmed());
     }
     if (!f.cidade.isEmpty())
-        cidade = cadastros::FNomeCidade(conexao, f.cidade).trimmed();
-    cab.titulo2 = QStringLiteral("VENDEDOR: ") + vendedor;
-    cab.titulo3 = QStringLiteral("CIDADE: ") + cidade;
+        cab.titulo3 = QStringLiteral("CIDADE: ") + cadastros::FNomeCidade(conexao, f.cidade).trimmed();
     pagina.defineColunas(
         QStringLiteral(
             " Emp. Dt.Emissão Dt.Vencto. TP.Docto.       Documento           Valor      Juros/Multa  "

@@ -355,6 +355,19 @@ TEST_F(VencimentosClientesTest, SemTarifaSemDadosEInterrompido)
         EXPECT_FALSE(texto.contains(S("5,00        105,00")));
         EXPECT_TRUE(texto.contains(S("  100,00       0,00        0,00            100,00")));
     }
+    // A client whose counted sum is 0 (its one title of a discounted portfolio) still gets its sub-total.
+    {
+        FiltrosVcCli so = f;
+        so.tiposExcluidos = {S("DP")};
+        PaginaGravada pagina(sessao);
+        const QStringList linhas = imprime(so, pagina).split(QLatin1Char('\n'));
+        ASSERT_GE(linhas.size(), 4);
+        EXPECT_TRUE(linhas[1].startsWith(S("(*)01 01/02/2026 05/03/2026 NOTA PROMISSORI 102")))
+            << linhas[1].toStdString();
+        EXPECT_EQ(linhas[3].toStdString(), "                            (*) Documentos Descontados           "
+                                           "0,00       7,50                          "
+                                           "0,00              307,50");
+    }
     // Nothing selected: the blank line, the total with zeros and the rule.
     f.dataIni = f.dataFim = Dt("01/01/2027");
     {

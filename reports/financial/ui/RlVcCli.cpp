@@ -108,9 +108,11 @@ TFRlVcCli::TFRlVcCli(db::Conexao &conexao, QWidget *parent)
 
     FiltroTipoDocto = new QListWidget(corpo());
     FiltroTipoDocto->setObjectName(QStringLiteral("FiltroTipoDocto"));
-    FiltroTipoDocto->setFlow(QListView::TopToBottom);
+    // Two columns, row by row.
+    FiltroTipoDocto->setFlow(QListView::LeftToRight);
     FiltroTipoDocto->setWrapping(true);
     FiltroTipoDocto->setResizeMode(QListView::Adjust);
+    FiltroTipoDocto->setGridSize(QSize(270, FiltroTipoDocto->fontMetrics().height() + 6));
     FiltroTipoDocto->setFixedSize(560, 96);
     for (const auto &[codigo, descricao] : cadastros::FTiposDocumento(conexao)) {
         auto *item = new QListWidgetItem(descricao, FiltroTipoDocto);
@@ -152,6 +154,11 @@ TFRlVcCli::TFRlVcCli(db::Conexao &conexao, QWidget *parent)
     CodSegmento = edicao(corpo(), QStringLiteral("CodSegmento"), 3, false);
     MostraSegmento =
         listaDeCodigos(corpo(), CodSegmento, FSegmentosVcCli(conexao), QStringLiteral("MostraSegmento"));
+    // A segment picked in its list moves on, as the branches do.
+    connect(MostraSegmento, &QComboBox::activated, this, [this] {
+        MostraSegmento->setFocus();
+        focusNextChild();
+    });
     adicionaLinha(QStringLiteral("Segmento:"), {CodSegmento, MostraSegmento});
     CodMoeda = edicao(corpo(), QStringLiteral("CodMoeda"), 2, false);
     MostraMoeda = listaDeCodigos(corpo(), CodMoeda, FMoedasVcCli(conexao), QStringLiteral("MostraMoeda"));
@@ -505,9 +512,14 @@ bool TFRlVcCli::FTeclaEnter(int &tecla)
         if (foco != l[i].codigo)
             continue;
         if (l[i].codigo->text().trimmed().isEmpty()) {
-            // Enter on an empty code opens its list (the currency may not stay blank).
+            // Enter on an empty code opens its list (the currency may not stay blank); a closed list
+            // (the branches, by the parameters) is passed over.
             if (l[i].codigo == CodMoeda && !CodMoedaExit2())
                 return true;
+            if (!l[i].lista->isEnabled()) {
+                focusNextChild();
+                return true;
+            }
             l[i].lista->setFocus();
             l[i].lista->showPopup();
             return true;
