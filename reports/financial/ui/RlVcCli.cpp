@@ -533,7 +533,15 @@ bool TFRlVcCli::FTeclaEnter(int &tecla)
                                                               : CodMoedaExit2();
         if (!aceito)
             return true;
-        // Past the list.
+        // Past the list, to the next code field (the district is reached by Tab); the currency to
+        // Imprimir.
+        QWidget *proximo = l[i].codigo == CodCidade  ? static_cast<QWidget *>(CodSegmento)
+                           : l[i].codigo == CodMoeda ? static_cast<QWidget *>(BtImprimir)
+                                                     : nullptr;
+        if (proximo) {
+            proximo->setFocus();
+            return true;
+        }
         l[i].lista->setFocus();
         focusNextChild();
         return true;

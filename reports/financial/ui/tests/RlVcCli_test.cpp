@@ -182,6 +182,18 @@ TEST_F(RlVcCliTest, ChecagensDosCampos)
         EXPECT_EQ(mensagens.textos(), c.mensagem ? QStringList{S(c.mensagem)} : QStringList());
         EXPECT_EQ(shell::textoDigitado(campo), S(c.fica));
     }
+    // A typed code passes over its list to the next code field; the currency to Imprimir.
+    const std::pair<const char *, QWidget *> adiante[] = {
+        {"CodCidade", f->CodSegmento}, {"CodSegmento", f->CodMoeda}, {"CodMoeda", f->BtImprimir}};
+    for (const auto &[nome, proximo] : adiante) {
+        SCOPED_TRACE(nome);
+        f->PLimpaCampos();
+        auto *campo = f->findChild<QLineEdit *>(S(nome));
+        campo->setFocus();
+        campo->setText(S("1"));
+        tecla(Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), proximo);
+    }
     // The currency may not stay blank.
     f->PLimpaCampos();
     f->CodMoeda->setFocus();
