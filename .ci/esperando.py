@@ -36,9 +36,6 @@ def _rotinas(cabecalho, nomes, razao):
 # linked, "header.h Routine" for a routine nobody calls.
 ESPERANDO = {
     # files not linked
-    # the run-time parameters' kinds, checks and pick lists: the generator's parameter fields use them
-    "reports/generator/consultas/ListaParametro.cpp": "154",
-    "reports/generator/consultas/ParametrosExecucao.cpp": "154",
     **_rotinas("reports/generator/consultas/GrupoConsultas.h", "FTextoCampo",
                "tests read a group's rows as its columns' masks show them; a layout's band fields format them"),
     # The entry's save calls these ports (purchases/entrada/PortasGravacao.h), each refusing its step until its

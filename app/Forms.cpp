@@ -47,6 +47,7 @@
 #include "registers/ui/InstalaCadastros.h"
 #include "reports/financial/ui/RlFinanceiros.h"
 #include "reports/financial/ui/RlFluAn.h"
+#include "reports/generator/consultas/ui/CamposFiltros.h"
 #include "reports/generator/ui/GRelRelatorio.h"
 #include "reports/station/ui/RlCupons.h"
 #include "reports/station/ui/RlGerencia.h"
@@ -153,6 +154,7 @@ void instalaForms()
     relatorios::instalaFormsRelatoriosFinanceiros();
     relatorios::instalaFormsFluxoCaixa();
     relatorios::instalaFormsGerador();
+    relatorios::consultas::instalaCamposFiltros();
     // "&Baixar Abastecimento": the picker of the invoicing's pump fills sits above the station.
     faturamento::instalaBaixaAbastecimentos();
     entregas::instalaFormsEntregas();

@@ -72,21 +72,25 @@ ConjuntoConsulta::ConjuntoConsulta(consultas::ConsultaGravada consulta,
 {
 }
 
+void ConjuntoConsulta::PConfereParametro(const QString &nome)
+{
+    for (const QString &p : db::nomesParametrosSql(m_consulta.sql))
+        if (p.compare(nome.trimmed(), Qt::CaseInsensitive) == 0)
+            return;
+    throw consultas::ErroDefinicao(
+        QStringLiteral("A consulta %1 não tem o parâmetro %2.").arg(m_consulta.codigo).arg(nome.trimmed()));
+}
+
 void ConjuntoConsulta::PLigaParametro(const QString &nome, const db::Valor &valor)
 {
+    PConfereParametro(nome);
     const QString n = nome.trimmed();
-    for (const QString &p : db::nomesParametrosSql(m_consulta.sql))
-        if (p.compare(n, Qt::CaseInsensitive) == 0) {
-            for (auto &[chave, v] : m_valores)
-                if (chave.compare(n, Qt::CaseInsensitive) == 0) {
-                    v = valor;
-                    return;
-                }
-            m_valores.emplace_back(n, valor);
+    for (auto &[chave, v] : m_valores)
+        if (chave.compare(n, Qt::CaseInsensitive) == 0) {
+            v = valor;
             return;
         }
-    throw consultas::ErroDefinicao(
-        QStringLiteral("A consulta %1 não tem o parâmetro %2.").arg(m_consulta.codigo).arg(n));
+    m_valores.emplace_back(n, valor);
 }
 
 db::Resultado ConjuntoConsulta::carrega()

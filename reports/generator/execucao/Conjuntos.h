@@ -3,6 +3,7 @@
 // narrowed by the layout's filter before the run reads them. Every dataset of a run moves one record
 // at a time; one that ends first keeps giving its last record's values.
 
+#include "reports/generator/consultas/ConjuntoDados.h"
 #include "reports/generator/consultas/ConsultaGravada.h"
 #include "reports/generator/consultas/FiltroLinhas.h"
 #include "reports/generator/consultas/GrupoConsultas.h"
@@ -13,16 +14,16 @@
 
 namespace relatorios::execucao {
 
-class Conjunto
+class Conjunto : public consultas::IConjuntoDados
 {
 public:
-    virtual ~Conjunto();
+    ~Conjunto() override;
 
     // Binds a parameter of the dataset's query; a name the query does not have throws ErroDefinicao.
-    virtual void PLigaParametro(const QString &nome, const db::Valor &valor) = 0;
+    void PLigaParametro(const QString &nome, const db::Valor &valor) override = 0;
     // The dataset filter (the filter language of the query groups), applied to the rows opened; an
     // empty text passes every row. Throws ErroDefinicao for a text that is not a filter.
-    void PDefineFiltro(const QString &texto);
+    void PDefineFiltro(const QString &texto) override;
     const QString &filtro() const { return m_textoFiltro; }
 
     // Runs the query and keeps the rows the filter passes.
@@ -55,6 +56,7 @@ class ConjuntoConsulta : public Conjunto
 {
 public:
     ConjuntoConsulta(consultas::ConsultaGravada consulta, consultas::TQueryGroup::AbreConsulta abre);
+    void PConfereParametro(const QString &nome) override;
     void PLigaParametro(const QString &nome, const db::Valor &valor) override;
 
 protected:
@@ -71,6 +73,7 @@ class ConjuntoGrupo : public Conjunto
 {
 public:
     explicit ConjuntoGrupo(std::unique_ptr<consultas::TQueryGroup> grupo);
+    void PConfereParametro(const QString &nome) override { (void)m_grupo->FParametro(nome.trimmed()); }
     void PLigaParametro(const QString &nome, const db::Valor &valor) override;
 
 protected:

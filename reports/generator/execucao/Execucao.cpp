@@ -1,6 +1,7 @@
 #include "reports/generator/execucao/Execucao.h"
 
 #include "reports/generator/bandas/TextoBanda.h"
+#include "reports/generator/consultas/AplicaFiltros.h"
 #include "reports/generator/expr/Literais.h"
 #include "shell/db/Conexao.h"
 
@@ -245,10 +246,7 @@ namespace {
 void aplicaFiltros(db::Conexao &conexao, int codLayout, const QString &abrevQuery, Conjunto &conjunto,
                    const consultas::ValoresParametros &valores)
 {
-    const std::vector<consultas::LinhaFiltro> linhas = FFiltrosLayout(conexao, codLayout, abrevQuery);
-    for (const auto &[parametro, valor] : consultas::FLigacoesLayout(linhas, valores))
-        conjunto.PLigaParametro(parametro, valor);
-    conjunto.PDefineFiltro(consultas::FMontaFiltroLayout(abrevQuery, linhas, valores));
+    consultas::PAplicaFiltros(conjunto, abrevQuery, FFiltrosLayout(conexao, codLayout, abrevQuery), valores);
 }
 
 } // namespace

@@ -29,6 +29,8 @@ public:
         for (const auto &l : linhas)
             m_linhas.emplace_back(m_colunas, l);
     }
+    // Every name is a parameter of the rows held in memory.
+    void PConfereParametro(const QString &) override {}
     void PLigaParametro(const QString &nome, const db::Valor &valor) override
     {
         ligados.emplace_back(nome, valor);
