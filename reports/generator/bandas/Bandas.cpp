@@ -140,6 +140,13 @@ void TCampoBanda::PAvalia()
     }
 }
 
+void TCampoBanda::PRecalculaSeZerado()
+{
+    static const QString figuras = QStringLiteral("SACMXN");
+    if (!Expressao && !figuras.contains(Operacao))
+        Expressao = constroi();
+}
+
 void TCampoBanda::PGuardaValor()
 {
     ValorQuebra = textoAtual();

@@ -65,6 +65,10 @@ public:
     // Builds the field for the current records and adds its value to the running figures.
     void PAvalia();
     void PGuardaValor();
+    // A field that shows its value and was cleared since its last record (a band printed twice
+    // without a record between, as a page footer at a page change and at the end): the value is
+    // built again from the current records, without counting it.
+    void PRecalculaSeZerado();
     bool FMudouValor();
     QString FTextoImpressao() const;
 

@@ -155,16 +155,20 @@ void TGeradorLayout::brancos(int quantidade)
 
 void TGeradorLayout::PNovaPaginaRelatorio()
 {
-    if (!m_primeiraPagina) {
-        if (m_linhaAtual != 1)
-            while (m_linhaAtual < m_limitePagina)
-                linhaEmBranco();
+    // A page with nothing in its body yet (no page header, no band) is not closed: closing it would
+    // write its footer at its first line and leave a page shorter than the others.
+    const bool paginaVazia = !m_primeiraPagina && m_linhaAtual == 1;
+    if (!m_primeiraPagina && !paginaVazia) {
+        while (m_linhaAtual < m_limitePagina)
+            linhaEmBranco();
         PImprimeBanda(m_secao->RodapePagina.get(), false);
         brancos(m_margemInferior);
     }
-    brancos(m_margemSuperior);
+    if (!paginaVazia) {
+        brancos(m_margemSuperior);
+        ++expr::PaginaRelatorio;
+    }
     m_linhaAtual = 1;
-    ++expr::PaginaRelatorio;
     PImprimeBanda(m_secao->CabecalhoPagina.get(), false);
     m_primeiraPagina = false;
 }
@@ -178,9 +182,11 @@ void TGeradorLayout::PImprimeBanda(bandas::TBanda *banda, bool checaPagina)
             PNovaPaginaRelatorio();
         QStringList linhas(std::max(banda->AlturaBanda, 0),
                            QString(std::max(m_largura, 0), QLatin1Char(' ')));
-        for (const auto &f : banda->Campos)
+        for (const auto &f : banda->Campos) {
+            f->PRecalculaSeZerado();
             bandas::PPosicionaTexto(linhas, f->Linha, f->Coluna, f->Altura, f->Largura,
                                     f->Alinhamento == QLatin1Char('D'), f->FTextoImpressao());
+        }
         const auto borda = [this](int codigo) {
             if (codigo == 0 || codigo == 1)
                 m_saida->escreve(QString(std::max(m_largura, 0), QLatin1Char(codigo == 0 ? '-' : '=')));

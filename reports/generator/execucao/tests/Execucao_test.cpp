@@ -228,6 +228,27 @@ TEST(ExecucaoLayout, BandaQueNaoCabeVaiParaAProximaPagina)
     }
 }
 
+TEST(ExecucaoLayout, BandaMaiorQueAPaginaESumarioNaUltima)
+{
+    // Pages of 6 lines and a 1-line page footer: a 7-line band goes whole onto a new page; the summary
+    // follows the last section on its page, which is then padded and closed with the footer.
+    Execucao e({6, 0, 0});
+    e.gerador.PAdicionaConsulta(S("A"), numeros(2));
+    bandas::DefinicaoBandas d;
+    d.bandas = {{0, 0, 1, S("S"), 1, 2, 2}, {1, 0, 1000, S("S"), 7, 2, 2}, {2, 1, 3, S("S"), 1, 2, 2}};
+    d.campos = {campo(0, "A", "N", 1, 1, 10, "C", "T"), campo(1, "A", "N", 1, 1, 3),
+                campo(2, "*TEXTO", "RODAPE", 1, 1, 10)};
+    ASSERT_EQ(e.roda(d), DesfechoLayout::Impresso);
+    QStringList esperado;
+    // Page 1: the first band does not fit, but the page is still empty: printed whole there, not
+    // after a page of its footer alone.
+    esperado << S("1") << QStringList(6, QString()) << S("RODAPE");
+    // Page 2: the second band, then the summary's count and the footer, its text again although it
+    // was cleared at the page change after the last record.
+    esperado << S("2") << QStringList(6, QString()) << S("2") << S("RODAPE");
+    EXPECT_EQ(e.saida.linhas(), esperado);
+}
+
 TEST(ExecucaoLayout, ColocacaoDosCampos)
 {
     Execucao e;
