@@ -557,6 +557,10 @@ TABELAS_PERMITIDAS.update({(f"reports/station/{arquivo}.cpp", t): _GERENCIA for 
     "Compras": ("PRODUTO",),
     "VendaPreco": ("PEDIDOI", "PEDIDOC", "PRODUTO", "CDOPERC"),
 }.items() for t in tabelas})
+# The operations summary reads the period's closings, the pump totals per product and group and the
+# ledger joined to the product, its group and the order item a sale came from, one statement each.
+TABELAS_PERMITIDAS.update({("reports/station/ResumoOperacoes.cpp", t): "the operations summary: " + _GERENCIA
+                           for t in ("FECHAMC", "TURNOS", "PRODUTO", "PEDIDOI")})
 # The cash closing, the cash differences and the day's fuel movement: each section's one statement joins the
 # closings, the shift's openings, coupons, orders and documents to the product, client and shift they name.
 _CAIXA_POSTO = "a station report: a section's one statement joins the closings and the shift's openings, coupons, " \

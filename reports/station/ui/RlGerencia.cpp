@@ -2,6 +2,7 @@
 
 #include "ConsVendaPreco.h"
 #include "RlCompras.h"
+#include "RlResumoOper.h"
 
 #include "registers/ui/FormDoMenu.h"
 #include "shell/nucleo/Globais.h"
@@ -170,6 +171,7 @@ void instalaFormsRelatoriosGerencia()
     forms[QStringLiteral("Rel00020")] = cadastros::formDoMenu<TFRlContratos>();
     forms[QStringLiteral("Rel00018")] = cadastros::formDoMenu<TFRlComprasPer>();
     forms[QStringLiteral("Rel00025")] = cadastros::formDoMenu<TFRlEstGrup>();
+    forms[QStringLiteral("Rel00021")] = cadastros::formDoMenu<TFRlResumoOper>();
     forms[QStringLiteral("VdPrePra")] = cadastros::formDoMenu<TFConsVendaPreco>();
 }
 

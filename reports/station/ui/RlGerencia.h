@@ -56,7 +56,8 @@ protected:
     Desfecho PImprime(Pagina &pagina, const Andamento &andamento) override;
 };
 
-// "RelCFret", "Rel00018" (TFRlComprasPer), "Rel00020" and "Rel00025" of the menu, and "VdPrePra"
+// "RelCFret", "Rel00018" (TFRlComprasPer), "Rel00020", "Rel00021" (TFRlResumoOper) and "Rel00025" of
+// the menu, and "VdPrePra"
 // (TFConsVendaPreco).
 void instalaFormsRelatoriosGerencia();
 
