@@ -396,3 +396,20 @@ TEST_F(ResumoOperTest, DescricaoDoGrupo)
     EXPECT_EQ(FDescricaoGrupo(*cx, S("007")), std::optional<QString>(S("LUBRIFICANTES")));
     EXPECT_FALSE(FDescricaoGrupo(*cx, S("555")));
 }
+
+TEST_F(ResumoOperTest, GruposVaoComoParametros)
+{
+    // A fuel group or a chosen group with a quote is a value, never part of the statement.
+    FiltrosResumoOper f = filtros(true);
+    f.grupoCombustivel = S("0'1");
+    const std::optional<std::vector<LinhaResumoOper>> linhas = FReuneResumoOper(*cx, f, {});
+    ASSERT_TRUE(linhas);
+    // No group is that one: the fuels come as a group line of their own, no fuel product line.
+    QStringList codigos;
+    for (const LinhaResumoOper &l : *linhas)
+        codigos << l.codProd;
+    EXPECT_EQ(codigos, (QStringList{S("---001"), S("---009"), S("---007")}));
+    PaginaGravada p(sessao);
+    EXPECT_EQ(PImprimeResumoOper(*cx, filtros(false, "'7'"), p, {}), Desfecho::Impresso);
+    EXPECT_EQ(p.linhas().size(), 4); // heading, rule, rule, total: no product of that "group"
+}
