@@ -57,8 +57,7 @@ protected:
 };
 
 // "RelCFret", "Rel00018" (TFRlComprasPer), "Rel00020", "Rel00021" (TFRlResumoOper) and "Rel00025" of
-// the menu, and "VdPrePra"
-// (TFConsVendaPreco).
+// the menu, and "VdPrePra" (TFConsVendaPreco).
 void instalaFormsRelatoriosGerencia();
 
 } // namespace relatorios
