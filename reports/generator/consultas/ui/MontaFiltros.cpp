@@ -204,6 +204,15 @@ ListaFiltros *TFGRelMontaFiltros::FMontaFiltros(const std::vector<DefinicaoParam
         PLiberaFiltros(&lista);
         throw;
     }
+    // In the window's focus order the fields come right after the panel, so leaving the last one
+    // reaches what follows the panel (the form's Imprimir) rather than the window's first control.
+    QWidget *anterior = painel;
+    for (const auto &[nome, objeto] : lista.entradas)
+        if (!nome.startsWith(QLatin1Char('*')) || nome.startsWith(QLatin1String("*Lookup-")))
+            if (auto *w = qobject_cast<QWidget *>(objeto.data())) {
+                QWidget::setTabOrder(anterior, w);
+                anterior = w;
+            }
     return &lista;
 }
 

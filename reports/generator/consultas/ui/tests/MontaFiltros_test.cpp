@@ -132,6 +132,11 @@ TEST_F(MontaFiltros, TecladoAtravessaAsAbas)
     std::vector<DefinicaoParametro> linhas;
     for (int i = 0; i < 9; ++i)
         linhas.push_back(parametro(qPrintable(QStringLiteral("P%1").arg(i)), "T", "10", "Texto"));
+    // A control of the window after the panel, as the generator's Imprimir is.
+    auto *depois = new QLineEdit(&janela);
+    depois->move(0, 200);
+    depois->show();
+    QWidget::setTabOrder(painel, depois);
     ListaFiltros *l = builder.FMontaFiltros(linhas, painel);
     auto *abas = campo<QTabWidget>(l, "*PageControl");
     ASSERT_TRUE(abas);
@@ -148,6 +153,10 @@ TEST_F(MontaFiltros, TecladoAtravessaAsAbas)
     EXPECT_EQ(QApplication::focusWidget(), campo<QLineEdit>(l, "P5"));
     EXPECT_EQ(abas->currentIndex(), 0);
     EXPECT_EQ(campo<QLineEdit>(l, "P8")->text(), S("ANA"));
+    // Enter on the last field leaves the fields for what follows the panel.
+    campo<QLineEdit>(l, "P8")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), depois);
 }
 
 TEST_F(MontaFiltros, TiposTamanhosEPosicoes)
