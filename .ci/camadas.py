@@ -759,8 +759,6 @@ PERGUNTAS_PERMITIDAS = {
     ("pdv/encerramento/ServicoEncerramento.h", "liberacao"):
         "the release password of the profitability gate, asked before the closing's transaction starts",
     ("pdv/encerramento/ConvenioEncerramento.h", "PerguntaConvenio"): _ABA_ENCERRAMENTO,
-    ("pdv/encerramento/CreditosEncerramento.h", "pergunta"):
-        "the credit offer and the exchange's change question, asked on the tab or before F12 writes",
     ("pdv/encerramento/IncluiCheques.h", "PerguntaCheque"): _ABA_ENCERRAMENTO,
     ("pdv/encerramento/ReceberEncerramento.h", "pergunta"): _ABA_ENCERRAMENTO,
     ("pdv/encerramento/ReceberEncerramento.h", "liberacao"): _ABA_ENCERRAMENTO,
