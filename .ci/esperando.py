@@ -42,10 +42,6 @@ ESPERANDO = {
     # writer is installed: IPagarEntrada (payables, cash) 131; ISeriesEntrada (batches) 130; IConsignacaoEntrada (consignment, returns, returned goods) 133;
     # the purchase entry: what its later steps call
     # the counter sale: the checks the screen never feeds, the cancellation, the scale readers
-    **_rotinas("pdv/GruposEtiqueta.h", "FFiltroGruposEtiqueta PLigaGruposEtiqueta",
-               "no issue yet: the label groups of the counter order's layout printout"),
-    **_rotinas("pdv/ComplementoPedido.h", "FTextoProdutoNaoCadastrado",
-               "no issue yet: the free text of a product typed without a register, for the product entry"),
     **_rotinas("pdv/ConfiguracaoPdv.h", "defineOpcao",
                "no issue yet: the settings form reads and sets its options through the description"),
     **_rotinas("pdv/encerramento/ServicoEncerramento.h", "registraReinicio",
@@ -96,8 +92,6 @@ ESPERANDO = {
     **_rotinas("products/ChecagemProduto.h", "PCarregaGradesBaixar",
                "no issue yet: product-register services"),
     # the station data context the cash closing report reads its exchanges and cheques through
-    **_rotinas("station/DadosPosto.h", "AbreParaPosto",
-               "no issue yet: the station's parameters are read through station/ParaPosto.h; the slot is the tests'"),
     **_rotinas("station/DadosPosto.h", "FDadosDbxAtual", "tests check the program's one instance through it"),
     **_rotinas("shell/db/Conexao.h", "caminhoArquivo",
                "tests route a database file through their relay server by it"),

@@ -312,6 +312,12 @@ PassoCodigo FEnterCodigo(ItemPedido &item, IConsultaProdutos &consulta, const Co
     item.codProd = res.codigo;
     if (!FCodigoGenerico(p.codProd) || item.descricao.trimmed().isEmpty())
         item.descricao = p.descricao;
+    // An order from a quote keeps the description the quote typed for the product.
+    if (const QString doOrcamento = ctx.descricaoOrcamento ? ctx.descricaoOrcamento(p.codProd) : QString();
+        !doOrcamento.isEmpty()) {
+        item.descricao = doOrcamento;
+        item.naoCadastrado = true;
+    }
     item.unidade = p.unidade;
     item.referencia = p.referencia;
     item.codGrade = res.codGrade.isEmpty() ? QStringLiteral("0000") : res.codGrade;

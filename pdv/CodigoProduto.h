@@ -114,6 +114,9 @@ struct ContextoCodigo
     std::function<Decimal(const ProdutoPdv &)> preenchePreco;
     // FItemDoOrcamento: the line of the order's quote holding the product; none without a quote.
     std::function<std::optional<PrecoOrcamento>(const QString &codProd)> itemOrcamento;
+    // FTextoProdutoNaoCadastrado of the order's quote (type "99"): the product's description as the
+    // quote typed it; empty without a quote or a row.
+    std::function<QString(const QString &codProd)> descricaoOrcamento;
     std::optional<Decimal> precoReserva; // ReservaI.PRECO while a reservation's item is placed
     // PRECODOLAR in the order's currency; none when the dollar currency is unset or unknown, or
     // the conversion failed (FConversorDolar).

@@ -24,20 +24,4 @@ QString FGravaGruposEtiqueta(const QStringList &codigos)
     return partes.isEmpty() ? QString() : partes.join(QLatin1Char(','));
 }
 
-QString FFiltroGruposEtiqueta(const QString &coluna, const QStringList &codigos)
-{
-    if (codigos.isEmpty())
-        return QStringLiteral("1 = 0");
-    QStringList marcas;
-    for (int i = 0; i < codigos.size(); ++i)
-        marcas.append(QStringLiteral(":PGrupoEtq%1").arg(i));
-    return QStringLiteral("%1 IN (%2)").arg(coluna, marcas.join(QStringLiteral(", ")));
-}
-
-void PLigaGruposEtiqueta(db::Comando &comando, const QStringList &codigos)
-{
-    for (int i = 0; i < codigos.size(); ++i)
-        comando.bind(QStringLiteral("PGrupoEtq%1").arg(i), db::Valor(codigos.at(i)));
-}
-
 } // namespace pdv

@@ -6,8 +6,8 @@
 #include <QStringList>
 
 // The product groups printed in layout 2 of the PDV printout (PARATLM.GrupoEtqProdPDV): kept as
-// the quoted 3-character codes separated by commas, read back as a list of codes, and reaching
-// SQL only as bound parameters.
+// the quoted 3-character codes separated by commas, read back as a list of codes; the printout
+// keeps the items of those groups as it reads them.
 namespace pdv {
 
 // The 3-character codes of a stored text ("\"001\",\"014\""), in order, each once; anything else is
@@ -15,10 +15,5 @@ namespace pdv {
 QStringList FLeGruposEtiqueta(const QString &gravado);
 // The stored text of a list of codes; null (an empty QString) when there is none.
 QString FGravaGruposEtiqueta(const QStringList &codigos);
-
-// "<coluna> IN (:PGrupoEtq0, :PGrupoEtq1, ...)" for the codes, to bind with PLigaGruposEtiqueta;
-// with no code, a condition no row meets.
-QString FFiltroGruposEtiqueta(const QString &coluna, const QStringList &codigos);
-void PLigaGruposEtiqueta(db::Comando &comando, const QStringList &codigos);
 
 } // namespace pdv

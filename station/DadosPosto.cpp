@@ -12,16 +12,8 @@ std::unique_ptr<TFDadosDbx> &instancia()
 }
 } // namespace
 
-TFDadosDbx::TFDadosDbx(db::Conexao &conexao)
-    : ParaPosto(&conexao), MvLancTrocPgto(&conexao), Preterc(&conexao), m_conexao(conexao)
+TFDadosDbx::TFDadosDbx(db::Conexao &conexao) : MvLancTrocPgto(&conexao), Preterc(&conexao), m_conexao(conexao)
 {
-}
-
-void TFDadosDbx::AbreParaPosto()
-{
-    ParaPosto.Close();
-    ParaPosto.SQL() = QStringList{QStringLiteral("Select * From ParaPosto")};
-    ParaPosto.Open();
 }
 
 TFDadosDbx &FDadosDbx(db::Conexao &conexao)

@@ -15,10 +15,7 @@ public:
     explicit TFDadosDbx(db::Conexao &conexao);
 
     db::Conexao &conexao() const { return m_conexao; }
-    // "Select * From ParaPosto" again (the shift closing opens it when created).
-    void AbreParaPosto();
-
-    shell::TQueryBdeDbExpress ParaPosto;
+    // The station's parameters are read through station/ParaPosto.h, not through a slot here.
     db::Resultado MvTurno; // filled by shell::FAbreMvTurno
     shell::TQueryBdeDbExpress MvLancTrocPgto;
     shell::TQueryBdeDbExpress Preterc;

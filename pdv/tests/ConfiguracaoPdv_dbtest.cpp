@@ -293,12 +293,9 @@ TEST_F(AjustesPdvTest, UsuariosDasTeclasGravadosNaHora)
               QStringList{"/JOAO/MARIA/|nulo"});
 }
 
-// The label groups filter through bound parameters, whatever the stored text holds.
-TEST_F(AjustesPdvTest, GruposDeEtiquetaFiltramPorParametros)
+// The label groups are codes read from the stored text, whatever else it holds.
+TEST_F(AjustesPdvTest, GruposDeEtiquetaSoCodigos)
 {
-    exec("INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('001', 'Bebidas')");
-    exec("INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('014', 'Frios')");
-    exec("INSERT INTO GRUPROD (CODGRUPO, DESCRICAO) VALUES ('200', 'Limpeza')");
     const struct
     {
         const char *gravado;
@@ -308,17 +305,8 @@ TEST_F(AjustesPdvTest, GruposDeEtiquetaFiltramPorParametros)
         {"", {}},
         {"\"001\") OR (1=1", {}},
     };
-    for (const auto &c : casos) {
-        const QStringList codigos = pdv::FLeGruposEtiqueta(QString::fromUtf8(c.gravado));
-        db::Comando q =
-            cx->preparar(QStringLiteral("SELECT CODGRUPO FROM GRUPROD WHERE %1 ORDER BY CODGRUPO")
-                             .arg(pdv::FFiltroGruposEtiqueta(QStringLiteral("CODGRUPO"), codigos)));
-        pdv::PLigaGruposEtiqueta(q, codigos);
-        QStringList achados;
-        for (const db::Linha &l : q.executar())
-            achados << l.texto(u"CODGRUPO");
-        EXPECT_EQ(achados, c.grupos) << c.gravado;
-    }
+    for (const auto &c : casos)
+        EXPECT_EQ(pdv::FLeGruposEtiqueta(QString::fromUtf8(c.gravado)), c.grupos) << c.gravado;
 }
 
 // A failure in the last write leaves every table as it was: the parameter rows, PARACXA and the

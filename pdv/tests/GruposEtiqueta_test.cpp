@@ -38,11 +38,4 @@ TEST(GruposEtiqueta, GravaEntreAspasOuNuloSemGrupo)
     EXPECT_EQ(pdv::FLeGruposEtiqueta(pdv::FGravaGruposEtiqueta(ida)), ida);
 }
 
-TEST(GruposEtiqueta, FiltroSoComMarcas)
-{
-    EXPECT_EQ(pdv::FFiltroGruposEtiqueta(QStringLiteral("P.CODGRUPO"), {"001", "014"}),
-              QStringLiteral("P.CODGRUPO IN (:PGrupoEtq0, :PGrupoEtq1)"));
-    EXPECT_EQ(pdv::FFiltroGruposEtiqueta(QStringLiteral("P.CODGRUPO"), {}), QStringLiteral("1 = 0"));
-}
-
 } // namespace

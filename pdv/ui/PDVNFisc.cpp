@@ -3,6 +3,7 @@
 #include "pdv/BibliotecasBalanca.h"
 #include "pdv/CabecalhoPedido.h"
 #include "pdv/CancelaPedido.h"
+#include "pdv/ComplementoPedido.h"
 #include "pdv/ConfiguracaoPdv.h"
 #include "pdv/EntradaItem.h"
 #include "pdv/FontesPreco.h"
@@ -73,6 +74,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTimer>
@@ -1600,6 +1602,20 @@ IConsultaProdutos &TFPDVNFisc::consultaProdutos()
             if (r.vazio())
                 return std::nullopt;
             return PrecoOrcamento{r.primeira().decimal(u"PRECOUNIT"), r.primeira().decimal(u"DESCONTOVLR")};
+        };
+        m_contextoCodigo.descricaoOrcamento = [this](const QString &codProd) {
+            const VinculoOrcamento &orc = vinculoOrcamento();
+            if (!orc.pedidoDeOrcamento)
+                return QString();
+            // The order keeps the quote's three lines as its save splits them: 50 characters each.
+            const QStringList linhas = FTextoProdutoNaoCadastrado(m_conexao, orc.codEmpresaOrc,
+                                                                  QStringLiteral("99"), codProd, orc.codOrc)
+                                           .split(QStringLiteral("\r\n"));
+            QString descricao;
+            for (int i = 0; i < std::min(3, int(linhas.size())); ++i)
+                descricao += i < 2 ? linhas[i].left(50).leftJustified(50) : linhas[i].left(50);
+            return QString(descricao.trimmed().isEmpty() ? QString() : descricao)
+                .replace(QRegularExpression(QStringLiteral("\\s+$")), QString());
         };
         m_contextoCodigo.produtoRepetido = [this](const QString &codProd) {
             return FRepetidoNaGrade(codProd);

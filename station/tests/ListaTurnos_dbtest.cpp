@@ -50,10 +50,6 @@ TEST(DadosPosto, ConsultasCompartilhadas)
     TFDadosDbx &d = FDadosDbx(*c);
     EXPECT_EQ(&FDadosDbx(*c), &d);
     EXPECT_EQ(FDadosDbxAtual(), &d);
-    d.AbreParaPosto();
-    ASSERT_FALSE(d.ParaPosto.IsEmpty());
-    EXPECT_EQ(d.ParaPosto.FieldByName(QStringLiteral("EMITENFECF")).AsString(), QStringLiteral("S"));
-    EXPECT_EQ(d.ParaPosto.FieldByName(QStringLiteral("PERCMAXDESCVENDA")).AsDecimal(), D("50"));
 
     // A caller sets a slot's statement and parameters and reads it.
     teste::ConstrutorTurno t(*c);

@@ -109,6 +109,19 @@ TEST_F(OrcamentoPDVNFiscTest, OrcamentoPreencheCabecalhoEItens)
     EXPECT_EQ(form->FPedidoDaTela().orcamento.codOrc, S("00000077"));
 }
 
+// A product the quote described in its own words keeps them on the order, marked as such.
+TEST_F(OrcamentoPDVNFiscTest, DescricaoDigitadaNoOrcamentoVemParaOPedido)
+{
+    exec(S("INSERT INTO PRDNCAD (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODPROD, LINHA1, LINHA2) VALUES ('01', "
+           "'99', '00000077', '000011', 'PARAFUSO SOB MEDIDA', 'INOX')"));
+    abreInclusao();
+    escolhe("00000077");
+    form->BtImpOrc->click();
+    EXPECT_EQ(celula(0, ColDescricao), S("000010"));
+    EXPECT_EQ(celula(1, ColDescricao), S("PARAFUSO SOB MEDIDA").leftJustified(50) + S("INOX"));
+    EXPECT_EQ(celula(1, ColNaoCadastrado), S("S"));
+}
+
 TEST_F(OrcamentoPDVNFiscTest, SegundaImportacaoRecusadaMantemAPrimeira)
 {
     abreInclusao();
