@@ -86,6 +86,8 @@ const DefinicaoPar &FDefinicaoPar(Par par)
          "Grupo não cadastrado !"},
         {"SELECT CODFORNEC, NOME FROM FORNECE ORDER BY NOME", "CODFORNEC", "NOME", 6, 6,
          "Fornecedor não cadastrado!"},
+        {"SELECT CODVENDEDOR, NOME FROM VENDEND ORDER BY NOME, CODVENDEDOR", "CODVENDEDOR", "NOME", 4, 0,
+         "Vendedor não cadastrado !"},
     };
     return pares[int(par)];
 }

@@ -55,7 +55,8 @@ enum class Par
     Turno,
     Vendedor,
     Grupo,
-    Fornecedor // listed by name
+    Fornecedor,     // listed by name
+    VendedorPorNome // the sellers listed by name
 };
 struct DefinicaoPar
 {

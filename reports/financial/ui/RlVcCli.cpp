@@ -138,7 +138,8 @@ TFRlVcCli::TFRlVcCli(db::Conexao &conexao, QWidget *parent)
     CodClasCli = edicao(corpo(), QStringLiteral("CodClasCli"), 3, true);
     MostraClasCli = listaDeCodigos(corpo(), CodClasCli, classes, QStringLiteral("MostraClasCli"));
     adicionaLinha(QStringLiteral("Status do Cliente"), {CodClasCli, MostraClasCli});
-    vendedor = &criaPar(Par::Vendedor, QStringLiteral("CodVendedor"), QStringLiteral("MostraVendedor"), 4);
+    vendedor =
+        &criaPar(Par::VendedorPorNome, QStringLiteral("CodVendedor"), QStringLiteral("MostraVendedor"), 4);
     connect(vendedor->codigo, &QLineEdit::textEdited, vendedor->codigo,
             [e = vendedor->codigo](const QString &t) {
                 if (t != t.toUpper())

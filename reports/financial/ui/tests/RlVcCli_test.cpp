@@ -49,6 +49,7 @@ protected:
                  "INSERT INTO TIPODOC (TIPODOCTO, DESCTIPO) VALUES ('NP', 'NOTA PROMISSORIA')",
                  "INSERT INTO CLASCLI (CODCLASCLI, DESCRICAO) VALUES ('001', 'BOM')",
                  "INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0001', 'MARCOS')",
+                 "INSERT INTO VENDEND (CODVENDEDOR, NOME) VALUES ('0002', 'ALICE')",
                  "INSERT INTO CIDADES (CODCIDADE, CIDADE, ESTADO) VALUES ('00001', 'SAO PAULO', 'SP')",
                  "INSERT INTO CADSEGM (CODSEGMENTO, DESCRICAO) VALUES ('001', 'TRANSPORTE')",
                  "INSERT INTO IDENMOE (CODMOEDA, DESCRICAO, MULTDIV) VALUES ('01', 'REAL', 'M')",
@@ -125,6 +126,19 @@ TEST_F(RlVcCliTest, ItemDoMenuAbreOForm)
     aberto->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The sellers' list is in name order, as the branch pairs are in code order.
+TEST_F(RlVcCliTest, VendedoresPorNome)
+{
+    TFRlVcCli *f = vc();
+    QStringList nomes;
+    for (int i = 0; i < f->vendedor->mostra->count(); ++i)
+        if (!f->vendedor->mostra->itemText(i).trimmed().isEmpty())
+            nomes << f->vendedor->mostra->itemText(i);
+    ASSERT_EQ(nomes.size(), 2);
+    EXPECT_TRUE(nomes[0].contains(S("ALICE"))) << nomes.join(u'|').toStdString();
+    EXPECT_TRUE(nomes[1].contains(S("MARCOS")));
 }
 
 TEST_F(RlVcCliTest, ChecagensDosCampos)
