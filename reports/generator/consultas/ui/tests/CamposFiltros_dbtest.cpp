@@ -55,6 +55,11 @@ protected:
                  "(1, 'CLIENTES POR ESTADO', 66, 40)",
                  "INSERT INTO GREL_LAYOUTS (CODLAYOUT, DESCRICAO, LINHASPAGINA, COLUNASPAGINA) VALUES "
                  "(2, 'OUTRO', 66, 40)",
+                 "INSERT INTO GREL_LAYOUTS (CODLAYOUT, DESCRICAO, LINHASPAGINA, COLUNASPAGINA) VALUES "
+                 "(3, 'LISTA ERRADA', 66, 40)",
+                 "INSERT INTO GREL_LAYOUTS_PARAM (CODLAYOUT, PARAMETRO, SEQUENCIA, TIPOPARAM, TAMANHO, "
+                 "DESCRICAO, TABELALOOKUP, CHAVELOOKUP, CAMPOLISTAGEM) VALUES (3, 'PCLIENTE', 1, 'C', 8, "
+                 "'Cliente', 'CLIENTE;DELETE', 'CODCLIENTE', 'NOME')",
                  "INSERT INTO GREL_LAYOUTS_QUERIES (CODLAYOUT, ABREVQUERY, CODQUERY) VALUES (1, 'C', 10)",
                  "INSERT INTO GREL_LAYOUTS_PARAM (CODLAYOUT, PARAMETRO, SEQUENCIA, TIPOPARAM, TAMANHO, "
                  "DESCRICAO) VALUES (1, 'PUF', 1, 'T', 2, 'Estado')",
@@ -166,6 +171,14 @@ TEST_F(CamposFiltrosTest, OutroLayoutELimparTrocamOsCampos)
     EXPECT_FALSE(form->PnlFiltros->findChild<QComboBox *>());
     form->btLimpar->click();
     EXPECT_TRUE(form->PnlFiltros->findChildren<QLineEdit *>().isEmpty());
+
+    // A pick list over a table the catalogue lacks: refused by the parameter's name, no field is
+    // left and the layout is not chosen; the clients are untouched.
+    escolhe("3");
+    EXPECT_TRUE(mensagens.textos().value(mensagens.textos().size() - 1).contains(S("PCLIENTE")));
+    EXPECT_TRUE(form->PnlFiltros->findChildren<QLineEdit *>().isEmpty());
+    EXPECT_FALSE(form->btImprimir->isEnabled());
+    EXPECT_EQ(conexao->consultar(S("SELECT COUNT(*) AS N FROM CLIENTE")).primeira().inteiro(u"N"), 4);
 }
 
 } // namespace
