@@ -21,8 +21,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace relatorios {
 
@@ -283,6 +286,26 @@ void TFGRelRelatorio::PMontaParametros(int codigo)
         throw std::runtime_error("Os parâmetros deste layout não podem ser montados nesta instalação.");
     m_campos->monta(linhas, PnlFiltros);
     m_temParametros = true;
+    ordenaTabulacao();
+}
+
+void TFGRelRelatorio::ordenaTabulacao()
+{
+    // The fields are made after the buttons: they go between the list and Imprimir, so that Enter on
+    // the last one reaches Imprimir and not the start of the form.
+    std::vector<QWidget *> campos;
+    for (QWidget *w = btSair->nextInFocusChain(); w && w != btSair; w = w->nextInFocusChain())
+        if (PnlFiltros->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !qobject_cast<QTabBar *>(w) &&
+            std::find(campos.begin(), campos.end(), w) == campos.end())
+            campos.push_back(w);
+    QWidget *anterior = MostraLayout;
+    for (QWidget *w : campos) {
+        setTabOrder(anterior, w);
+        anterior = w;
+    }
+    setTabOrder(anterior, btImprimir);
+    setTabOrder(btImprimir, btLimpar);
+    setTabOrder(btLimpar, btSair);
 }
 
 void TFGRelRelatorio::MostraLayoutClick()
@@ -345,6 +368,9 @@ void TFGRelRelatorio::btImprimirClick()
 bool TFGRelRelatorio::FTeclaEnter(int &tecla)
 {
     QWidget *ativo = QApplication::focusWidget();
+    // The parameter fields move on by themselves (their check runs as each is left).
+    if (ativo && PnlFiltros->isAncestorOf(ativo))
+        return false;
     if (ativo == Usuario) {
         FFiltraLayoutsUsuario();
         CodLayout->setFocus();

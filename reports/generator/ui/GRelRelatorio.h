@@ -69,6 +69,7 @@ protected:
 private:
     void CodLayoutChange();
     void preencheLista();
+    void ordenaTabulacao();
     void recusaCodigo(const QString &mensagem);
     const execucao::Layout *layoutDoCodigo(int codigo) const;
 

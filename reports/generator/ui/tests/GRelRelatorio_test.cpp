@@ -10,9 +10,11 @@
 #include "tests/support/FormTeste.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -317,6 +319,77 @@ TEST_F(GRelRelatorioTest, RunQueFalhaNaoDeixaNadaParaAProxima)
     imprime(&impressao::TTelaImp::BtVisualizar);
     EXPECT_EQ(form->ultimoDesfecho(), execucao::DesfechoLayout::Impresso);
     EXPECT_EQ(linhas.value(3), S("00000001 ANA SOUZA"));
+}
+
+// Fields made like the builder's: after the form's buttons, Enter moving on as Tab does.
+struct CamposDeTeste : QObject, CamposParametros
+{
+    void monta(const std::vector<execucao::LinhaParametroLayout> &linhas, QWidget *painel) override
+    {
+        auto *grade = new QVBoxLayout(painel);
+        for (const auto &l : linhas) {
+            auto *e = new QLineEdit(painel);
+            e->setObjectName(l.parametro);
+            e->installEventFilter(this);
+            grade->addWidget(e);
+            e->show();
+            campos.push_back(e);
+        }
+    }
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Return) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(objeto, &tab);
+            return true;
+        }
+        return false;
+    }
+    bool valida() override { return true; }
+    relatorios::consultas::ValoresParametros valores() const override
+    {
+        relatorios::consultas::ValoresParametros v;
+        for (QLineEdit *e : campos)
+            v.emplace_back(e->objectName(), e->text());
+        return v;
+    }
+    void libera() override
+    {
+        for (QLineEdit *e : campos)
+            delete e;
+        campos.clear();
+        delete painelLayout();
+    }
+    QLayout *painelLayout() const
+    {
+        return campos.empty() ? nullptr : campos.front()->parentWidget()->layout();
+    }
+    std::vector<QLineEdit *> campos;
+};
+
+TEST_F(GRelRelatorioTest, EnterPelosParametrosChegaAoImprimir)
+{
+    for (const char *p : {"PUM", "PDOIS"})
+        conexao->executar(
+            S("INSERT INTO GREL_LAYOUTS_PARAM (CODLAYOUT, PARAMETRO, SEQUENCIA, TIPOPARAM, DESCRICAO) "
+              "VALUES (1, :P, 1, 'T', :P)"),
+            {{S("P"), S(p)}});
+    CamposDeTeste *campos = nullptr;
+    TFGRelRelatorio::fabricaCampos() = [&campos](db::Conexao &, QWidget *) {
+        auto c = std::make_unique<CamposDeTeste>();
+        campos = c.get();
+        return std::unique_ptr<CamposParametros>(std::move(c));
+    };
+    abreForm();
+    TFGRelRelatorio::fabricaCampos() = nullptr;
+    escolhe("1");
+    ASSERT_EQ(campos->campos.size(), 2u);
+    ASSERT_TRUE(campos->campos[0]->hasFocus()); // on to the first field
+    chave("A");
+    ASSERT_TRUE(campos->campos[1]->hasFocus()); // one field on: the form does not move too
+    chave("B");
+    EXPECT_TRUE(form->btImprimir->hasFocus()); // not back to the start of the form
+    EXPECT_EQ(campos->valores().back().second, db::Valor(S("B")));
 }
 
 TEST_F(GRelRelatorioTest, SemAcessoNaoImprime)
