@@ -88,6 +88,8 @@ const DefinicaoPar &FDefinicaoPar(Par par)
          "Fornecedor não cadastrado!"},
         {"SELECT CODVENDEDOR, NOME FROM VENDEND ORDER BY NOME, CODVENDEDOR", "CODVENDEDOR", "NOME", 4, 0,
          "Vendedor não cadastrado !"},
+        {"SELECT CODEMPRESA, NOMEEMPRESA FROM FILIAIS ORDER BY CODEMPRESA", "CODEMPRESA", "NOMEEMPRESA", 2, 2,
+         "Empresa não cadastrada !"},
     };
     return pares[int(par)];
 }

@@ -55,8 +55,9 @@ enum class Par
     Turno,
     Vendedor,
     Grupo,
-    Fornecedor,     // listed by name
-    VendedorPorNome // the sellers listed by name
+    Fornecedor,      // listed by name
+    VendedorPorNome, // the sellers listed by name
+    EmpresaFantasia  // the branches by their trade name (NOMEEMPRESA)
 };
 struct DefinicaoPar
 {

@@ -96,9 +96,10 @@ TFRlVcCli::TFRlVcCli(db::Conexao &conexao, QWidget *parent)
     });
     adicionaLinha(QStringLiteral("Cliente:"), {CodCliente, MostraCliente});
 
-    empresa1 = &criaPar(Par::Empresa, QStringLiteral("CodEmpresa1"), QStringLiteral("MostraEmpresa1"), 2);
-    empresa2 =
-        &criaPar(Par::Empresa, QStringLiteral("CodEmpresa2"), QStringLiteral("MostraEmpresa2"), 2, true);
+    empresa1 =
+        &criaPar(Par::EmpresaFantasia, QStringLiteral("CodEmpresa1"), QStringLiteral("MostraEmpresa1"), 2);
+    empresa2 = &criaPar(Par::EmpresaFantasia, QStringLiteral("CodEmpresa2"), QStringLiteral("MostraEmpresa2"),
+                        2, true);
     adicionaLinha(QStringLiteral("Empresa:"),
                   {empresa1->codigo, empresa1->mostra, new QLabel(QStringLiteral("a"), corpo()),
                    empresa2->codigo, empresa2->mostra});

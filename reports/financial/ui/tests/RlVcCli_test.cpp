@@ -42,8 +42,9 @@ protected:
         for (const char *sql : {
                  "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, RAZAOSOCIAL, NOMEEMPRESA) VALUES ('01', 'POSTO "
                  "CENTRAL', 'POSTO CENTRAL') MATCHING (CODEMPRESA)",
-                 "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, RAZAOSOCIAL, NOMEEMPRESA) VALUES ('02', 'POSTO "
-                 "NORTE', 'POSTO NORTE') MATCHING (CODEMPRESA)",
+                 "UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, RAZAOSOCIAL, NOMEEMPRESA) VALUES ('02', "
+                 "'COMERCIO "
+                 "NORTE LTDA', 'POSTO NORTE') MATCHING (CODEMPRESA)",
                  "INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES ('00000007', 'ANA')",
                  "INSERT INTO TIPODOC (TIPODOCTO, DESCTIPO) VALUES ('DP', 'DUPLICATA')",
                  "INSERT INTO TIPODOC (TIPODOCTO, DESCTIPO) VALUES ('NP', 'NOTA PROMISSORIA')",
@@ -128,10 +129,16 @@ TEST_F(RlVcCliTest, ItemDoMenuAbreOForm)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The sellers' list is in name order, as the branch pairs are in code order.
-TEST_F(RlVcCliTest, VendedoresPorNome)
+// The sellers' list is in name order; the branches show their trade name.
+TEST_F(RlVcCliTest, ListasDeVendedoresEFiliais)
 {
     TFRlVcCli *f = vc();
+    bool norte = false;
+    for (int i = 0; i < f->empresa1->mostra->count(); ++i) {
+        EXPECT_FALSE(f->empresa1->mostra->itemText(i).contains(S("LTDA")));
+        norte = norte || f->empresa1->mostra->itemText(i).contains(S("POSTO NORTE"));
+    }
+    EXPECT_TRUE(norte);
     QStringList nomes;
     for (int i = 0; i < f->vendedor->mostra->count(); ++i)
         if (!f->vendedor->mostra->itemText(i).trimmed().isEmpty())
