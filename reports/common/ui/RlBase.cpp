@@ -1,4 +1,5 @@
 #include "RlBase.h"
+#include "PaginaMotor.h"
 
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/PrintFast.h"
@@ -39,46 +40,6 @@ void informa(const QString &texto)
 {
     shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), texto);
 }
-
-// The engine's page of a run: its own job, the warnings the job had shown after it.
-class PaginaMotor : public Pagina
-{
-public:
-    PaginaMotor(db::Conexao &cx, const QString &chave, bool previa)
-        : m_pagina(m_pf, cx, shell::sessaoAtual(), chave, impressao::estadoImpressao())
-    {
-        m_pf.Preview = previa;
-    }
-    ~PaginaMotor() override { impressao::mostraAvisosImpressao(m_pf); }
-    bool inicia(const Cabecalho &c) override
-    {
-        const bool ok = m_pagina.inicia(c);
-        impressao::mostraAvisosImpressao(m_pf);
-        return ok;
-    }
-    void escreve(const QString &texto, int coluna, bool fimLinha) override
-    {
-        m_pagina.escreve(texto, coluna, fimLinha);
-    }
-    void finaliza() override { m_pagina.finaliza(); }
-    void novaPagina() override { m_pagina.novaPagina(); }
-    void finalizaSemQuebra() override { m_pagina.finalizaSemQuebra(); }
-    void defineColunas(const QString &colunas, bool sistemaADireita) override
-    {
-        m_pagina.defineColunas(colunas, sistemaADireita);
-    }
-    bool reimprimeArquivo() override
-    {
-        const bool pedida = m_pagina.reimprimeArquivo();
-        impressao::mostraAvisosImpressao(m_pf);
-        return pedida;
-    }
-    void defineTitulo1(const QString &titulo) override { m_pagina.defineTitulo1(titulo); }
-
-private:
-    impressao::TPrintFast m_pf;
-    PaginaPrintFast m_pagina;
-};
 
 } // namespace
 

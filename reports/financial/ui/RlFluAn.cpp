@@ -8,6 +8,7 @@
 #include "printing/ui/TelaImp.h"
 #include "registers/AcessoCadastros.h"
 #include "registers/ui/FormDoMenu.h"
+#include "reports/common/ui/PaginaMotor.h"
 #include "reports/financial/PlanilhaFluxo.h"
 #include "shell/db/Resultado.h"
 #include "shell/nucleo/Globais.h"
@@ -52,33 +53,6 @@ void aviso(const QString &texto)
 {
     shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), texto);
 }
-
-// The engine's page of a run, the job's warnings shown after it.
-class PaginaMotor : public Pagina
-{
-public:
-    PaginaMotor(db::Conexao &cx, const QString &chave, bool previa)
-        : m_pagina(m_pf, cx, shell::sessaoAtual(), chave, impressao::estadoImpressao())
-    {
-        m_pf.Preview = previa;
-    }
-    ~PaginaMotor() override { impressao::mostraAvisosImpressao(m_pf); }
-    bool inicia(const Cabecalho &c) override
-    {
-        const bool ok = m_pagina.inicia(c);
-        impressao::mostraAvisosImpressao(m_pf);
-        return ok;
-    }
-    void escreve(const QString &texto, int coluna, bool fimLinha) override
-    {
-        m_pagina.escreve(texto, coluna, fimLinha);
-    }
-    void finaliza() override { m_pagina.finaliza(); }
-
-private:
-    impressao::TPrintFast m_pf;
-    PaginaPrintFast m_pagina;
-};
 
 QDate dataDe(const shell::EditorData *e)
 {

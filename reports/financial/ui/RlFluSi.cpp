@@ -5,6 +5,7 @@
 #include "printing/ui/RelatoriosTexto.h"
 #include "printing/ui/TelaImp.h"
 #include "registers/AcessoCadastros.h"
+#include "reports/common/ui/PaginaMotor.h"
 #include "shell/db/Resultado.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -46,38 +47,6 @@ void aviso(const QString &texto)
 {
     shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Aviso"), texto);
 }
-
-// The engine's page of a run, the job's warnings shown after it.
-class PaginaMotor : public Pagina
-{
-public:
-    PaginaMotor(db::Conexao &cx, const QString &chave, bool previa)
-        : m_pagina(m_pf, cx, shell::sessaoAtual(), chave, impressao::estadoImpressao())
-    {
-        m_pf.Preview = previa;
-    }
-    ~PaginaMotor() override { impressao::mostraAvisosImpressao(m_pf); }
-    bool inicia(const Cabecalho &c) override
-    {
-        const bool ok = m_pagina.inicia(c);
-        impressao::mostraAvisosImpressao(m_pf);
-        return ok;
-    }
-    void escreve(const QString &texto, int coluna, bool fimLinha) override
-    {
-        m_pagina.escreve(texto, coluna, fimLinha);
-    }
-    void finaliza() override { m_pagina.finaliza(); }
-    void finalizaSemQuebra() override { m_pagina.finalizaSemQuebra(); }
-    void defineColunas(const QString &colunas, bool sistemaADireita) override
-    {
-        m_pagina.defineColunas(colunas, sistemaADireita);
-    }
-
-private:
-    impressao::TPrintFast m_pf;
-    PaginaPrintFast m_pagina;
-};
 
 // The gathering failed: nothing of it is printed.
 struct ColetaFalhou : std::runtime_error

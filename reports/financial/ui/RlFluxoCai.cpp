@@ -4,6 +4,7 @@
 #include "printing/PrintFast.h"
 #include "printing/ui/RelatoriosTexto.h"
 #include "printing/ui/TelaImp.h"
+#include "reports/common/ui/PaginaMotor.h"
 #include "shell/db/Resultado.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
@@ -26,32 +27,6 @@
 namespace relatorios {
 
 namespace {
-
-class PaginaMotor : public Pagina
-{
-public:
-    PaginaMotor(db::Conexao &cx, const QString &chave, bool previa)
-        : m_pagina(m_pf, cx, shell::sessaoAtual(), chave, impressao::estadoImpressao())
-    {
-        m_pf.Preview = previa;
-    }
-    ~PaginaMotor() override { impressao::mostraAvisosImpressao(m_pf); }
-    bool inicia(const Cabecalho &c) override
-    {
-        const bool ok = m_pagina.inicia(c);
-        impressao::mostraAvisosImpressao(m_pf);
-        return ok;
-    }
-    void escreve(const QString &texto, int coluna, bool fimLinha) override
-    {
-        m_pagina.escreve(texto, coluna, fimLinha);
-    }
-    void finaliza() override { m_pagina.finaliza(); }
-
-private:
-    impressao::TPrintFast m_pf;
-    PaginaPrintFast m_pagina;
-};
 
 void mensagem(shell::TipoMensagem tipo, const char *titulo, const char *texto)
 {

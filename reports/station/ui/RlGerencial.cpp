@@ -5,6 +5,7 @@
 #include "printing/ui/RelatoriosTexto.h"
 #include "printing/ui/TelaImp.h"
 #include "registers/ui/FormDoMenu.h"
+#include "reports/common/ui/PaginaMotor.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
@@ -39,33 +40,6 @@ void informa(const QString &texto)
 {
     shell::mostraMensagem(shell::TipoMensagem::Informacao, QStringLiteral("Informação"), texto);
 }
-
-// The engine's page of a print, the job's warnings shown after it.
-class PaginaMotor : public Pagina
-{
-public:
-    PaginaMotor(db::Conexao &cx, const QString &chave, bool previa)
-        : m_pagina(m_pf, cx, shell::sessaoAtual(), chave, impressao::estadoImpressao())
-    {
-        m_pf.Preview = previa;
-    }
-    ~PaginaMotor() override { impressao::mostraAvisosImpressao(m_pf); }
-    bool inicia(const Cabecalho &c) override
-    {
-        const bool ok = m_pagina.inicia(c);
-        impressao::mostraAvisosImpressao(m_pf);
-        return ok;
-    }
-    void escreve(const QString &texto, int coluna, bool fimLinha) override
-    {
-        m_pagina.escreve(texto, coluna, fimLinha);
-    }
-    void finaliza() override { m_pagina.finaliza(); }
-
-private:
-    impressao::TPrintFast m_pf;
-    PaginaPrintFast m_pagina;
-};
 
 } // namespace
 
