@@ -10,9 +10,11 @@
 #include "tests/support/FormTeste.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -390,6 +392,45 @@ TEST_F(GRelRelatorioTest, EnterPelosParametrosChegaAoImprimir)
     chave("B");
     EXPECT_TRUE(form->btImprimir->hasFocus()); // not back to the start of the form
     EXPECT_EQ(campos->valores().back().second, db::Valor(S("B")));
+}
+
+// Through the engine onto a printer port (a file): settings of 66 lines with margins of 3 and 3 give
+// pages of 60 lines between them; no page header of the engine's, every line whole.
+TEST_F(GRelRelatorioTest, PelaImpressoraComAsMargensDaConfiguracao)
+{
+    TFGRelRelatorio::fabricaSaida() = nullptr;
+    QTemporaryDir dir;
+    const QString porta = dir.filePath(S("impressora.prn"));
+    abreForm();
+    escolhe("1");
+    QTimer espera;
+    QObject::connect(&espera, &QTimer::timeout, [&porta] {
+        if (!impressao::TelaImp()->isVisible())
+            return;
+        impressao::estadoImpressao().VetorImpressao = {S("66"), S("3"),     S("3"),     porta,
+                                                       {},      S("False"), S("False"), S("False"),
+                                                       {},      S("False"), S("False")};
+        impressao::TelaImp()->BtImprimir->click();
+    });
+    espera.start(10);
+    form->btImprimir->click();
+    espera.stop();
+    EXPECT_EQ(form->ultimoDesfecho(), execucao::DesfechoLayout::Impresso);
+    QFile arquivo(porta);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QList<QByteArray> linhas = arquivo.readAll().split('\n');
+    ASSERT_EQ(linhas.size(), 66 + 1); // 66 lines ended by CR LF, nothing after the last
+    const auto texto = [&linhas](int i) { return QString::fromLatin1(linhas[i]).trimmed(); };
+    // The printer's codes and the top margin's 3 lines, then the body from line 4: the layout's page
+    // header, its rule, the two rows, blank to the 60th body line, and the bottom margin's 3 lines.
+    for (int i = 1; i < 3; ++i)
+        EXPECT_TRUE(texto(i).isEmpty()) << i;
+    EXPECT_EQ(texto(3), S("PAG 1"));
+    EXPECT_EQ(texto(4), QString(30, QLatin1Char('-')));
+    EXPECT_EQ(texto(5), S("00000001 ANA SOUZA"));
+    EXPECT_EQ(texto(6), S("00000002 BRUNO LIMA"));
+    for (int i = 7; i < 66; ++i)
+        EXPECT_TRUE(texto(i).isEmpty()) << i;
 }
 
 TEST_F(GRelRelatorioTest, SemAcessoNaoImprime)
