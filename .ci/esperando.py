@@ -105,9 +105,6 @@ ESPERANDO = {
     **_rotinas("platform/Lancador.h", "defineLancador", "tests install their launcher through it"),
     **_rotinas("printing/DestinoImpressao.h", "defineFilasConhecidas limpaFilasConhecidas defineExecutor",
                "tests and installations without CUPS give the queues and the runner"),
-    **_rotinas("printing/LayoutEtiquetas.h", "cdsConfigEtiqueta FExisteEtiqueta PCarregaCamposEtiqueta "
-               "FQtdeCamposEtiqueta FRotuloCampo FFormataCampo FQuebraLinhaCampo FTamanhoFonteCampo "
-               "FAlinhamentoCampo FEspSuperiorCampo", "no issue yet: the label layouts' fields"),
     **_rotinas("printing/PrintFast.h", "nomeModelo", "tests name the printer models' sample files by it"),
     **_rotinas("printing/ui/EtqPro.h", "produtosMarcados", "form tests read the marked rows through it"),
     **_rotinas("security/LiberaPedido.h", "PDecideLiberacao",

@@ -3,6 +3,7 @@
 #include "clients/ListasClientes.h"
 #include "clients/MensagensClientes.h"
 #include "printing/Etiquetas.h"
+#include "printing/LayoutEtiquetas.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/FormatoNumero.h"
@@ -196,7 +197,11 @@ bool FMontaEtiquetasPersonalizadas(db::Conexao &conexao, const QString &codEtiq,
         for (std::size_t k = 0; k < colunas.size(); ++k) {
             QString v = int(k) < l.quantidade() ? db::paraTexto(l.valor(int(k))).trimmed() : QString();
             const impressao::TCampo &c = colunas[k];
-            if (!c.Mascara.isEmpty() && v.size() >= 3 && v[v.size() - 3] == u',') {
+            // A mask without "," is an edit mask (postal codes, documents); one with "," a number format.
+            if (!c.Mascara.isEmpty() && !c.Mascara.contains(u',')) {
+                if (!v.isEmpty())
+                    v = impressao::aplicaMascaraEdicao(c.Mascara, v);
+            } else if (!c.Mascara.isEmpty() && v.size() >= 3 && v[v.size() - 3] == u',') {
                 if (const auto d = Decimal::deTexto(v))
                     v = shell::formataMascara(c.Mascara, *d);
             }

@@ -47,33 +47,8 @@ void gravaConfigCampo(db::Conexao &conexao, const QString &codEtiq, const TCampo
 std::vector<std::pair<QString, QString>> pesquisaEtiquetas(db::Conexao &conexao, const QString &tabela,
                                                            const QString &nome);
 
-// Layout lookups and the per-field formatting used when client and supplier labels are printed.
-class TFDMPesquisa
-{
-public:
-    explicit TFDMPesquisa(db::Conexao &conexao) : m_conexao(conexao) {}
-
-    // The layouts of a kind, by name (code, name).
-    std::vector<std::pair<QString, QString>> cdsConfigEtiqueta(const QString &tabela) const;
-    bool FExisteEtiqueta(const QString &codEtiq, const QString &tabela) const;
-    void PCarregaCamposEtiqueta(const QString &codEtiq);
-    int FQtdeCamposEtiqueta(const QString &codEtiq, const QString &tabela) const;
-    QString FRotuloCampo(const QString &nome) const;
-    QString FFormataCampo(const QString &nome, const QString &valor) const;
-    bool FQuebraLinhaCampo(const QString &nome) const;
-    int FTamanhoFonteCampo(const QString &nome) const;
-    QString FAlinhamentoCampo(const QString &nome) const;
-    int FEspSuperiorCampo(const QString &nome) const;
-
-    const std::vector<TCampo> &cdsCamposEtiqueta() const { return m_campos; }
-
-private:
-    const TCampo *campo(const QString &nome) const;
-    db::Conexao &m_conexao;
-    std::vector<TCampo> m_campos; // Nome holds the column name after the table's "."
-};
-
 // An edit mask ("##.###-###") filled with the characters of `valor`; missing places show "*".
+// Designed labels format a field whose mask has no "," through it.
 QString aplicaMascaraEdicao(const QString &mascara, const QString &valor);
 
 } // namespace impressao

@@ -244,4 +244,29 @@ TEST_F(EtiquetasClientesTest, PersonalizadaJuntaColunasERecusaTamanhosEmFalta)
     EXPECT_EQ(textos, (QStringList{S("RUA A CAMPINAS"), S("RUA A CAMPINAS")}));
 }
 
+// A field's mask without "," is an edit mask (the postal code), one with "," a number format; the
+// field's caption comes before its value.
+TEST_F(EtiquetasClientesTest, PersonalizadaFormataPelaMascaraDoCampo)
+{
+    const QString comando =
+        impressao::PMontaComandoCliFor({S("CLIENTE.NOME"), S("CLIENTE.CEP")}, QStringLiteral("CLIENTE"));
+    cx->executar(
+        QStringLiteral("INSERT INTO CONFIGETIQUETA (CODETIQ, NOME, COMANDO, TABELA, LINHA, COLUNA, LARGURA, "
+                       "ALTURA, FONTE, TAMANHOTEXTO, USACODBARRA) VALUES ('001', 'MALA', :C, 'C', 4, 2, 9, "
+                       "3, 8, 30, 'N')"),
+        {{S("C"), comando}});
+    cx->executar(QStringLiteral("INSERT INTO CONFIGETIQUETACAMPOS (CODETIQ, CAMPO, MASCARA, ROTULO) VALUES "
+                                "('001', 'CLIENTE.CEP', '#####-###', 'CEP: ')"));
+
+    QString mensagem;
+    EtiquetasPersonalizadas e;
+    ASSERT_TRUE(FMontaEtiquetasPersonalizadas(*cx, S("001"), grade({1, 1, 1}), e, mensagem))
+        << mensagem.toStdString();
+    ASSERT_EQ(e.itens.size(), 3u);
+    EXPECT_EQ(e.itens[0].valores, (QStringList{S("ANA"), S("CEP: 13010-100")}));
+    EXPECT_EQ(e.itens[1].valores, (QStringList{S("BIA"), S("CEP: 01310-100")}));
+    // No postal code: the caption alone, never a row of "*".
+    EXPECT_EQ(e.itens[2].valores, (QStringList{S("CAIO"), S("CEP: ")}));
+}
+
 } // namespace

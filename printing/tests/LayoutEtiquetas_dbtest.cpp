@@ -147,31 +147,4 @@ TEST(LayoutEtiquetasBanco, CamposPesquisaEModulo)
     EXPECT_TRUE(pesquisaEtiquetas(*c, QStringLiteral("C"), QStringLiteral("%")).empty());
     EXPECT_EQ(pesquisaEtiquetas(*c, QStringLiteral("C"), QString()).front().second,
               QStringLiteral("CLIENTE A"));
-
-    TFDMPesquisa dm(*c);
-    EXPECT_TRUE(dm.FExisteEtiqueta(QStringLiteral("7"), QStringLiteral("C")));
-    EXPECT_FALSE(dm.FExisteEtiqueta(QStringLiteral("7"), QStringLiteral("F")));
-    EXPECT_FALSE(dm.FExisteEtiqueta(QStringLiteral("1"), QStringLiteral("C")));
-    EXPECT_EQ(dm.FQtdeCamposEtiqueta(QStringLiteral("7"), QStringLiteral("C")), 3);
-    EXPECT_EQ(dm.cdsConfigEtiqueta(QStringLiteral("F")).size(), 1u);
-
-    dm.PCarregaCamposEtiqueta(QStringLiteral("007"));
-    EXPECT_EQ(dm.cdsCamposEtiqueta().size(), 3u);
-    EXPECT_EQ(dm.FFormataCampo(QStringLiteral("CEP"), QStringLiteral("88010100")),
-              QStringLiteral("88.010-100"));
-    EXPECT_EQ(dm.FFormataCampo(QStringLiteral("CODCIDADE"), QStringLiteral("1234.5")),
-              QStringLiteral("1.234,50"));
-    EXPECT_EQ(dm.FFormataCampo(QStringLiteral("NOME"), QStringLiteral("ANA")), QStringLiteral("ANA"));
-    EXPECT_EQ(dm.FFormataCampo(QStringLiteral("AUSENTE"), QStringLiteral("x")), QStringLiteral("x"));
-    EXPECT_EQ(dm.FRotuloCampo(QStringLiteral("NOME")), QStringLiteral("Sr(a). "));
-    EXPECT_TRUE(dm.FRotuloCampo(QStringLiteral("AUSENTE")).isEmpty());
-    EXPECT_FALSE(dm.FQuebraLinhaCampo(QStringLiteral("CEP")));
-    EXPECT_TRUE(dm.FQuebraLinhaCampo(QStringLiteral("AUSENTE")));
-    EXPECT_EQ(dm.FAlinhamentoCampo(QStringLiteral("AUSENTE")), QStringLiteral("E"));
-    EXPECT_EQ(dm.FTamanhoFonteCampo(QStringLiteral("CEP")), 12);
-    EXPECT_EQ(dm.FTamanhoFonteCampo(QStringLiteral("AUSENTE")), 0);
-    EXPECT_EQ(dm.FEspSuperiorCampo(QStringLiteral("CEP")), 2);
-    // The codes of the field rows are not padded.
-    dm.PCarregaCamposEtiqueta(QStringLiteral("7"));
-    EXPECT_TRUE(dm.cdsCamposEtiqueta().empty());
 }
