@@ -89,8 +89,6 @@ ESPERANDO = {
                "operation instead (billing/variospedidos)"),
     **_rotinas("shell/estoque/MvGeral.h", "PAtualizaEspelhoEstoque",
                "the ledger writes the mirror at the commit; tests compare it with one written at once through it"),
-    **_rotinas("products/ChecagemProduto.h", "PCarregaGradesBaixar",
-               "no issue yet: product-register services"),
     # the station data context the cash closing report reads its exchanges and cheques through
     **_rotinas("station/DadosPosto.h", "FDadosDbxAtual", "tests check the program's one instance through it"),
     **_rotinas("shell/db/Conexao.h", "caminhoArquivo",

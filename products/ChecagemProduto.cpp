@@ -576,6 +576,17 @@ shell::Recusa CodProdBaixaExit2(db::Conexao &conexao, const ParametrosProduto &p
                            "em outro que também controle grade %1.")
                 .arg(nome));
     }
+    // The relation the clerk chose for this code stays; rebuilding it at every Enter would lose it.
+    if (!e.okComFoco && m.Grades.temGrades() && baixa != e.codProdBaixaRelacao) {
+        const ProdutoGravado gravado = FProdutoGravado(conexao, m.CodProd.trimmed());
+        if (gravado.existe && gravado.codProdBaixa == baixa) {
+            m.Grades.GradesBaixar.PLimpa();
+            m.Grades.GradesBaixar.PCarrega(conexao, m.CodProd.trimmed(), true);
+        } else {
+            PCarregaGradesBaixar(conexao, m);
+        }
+        e.codProdBaixaRelacao = baixa;
+    }
     RV ok;
     ok.avisos = PAvisaMovimentoBaixa(conexao, p, m, e);
     e.gradeBaixarHabilitado = outro.grade > 0 && tipo > 0 && tipo != 2 && m.Grades.temGrades() &&

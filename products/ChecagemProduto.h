@@ -26,6 +26,7 @@ struct EstadoProduto
     int gradeAnterior = 0;              // kind confirmed by the grade button (0 none)
     bool gradeConfirmada = false;       // the grade button ran during this edit
     bool gradeBaixarHabilitado = false; // "Grade Baixar" (set by the product-to-deduct check)
+    QString codProdBaixaRelacao;        // the product to deduct the grade relation was made for
     bool focoNaListaAtividade = false;  // the focus went to the activity or list look-up
     bool focoNaListaFamilia = false;
 };
@@ -67,6 +68,8 @@ shell::Recusa FPodeMarcarFracionado(const ParametrosProduto &p, ProdutoModelo &m
 shell::Recusa FValidaLoteEntrega(const ParametrosProduto &p, const ProdutoModelo &m);
 // The product to deduct: registered, not a service nor the product itself, acceptable, of the
 // same grade kind; sets whether "Grade Baixar" is enabled and carries the movement warnings.
+// Left with Enter (not from Ok), a code other than the one the grade relation was made for
+// brings its relation: the stored code the stored links, another code the equal-code pairs.
 shell::Recusa CodProdBaixaExit2(db::Conexao &conexao, const ParametrosProduto &p, ProdutoModelo &m,
                                 EstadoProduto &e);
 // Warnings when the product to deduct changes on a product that moved stock in the branch.

@@ -472,6 +472,49 @@ TEST_F(ChecagemProduto, GradesABaixar)
     EXPECT_TRUE(FValidaRelacaoGradesBaixar(m).aceita());
 }
 
+// The product to deduct passed with Enter: a new code gets the equal-code pairs, the code the
+// relation was made for keeps the clerk's pairs, the stored code gets the stored links back, and
+// the checks of Ok leave the relation alone.
+TEST_F(ChecagemProduto, GradesABaixarPeloCampo)
+{
+    for (const char *sql : {
+             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE, CODPRODBAIXA) VALUES ('000001', 'CAMISA', 1, "
+             "'000006')",
+             "INSERT INTO PRODUTO (CODPROD, DESCRICAO, GRADE) VALUES ('000011', 'POLO', 1)",
+             "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000011', '0001')",
+             "INSERT INTO PRODGRADE (CODPROD, CODGRADE) VALUES ('000011', '0003')",
+             // The stored relation crosses the grades.
+             "INSERT INTO PRODGRADE (CODPROD, CODGRADE, CODGRADEBAIXAR) VALUES ('000001', '0001', '0003')",
+             "INSERT INTO PRODGRADE (CODPROD, CODGRADE, CODGRADEBAIXAR) VALUES ('000001', '0003', '0001')",
+         })
+        cx->executar(QString::fromUtf8(sql));
+    p.modoOtica = true;
+    ProdutoModelo m = produto();
+    m.Opcao = QStringLiteral("A");
+    m.Grade[0] = true;
+    m.Grades.carrega(*cx, QStringLiteral("000001"));
+    EstadoProduto e;
+    auto passa = [&](const char *baixa) {
+        m.valores[QStringLiteral("CODPRODBAIXA")] = QString::fromLatin1(baixa);
+        const auto r = CodProdBaixaExit2(*cx, p, m, e);
+        EXPECT_TRUE(r.aceita()) << baixa << r.texto.toStdString();
+        return QStringList{m.Grades.GradesBaixar.gradeBaixar(QStringLiteral("0001")),
+                           m.Grades.GradesBaixar.gradeBaixar(QStringLiteral("0003"))};
+    };
+    const QStringList cruzada{S("0003"), S("0001")}, iguais{S("0001"), S("0003")};
+    EXPECT_EQ(passa("6"), cruzada) << "the stored code keeps the stored links";
+    EXPECT_EQ(passa("11"), iguais);
+    // The clerk's pairs for that code ("Grade Baixar") survive passing the field again.
+    m.Grades.GradesBaixar.PLimpa();
+    m.Grades.GradesBaixar.FAdiciona(FParGradeBaixar(S("000001"), S("0001"), S("0003")));
+    m.Grades.GradesBaixar.FAdiciona(FParGradeBaixar(S("000001"), S("0003"), S("0003")));
+    EXPECT_EQ(passa("000011"), (QStringList{S("0003"), S("0003")}));
+    EXPECT_EQ(passa("000006"), cruzada);
+    e.okComFoco = true;
+    EXPECT_EQ(passa("000011"), cruzada) << "Ok runs the same check without rebuilding";
+    EXPECT_TRUE(FValidaRelacaoGradesBaixar(m).aceita());
+}
+
 TEST_F(ChecagemProduto, AvisosDeMovimentoDoProdutoABaixar)
 {
     cx->executar(
