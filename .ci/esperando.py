@@ -42,8 +42,6 @@ ESPERANDO = {
     # writer is installed: IPagarEntrada (payables, cash) 131; ISeriesEntrada (batches) 130; IConsignacaoEntrada (consignment, returns, returned goods) 133;
     # the purchase entry: what its later steps call
     # the counter sale: the checks the screen never feeds, the cancellation, the scale readers
-    **_rotinas("pdv/ConfiguracaoPdv.h", "defineOpcao",
-               "no issue yet: the settings form reads and sets its options through the description"),
     **_rotinas("pdv/encerramento/ServicoEncerramento.h", "registraReinicio",
                "tests count the closing's runs again through it"),
     **_rotinas("pdv/ui/ListaPedidosPdv.h", "escolhePedido",

@@ -670,16 +670,6 @@ QString ConfiguracaoPdv::opcao(const QString &nome) const
     return a && i >= 0 && i < int(a->opcoes.size()) ? a->opcoes[std::size_t(i)].valor : QString();
 }
 
-void ConfiguracaoPdv::defineOpcao(const QString &nome, const QString &valor)
-{
-    const AjustePdv *a = FAjustePdv(nome);
-    if (!a)
-        return;
-    for (int i = 0; i < int(a->opcoes.size()); ++i)
-        if (a->opcoes[std::size_t(i)].valor == valor)
-            indices[nome] = i;
-}
-
 bool ConfiguracaoPdv::presente(const QString &nome) const
 {
     const AjustePdv *a = FAjustePdv(nome);

@@ -81,7 +81,6 @@ struct ConfiguracaoPdv
     Decimal valor(const QString &nome) const;
     // The stored text of an Opcao setting ("" when none is chosen).
     QString opcao(const QString &nome) const;
-    void defineOpcao(const QString &nome, const QString &valor);
 
     // "TABELA.COLUNA" of the columns the database lacks; their settings are neither loaded nor saved.
     QStringList ausentes;

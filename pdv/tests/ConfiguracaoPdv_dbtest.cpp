@@ -124,7 +124,7 @@ TEST_F(AjustesPdvTest, SemLinhaDaFilialValoresDeDesenhoEInsercao)
     // The next save alters the same row.
     s = carrega();
     EXPECT_TRUE(s.linhaParamPdv);
-    s.defineOpcao(QStringLiteral("TipoValorPeso"), QStringLiteral("P"));
+    s.indices[QStringLiteral("TipoValorPeso")] = 0; // "Peso", as the form's list gives it
     grava(s);
     EXPECT_EQ(teste::linhasTexto(*cx, QStringLiteral("SELECT CODEMPRESA, TIPOCODBARRA FROM PARAMPDV")),
               QStringList{QStringLiteral("01|P")});
@@ -160,7 +160,7 @@ TEST_F(AjustesPdvTest, TrocaLigadaCopiaAtualizacaoDeEstoque)
     grava(s);
     EXPECT_EQ(um("SELECT ATUALEST FROM CDOPERC WHERE CODOPER = '050'"), QStringLiteral("S"));
     // Off: no exchange operation is kept.
-    s.defineOpcao(QStringLiteral("RdUsuarTroca"), QStringLiteral("N"));
+    s.indices[QStringLiteral("RdUsuarTroca")] = 1; // "Não"
     grava(s);
     EXPECT_EQ(um("SELECT USARTROCA || '|' || COALESCE(TPOPTROCA, 'nulo') FROM PARAFAT"),
               QStringLiteral("N|nulo"));
