@@ -44,8 +44,6 @@ ESPERANDO = {
     # the counter sale: the checks the screen never feeds, the cancellation, the scale readers
     **_rotinas("pdv/encerramento/ServicoEncerramento.h", "registraReinicio",
                "tests count the closing's runs again through it"),
-    **_rotinas("pdv/ui/ListaPedidosPdv.h", "escolhePedido",
-               "no issue yet: F8 shows the list in place of the header instead of the modal window"),
     # order entry and invoicing: every check the buttons promise, totals that add up
     **_rotinas("billing/digitacao/ui/DigEmNf.h", "PImprimePedidoPeloNfVarPed",
                "no routine of the system calls it: an order consulted and printed by its number"),

@@ -4,7 +4,6 @@
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/FormatoNumero.h"
 
-#include <QDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTableWidget>
@@ -102,27 +101,6 @@ bool ListaPedidosPdv::eventFilter(QObject *objeto, QEvent *evento)
         }
     }
     return QWidget::eventFilter(objeto, evento);
-}
-
-std::optional<LinhaPesquisaPedido> escolhePedido(std::vector<LinhaPesquisaPedido> linhas, QWidget *parent)
-{
-    QDialog dialogo(parent);
-    dialogo.setObjectName(QStringLiteral("FListaPedidosPdv"));
-    dialogo.setWindowTitle(QStringLiteral("Ponto de Venda"));
-    auto *layout = new QVBoxLayout(&dialogo);
-    auto *lista = new ListaPedidosPdv(&dialogo);
-    layout->addWidget(lista);
-    lista->preenche(std::move(linhas));
-    std::optional<LinhaPesquisaPedido> escolhido;
-    QObject::connect(lista, &ListaPedidosPdv::escolhido, &dialogo, [&](const LinhaPesquisaPedido &p) {
-        escolhido = p;
-        dialogo.accept();
-    });
-    QObject::connect(lista, &ListaPedidosPdv::volta, &dialogo, &QDialog::reject);
-    dialogo.resize(900, 420);
-    lista->setFocus();
-    dialogo.exec();
-    return escolhido;
 }
 
 std::optional<std::vector<LinhaPesquisaPedido>>

@@ -16,7 +16,7 @@ namespace pdv {
 
 // The order screen's search list (DBGrid1): the orders found, one row each, by number. Enter or a
 // double click chooses the current row (escolhido), Esc asks to go back (volta). The screen shows it
-// over its client area in place of the header; escolhePedido shows it as a modal window instead.
+// over its client area in place of the header.
 class ListaPedidosPdv : public QWidget
 {
     Q_OBJECT
@@ -45,11 +45,6 @@ private:
     void escolhe();
     std::vector<LinhaPesquisaPedido> m_linhas;
 };
-
-// The list as a modal window: the order chosen with Enter or a double click, none when left with Esc
-// or closed.
-std::optional<LinhaPesquisaPedido> escolhePedido(std::vector<LinhaPesquisaPedido> linhas,
-                                                 QWidget *parent = nullptr);
 
 // The search of the order screen (F8) up to its list: the filter dialog, then the branch's orders of
 // it. None when the filter was cancelled, nothing was found ("Não existem PDVs cadastrados.") or the

@@ -361,22 +361,4 @@ TEST(ListaPedidosPdv, MostraEEscolheComEnterOuCliqueDuplo)
     EXPECT_EQ(escolhas.count(), 2);
 }
 
-TEST(ListaPedidosPdv, JanelaModalAnswersTheChoice)
-{
-    teste::aplicacao();
-    teste::quandoModal([](QWidget *w) {
-        auto *g = w->findChild<QTableWidget *>(S("DBGrid1"));
-        ASSERT_NE(g, nullptr);
-        QTest::keyClick(g, Qt::Key_Down);
-        QTest::keyClick(g, Qt::Key_Return);
-    });
-    const std::optional<LinhaPesquisaPedido> p = escolhePedido(duasLinhas());
-    ASSERT_TRUE(p.has_value());
-    EXPECT_EQ(p->codPedido, S("00000125"));
-
-    teste::quandoModal(
-        [](QWidget *w) { QTest::keyClick(w->findChild<QTableWidget *>(S("DBGrid1")), Qt::Key_Escape); });
-    EXPECT_FALSE(escolhePedido(duasLinhas()).has_value());
-}
-
 } // namespace
