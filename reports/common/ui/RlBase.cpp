@@ -560,4 +560,24 @@ bool TFRlBase::FTeclaEsc(int &tecla)
     return shell::TFrmChildBasico::FTeclaEsc(tecla);
 }
 
+QComboBox *listaDeCodigos(QWidget *pai, QLineEdit *codigo,
+                          const std::vector<std::pair<QString, QString>> &itens, const QString &nome)
+{
+    auto *lista = new QComboBox(pai);
+    lista->setObjectName(nome);
+    lista->addItem(QString());
+    for (const auto &[c, d] : itens)
+        lista->addItem(d + QStringLiteral(" - ") + c, c);
+    lista->setMinimumWidth(260);
+    QObject::connect(codigo, &QLineEdit::textChanged, lista, [lista](const QString &t) {
+        const int i = lista->findData(t.trimmed());
+        lista->setCurrentIndex(i < 0 ? 0 : i);
+    });
+    QObject::connect(lista, &QComboBox::activated, codigo, [lista, codigo](int i) {
+        if (i > 0)
+            codigo->setText(lista->itemData(i).toString());
+    });
+    return lista;
+}
+
 } // namespace relatorios

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -12,6 +13,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QWidget;
 
 namespace shell {
 class EditorData;
@@ -160,5 +162,10 @@ private:
     bool m_botoesNaExecucao = false;
     Desfecho m_desfecho = Desfecho::SemDados;
 };
+
+// A code edit's list of (code, description), a blank row first: moved to the typed code; a row picked
+// fills the code.
+QComboBox *listaDeCodigos(QWidget *pai, QLineEdit *codigo,
+                          const std::vector<std::pair<QString, QString>> &itens, const QString &nome);
 
 } // namespace relatorios

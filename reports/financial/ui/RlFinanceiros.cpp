@@ -308,27 +308,6 @@ bool TFRelMvCheque::FTeclaEsc(int &tecla)
 
 namespace {
 
-// A code edit and its list of (code, description), the list moved to the typed code.
-QComboBox *listaDeCodigos(QWidget *pai, QLineEdit *codigo,
-                          const std::vector<std::pair<QString, QString>> &itens, const QString &nome)
-{
-    auto *lista = new QComboBox(pai);
-    lista->setObjectName(nome);
-    lista->addItem(QString());
-    for (const auto &[c, d] : itens)
-        lista->addItem(d + QStringLiteral(" - ") + c, c);
-    lista->setMinimumWidth(260);
-    QObject::connect(codigo, &QLineEdit::textChanged, lista, [lista](const QString &t) {
-        const int i = lista->findData(t.trimmed());
-        lista->setCurrentIndex(i < 0 ? 0 : i);
-    });
-    QObject::connect(lista, &QComboBox::activated, codigo, [lista, codigo](int i) {
-        if (i > 0)
-            codigo->setText(lista->itemData(i).toString());
-    });
-    return lista;
-}
-
 bool temCodigo(const std::vector<std::pair<QString, QString>> &itens, const QString &codigo)
 {
     for (const auto &i : itens)

@@ -54,27 +54,6 @@ QLineEdit *edicao(QWidget *pai, const QString &nome, int tamanho, bool maiuscula
     return e;
 }
 
-// A code edit's list of (code, description): moved to the typed code; a row picked fills the code.
-QComboBox *listaDeCodigos(QWidget *pai, QLineEdit *codigo,
-                          const std::vector<std::pair<QString, QString>> &itens, const QString &nome)
-{
-    auto *lista = new QComboBox(pai);
-    lista->setObjectName(nome);
-    lista->addItem(QString());
-    for (const auto &[c, d] : itens)
-        lista->addItem(d + QStringLiteral(" - ") + c, c);
-    lista->setMinimumWidth(260);
-    QObject::connect(codigo, &QLineEdit::textChanged, lista, [lista](const QString &t) {
-        const int i = lista->findData(t.trimmed());
-        lista->setCurrentIndex(i < 0 ? 0 : i);
-    });
-    QObject::connect(lista, &QComboBox::activated, codigo, [lista, codigo](int i) {
-        if (i > 0)
-            codigo->setText(lista->itemData(i).toString());
-    });
-    return lista;
-}
-
 } // namespace
 
 TFRlVcCli::TFRlVcCli(db::Conexao &conexao, QWidget *parent)
