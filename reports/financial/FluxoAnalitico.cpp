@@ -128,6 +128,29 @@ QString valor(const Decimal &v)
     return FNumero(kValor, v);
 }
 
+// The titles to receive ("C", OBSERVACAO as history) or to pay ("F", HISTORICO) of a source's query;
+// false when the stop flag was raised.
+bool titulos(db::Conexao &conexao, const shell::Sessao &sessao, const db::Resultado &r, bool aReceber,
+             const Andamento &andamento, std::vector<LinhaFluxo> &linhas)
+{
+    andamento.recomeca(r.quantidade());
+    for (const db::Linha &l : r) {
+        if (parou(andamento))
+            return false;
+        LinhaFluxo x;
+        x.data = l.data(u"DT_VENCIMENTO");
+        x.cliFor = aReceber ? QStringLiteral("C") : QStringLiteral("F");
+        x.codEmpresa = l.texto(u"CODEMPRESA").trimmed();
+        x.nome = textoCortado(l.texto(u"NOME"), 60);
+        x.tipoDocto = l.texto(u"TIPODOCTO").trimmed();
+        x.codDocto = textoCortado(l.texto(u"CODDOCTO"), 15);
+        (aReceber ? x.vlReceber : x.vlPagar) = emMoedaBase(conexao, sessao, l);
+        x.historico = textoCortado(l.texto(aReceber ? u"OBSERVACAO" : u"HISTORICO"), 60);
+        linhas.push_back(std::move(x));
+    }
+    return true;
+}
+
 } // namespace
 
 bool operator<(const LinhaFluxo &a, const LinhaFluxo &b)
@@ -154,44 +177,10 @@ bool PColetaFonteFluxo(db::Conexao &conexao, const shell::Sessao &sessao, const 
                        FonteFluxo fonte, const Andamento &andamento, std::vector<LinhaFluxo> &linhas)
 {
     switch (fonte) {
-    case FonteFluxo::Receber: {
-        const db::Resultado r = receber(conexao, f, f.dataIni, f.dataFim);
-        andamento.recomeca(r.quantidade());
-        for (const db::Linha &l : r) {
-            if (parou(andamento))
-                return false;
-            LinhaFluxo x;
-            x.data = l.data(u"DT_VENCIMENTO");
-            x.cliFor = QStringLiteral("C");
-            x.codEmpresa = l.texto(u"CODEMPRESA").trimmed();
-            x.nome = textoCortado(l.texto(u"NOME"), 60);
-            x.tipoDocto = l.texto(u"TIPODOCTO").trimmed();
-            x.codDocto = textoCortado(l.texto(u"CODDOCTO"), 15);
-            x.vlReceber = emMoedaBase(conexao, sessao, l);
-            x.historico = textoCortado(l.texto(u"OBSERVACAO"), 60);
-            linhas.push_back(std::move(x));
-        }
-        return true;
-    }
-    case FonteFluxo::Pagar: {
-        const db::Resultado r = pagar(conexao, f, f.dataIni, f.dataFim);
-        andamento.recomeca(r.quantidade());
-        for (const db::Linha &l : r) {
-            if (parou(andamento))
-                return false;
-            LinhaFluxo x;
-            x.data = l.data(u"DT_VENCIMENTO");
-            x.cliFor = QStringLiteral("F");
-            x.codEmpresa = l.texto(u"CODEMPRESA").trimmed();
-            x.nome = textoCortado(l.texto(u"NOME"), 60);
-            x.tipoDocto = l.texto(u"TIPODOCTO").trimmed();
-            x.codDocto = textoCortado(l.texto(u"CODDOCTO"), 15);
-            x.vlPagar = emMoedaBase(conexao, sessao, l);
-            x.historico = textoCortado(l.texto(u"HISTORICO"), 60);
-            linhas.push_back(std::move(x));
-        }
-        return true;
-    }
+    case FonteFluxo::Receber:
+        return titulos(conexao, sessao, receber(conexao, f, f.dataIni, f.dataFim), true, andamento, linhas);
+    case FonteFluxo::Pagar:
+        return titulos(conexao, sessao, pagar(conexao, f, f.dataIni, f.dataFim), false, andamento, linhas);
     case FonteFluxo::ChequesRecebidos:
         for (const db::Linha &l : chequesRecebidos(conexao, f)) {
             if (parou(andamento))

@@ -15,6 +15,15 @@ namespace {
 using Parametros = std::vector<std::pair<QString, db::Valor>>;
 using Pares = std::vector<std::pair<QString, QString>>;
 
+// A look-up list of (code, description), both trimmed, in the query's order.
+Pares pares(db::Conexao &conexao, const QString &sql, QStringView codigo, QStringView descricao)
+{
+    Pares r;
+    for (const db::Linha &l : conexao.consultar(sql))
+        r.emplace_back(l.texto(codigo).trimmed(), l.texto(descricao).trimmed());
+    return r;
+}
+
 const QString kData = QStringLiteral("dd/MM/yyyy");
 const QString kValor = QStringLiteral("#,###,##0.00");
 const QString kSoma = QStringLiteral("###,###,##0.00");
@@ -475,29 +484,20 @@ Desfecho PImprimeVcCli(db::Conexao &conexao, const shell::Sessao &sessao, const 
 
 std::vector<std::pair<QString, QString>> FCidadesVcCli(db::Conexao &conexao)
 {
-    Pares r;
-    for (const db::Linha &l :
-         conexao.consultar(QStringLiteral("SELECT CODCIDADE, CIDADE FROM CIDADES ORDER BY CIDADE")))
-        r.emplace_back(l.texto(u"CODCIDADE").trimmed(), l.texto(u"CIDADE").trimmed());
-    return r;
+    return pares(conexao, QStringLiteral("SELECT CODCIDADE, CIDADE FROM CIDADES ORDER BY CIDADE"),
+                 u"CODCIDADE", u"CIDADE");
 }
 
 std::vector<std::pair<QString, QString>> FSegmentosVcCli(db::Conexao &conexao)
 {
-    Pares r;
-    for (const db::Linha &l :
-         conexao.consultar(QStringLiteral("SELECT CODSEGMENTO, DESCRICAO FROM CADSEGM ORDER BY DESCRICAO")))
-        r.emplace_back(l.texto(u"CODSEGMENTO").trimmed(), l.texto(u"DESCRICAO").trimmed());
-    return r;
+    return pares(conexao, QStringLiteral("SELECT CODSEGMENTO, DESCRICAO FROM CADSEGM ORDER BY DESCRICAO"),
+                 u"CODSEGMENTO", u"DESCRICAO");
 }
 
 std::vector<std::pair<QString, QString>> FMoedasVcCli(db::Conexao &conexao)
 {
-    Pares r;
-    for (const db::Linha &l :
-         conexao.consultar(QStringLiteral("SELECT CODMOEDA, DESCRICAO FROM IDENMOE ORDER BY DESCRICAO")))
-        r.emplace_back(l.texto(u"CODMOEDA").trimmed(), l.texto(u"DESCRICAO").trimmed());
-    return r;
+    return pares(conexao, QStringLiteral("SELECT CODMOEDA, DESCRICAO FROM IDENMOE ORDER BY DESCRICAO"),
+                 u"CODMOEDA", u"DESCRICAO");
 }
 
 std::optional<QString> FNomeClienteVcCli(db::Conexao &conexao, const QString &codCliente)
