@@ -21,10 +21,12 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -578,6 +580,24 @@ QComboBox *listaDeCodigos(QWidget *pai, QLineEdit *codigo,
             codigo->setText(lista->itemData(i).toString());
     });
     return lista;
+}
+
+QGroupBox *grupoDeOpcoes(QWidget *pai, const QString &nome, const QString &titulo,
+                         std::initializer_list<std::pair<QRadioButton **, QString>> itens, int escolhido,
+                         bool estica)
+{
+    auto *g = new QGroupBox(titulo, pai);
+    g->setObjectName(nome);
+    auto *h = new QHBoxLayout(g);
+    int i = 0;
+    for (const auto &[botao, legenda] : itens) {
+        *botao = new QRadioButton(legenda, g);
+        (*botao)->setChecked(i++ == escolhido);
+        h->addWidget(*botao);
+    }
+    if (estica)
+        h->addStretch();
+    return g;
 }
 
 } // namespace relatorios

@@ -10,9 +10,11 @@
 
 class QComboBox;
 class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace shell {
@@ -167,5 +169,11 @@ private:
 // fills the code.
 QComboBox *listaDeCodigos(QWidget *pai, QLineEdit *codigo,
                           const std::vector<std::pair<QString, QString>> &itens, const QString &nome);
+
+// A radio group of a form's options: its title, its items in one row (`estica`: kept to the left), the
+// item `escolhido` chosen (-1: none yet).
+QGroupBox *grupoDeOpcoes(QWidget *pai, const QString &nome, const QString &titulo,
+                         std::initializer_list<std::pair<QRadioButton **, QString>> itens, int escolhido = 0,
+                         bool estica = true);
 
 } // namespace relatorios

@@ -88,18 +88,11 @@ TFRelMvCheque::TFRelMvCheque(db::Conexao &conexao, QWidget *parent)
     adicionaLinha(QStringLiteral("Data Baixa"),
                   {DataBaixa1, new QLabel(QStringLiteral("a"), corpo()), DataBaixa2});
 
-    auto *grupo = new QGroupBox(QStringLiteral("Cheques"), corpo());
-    grupo->setObjectName(QStringLiteral("RGCheques"));
-    auto *h = new QHBoxLayout(grupo);
-    RbAVista = new QRadioButton(QStringLiteral("Á vista"), grupo);
-    RbPreDatado = new QRadioButton(QStringLiteral("Pré-datado"), grupo);
-    RbTodos = new QRadioButton(QStringLiteral("Todos"), grupo);
-    RbTodos->setChecked(true);
-    h->addWidget(RbAVista);
-    h->addWidget(RbPreDatado);
-    h->addWidget(RbTodos);
-    h->addStretch();
-    adicionaLinha(QString(), {grupo});
+    adicionaLinha(QString(), {grupoDeOpcoes(corpo(), QStringLiteral("RGCheques"), QStringLiteral("Cheques"),
+                                            {{&RbAVista, QStringLiteral("Á vista")},
+                                             {&RbPreDatado, QStringLiteral("Pré-datado")},
+                                             {&RbTodos, QStringLiteral("Todos")}},
+                                            2)});
 
     CkChBaixa = new QCheckBox(QStringLiteral("Somente Cheques baixados"), corpo());
     CkChBaixa->setObjectName(QStringLiteral("CkChBaixa"));

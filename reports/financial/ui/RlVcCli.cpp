@@ -145,22 +145,14 @@ TFRlVcCli::TFRlVcCli(db::Conexao &conexao, QWidget *parent)
     MostraMoeda = listaDeCodigos(corpo(), CodMoeda, FMoedasVcCli(conexao), QStringLiteral("MostraMoeda"));
     adicionaLinha(QStringLiteral("Moeda:"), {CodMoeda, MostraMoeda});
 
-    auto grupo = [this](const QString &titulo, const QString &nome, const QString &a, const QString &b,
-                        QRadioButton *&ra, QRadioButton *&rb) {
-        auto *g = new QGroupBox(titulo, corpo());
-        g->setObjectName(nome);
-        auto *h = new QHBoxLayout(g);
-        ra = new QRadioButton(a, g);
-        rb = new QRadioButton(b, g);
-        h->addWidget(ra);
-        h->addWidget(rb);
-        return g;
-    };
-    QGroupBox *ordenaCli = grupo(QStringLiteral("Ordena cliente por"), QStringLiteral("rgOrdenaCli"),
-                                 QStringLiteral("Código"), QStringLiteral("Nome"), RbCodigo, RbNome);
-    QGroupBox *ordenarPor = grupo(QStringLiteral("Ordenar por"), QStringLiteral("rgOrdenarPor"),
-                                  QStringLiteral("Data de Vencimento"), QStringLiteral("Data de Emissão"),
-                                  RbVencimento, RbEmissao);
+    QGroupBox *ordenaCli =
+        grupoDeOpcoes(corpo(), QStringLiteral("rgOrdenaCli"), QStringLiteral("Ordena cliente por"),
+                      {{&RbCodigo, QStringLiteral("Código")}, {&RbNome, QStringLiteral("Nome")}}, -1, false);
+    QGroupBox *ordenarPor =
+        grupoDeOpcoes(corpo(), QStringLiteral("rgOrdenarPor"), QStringLiteral("Ordenar por"),
+                      {{&RbVencimento, QStringLiteral("Data de Vencimento")},
+                       {&RbEmissao, QStringLiteral("Data de Emissão")}},
+                      -1, false);
     adicionaLinha(QString(), {ordenaCli, ordenarPor});
 
     auto caixa = [this](const QString &texto, const QString &nome) {

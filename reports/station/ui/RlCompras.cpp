@@ -31,15 +31,10 @@ TFRlComprasPer::TFRlComprasPer(db::Conexao &conexao, QWidget *parent)
     CKTotMvGeral->setObjectName(QStringLiteral("CKTotMvGeral"));
     CKTotMvGeral->setChecked(true);
     adicionaLinha(QString(), {CkAgrupGrade, CKTotMvGeral});
-    auto *tipo = new QGroupBox(QStringLiteral("  Tipo  "), corpo());
-    tipo->setObjectName(QStringLiteral("RgTipo"));
-    auto *g = new QGridLayout(tipo);
-    RbAnalitico = new QRadioButton(QStringLiteral("Analítico"), tipo);
-    RbSintetico = new QRadioButton(QStringLiteral("Sintético"), tipo);
-    RbAnalitico->setChecked(true);
-    g->addWidget(RbAnalitico, 0, 0);
-    g->addWidget(RbSintetico, 0, 1);
-    adicionaLinha(QString(), {tipo});
+    adicionaLinha(QString(), {grupoDeOpcoes(corpo(), QStringLiteral("RgTipo"), QStringLiteral("  Tipo  "),
+                                            {{&RbAnalitico, QStringLiteral("Analítico")},
+                                             {&RbSintetico, QStringLiteral("Sintético")}},
+                                            0, false)});
     // Built once: a change of the parameters is seen by the next opening.
     m_mascaras = FLeMascarasCompras(conexao);
 }

@@ -54,16 +54,10 @@ TFRlVendasECFPer::TFRlVendasECFPer(db::Conexao &conexao, QWidget *parent)
 {
     adicionaPeriodo();
     definePrimeiroCampo(DataIni);
-    auto *opcao = new QGroupBox(QStringLiteral(" Opção de Filtro "), corpo());
-    opcao->setObjectName(QStringLiteral("RGOpcaoFiltro"));
-    auto *h = new QHBoxLayout(opcao);
-    RbTurno = new QRadioButton(QStringLiteral("Turno"), opcao);
-    RbHoras = new QRadioButton(QStringLiteral("Horas"), opcao);
-    RbTurno->setChecked(true);
-    h->addWidget(RbTurno);
-    h->addWidget(RbHoras);
-    h->addStretch();
-    adicionaLinha(QString(), {opcao});
+    adicionaLinha(
+        QString(),
+        {grupoDeOpcoes(corpo(), QStringLiteral("RGOpcaoFiltro"), QStringLiteral(" Opção de Filtro "),
+                       {{&RbTurno, QStringLiteral("Turno")}, {&RbHoras, QStringLiteral("Horas")}})});
 
     LbOpcao = new QLabel(QStringLiteral("Turno:"), corpo());
     LbOpcao->setObjectName(QStringLiteral("LbOpcao"));

@@ -67,16 +67,10 @@ TFRlMvContrato::TFRlMvContrato(db::Conexao &conexao, QWidget *parent)
     definePrimeiroCampo(DataIni);
     cliente = &criaCodigoCliente(VarianteCodigo::B);
     adicionaLinha(QStringLiteral("Cliente"), {cliente->codigo, cliente->mostra});
-    auto *ordem = new QGroupBox(QStringLiteral("  Ordenar por   "), corpo());
-    ordem->setObjectName(QStringLiteral("RgOrdem"));
-    auto *h = new QHBoxLayout(ordem);
-    RbCodigo = new QRadioButton(QStringLiteral("Código"), ordem);
-    RbNome = new QRadioButton(QStringLiteral("Nome"), ordem);
-    RbCodigo->setChecked(true);
-    h->addWidget(RbCodigo);
-    h->addWidget(RbNome);
-    h->addStretch();
-    adicionaLinha(QString(), {ordem});
+    adicionaLinha(
+        QString(),
+        {grupoDeOpcoes(corpo(), QStringLiteral("RgOrdem"), QStringLiteral("  Ordenar por   "),
+                       {{&RbCodigo, QStringLiteral("Código")}, {&RbNome, QStringLiteral("Nome")}})});
 }
 
 FiltrosMvContrato TFRlMvContrato::filtros() const

@@ -79,14 +79,9 @@ TFRlContratos::TFRlContratos(db::Conexao &conexao, QWidget *parent)
     adicionaPeriodo();
     cliente = &criaCodigoCliente(VarianteCodigo::B);
     adicionaLinha(QStringLiteral("Cliente"), {cliente->codigo, cliente->mostra});
-    auto *ordem = new QGroupBox(QStringLiteral("  Ordenar por   "), corpo());
-    ordem->setObjectName(QStringLiteral("RgOrdem"));
-    auto *g = new QGridLayout(ordem);
-    RbCodigo = new QRadioButton(QStringLiteral("Código"), ordem);
-    RbNome = new QRadioButton(QStringLiteral("Nome"), ordem);
-    RbCodigo->setChecked(true);
-    g->addWidget(RbCodigo, 0, 0);
-    g->addWidget(RbNome, 0, 1);
+    QGroupBox *ordem =
+        grupoDeOpcoes(corpo(), QStringLiteral("RgOrdem"), QStringLiteral("  Ordenar por   "),
+                      {{&RbCodigo, QStringLiteral("Código")}, {&RbNome, QStringLiteral("Nome")}}, 0, false);
     CkCliePagina = new QCheckBox(QStringLiteral("Um Cliente por Página"), corpo());
     CkCliePagina->setObjectName(QStringLiteral("CkCliePagina"));
     adicionaLinha(QString(), {ordem, CkCliePagina});
@@ -124,15 +119,11 @@ TFRlEstGrup::TFRlEstGrup(db::Conexao &conexao, QWidget *parent)
     adicionaPeriodo();
     grupo = &criaPar(Par::Grupo, QStringLiteral("CodGrupo"), QStringLiteral("MostraGrupo"), 3);
     adicionaLinha(QStringLiteral("Grupo"), {grupo->codigo, grupo->mostra});
-    auto *tipo = new QGroupBox(QStringLiteral("  Tipo de Relatóorio  "), corpo());
-    tipo->setObjectName(QStringLiteral("RgTipo"));
-    auto *g = new QGridLayout(tipo);
-    RbAnalitico = new QRadioButton(QStringLiteral("Analítico"), tipo);
-    RbSintetico = new QRadioButton(QStringLiteral("Sintético"), tipo);
-    RbAnalitico->setChecked(true);
-    g->addWidget(RbAnalitico, 0, 0);
-    g->addWidget(RbSintetico, 0, 1);
-    adicionaLinha(QString(), {tipo});
+    adicionaLinha(QString(),
+                  {grupoDeOpcoes(corpo(), QStringLiteral("RgTipo"), QStringLiteral("  Tipo de Relatóorio  "),
+                                 {{&RbAnalitico, QStringLiteral("Analítico")},
+                                  {&RbSintetico, QStringLiteral("Sintético")}},
+                                 0, false)});
     definePrimeiroCampo(DataIni);
 }
 

@@ -6,6 +6,7 @@
 #include "printing/ui/TelaImp.h"
 #include "registers/ui/FormDoMenu.h"
 #include "reports/common/ui/PaginaMotor.h"
+#include "reports/common/ui/RlBase.h"
 #include "shell/nucleo/Globais.h"
 #include "shell/nucleo/Mensagens.h"
 #include "shell/texto/Funcoes.h"
@@ -91,15 +92,9 @@ TFRelGerencial::TFRelGerencial(db::Conexao &conexao, QWidget *parent)
     DataIni->setObjectName(QStringLiteral("DataIni"));
     DataIni->setFixedWidth(100);
     adiciona(QStringLiteral("Data"), {DataIni});
-    auto *tipo = new QGroupBox(QStringLiteral("  Opções  "), this);
-    tipo->setObjectName(QStringLiteral("RgTipo"));
-    auto *ht = new QHBoxLayout(tipo);
-    RbImprimir = new QRadioButton(QStringLiteral("Imprimir"), tipo);
-    RbSalvar = new QRadioButton(QStringLiteral("Salvar em arquivo"), tipo);
-    RbImprimir->setChecked(true);
-    ht->addWidget(RbImprimir);
-    ht->addWidget(RbSalvar);
-    ht->addStretch();
+    QGroupBox *tipo = grupoDeOpcoes(
+        this, QStringLiteral("RgTipo"), QStringLiteral("  Opções  "),
+        {{&RbImprimir, QStringLiteral("Imprimir")}, {&RbSalvar, QStringLiteral("Salvar em arquivo")}});
     criaLista(m_turno, Par::Turno, QStringLiteral("CodTurno"), QStringLiteral("MostraTurno"), 2,
               "Turno não cadastrado!");
     CodTurno = m_turno.codigo;

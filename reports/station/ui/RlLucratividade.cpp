@@ -34,24 +34,14 @@ TFRlLucratividade::TFRlLucratividade(db::Conexao &conexao, QWidget *parent)
     grupo = &criaPar(Par::Grupo, QStringLiteral("CodGrupo"), QStringLiteral("MostraGrupo"), 3);
     adicionaLinha(QStringLiteral("Grupo"), {grupo->codigo, grupo->mostra});
 
-    const auto radios = [this](const char *nome, const QString &titulo,
-                               std::initializer_list<std::pair<QRadioButton **, const char *>> itens) {
-        auto *caixa = new QGroupBox(titulo, corpo());
-        caixa->setObjectName(QString::fromLatin1(nome));
-        auto *h = new QHBoxLayout(caixa);
-        for (const auto &[radio, legenda] : itens) {
-            *radio = new QRadioButton(QString::fromUtf8(legenda), caixa);
-            h->addWidget(*radio);
-        }
-        return caixa;
-    };
-    QGroupBox *rgImprime =
-        radios("RgImprime", QStringLiteral("  Imprimir  "),
-               {{&RbCombustiveis, "Combustíveis"}, {&RbVendas, "Vendas"}, {&RbTodos, "Todos"}});
-    QGroupBox *rgTipo = radios("RgTipo", QStringLiteral("  Tipo  "),
-                               {{&RbAnalitico, "Analítico"}, {&RbSintetico, "Sintético"}});
-    RbTodos->setChecked(true);
-    RbAnalitico->setChecked(true);
+    QGroupBox *rgImprime = grupoDeOpcoes(corpo(), QStringLiteral("RgImprime"), QStringLiteral("  Imprimir  "),
+                                         {{&RbCombustiveis, QStringLiteral("Combustíveis")},
+                                          {&RbVendas, QStringLiteral("Vendas")},
+                                          {&RbTodos, QStringLiteral("Todos")}},
+                                         2, false);
+    QGroupBox *rgTipo = grupoDeOpcoes(
+        corpo(), QStringLiteral("RgTipo"), QStringLiteral("  Tipo  "),
+        {{&RbAnalitico, QStringLiteral("Analítico")}, {&RbSintetico, QStringLiteral("Sintético")}}, 0, false);
     adicionaLinha(QString(), {rgImprime, rgTipo});
 
     CkImprimeMedia = new QCheckBox(QStringLiteral("Imprime Média"), corpo());

@@ -27,24 +27,6 @@ namespace relatorios {
 
 namespace {
 
-// A radio group: its title, its items in one row, the item `escolhido` chosen.
-QGroupBox *grupo(QWidget *pai, const QString &nome, const QString &titulo,
-                 std::initializer_list<QRadioButton **> botoes, const QStringList &itens, int escolhido)
-{
-    auto *g = new QGroupBox(titulo, pai);
-    g->setObjectName(nome);
-    auto *h = new QHBoxLayout(g);
-    int i = 0;
-    for (QRadioButton **b : botoes) {
-        *b = new QRadioButton(itens.at(i), g);
-        (*b)->setChecked(i == escolhido);
-        h->addWidget(*b);
-        ++i;
-    }
-    h->addStretch();
-    return g;
-}
-
 void periodo(const TFRlBase &form, PeriodoFiliais &p)
 {
     p.dataIni = form.DataIni->valor();
@@ -74,14 +56,13 @@ TFRlVendCombustiveis::TFRlVendCombustiveis(db::Conexao &conexao, QWidget *parent
     auto *linha = new QWidget(corpo());
     auto *h = new QHBoxLayout(linha);
     h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(grupo(linha, QStringLiteral("rdgTipoData"), QStringLiteral("Filtrar por data "),
-                       {&RbAbertura, &RbEncerramento},
-                       {QStringLiteral("Abertura"), QStringLiteral("Encerramento")}, 1));
-    h->addWidget(grupo(
-        linha, QStringLiteral("RgTipo"), QStringLiteral("  Exibir Vendas"),
-        {&RbLitros, &RbValores, &RbLitrosValores},
-        {QStringLiteral("Por Litros"), QStringLiteral("Por Valores"), QStringLiteral("Por Litros e Valores")},
-        0));
+    h->addWidget(grupoDeOpcoes(
+        linha, QStringLiteral("rdgTipoData"), QStringLiteral("Filtrar por data "),
+        {{&RbAbertura, QStringLiteral("Abertura")}, {&RbEncerramento, QStringLiteral("Encerramento")}}, 1));
+    h->addWidget(grupoDeOpcoes(linha, QStringLiteral("RgTipo"), QStringLiteral("  Exibir Vendas"),
+                               {{&RbLitros, QStringLiteral("Por Litros")},
+                                {&RbValores, QStringLiteral("Por Valores")},
+                                {&RbLitrosValores, QStringLiteral("Por Litros e Valores")}}));
     adicionaLinha(QString(), {linha});
 }
 
@@ -152,9 +133,9 @@ TFRlVendasPer::TFRlVendasPer(db::Conexao &conexao, QWidget *parent)
     CkSomenteComb->setEnabled(false);
     connect(CkComb, &QCheckBox::toggled, CkSomenteComb, &QCheckBox::setEnabled);
     adicionaLinha(QString(), {CkECF, CkComb, CkSomenteComb});
-    adicionaLinha(QString(),
-                  {grupo(corpo(), QStringLiteral("RgTipo"), QString(), {&RbSintetico, &RbAnalitico},
-                         {QStringLiteral("Sintético"), QStringLiteral("Analítico")}, 0)});
+    adicionaLinha(QString(), {grupoDeOpcoes(corpo(), QStringLiteral("RgTipo"), QString(),
+                                            {{&RbSintetico, QStringLiteral("Sintético")},
+                                             {&RbAnalitico, QStringLiteral("Analítico")}})});
 }
 
 FiltrosVendasPeriodo TFRlVendasPer::filtros() const
@@ -236,9 +217,9 @@ TFRlEncerrantes::TFRlEncerrantes(db::Conexao &conexao, QWidget *parent)
     ChkVendedores = caixa("ChkVendedores", "Imprimir Frentistas participantes das vendas");
     adicionaLinha(QString(), {ChkVendedores});
     CkGrupos = caixa("CkGrupos", "Totalizar Grupos:");
-    Agrupar =
-        grupo(corpo(), QStringLiteral("Agrupar"), QStringLiteral(" Grupos "), {&RbAnalitico, &RbSintetico},
-              {QStringLiteral("Analítico"), QStringLiteral("Sintético")}, 1);
+    Agrupar = grupoDeOpcoes(
+        corpo(), QStringLiteral("Agrupar"), QStringLiteral(" Grupos "),
+        {{&RbAnalitico, QStringLiteral("Analítico")}, {&RbSintetico, QStringLiteral("Sintético")}}, 1);
     adicionaLinha(QString(), {CkGrupos, Agrupar});
     ChkVendaPrazos = caixa("ChkVendaPrazos", "Imprimir Resumo das Vendas a Prazo");
     adicionaLinha(QString(), {ChkVendaPrazos});

@@ -38,14 +38,9 @@ TFRlResumoOper::TFRlResumoOper(db::Conexao &conexao, QWidget *parent)
     adicionaPeriodo();
     grupo = &criaPar(Par::Grupo, QStringLiteral("CodGrupo"), QStringLiteral("MostraGrupo"), 3);
     adicionaLinha(QStringLiteral("Grupo"), {grupo->codigo, grupo->mostra});
-    RGTpRel = new QGroupBox(QStringLiteral(" Tipo Relatório "), corpo());
-    RGTpRel->setObjectName(QStringLiteral("RGTpRel"));
-    auto *g = new QGridLayout(RGTpRel);
-    RbAnalitico = new QRadioButton(QStringLiteral("Analítico"), RGTpRel);
-    RbSintetico = new QRadioButton(QStringLiteral("Sintético"), RGTpRel);
-    RbAnalitico->setChecked(true);
-    g->addWidget(RbAnalitico, 0, 0);
-    g->addWidget(RbSintetico, 0, 1);
+    RGTpRel = grupoDeOpcoes(
+        corpo(), QStringLiteral("RGTpRel"), QStringLiteral(" Tipo Relatório "),
+        {{&RbAnalitico, QStringLiteral("Analítico")}, {&RbSintetico, QStringLiteral("Sintético")}}, 0, false);
     CkTotTurnos = new QCheckBox(QStringLiteral("Totalizar Turnos"), corpo());
     CkTotTurnos->setObjectName(QStringLiteral("CkTotTurnos"));
     adicionaLinha(QString(), {RGTpRel, CkTotTurnos});
