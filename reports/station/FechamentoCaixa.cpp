@@ -122,6 +122,12 @@ private:
         bool vista = false;
     };
     std::vector<Cheque> cheques(const QString &numDocOrig) const;
+    // The cheques, cash (`vista`) or post-dated, of the shift's payment swaps and of its receipts whose
+    // `coluna` holds a value: each list under its title, written by `escreve` with the blanks before the
+    // drawer that list takes, and added to `soma`.
+    void chequesLancados(const char *coluna, bool vista, int antesSacadoTrocas, int antesSacadoRecebidos,
+                         const std::function<QString(const Cheque &, int antesSacado)> &escreve,
+                         Decimal &soma);
     // The freight letter of the report's branch with this origin document; an empty row when none.
     db::Resultado cartaFrete(const QString &numDocOrig) const;
     const db::Linha *paramEcf();
@@ -822,6 +828,40 @@ bool chequeVista(const db::Linha &l)
 
 } // namespace
 
+void Execucao::chequesLancados(const char *coluna, bool vista, int antesSacadoTrocas,
+                               int antesSacadoRecebidos,
+                               const std::function<QString(const Cheque &, int)> &escreve, Decimal &soma)
+{
+    const QString valor = QString::fromLatin1(coluna);
+    std::vector<QString> trocas, recebidos;
+    shell::TQueryBdeDbExpress &q = posto::FDadosDbx(m_cx).MvLancTrocPgto;
+    abreSlot(q, pagamento::doTurno("MVLANCTROCPGTO", QStringLiteral("NUMORD, ") + valor, coluna),
+             {{QStringLiteral("PCODEMPRESA"), m_f.empresa},
+              {QStringLiteral("PDATAINI"), m_f.dataIni},
+              {QStringLiteral("PDATAFIM"), m_f.dataFim},
+              {QStringLiteral("PCODTURNO"), m_turno}});
+    for (q.First(); !q.Eof(); q.Next())
+        trocas.push_back(q.FieldByName(QStringLiteral("NUMORD")).AsString());
+    for (const db::Linha &l : consulta(pagamento::doTurno(
+             "MVLANCREC", QStringLiteral("MVLANCREC.TIPODOCTO || MVLANCREC.CODDOCTO NUMDOCORIG"), coluna)))
+        recebidos.push_back(l.texto(u"NUMDOCORIG"));
+    const auto lista = [&](const std::vector<QString> &docs, const char *titulo, int antesSacado) {
+        bool primeiro = true;
+        for (const QString &doc : docs)
+            for (const Cheque &c : cheques(doc)) {
+                if (c.vista != vista)
+                    continue;
+                if (primeiro)
+                    linha(QLatin1String(titulo));
+                primeiro = false;
+                linha(escreve(c, antesSacado));
+                soma += c.valor;
+            }
+    };
+    lista(trocas, "O(S) CHEQUE(S) ABAIXO FORAM RECEBIDO(S) EM TROCA DE PAGTO.", antesSacadoTrocas);
+    lista(recebidos, "O(S) CHEQUE(S) ABAIXO FORAM RECEBIDO(S) COMO PAGAMENTO.", antesSacadoRecebidos);
+}
+
 void Execucao::chequesVista()
 {
     linha(QString());
@@ -841,35 +881,13 @@ void Execucao::chequesVista()
               l.texto(u"SACADO"));
         soma += l.decimal(u"VLRCHEQUE");
     }
-    const auto outros = [&](const std::vector<QString> &docs, const char *titulo, int antesSacado) {
-        bool primeiro = true;
-        for (const QString &doc : docs)
-            for (const Cheque &c : cheques(doc)) {
-                if (!c.vista)
-                    continue;
-                if (primeiro)
-                    linha(QLatin1String(titulo));
-                primeiro = false;
-                linha(B(20) + T(c.numero.left(10), 20) + B(8) + N(c.valor) + B(13) + T(c.banco.left(15), 30) +
-                      B(antesSacado) + c.sacado);
-                soma += c.valor;
-            }
-    };
-    std::vector<QString> trocas, recebidos;
-    shell::TQueryBdeDbExpress &q = posto::FDadosDbx(m_cx).MvLancTrocPgto;
-    abreSlot(q, pagamento::doTurno("MVLANCTROCPGTO", QStringLiteral("NUMORD, VLRCHEQUE"), "VLRCHEQUE"),
-             {{QStringLiteral("PCODEMPRESA"), m_f.empresa},
-              {QStringLiteral("PDATAINI"), m_f.dataIni},
-              {QStringLiteral("PDATAFIM"), m_f.dataFim},
-              {QStringLiteral("PCODTURNO"), m_turno}});
-    for (q.First(); !q.Eof(); q.Next())
-        trocas.push_back(q.FieldByName(QStringLiteral("NUMORD")).AsString());
-    for (const db::Linha &l : consulta(pagamento::doTurno(
-             "MVLANCREC", QStringLiteral("MVLANCREC.TIPODOCTO || MVLANCREC.CODDOCTO NUMDOCORIG"),
-             "VLRCHEQUE")))
-        recebidos.push_back(l.texto(u"NUMDOCORIG"));
-    outros(trocas, "O(S) CHEQUE(S) ABAIXO FORAM RECEBIDO(S) EM TROCA DE PAGTO.", 5);
-    outros(recebidos, "O(S) CHEQUE(S) ABAIXO FORAM RECEBIDO(S) COMO PAGAMENTO.", 3);
+    chequesLancados(
+        "VLRCHEQUE", true, 5, 3,
+        [](const Cheque &c, int antesSacado) {
+            return B(20) + T(c.numero.left(10), 20) + B(8) + N(c.valor) + B(13) + T(c.banco.left(15), 30) +
+                   B(antesSacado) + c.sacado;
+        },
+        soma);
     regra(u'=');
     linha(B(20) + QStringLiteral("TOTAL (R$) ..............:  ") + N(soma));
 }
@@ -893,37 +911,13 @@ void Execucao::chequesPreDatados()
               l.texto(u"SACADO"));
         soma += l.decimal(u"VLRCHEQUE");
     }
-    const auto outros = [&](const std::vector<QString> &docs, const char *titulo, int antesSacado) {
-        bool primeiro = true;
-        for (const QString &doc : docs)
-            for (const Cheque &c : cheques(doc)) {
-                if (c.vista)
-                    continue;
-                if (primeiro)
-                    linha(QLatin1String(titulo));
-                primeiro = false;
-                linha(B(20) + T(c.numero, 10) + B(12) + N(c.valor) + B(16) + T(c.banco.left(15), 16) +
-                      B(antesSacado) + c.sacado.left(22));
-                soma += c.valor;
-            }
-    };
-    std::vector<QString> trocas, recebidos;
-    shell::TQueryBdeDbExpress &q = posto::FDadosDbx(m_cx).MvLancTrocPgto;
-    abreSlot(q,
-             pagamento::doTurno("MVLANCTROCPGTO", QStringLiteral("NUMORD, VLRCHEQUEPREDATADO"),
-                                "VLRCHEQUEPREDATADO"),
-             {{QStringLiteral("PCODEMPRESA"), m_f.empresa},
-              {QStringLiteral("PDATAINI"), m_f.dataIni},
-              {QStringLiteral("PDATAFIM"), m_f.dataFim},
-              {QStringLiteral("PCODTURNO"), m_turno}});
-    for (q.First(); !q.Eof(); q.Next())
-        trocas.push_back(q.FieldByName(QStringLiteral("NUMORD")).AsString());
-    for (const db::Linha &l : consulta(pagamento::doTurno(
-             "MVLANCREC", QStringLiteral("MVLANCREC.TIPODOCTO || MVLANCREC.CODDOCTO NUMDOCORIG"),
-             "VLRCHEQUEPREDATADO")))
-        recebidos.push_back(l.texto(u"NUMDOCORIG"));
-    outros(trocas, "O(S) CHEQUE(S) ABAIXO FORAM RECEBIDO(S) EM TROCA DE PAGTO.", 9);
-    outros(recebidos, "O(S) CHEQUE(S) ABAIXO FORAM RECEBIDO(S) COMO PAGAMENTO.", 16);
+    chequesLancados(
+        "VLRCHEQUEPREDATADO", false, 9, 16,
+        [](const Cheque &c, int antesSacado) {
+            return B(20) + T(c.numero, 10) + B(12) + N(c.valor) + B(16) + T(c.banco.left(15), 16) +
+                   B(antesSacado) + c.sacado.left(22);
+        },
+        soma);
     regra(u'=');
     linha(B(20) + QStringLiteral("TOTAL (R$) .........: ") + N(soma));
 }
