@@ -1,4 +1,5 @@
 #include "RlFluSi.h"
+#include "CamposFluxo.h"
 
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/PrintFast.h"
@@ -61,13 +62,7 @@ TFRlFluSi::TFRlFluSi(db::Conexao &conexao, QWidget *parent) : shell::TFrmChildBa
     defineConexao(&conexao);
     setObjectName(QStringLiteral("FRlFluSi"));
     setWindowTitle(QStringLiteral("Relatório de Fluxo de Caixa Sintético"));
-    for (const db::Linha &l : conexao.consultar(
-             QStringLiteral("SELECT CODEMPRESA, NOMEEMPRESA FROM FILIAIS ORDER BY NOMEEMPRESA, CODEMPRESA")))
-        m_filiais.push_back({l.texto(u"CODEMPRESA").trimmed(), l.texto(u"NOMEEMPRESA").trimmed()});
-    for (const auto &[codigo, descricao] : cadastros::FClassesCliente(conexao))
-        m_classes.push_back({codigo, descricao});
-    std::stable_sort(m_classes.begin(), m_classes.end(),
-                     [](const ItemLista &a, const ItemLista &b) { return a.descricao < b.descricao; });
+    fluxo::carregaListas(conexao, m_filiais, m_classes);
 
     auto *externo = new QVBoxLayout(this);
     auto *corpo = new QWidget(this);
@@ -75,33 +70,16 @@ TFRlFluSi::TFRlFluSi(db::Conexao &conexao, QWidget *parent) : shell::TFrmChildBa
     grade->setContentsMargins(0, 0, 0, 0);
     externo->addWidget(corpo);
 
-    const auto codigo = [&](const char *nome, int tamanho) {
-        auto *e = new QLineEdit(corpo);
-        e->setObjectName(QString::fromLatin1(nome));
-        e->setMaxLength(tamanho);
-        e->setFixedWidth(fontMetrics().horizontalAdvance(QLatin1Char('W')) * (tamanho + 1) + 8);
-        return e;
-    };
-    const auto lista = [&](const char *nome, const std::vector<ItemLista> &itens, bool codigoJunto) {
-        auto *c = new QComboBox(corpo);
-        c->setObjectName(QString::fromLatin1(nome));
-        for (const ItemLista &i : itens)
-            c->addItem(codigoJunto ? i.descricao + QStringLiteral(" - ") + i.codigo : i.descricao, i.codigo);
-        c->setCurrentIndex(-1);
-        c->setMinimumWidth(200);
-        c->view()->setMinimumWidth(230);
-        return c;
-    };
-    CodEmpresa1 = codigo("CodEmpresa1", 2);
-    MostraEmpresa1 = lista("MostraEmpresa1", m_filiais, true);
+    CodEmpresa1 = fluxo::campoCodigo(corpo, "CodEmpresa1", 2);
+    MostraEmpresa1 = fluxo::listaCodigos(corpo, "MostraEmpresa1", m_filiais, true);
     auto *rotuloA = new QLabel(QStringLiteral(" a "), corpo);
-    CodEmpresa2 = codigo("CodEmpresa2", 2);
-    MostraEmpresa2 = lista("MostraEmpresa2", m_filiais, true);
+    CodEmpresa2 = fluxo::campoCodigo(corpo, "CodEmpresa2", 2);
+    MostraEmpresa2 = fluxo::listaCodigos(corpo, "MostraEmpresa2", m_filiais, true);
     EditMatriz = new QLabel(corpo);
     EditMatriz->setObjectName(QStringLiteral("EditMatriz"));
     EditMatriz->hide();
-    CodClasCli = codigo("CodClasCli", 3);
-    MostraStatus = lista("MostraStatus", m_classes, false);
+    CodClasCli = fluxo::campoCodigo(corpo, "CodClasCli", 3);
+    MostraStatus = fluxo::listaCodigos(corpo, "MostraStatus", m_classes, false);
     DataIni = new shell::EditorData(corpo);
     DataIni->setObjectName(QStringLiteral("DataIni"));
     DataFim = new shell::EditorData(corpo);
@@ -135,13 +113,7 @@ TFRlFluSi::TFRlFluSi(db::Conexao &conexao, QWidget *parent) : shell::TFrmChildBa
     }
 
     const auto linha = [&](int r, const QString &rotulo, std::initializer_list<QWidget *> campos) {
-        if (!rotulo.isEmpty())
-            grade->addWidget(new QLabel(rotulo, corpo), r, 0);
-        auto *h = new QHBoxLayout;
-        for (QWidget *w : campos)
-            h->addWidget(w);
-        h->addStretch();
-        grade->addLayout(h, r, 1);
+        fluxo::adicionaLinha(grade, r, rotulo, campos);
     };
     linha(0, QStringLiteral("Empresa"),
           {CodEmpresa1, MostraEmpresa1, EditMatriz, rotuloA, CodEmpresa2, MostraEmpresa2});
@@ -189,13 +161,8 @@ TFRlFluSi::TFRlFluSi(db::Conexao &conexao, QWidget *parent) : shell::TFrmChildBa
     externo->addWidget(BarraStatus);
 
     // One branch: its name in place of the range, which the run then fills.
-    if (umaFilial()) {
-        for (QWidget *w : std::initializer_list<QWidget *>{CodEmpresa1, CodEmpresa2, MostraEmpresa1,
-                                                           MostraEmpresa2, rotuloA})
-            w->hide();
-        EditMatriz->setText(m_filiais.front().descricao);
-        EditMatriz->show();
-    }
+    fluxo::mostraFilialUnica(m_filiais, EditMatriz,
+                             {CodEmpresa1, CodEmpresa2, MostraEmpresa1, MostraEmpresa2, rotuloA});
     habilitaListasFiliais();
 
     connect(CodEmpresa1, &QLineEdit::textEdited, this,
@@ -223,16 +190,14 @@ TFRlFluSi::TFRlFluSi(db::Conexao &conexao, QWidget *parent) : shell::TFrmChildBa
 
 void TFRlFluSi::habilitaListasFiliais()
 {
-    const db::Resultado abrir =
-        m_cx.consultar(QStringLiteral("SELECT FIRST 1 ABRIRCOMBOFILIAIS FROM PARACAD"));
-    const bool listas = !abrir.vazio() && abrir[0].texto(u"ABRIRCOMBOFILIAIS").trimmed() == u"S";
+    const bool listas = fluxo::listasFiliaisAbertas(m_cx);
     MostraEmpresa1->setEnabled(listas);
     MostraEmpresa2->setEnabled(listas);
 }
 
 void TFRlFluSi::mostraChave(QComboBox *lista, const QString &codigo)
 {
-    lista->setCurrentIndex(lista->findData(codigo.trimmed()));
+    fluxo::mostraChave(lista, codigo);
 }
 
 void TFRlFluSi::moveAdiante(QWidget *de)
@@ -550,22 +515,9 @@ void TFRlFluSi::closeEvent(QCloseEvent *evento)
 
 bool TFRlFluSi::eventFilter(QObject *objeto, QEvent *evento)
 {
-    // Entering a list with Enter while its code is blank drops it down on its first entry (not when the
-    // focus comes back from the closing list itself).
-    if (evento->type() == QEvent::FocusIn && FUltimaTeclaEnter() &&
-        static_cast<QFocusEvent *>(evento)->reason() != Qt::PopupFocusReason) {
-        for (auto [l, campo] : {std::pair{MostraEmpresa1, CodEmpresa1},
-                                std::pair{MostraEmpresa2, CodEmpresa2}, std::pair{MostraStatus, CodClasCli}})
-            if (objeto == l && campo->text().trimmed().isEmpty() && l->count() > 0) {
-                QTimer::singleShot(0, l, [l] {
-                    if (l->hasFocus()) {
-                        l->setCurrentIndex(0);
-                        l->showPopup();
-                    }
-                });
-                break;
-            }
-    }
+    fluxo::abreListaVazia(
+        objeto, evento, FUltimaTeclaEnter(),
+        {{MostraEmpresa1, CodEmpresa1}, {MostraEmpresa2, CodEmpresa2}, {MostraStatus, CodClasCli}});
     // Esc reaches the open list's window, not the form: a branch list closes, its code is emptied and the
     // focus moves on; the class list just closes.
     const QEvent::Type tipo = evento->type();
