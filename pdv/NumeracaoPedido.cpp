@@ -401,16 +401,22 @@ void NumeracaoNoFim::numera(db::Conexao &conexao, const std::vector<shell::Grade
         prm.push_back({QStringLiteral("AC") + n, auditorias[k].second});
     }
     // The cheques and the titles with their movements: "55" and the key in NUMDOCORIG, the titles' codes
-    // and the cheques' history hold the key.
+    // and the cheques' history hold the key, and so do the titles' audit rows, keyed by their codes.
     renumera += QStringLiteral(
         "  UPDATE PRETERC SET NUMDOCORIG = '55' || RIGHT('00000000' || :NUMERO, 8), HISTORICO = "
         "REPLACE(HISTORICO, :PPROVISORIO, RIGHT('00000000' || :NUMERO, 8)) WHERE CODEMPRESA = :PCODEMPRESA "
         "AND NUMDOCORIG = '55' || :PPROVISORIO;\n"
         "  FOR SELECT CODCLIENTE, TIPODOCTO, CODDOCTO FROM DOCUREC WHERE CODEMPRESA = :PCODEMPRESA AND "
         "NUMDOCORIG = '55' || :PPROVISORIO INTO :RCLIENTE, :RTIPO, :RDOCTO DO\n"
+        "  BEGIN\n"
         "    UPDATE MOVIREC SET CODDOCTO = REPLACE(CODDOCTO, :PPROVISORIO, RIGHT('00000000' || :NUMERO, 8)) "
         "WHERE CODEMPRESA = :PCODEMPRESA AND TIPODOCTO = :RTIPO AND CODDOCTO = :RDOCTO AND CODCLIENTE = "
         ":RCLIENTE;\n"
+        "    UPDATE MOVLOG SET CHAVE = REPLACE(CHAVE, :PPROVISORIO, RIGHT('00000000' || :NUMERO, 8)) WHERE "
+        "NOMETAB = 'DOCUREC' AND CHAVE = :PCODEMPRESA || :RCLIENTE || :RTIPO || :RDOCTO;\n"
+        "    UPDATE MOVLOG SET CHAVE = REPLACE(CHAVE, :PPROVISORIO, RIGHT('00000000' || :NUMERO, 8)) WHERE "
+        "NOMETAB = 'MOVIREC' AND CHAVE STARTING WITH :PCODEMPRESA || :RTIPO || :RDOCTO || :RCLIENTE;\n"
+        "  END\n"
         "  UPDATE DOCUREC SET NUMDOCORIG = '55' || RIGHT('00000000' || :NUMERO, 8), CODDOCTO = "
         "REPLACE(CODDOCTO, :PPROVISORIO, RIGHT('00000000' || :NUMERO, 8)) WHERE CODEMPRESA = :PCODEMPRESA "
         "AND NUMDOCORIG = '55' || :PPROVISORIO;\n");

@@ -329,8 +329,9 @@ int ServicoEncerramento::numOrdDoEncerramento(const PagamentoEncerramento &p, co
 
 // Whether the new order may be numbered at the end (NumeracaoNoFim): only where every row the closing
 // writes with its number is one the renumbering knows (the order's own, the closing record, the
-// delivery log, the audit, the cash entries, the cheques and the receivables' titles), so a sale paid
-// in cash, by cheque or on credit; one paid otherwise (agreement, deposit, financing, credits), with
+// delivery log, the audit, the cash entries, the cheques, the receivables' titles and the agreements),
+// so a sale paid in cash, by cheque, on credit or by agreement; one paid otherwise (deposit, financing,
+// credits), with
 // instalments of an operation without receivables, billed again, with accounting entries or under an
 // integration takes its number as it is written.
 bool ServicoEncerramento::numeraNoFim(const PagamentoEncerramento &p, const PedidoAEncerrar &pedido)
@@ -338,7 +339,7 @@ bool ServicoEncerramento::numeraNoFim(const PagamentoEncerramento &p, const Pedi
     if (p.pedidoGravado || pedido.refatura || pedido.pedido.dadosTroca.vendaComTroca ||
         m_sessao.UsarIntegracao)
         return false;
-    if (p.convenioInformado || p.depositoInformado || p.financiamentoInformado || p.creditoInformado ||
+    if (p.depositoInformado || p.financiamentoInformado || p.creditoInformado ||
         (p.trocoParaCredito && !p.troco.zero()))
         return false;
     const bool receber = p.receberInformado || p.totalReceber > Decimal();

@@ -2,10 +2,14 @@
 
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/tests/support/BaseEncerramento.h"
+#include "pdv/tests/support/ChaveProvisoria.h"
+#include "shell/db/Medidas.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace pdv;
 
@@ -101,6 +105,47 @@ TEST_P(ConvenioGravado, Entradas)
               c.docurec);
     EXPECT_EQ(linhas("SELECT DC, VALORMOV, CONTACX, NUMDOCORIG, LANCAVULSO, HISTORICO FROM MOVIMEN"),
               c.movimen);
+}
+
+// A sale by agreement takes its number from the branch's row in its last step, after the agreement's
+// rows: the agreement, its title with its movement and audit rows and its cash entry, written under
+// the provisional key, all hold the number once committed, and none the key.
+TEST_F(ConvenioEncerramentoTest, NumeroTomadoNoFimChegaAoConvenio)
+{
+    parametro("PARACAD", "USARLOG", "S");
+    exec("UPDATE CDOPERC SET INTCXA = '2' WHERE CODOPER = '003'");
+    exec("INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('01', '2026-01-01', 0)");
+    exec("UPDATE NPDV SET NUMEROPDV = 41 WHERE CODEMPRESA = '01'");
+    ASSERT_TRUE(ok("123", "60").tomado);
+    const QString provisoria = teste::chaveProvisoriaSeguinte(*cx);
+    std::vector<db::PassoGravado> passos;
+    db::gravaPassos(*cx, &passos);
+    const ResultadoFechamento r = fecha();
+    db::gravaPassos(*cx, nullptr);
+    ASSERT_TRUE(r.gravado) << r.texto.toStdString();
+    EXPECT_EQ(r.numero, S("00000042"));
+    const auto convenio = std::find_if(passos.begin(), passos.end(), [](const db::PassoGravado &k) {
+        return k.sql.startsWith("INSERT INTO CONVENCEFAT");
+    });
+    const auto numero = std::find_if(passos.begin(), passos.end(), [](const db::PassoGravado &k) {
+        return k.sql.contains("UPDATE NPDV SET NUMEROPDV = :NUMERO");
+    });
+    ASSERT_NE(convenio, passos.end());
+    ASSERT_NE(numero, passos.end());
+    EXPECT_GT(numero - passos.begin(), convenio - passos.begin());
+    EXPECT_EQ(std::count_if(passos.begin(), passos.end(),
+                            [](const db::PassoGravado &k) { return k.sql.contains("FROM NPDV"); }),
+              1);
+    EXPECT_EQ(teste::colunasCom(*cx, provisoria), QStringList{});
+    EXPECT_EQ(linhas("SELECT CODPEDIDO, VALOR FROM CONVENCEFAT"), QStringList{S("00000042|60.0000")});
+    EXPECT_EQ(linhas("SELECT CODDOCTO, NUMDOCORIG FROM DOCUREC"), QStringList{S("0000004201-A|5500000042")});
+    EXPECT_EQ(linhas("SELECT DISTINCT CODDOCTO FROM MOVIREC"), QStringList{S("0000004201-A")});
+    EXPECT_EQ(linhas("SELECT NUMDOCORIG, HISTORICO FROM MOVIMEN"),
+              QStringList{S("5500000042|Ref. ao convênio do PDV 00000042 10/03/2026")});
+    EXPECT_EQ(
+        linhas("SELECT NOMETAB, CHAVE FROM MOVLOG WHERE NOMETAB IN ('DOCUREC', 'MOVIREC') ORDER BY 1, 2"),
+        (QStringList{S("DOCUREC|0100000009CV0000004201-A"), S("MOVIREC|01CV0000004201-A00000009011")}));
+    EXPECT_EQ(linhas("SELECT NUMEROPDV FROM NPDV WHERE CODEMPRESA = '01'"), QStringList{S("42")});
 }
 
 INSTANTIATE_TEST_SUITE_P(

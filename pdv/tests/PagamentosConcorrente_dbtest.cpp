@@ -222,13 +222,15 @@ TEST(PagamentosConcorrente, ProcessoFilhoConvenios)
 // Four counters close sales by agreement at once through the server: one CONVENCEFAT row and one
 // receivable of the agreement's client per sale, each with its own document and movement number,
 // and one cash entry per sale; the receivables and the agreement's cash account hold exactly what
-// was sold.
+// was sold. Each sale takes its number at its end: the numbers run from 1 without a gap, and the
+// agreement, its title, the title's audit and the cash entry all name the sale's own number.
 TEST(PagamentosConcorrente, QuatroCaixasFechamComConvenios)
 {
     TESTE_SO_PELO_SERVIDOR();
     teste::BancoTeste banco;
     auto c = banco.conectar();
     prepara(*c);
+    teste::parametro(*c, "PARACAD", "USARLOG", "S");
     teste::rodaFilhos(S("PagamentosConcorrente.ProcessoFilhoConvenios"), banco.parametros().banco, kProcessos,
                       kVendas);
 
@@ -251,6 +253,20 @@ TEST(PagamentosConcorrente, QuatroCaixasFechamComConvenios)
     EXPECT_EQ(m.inteiro(u"N"), vendas);
     EXPECT_EQ(m.inteiro(u"O"), vendas);
     const Decimal total = totalDeTodas();
+    const db::Linha n = c->consultar(S("SELECT COUNT(DISTINCT CODPEDIDO) AS N, MIN(CODPEDIDO) AS A, "
+                                       "MAX(CODPEDIDO) AS B FROM PEDIDOC"))
+                            .primeira();
+    EXPECT_EQ(n.inteiro(u"N"), vendas);
+    EXPECT_EQ(n.texto(u"A"), S("00000001"));
+    EXPECT_EQ(n.texto(u"B"), QString::number(vendas).rightJustified(8, u'0'));
+    EXPECT_EQ(conta(*c, "SELECT COUNT(*) AS N FROM CONVENCEFAT V JOIN ENCEFAT E ON E.CODPEDIDO = V.CODPEDIDO "
+                        "JOIN MOVIMEN M ON M.NUMDOCORIG = '55' || V.CODPEDIDO AND M.HISTORICO STARTING WITH "
+                        "'Ref. ao convênio do PDV ' || V.CODPEDIDO"),
+              vendas);
+    EXPECT_EQ(conta(*c, "SELECT COUNT(*) AS N FROM DOCUREC D JOIN MOVLOG L ON L.NOMETAB = 'DOCUREC' AND "
+                        "L.CHAVE = D.CODEMPRESA || D.CODCLIENTE || D.TIPODOCTO || D.CODDOCTO"),
+              vendas);
+    EXPECT_EQ(conta(*c, "SELECT COUNT(*) AS N FROM MOVLOG WHERE CHAVE SIMILAR TO '%P[0-9A-Z]{7}%'"), 0);
     EXPECT_EQ(soma(*c, "SELECT SUM(VALOR) AS V FROM CONVENCEFAT"), total);
     EXPECT_EQ(soma(*c, "SELECT SUM(VALORDOCTO) AS V FROM DOCUREC"), total);
     EXPECT_EQ(soma(*c, "SELECT SUM(IIF(DC = 'C', VALORMOV, -VALORMOV)) AS V FROM MOVIMEN WHERE CODEMPRESA = "

@@ -64,9 +64,11 @@ protected:
     }
 };
 
-// The titles of the closing match its instalments: a term's and free ones.
+// The titles of the closing match its instalments: a term's and free ones. With the audit on, the
+// titles' audit rows name them by the order's number too.
 TEST_F(ReceberEncerramentoTest, ReceberDoEncerramento)
 {
+    parametro("PARACAD", "USARLOG", "S");
     struct Caso
     {
         const char *prazo;
@@ -93,8 +95,20 @@ TEST_F(ReceberEncerramentoTest, ReceberDoEncerramento)
         EXPECT_EQ(linhas("SELECT DT_VENCIMENTO, VALORDOCTO FROM DOCUREC ORDER BY DT_VENCIMENTO"), c.titulos);
         EXPECT_EQ(linhas("SELECT COUNT(*) FROM MOVIREC").value(0).toInt(), c.titulos.size());
         EXPECT_EQ(linhas("SELECT DISTINCT NUMDOCORIG FROM DOCUREC"), QStringList{S("55") + r.numero});
-        for (const char *t : {"PARCPEDC", "MOVIREC", "DOCUREC", "MOVIMEN", "ENCEFAT", "MVGERAL", "PEDIDOI",
-                              "PEDIDOC", "LOGPEDIDOENTREGA"})
+        EXPECT_EQ(
+            linhas("SELECT COUNT(*) FROM MOVLOG M JOIN DOCUREC D ON M.NOMETAB = 'DOCUREC' AND M.CHAVE = "
+                   "D.CODEMPRESA || D.CODCLIENTE || D.TIPODOCTO || D.CODDOCTO")
+                .value(0)
+                .toInt(),
+            c.titulos.size());
+        EXPECT_EQ(
+            linhas("SELECT COUNT(*) FROM MOVLOG M JOIN MOVIREC R ON M.NOMETAB = 'MOVIREC' AND M.CHAVE = "
+                   "R.CODEMPRESA || R.TIPODOCTO || R.CODDOCTO || R.CODCLIENTE || R.TIPOMOV || '1'")
+                .value(0)
+                .toInt(),
+            c.titulos.size());
+        for (const char *t : {"MOVLOG", "PARCPEDC", "MOVIREC", "DOCUREC", "MOVIMEN", "ENCEFAT", "MVGERAL",
+                              "PEDIDOI", "PEDIDOC", "LOGPEDIDOENTREGA"})
             exec((std::string("DELETE FROM ") + t).c_str());
     }
 }
