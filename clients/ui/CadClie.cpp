@@ -173,7 +173,7 @@ TFCadClie::TFCadClie(QWidget *parent, db::Conexao *conexao)
     ligaBotoes();
     if (QLineEdit *pessoa = edit(QStringLiteral("CodTipoPes")))
         connect(pessoa, &QLineEdit::textChanged, this, [this] { mascaraDocumento(); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *agora) {
+    m_ligacaoFoco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *agora) {
         if (agora && agora == botao(shell::Botao::Ok))
             m_focoAntesDoOk = antes;
     });

@@ -5,6 +5,7 @@
 #include "clients/Oftalmologia.h"
 #include "clients/Verificacoes.h"
 #include "shell/ui/FrmCadastroBasico.h"
+#include "shell/ui/LigacaoFoco.h"
 
 #include <QPointer>
 
@@ -130,6 +131,7 @@ protected:
     std::unique_ptr<shell::ContextoVerificacao> FContextoVerificacao() override;
 
 private:
+    shell::LigacaoFoco m_ligacaoFoco;
     // A client with movements is offered the deactivation instead of the deletion.
     bool substituiExclusao() override;
     void montaPaginasProprias();

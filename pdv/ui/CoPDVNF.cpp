@@ -938,7 +938,7 @@ void TFCoPDVNF::ligaTeclas()
 
     // The users' list follows the price choice and where the focus is.
     QWidget::setTabOrder(controle(QStringLiteral("AlteraPreco")), ListaUsuarios);
-    connect(qApp, &QApplication::focusChanged, this, [this] { mostraListaUsuarios(); });
+    m_ligacaoFoco = connect(qApp, &QApplication::focusChanged, this, [this] { mostraListaUsuarios(); });
 }
 
 QString TFCoPDVNF::opcaoNaTela(const QString &nome) const

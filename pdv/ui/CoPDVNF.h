@@ -3,6 +3,7 @@
 #include "pdv/ConfiguracaoPdv.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Sessao.h"
+#include "shell/ui/LigacaoFoco.h"
 
 #include <QDialog>
 
@@ -92,6 +93,7 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    shell::LigacaoFoco m_ligacaoFoco; // shows or hides the users' list
     void montaPaginas();
     void montaListas();
     void ligaTeclas();

@@ -226,7 +226,7 @@ TFCdProd::TFCdProd(QWidget *parent, db::Conexao *conexao)
         ordem->addItems(configuracao.itensOrdenar);
         ordem->setCurrentIndex(configuracao.ordenar);
     }
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antigo, QWidget *novo) {
+    m_ligacaoFoco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antigo, QWidget *novo) {
         // Entering a coded field with a register of its own: how to add a row there.
         static const std::pair<const char *, const char *> dicas[] = {
             {"CodGrupo", "Clique no botão ao lado ou aperte F2 para incluir um Grupo."},

@@ -6,6 +6,7 @@
 #include "products/ProdutoModelo.h"
 #include "products/ui/PaginasProduto.h"
 #include "shell/ui/FrmCadastroBasico.h"
+#include "shell/ui/LigacaoFoco.h"
 
 #include <functional>
 #include <map>
@@ -111,6 +112,7 @@ protected:
     void PGravaEstadoJanela() override;
 
 private:
+    shell::LigacaoFoco m_ligacaoFoco;
     // Inclusão refused under a numbering the settings leave invalid.
     bool recusaModo(shell::Botao b) override;
     db::Conexao &conexao() const;

@@ -358,7 +358,7 @@ void TFProdGrade::monta()
     connect(btSair, &QPushButton::clicked, this, &TFProdGrade::btSairClick);
     raiz->addLayout(base);
 
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) {
+    m_ligacaoFoco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) {
         if (agora == CodProd)
             BarraStatus->setText(
                 QStringLiteral("Digite o código do produto ou tecle <ENTER> para abrir a tela de pesquisa."));

@@ -2,6 +2,7 @@
 
 #include "products/GradesProduto.h"
 #include "shell/ui/FrmBasico.h"
+#include "shell/ui/LigacaoFoco.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -75,6 +76,7 @@ protected:
     void showEvent(QShowEvent *evento) override;
 
 private:
+    shell::LigacaoFoco m_ligacaoFoco;
     void monta();
     void PFormataListaGrade();
     QTableWidget *gridAtual() const;

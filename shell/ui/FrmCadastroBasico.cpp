@@ -783,7 +783,7 @@ void TFrmCadastroBasico::montaCampos()
         m_rolagem->setWidget(m_areaCampos);
     }
     // Enter (or Tab) onto a field scrolled out of view brings it into view.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) {
+    m_ligacaoFoco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) {
         if (!agora || !m_areaCampos->isAncestorOf(agora))
             return;
         mostraCampo(agora);

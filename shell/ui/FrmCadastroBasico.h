@@ -3,6 +3,7 @@
 #include "FrmBasico.h"
 #include "shell/cadastro/Cadastro.h"
 #include "shell/cadastro/Navegacao.h"
+#include "shell/ui/LigacaoFoco.h"
 
 #include <QPointer>
 #include <map>
@@ -187,6 +188,7 @@ protected:
     void ordenaBotoes();
 
 private:
+    shell::LigacaoFoco m_ligacaoFoco;
     // GanchosCadastro
     void limpaCampos() override
     {

@@ -101,7 +101,7 @@ TFCdParaPosto::TFCdParaPosto(db::Conexao &conexao, QWidget *parent)
     Paginas->setCurrentIndex(0);
     // Enter and Up move the focus from the form itself, which a page's scroll area does not see:
     // the field reached is scrolled into view here.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) {
+    m_ligacaoFoco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) {
         for (QWidget *w = agora; w && w != this; w = w->parentWidget())
             if (auto *rolagem = qobject_cast<QScrollArea *>(w)) {
                 rolagem->ensureWidgetVisible(agora);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "registers/ui/ParametrosForm.h"
+#include "shell/ui/LigacaoFoco.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,6 +57,7 @@ protected:
     void showEvent(QShowEvent *evento) override;
 
 private:
+    shell::LigacaoFoco m_ligacaoFoco;
     void montaContas();
     void montaGeral();
     void montaGrupoCombustivel();

@@ -99,8 +99,8 @@ TFObsEmNf::TFObsEmNf(QWidget *parent) : QDialog(parent)
     BtCancelar = botao(this, b, QStringLiteral("&Cancelar"), "BtCancelar");
     v->addLayout(b);
     connect(MObs, &QPlainTextEdit::textChanged, this, &TFObsEmNf::textoMudou);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget *, QWidget *agora) { LbTab->setVisible(agora == MObs); });
+    m_ligacaoFoco = connect(qApp, &QApplication::focusChanged, this,
+                            [this](QWidget *, QWidget *agora) { LbTab->setVisible(agora == MObs); });
     connect(BtOk, &QPushButton::clicked, this, [this] {
         if (!MObs->toPlainText().trimmed().isEmpty()) {
             m_linhas = FLinhasDoMemo(MObs->toPlainText());

@@ -2,6 +2,7 @@
 
 #include "billing/digitacao/DialogosEntrada.h"
 #include "shell/nucleo/Sessao.h"
+#include "shell/ui/LigacaoFoco.h"
 
 #include <QDialog>
 
@@ -42,6 +43,7 @@ public:
     QPushButton *BtOk = nullptr, *BtLimpar = nullptr, *BtCancelar = nullptr;
 
 private:
+    shell::LigacaoFoco m_ligacaoFoco;
     void textoMudou();
     std::array<QString, 3> m_linhas;
     bool m_mudou = false;

@@ -51,7 +51,7 @@ DialogoParcelas::DialogoParcelas(QWidget *parent, int linhas, const QString &tit
     setWindowTitle(titulo);
     setModal(true);
     vencimentos.reserve(std::size_t(linhas));
-    connect(qApp, &QApplication::focusChanged, this, &DialogoParcelas::focoMudou);
+    m_ligacaoFoco = connect(qApp, &QApplication::focusChanged, this, &DialogoParcelas::focoMudou);
 }
 
 void DialogoParcelas::montaLinhas(const QString &cabecalho, const QStringList &titulos,

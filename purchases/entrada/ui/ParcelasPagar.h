@@ -4,6 +4,7 @@
 #include "purchases/entrada/ParcelasPagar.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Respostas.h"
+#include "shell/ui/LigacaoFoco.h"
 
 #include <QDialog>
 
@@ -50,6 +51,7 @@ protected:
     shell::TecladoDialogo *m_teclado = nullptr;
 
 private:
+    shell::LigacaoFoco m_ligacaoFoco;
     void focoMudou(QWidget *antes, QWidget *agora);
     bool m_conferindo = false;
 };
