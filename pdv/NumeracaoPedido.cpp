@@ -307,6 +307,7 @@ void NumeracaoNoFim::inicia(const QString &filial, const QString &numOrd)
     m_numero.clear();
     m_movimentos.clear();
     m_auditorias.clear();
+    m_bancarios.clear();
 }
 
 void NumeracaoNoFim::movimento(const QString &empresa, const QString &codProd, const QString &codGrade,
@@ -399,6 +400,28 @@ void NumeracaoNoFim::numera(db::Conexao &conexao, const std::vector<shell::Grade
                         .arg(n);
         prm.push_back({QStringLiteral("AN") + n, auditorias[k].first});
         prm.push_back({QStringLiteral("AC") + n, auditorias[k].second});
+    }
+    for (size_t k = 0; k < m_bancarios.size(); ++k) {
+        const QString n = QString::number(k);
+        entradas +=
+            QStringLiteral(", BE%1 TYPE OF COLUMN MOVIBAN.CODEMPRESA = :BE%1, BB%1 TYPE OF COLUMN "
+                           "MOVIBAN.CODBANCO = :BB%1, BA%1 TYPE OF COLUMN MOVIBAN.CODAGEN = :BA%1, BC%1 "
+                           "TYPE OF COLUMN MOVIBAN.CONTA = :BC%1, BD%1 DATE = :BD%1, BN%1 TYPE OF COLUMN "
+                           "MOVIBAN.NUMORD = :BN%1")
+                .arg(n);
+        renumera +=
+            QStringLiteral("  UPDATE MOVIBAN SET NUMDOCORIG = '55' || RIGHT('00000000' || :NUMERO, 8), "
+                           "HISTORICO = REPLACE(HISTORICO, :PPROVISORIO, RIGHT('00000000' || :NUMERO, 8)) "
+                           "WHERE CODEMPRESA = :BE%1 AND CODBANCO = :BB%1 AND CODAGEN = :BA%1 AND CONTA = "
+                           ":BC%1 AND DATAMOV = :BD%1 AND NUMORD = :BN%1;\n")
+                .arg(n);
+        const Bancario &b = m_bancarios[k];
+        prm.push_back({QStringLiteral("BE") + n, b.empresa});
+        prm.push_back({QStringLiteral("BB") + n, b.banco});
+        prm.push_back({QStringLiteral("BA") + n, b.agencia});
+        prm.push_back({QStringLiteral("BC") + n, b.conta});
+        prm.push_back({QStringLiteral("BD") + n, b.data});
+        prm.push_back({QStringLiteral("BN") + n, b.numOrd});
     }
     // The cheques and the titles with their movements: "55" and the key in NUMDOCORIG, the titles' codes
     // and the cheques' history hold the key, and so do the titles' audit rows, keyed by their codes.

@@ -63,6 +63,12 @@ public:
                    const QDate &data);
     // An audit row whose key holds the key.
     void auditoria(const QString &nomeTab, const QString &chave) { m_auditorias.push_back({nomeTab, chave}); }
+    // A bank movement of the order, by its primary key: its history and origin hold the key.
+    void movimentoBancario(const QString &empresa, const QString &banco, const QString &agencia,
+                           const QString &conta, const QDate &data, const QString &numOrd)
+    {
+        m_bancarios.push_back({empresa, banco, agencia, conta, data, numOrd});
+    }
     // With the grades its ledger rows will move: they are locked in the same round trip, after the
     // number (a sale takes the row before its grades).
     void numera(db::Conexao &conexao, const std::vector<shell::GradeATravar> &grades = {},
@@ -78,6 +84,13 @@ private:
     QString m_filial, m_numOrd, m_provisorio, m_numero;
     std::vector<Movimento> m_movimentos;
     std::vector<std::pair<QString, QString>> m_auditorias;
+    struct Bancario
+    {
+        QString empresa, banco, agencia, conta;
+        QDate data;
+        QString numOrd;
+    };
+    std::vector<Bancario> m_bancarios;
 };
 
 // The branch's NPDV row, created when missing with its highest type "55" order (0 without one),

@@ -1,5 +1,6 @@
 #include "DepositoEncerramento.h"
 
+#include "pdv/NumeracaoPedido.h"
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Transacoes.h"
 #include "shell/financeiro/Caixa.h"
@@ -208,6 +209,9 @@ PassoPagamento FPassoDeposito(const DadosDeposito &deposito)
              {Q("H"), historico},
              {Q("DH"), QDateTime::currentDateTime()},
              {Q("O"), Q("55") + shell::FZeroEsquerda(ctx.chave.codPedido, 8)}});
+        if (const auto &noFim = ctx.pedido.gravacao.numeracaoNoFim; noFim && noFim->ativa())
+            noFim->movimentoBancario(deposito.codEmpresaConta, deposito.codBanco, deposito.codAgen,
+                                     deposito.conta, data, numOrd);
     };
 }
 

@@ -1,11 +1,15 @@
 #include "pdv/encerramento/DepositoEncerramento.h"
 
 #include "pdv/NumeracaoPedido.h"
+#include "pdv/tests/support/ChaveProvisoria.h"
 #include "pdv/tests/support/GravacaoPedidosPdv.h"
+#include "shell/db/Medidas.h"
 #include "tests/support/LinhasTexto.h"
 #include "tests/support/Valores.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace pdv;
 
@@ -155,7 +159,8 @@ TEST_F(DepositoEncerramentoTest, ContasDaFilialEDeTodas)
 }
 
 // The closing writes one bank movement of the deposit, in the account's company, with the order in
-// its history and origin.
+// its history and origin. The sale takes its number at its end, after the movement was written
+// under the provisional key: the movement holds the number, and nothing the key.
 TEST_F(DepositoEncerramentoTest, EncerramentoGravaUmMovimentoBancario)
 {
     dinheiro("30");
@@ -179,9 +184,23 @@ TEST_F(DepositoEncerramentoTest, EncerramentoGravaUmMovimentoBancario)
     h.observacoes = {{}, {}, {}};
     p.pedido.itens = {itemPedido("000010", "10")};
     p.pedido.totalGeral = D("100");
+    const QString provisoria = teste::chaveProvisoriaSeguinte(*cx);
+    std::vector<db::PassoGravado> passos;
+    db::gravaPassos(*cx, &passos);
     const ResultadoFechamento r = servico.encerra(estado, CamposEncerramento{}, p, RespostasEncerramento{});
+    db::gravaPassos(*cx, nullptr);
     ASSERT_TRUE(r.gravado) << r.texto.toStdString();
     EXPECT_EQ(r.numero, S("00005678"));
+    const auto deposito = std::find_if(passos.begin(), passos.end(), [](const db::PassoGravado &k) {
+        return k.sql.startsWith("INSERT INTO MOVIBAN");
+    });
+    const auto numero = std::find_if(passos.begin(), passos.end(), [](const db::PassoGravado &k) {
+        return k.sql.contains("UPDATE NPDV SET NUMEROPDV = :NUMERO");
+    });
+    ASSERT_NE(deposito, passos.end());
+    ASSERT_NE(numero, passos.end());
+    EXPECT_GT(numero - passos.begin(), deposito - passos.begin());
+    EXPECT_EQ(teste::colunasCom(*cx, provisoria), QStringList{});
     EXPECT_EQ(
         teste::linhasTexto(*cx, S("SELECT CODEMPRESA, CODBANCO, CODAGEN, CONTA, DATAMOV, TIPOLANC, NUMDOC, "
                                   "DC, VALORMOV, CONCILIADO, LANCAVULSO, CODMOEDA, CTCONTAB, HISTORICO, "

@@ -1,5 +1,6 @@
 #include "pdv/encerramento/ChequesEncerramento.h"
 #include "pdv/encerramento/ConvenioEncerramento.h"
+#include "pdv/encerramento/DepositoEncerramento.h"
 
 #include "pdv/NumeracaoPedido.h"
 #include "pdv/tests/support/CaixasConcorrentes.h"
@@ -188,6 +189,77 @@ TEST(PagamentosConcorrente, QuatroCaixasFechamComCheques)
                        "'01' AND CONTACX = '1002'"),
               total);
     EXPECT_EQ(conta(*c, "SELECT COUNT(*) AS N FROM MOVIMEN WHERE CONTACX <> '1002'"), 0);
+}
+
+// A child of the test below: each sale paid whole by a deposit into account 2002 of bank 0341, under
+// a document of its own.
+TEST(PagamentosConcorrente, ProcessoFilhoDepositos)
+{
+    TESTE_SO_COMO_FILHO_DE("QuatroCaixasFechamComDepositos");
+    auto c = teste::conexaoDoFilho();
+    const int filho = teste::numeroDoFilho();
+    teste::DigitacaoVenda digitacao(*c, S("01"));
+    for (int n = 0; n < teste::gravacoesDoFilho(); ++n) {
+        PedidoAEncerrar p;
+        try {
+            p = pedidoDaVenda(digitacao, filho, n);
+        } catch (const shell::ErroNegocio &e) {
+            ADD_FAILURE() << e.texto().toStdString();
+            continue;
+        }
+        DadosDeposito d;
+        d.codBanco = S("0341");
+        d.codAgen = S("00123");
+        d.conta = S("2002");
+        d.codEmpresaConta = S("01");
+        d.numDoc = S("%1-%2").arg(filho).arg(n);
+        ServicoEncerramento servico(*c, teste::sessaoDoFilho());
+        servico.registraPasso(PassoEncerramento::Deposito, FPassoDeposito(d));
+        const Decimal total = totalDaVenda(filho, n);
+        PagamentoEncerramento pg;
+        pg.totalGeral = pg.totalVenda = pg.valorPago = pg.totalDeposito = total;
+        pg.depositoInformado = true;
+        pg.codCliente = S("00000007");
+        const ResultadoFechamento r = fechaComoOCaixa(servico, pg, p);
+        if (!r.gravado)
+            ADD_FAILURE() << r.texto.toStdString();
+    }
+}
+
+// Four counters close sales by deposit at once through the server, each numbered at its end: the
+// numbers run from 1 without a gap, and each sale has one bank movement of its own amount whose
+// origin and history name its own number.
+TEST(PagamentosConcorrente, QuatroCaixasFechamComDepositos)
+{
+    TESTE_SO_PELO_SERVIDOR();
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    prepara(*c);
+    c->executar(S("INSERT INTO BANCOS (CODBANCO, NOMEBANCO) VALUES ('0341', 'BANCO A')"));
+    c->executar(S("INSERT INTO AGENCIA (CODBANCO, CODAGEN, NOMEAGEN) VALUES ('0341', '00123', 'CENTRO')"));
+    c->executar(S("INSERT INTO CONTAS (CODBANCO, CODAGEN, CONTA, CODEMPRESA, CONTAREDU) VALUES ('0341', "
+                  "'00123', '2002', '01', 22)"));
+    c->executar(S("INSERT INTO TIPOLAN (CODIGO, DESCRICAO, TIPO) VALUES ('010', 'DEPOSITO PDV', 'C')"));
+    teste::parametro(*c, "PARAFAT", "TIPOLANDEPOSITOPDV", "010");
+    c->executar(S("UPDATE CDOPERC SET GERAREC = 'N' WHERE CODOPER = '001'"));
+    teste::rodaFilhos(S("PagamentosConcorrente.ProcessoFilhoDepositos"), banco.parametros().banco, kProcessos,
+                      kVendas);
+
+    const int vendas = kProcessos * kVendas;
+    EXPECT_EQ(conta(*c, "SELECT COUNT(*) AS N FROM ENCEFAT"), vendas);
+    const db::Linha n = c->consultar(S("SELECT COUNT(DISTINCT CODPEDIDO) AS N, MIN(CODPEDIDO) AS A, "
+                                       "MAX(CODPEDIDO) AS B FROM PEDIDOC"))
+                            .primeira();
+    EXPECT_EQ(n.inteiro(u"N"), vendas);
+    EXPECT_EQ(n.texto(u"A"), S("00000001"));
+    EXPECT_EQ(n.texto(u"B"), QString::number(vendas).rightJustified(8, u'0'));
+    EXPECT_EQ(conta(*c,
+                    "SELECT COUNT(*) AS N FROM PEDIDOC P JOIN MOVIBAN B ON B.NUMDOCORIG = '55' || "
+                    "P.CODPEDIDO AND B.HISTORICO CONTAINING '(PDV ' || P.CODPEDIDO || ')' AND B.VALORMOV = "
+                    "P.TOTALPEDIDO"),
+              vendas);
+    EXPECT_EQ(conta(*c, "SELECT COUNT(DISTINCT NUMORD) AS N FROM MOVIBAN"), vendas);
+    EXPECT_EQ(soma(*c, "SELECT SUM(VALORMOV) AS V FROM MOVIBAN WHERE DC = 'C'"), totalDeTodas());
 }
 
 // A child of the test below: each sale paid whole by agreement 0001 under a registration of its own.
