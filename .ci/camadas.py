@@ -227,6 +227,7 @@ TABELAS_PERMITIDAS = {
     ("bench/ExecucaoFaturamento_bench.cpp", "CDOPERC"): _BANCADA_CADASTROS,
     ("bench/ExecucaoFaturamento_bench.cpp", "CONDPAG"): _BANCADA_CADASTROS,
     ("bench/VendaPareada_bench.cpp", "CDOPERC"): _BANCADA_CADASTROS,
+    ("bench/VendaPareada_bench.cpp", "TIPOLAN"): _BANCADA_CADASTROS,
     ("bench/VendaPareada_bench.cpp", "CONDPAG"): _BANCADA_CADASTROS,
     ("bench/ImportaOrcamento_bench.cpp", "PRODUTO"): _BANCADA,
     ("bench/ImportaOrcamento_bench.cpp", "CLIENTE"): _BANCADA_PARCEIROS,

@@ -8,6 +8,7 @@
 // CORVANE_BENCH_PELO_SERVIDOR, as a workstation sells.
 #include "bench/RepeticaoDireta.h"
 #include "bench/VendaBalcao.h"
+#include "pdv/encerramento/DepositoEncerramento.h"
 #include "pdv/encerramento/ServicoEncerramento.h"
 #include "pdv/tests/support/VendaDigitada.h"
 #include "shell/db/Medidas.h"
@@ -183,11 +184,23 @@ struct Estacao
     std::unique_ptr<pdv::ServicoEncerramento> servico;
     std::vector<std::pair<QString, Decimal>> linhas;
 
-    explicit Estacao(const db::Conexao::Parametros &banco, int primeiro = 0)
+    bool deposito = false;
+
+    explicit Estacao(const db::Conexao::Parametros &banco, int primeiro = 0, bool pagaComDeposito = false)
+        : deposito(pagaComDeposito)
     {
         bancada::conectaBalcao(c, banco);
         digitacao = std::make_unique<teste::DigitacaoVenda>(c, QStringLiteral("01"));
         servico = std::make_unique<pdv::ServicoEncerramento>(c, sessao);
+        if (deposito) {
+            pdv::DadosDeposito d;
+            d.codBanco = QStringLiteral("0341");
+            d.codAgen = QStringLiteral("00123");
+            d.conta = QStringLiteral("2002");
+            d.codEmpresaConta = QStringLiteral("01");
+            d.numDoc = QStringLiteral("1");
+            servico->registraPasso(pdv::PassoEncerramento::Deposito, pdv::FPassoDeposito(d));
+        }
         for (int i = 0; i < 10; ++i)
             linhas.emplace_back(QStringLiteral("%1").arg((primeiro + i * 37) % 1000, 6, 10, QLatin1Char('0')),
                                 Decimal(1 + i % 3));
@@ -205,9 +218,14 @@ struct Estacao
         digitacao->digita(p.pedido, linhas);
         pdv::PagamentoEncerramento pg;
         pg.totalGeral = pg.totalVenda = p.pedido.totalGeral;
-        pg.totalDinheiro = pg.valorPago = p.pedido.totalGeral + Decimal(50);
-        pg.troco = Decimal(50);
-        pg.pagamentoAVista = true;
+        if (deposito) {
+            pg.totalDeposito = pg.valorPago = p.pedido.totalGeral;
+            pg.depositoInformado = true;
+        } else {
+            pg.totalDinheiro = pg.valorPago = p.pedido.totalGeral + Decimal(50);
+            pg.troco = Decimal(50);
+            pg.pagamentoAVista = true;
+        }
         pg.codCliente = QStringLiteral("00000007");
         return servico->encerra(pg, p, {});
     }
@@ -217,9 +235,9 @@ struct Estacao
 // its own thread, selling the same ten products; with the branch's counter row or the generator numbering the
 // orders (second argument 1); with the stations selling products of their own (third argument 1), shows what
 // the shared rows cost; each on a database of its own (third argument 2: nothing shared but the server and
-// the machine), the most four stations get from them. Prints the sales per second of all of them together,
-// each sale's median and 95th percentile and its round trips. Goal: 4 stations at least 3 times one station's
-// sales per second, p95 at most 50 ms.
+// the machine), the most four stations get from them; paid by a bank deposit (third argument 3). Prints the
+// sales per second of all of them together, each sale's median and 95th percentile and its round trips. Goal:
+// 4 stations at least 3 times one station's sales per second, p95 at most 50 ms.
 void BM_VendaDezItensEstacoes(benchmark::State &s)
 {
     if (!bancada::peloServidor()) {
@@ -230,6 +248,7 @@ void BM_VendaDezItensEstacoes(benchmark::State &s)
     const int estacoes = int(s.range(0));
     const bool gerador = s.range(1) != 0;
     const bool bancosProprios = s.range(2) == 2;
+    const bool deposito = s.range(2) == 3;
     QTemporaryDir pasta;
     QFile::setPermissions(pasta.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                             QFileDevice::ExeOwner | QFileDevice::ReadOther |
@@ -244,6 +263,16 @@ void BM_VendaDezItensEstacoes(benchmark::State &s)
         db::Conexao c;
         c.conectar(bancos.back());
         bancada::parametroBalcao(c, "PARACAD", "USARGENPDV", gerador ? "S" : "N");
+        if (deposito) {
+            c.executar(QStringLiteral("INSERT INTO BANCOS (CODBANCO, NOMEBANCO) VALUES ('0341', 'BANCO A')"));
+            c.executar(QStringLiteral(
+                "INSERT INTO AGENCIA (CODBANCO, CODAGEN, NOMEAGEN) VALUES ('0341', '00123', 'CENTRO')"));
+            c.executar(QStringLiteral("INSERT INTO CONTAS (CODBANCO, CODAGEN, CONTA, CODEMPRESA, CONTAREDU) "
+                                      "VALUES ('0341', '00123', '2002', '01', 22)"));
+            c.executar(QStringLiteral(
+                "INSERT INTO TIPOLAN (CODIGO, DESCRICAO, TIPO) VALUES ('010', 'DEPOSITO PDV', 'C')"));
+            bancada::parametroBalcao(c, "PARAFAT", "TIPOLANDEPOSITOPDV", "010");
+        }
     }
     std::vector<double> tempos, idas;
     std::mutex mutex;
@@ -257,7 +286,8 @@ void BM_VendaDezItensEstacoes(benchmark::State &s)
         for (int e = 0; e < estacoes; ++e)
             threads.emplace_back([&, e] {
                 try {
-                    Estacao estacao(bancos[bancosProprios ? e : 0], s.range(2) == 1 ? 500 + e * 11 : 0);
+                    Estacao estacao(bancos[bancosProprios ? e : 0], s.range(2) == 1 ? 500 + e * 11 : 0,
+                                    deposito);
                     for (int v = 0; v < kAquecimento; ++v)
                         estacao.vende();
                     ++prontas;
@@ -304,8 +334,9 @@ void BM_VendaDezItensEstacoes(benchmark::State &s)
     s.counters["nossa_p95_ms"] = percentil(tempos, 0.95);
     s.counters["idas"] = percentil(idas, 0.5);
     s.SetLabel(bancosProprios ? "linha do NPDV, um banco por caixa"
-               : gerador      ? "gerador (USARGENPDV S)"
-                              : "linha do NPDV");
+               : deposito ? (gerador ? "gerador, pago por depósito" : "linha do NPDV, pago por depósito")
+               : gerador  ? "gerador (USARGENPDV S)"
+                          : "linha do NPDV");
 }
 
 } // namespace
@@ -319,5 +350,7 @@ BENCHMARK(BM_VendaDezItensEstacoes)
     ->Args({4, 0, 1})
     ->Args({4, 1, 1})
     ->Args({4, 0, 2})
+    ->Args({1, 0, 3})
+    ->Args({4, 0, 3})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
