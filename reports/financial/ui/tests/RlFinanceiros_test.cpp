@@ -8,6 +8,7 @@
 #include "shell/ui/Editores.h"
 #include "shell/ui/MenuPrin.h"
 #include "tests/support/FormTeste.h"
+#include "tests/support/PreviasRelatorio.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,21 +51,12 @@ protected:
                  "'2026-04-03', 80, 'S', 'MARIA')",
              })
             conexao->executar(S(sql));
-        conexao->executar(
-            S("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, PORTA, IMPRESSORA, TAMANHOFORM) "
-              "VALUES (:S, 'FRelMvCh', '*DEFAULT*', :P, 'pfEpson9pinos', 66)"),
-            {{S("S"), shell::globais().CodSistema}, {S("P"), pasta.filePath(S("impressora.txt"))}});
-        impressao::TelaImp();
-        impressao::conexaoImpressao() = [this] { return conexao.get(); };
-        anterior = impressao::defineApresentadorPreview(
-            [this](impressao::TPrintFast &, const impressao::DadosPreview &d) {
-                previas.push_back(d.texto);
-            });
+        teste::gravaImpressoraDoForm(*conexao, S("FRelMvCh"), pasta.filePath(S("impressora.txt")));
+        anterior = teste::capturaPrevias([this] { return conexao.get(); }, previas);
     }
     void TearDown() override
     {
-        impressao::defineApresentadorPreview(anterior);
-        impressao::conexaoImpressao() = nullptr;
+        teste::restauraPrevias(anterior);
         teste::FormTeste<TFRlBase>::TearDown();
     }
     void imprime()

@@ -9,6 +9,7 @@
 #include "shell/ui/Editores.h"
 #include "shell/ui/MenuPrin.h"
 #include "tests/support/FormTeste.h"
+#include "tests/support/PreviasRelatorio.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,21 +66,12 @@ protected:
                  "'2026-03-16', 77.00, '1', '01')",
              })
             conexao->executar(S(sql));
-        conexao->executar(
-            S("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, PORTA, IMPRESSORA, TAMANHOFORM) "
-              "VALUES (:S, 'FRlVcCli', '*DEFAULT*', :P, 'pfEpson9pinos', 66)"),
-            {{S("S"), shell::globais().CodSistema}, {S("P"), pasta.filePath(S("impressora.txt"))}});
-        impressao::TelaImp();
-        impressao::conexaoImpressao() = [this] { return conexao.get(); };
-        anterior = impressao::defineApresentadorPreview(
-            [this](impressao::TPrintFast &, const impressao::DadosPreview &d) {
-                previas.push_back(d.texto);
-            });
+        teste::gravaImpressoraDoForm(*conexao, S("FRlVcCli"), pasta.filePath(S("impressora.txt")));
+        anterior = teste::capturaPrevias([this] { return conexao.get(); }, previas);
     }
     void TearDown() override
     {
-        impressao::defineApresentadorPreview(anterior);
-        impressao::conexaoImpressao() = nullptr;
+        teste::restauraPrevias(anterior);
         teste::FormTeste<TFRlBase>::TearDown();
     }
     TFRlVcCli *vc()

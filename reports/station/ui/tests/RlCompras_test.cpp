@@ -7,6 +7,7 @@
 #include "reports/station/ui/RlGerencia.h"
 #include "shell/ui/Editores.h"
 #include "tests/support/FormTeste.h"
+#include "tests/support/PreviasRelatorio.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -57,21 +58,12 @@ protected:
             conexao->executar(S(sql));
         if (conexao->executar(S("UPDATE PARAFAT SET DECIMAISQTDEENT = 2, DECIMAISVLRENT = 3")) == 0)
             conexao->executar(S("INSERT INTO PARAFAT (DECIMAISQTDEENT, DECIMAISVLRENT) VALUES (2, 3)"));
-        conexao->executar(
-            S("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, PORTA, IMPRESSORA, "
-              "TAMANHOFORM) VALUES (:S, 'FRlComprasPer', '*DEFAULT*', :P, 'pfEpson9pinos', 66)"),
-            {{S("S"), shell::globais().CodSistema}, {S("P"), pasta.filePath(S("impressora.txt"))}});
-        impressao::TelaImp();
-        impressao::conexaoImpressao() = [this] { return conexao.get(); };
-        anterior = impressao::defineApresentadorPreview(
-            [this](impressao::TPrintFast &, const impressao::DadosPreview &d) {
-                previas.push_back(d.texto);
-            });
+        teste::gravaImpressoraDoForm(*conexao, S("FRlComprasPer"), pasta.filePath(S("impressora.txt")));
+        anterior = teste::capturaPrevias([this] { return conexao.get(); }, previas);
     }
     void TearDown() override
     {
-        impressao::defineApresentadorPreview(anterior);
-        impressao::conexaoImpressao() = nullptr;
+        teste::restauraPrevias(anterior);
         teste::FormTeste<shell::TFrmChildBasico>::TearDown();
     }
     // F6, then the destination prompt's button.

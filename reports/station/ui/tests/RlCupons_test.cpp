@@ -10,6 +10,7 @@
 #include "shell/ui/Editores.h"
 #include "shell/ui/MenuPrin.h"
 #include "tests/support/FormTeste.h"
+#include "tests/support/PreviasRelatorio.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,21 +64,12 @@ protected:
                  "'10:00:00')",
              })
             conexao->executar(S(sql));
-        conexao->executar(
-            S("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, PORTA, IMPRESSORA, TAMANHOFORM) "
-              "VALUES (:S, 'FRlVendasECFPer', '*DEFAULT*', :P, 'pfEpson9pinos', 66)"),
-            {{S("S"), shell::globais().CodSistema}, {S("P"), pasta.filePath(S("impressora.txt"))}});
-        impressao::TelaImp();
-        impressao::conexaoImpressao() = [this] { return conexao.get(); };
-        anterior = impressao::defineApresentadorPreview(
-            [this](impressao::TPrintFast &, const impressao::DadosPreview &d) {
-                previas.push_back(d.texto);
-            });
+        teste::gravaImpressoraDoForm(*conexao, S("FRlVendasECFPer"), pasta.filePath(S("impressora.txt")));
+        anterior = teste::capturaPrevias([this] { return conexao.get(); }, previas);
     }
     void TearDown() override
     {
-        impressao::defineApresentadorPreview(anterior);
-        impressao::conexaoImpressao() = nullptr;
+        teste::restauraPrevias(anterior);
         teste::FormTeste<TFRlBase>::TearDown();
     }
     void imprime(QPushButton *impressao::TTelaImp::*botao)
@@ -261,12 +253,7 @@ TEST_F(RlCuponsTest, ClientesNaPrevia)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.arquivo);
-        conexao->executar(
-            S("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, PORTA, IMPRESSORA, TAMANHOFORM) "
-              "VALUES (:S, :O, '*DEFAULT*', :P, 'pfEpson9pinos', 66)"),
-            {{S("S"), shell::globais().CodSistema},
-             {S("O"), S(c.arquivo)},
-             {S("P"), pasta.filePath(S("impressora.txt"))}});
+        teste::gravaImpressoraDoForm(*conexao, S(c.arquivo), pasta.filePath(S("impressora.txt")));
         previas.clear();
         abre(c.cria());
         imprime(&impressao::TTelaImp::BtVisualizar);
@@ -301,10 +288,7 @@ TEST_F(RlCuponsTest, BrindesLidosAntesDaPergunta)
 TEST_F(RlCuponsTest, BrindesMantemOsFiltrosEEscFecha)
 {
     conexao->executar(S("UPDATE VENDPDV SET QTDEVALEBRINDE = 2, CODCLIENTE = '00000010'"));
-    conexao->executar(
-        S("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, PORTA, IMPRESSORA, TAMANHOFORM) "
-          "VALUES (:S, 'Controle de Brindes', '*DEFAULT*', :P, 'pfEpson9pinos', 66)"),
-        {{S("S"), shell::globais().CodSistema}, {S("P"), pasta.filePath(S("impressora.txt"))}});
+    teste::gravaImpressoraDoForm(*conexao, S("Controle de Brindes"), pasta.filePath(S("impressora.txt")));
     auto *f = new TFRelControleBrindes(*conexao);
     abre(f);
     f->DataIni->setText(S("01/03/2012"));

@@ -7,6 +7,7 @@
 #include "reports/station/ui/RlGerencia.h"
 #include "shell/ui/Editores.h"
 #include "tests/support/FormTeste.h"
+#include "tests/support/PreviasRelatorio.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,23 +80,12 @@ protected:
              })
             conexao->executar(S(sql));
         for (const char *form : {"RelCFret", "FRlContratos", "FRlEstGrup", "Vendas por preço praticado"})
-            conexao->executar(
-                S("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, PORTA, IMPRESSORA, TAMANHOFORM) "
-                  "VALUES (:S, :F, '*DEFAULT*', :P, 'pfEpson9pinos', 66)"),
-                {{S("S"), shell::globais().CodSistema},
-                 {S("F"), S(form)},
-                 {S("P"), pasta.filePath(S("impressora.txt"))}});
-        impressao::TelaImp();
-        impressao::conexaoImpressao() = [this] { return conexao.get(); };
-        anterior = impressao::defineApresentadorPreview(
-            [this](impressao::TPrintFast &, const impressao::DadosPreview &d) {
-                previas.push_back(d.texto);
-            });
+            teste::gravaImpressoraDoForm(*conexao, S(form), pasta.filePath(S("impressora.txt")));
+        anterior = teste::capturaPrevias([this] { return conexao.get(); }, previas);
     }
     void TearDown() override
     {
-        impressao::defineApresentadorPreview(anterior);
-        impressao::conexaoImpressao() = nullptr;
+        teste::restauraPrevias(anterior);
         teste::FormTeste<shell::TFrmChildBasico>::TearDown();
     }
     void imprime(QPushButton *impressao::TTelaImp::*botao)

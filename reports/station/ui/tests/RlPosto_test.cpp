@@ -6,6 +6,7 @@
 #include "reports/station/ui/RlPosto.h"
 #include "shell/ui/Editores.h"
 #include "tests/support/FormTeste.h"
+#include "tests/support/PreviasRelatorio.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,21 +46,12 @@ protected:
                  "VLRDESC, TOTALITEM) VALUES ('01', '2012-03-15', '01', '000001', '0000', '*', 12.5, 0, 50)",
              })
             conexao->executar(S(sql));
-        conexao->executar(
-            S("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, PORTA, IMPRESSORA, TAMANHOFORM) "
-              "VALUES (:S, 'FRlVendCombustiveis', '*DEFAULT*', :P, 'pfEpson9pinos', 66)"),
-            {{S("S"), shell::globais().CodSistema}, {S("P"), pasta.filePath(S("impressora.txt"))}});
-        impressao::TelaImp();
-        impressao::conexaoImpressao() = [this] { return conexao.get(); };
-        anterior = impressao::defineApresentadorPreview(
-            [this](impressao::TPrintFast &, const impressao::DadosPreview &d) {
-                previas.push_back(d.texto);
-            });
+        teste::gravaImpressoraDoForm(*conexao, S("FRlVendCombustiveis"), pasta.filePath(S("impressora.txt")));
+        anterior = teste::capturaPrevias([this] { return conexao.get(); }, previas);
     }
     void TearDown() override
     {
-        impressao::defineApresentadorPreview(anterior);
-        impressao::conexaoImpressao() = nullptr;
+        teste::restauraPrevias(anterior);
         teste::FormTeste<TFRlBase>::TearDown();
     }
     void imprime(QPushButton *impressao::TTelaImp::*botao)

@@ -8,6 +8,7 @@
 #include "reports/station/ui/RlResumoOper.h"
 #include "shell/ui/Editores.h"
 #include "tests/support/FormTeste.h"
+#include "tests/support/PreviasRelatorio.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -83,22 +84,13 @@ protected:
                 "'F', '00000001', '01', 'NF2', 6, 10)",
             })
             conexao->executar(S(sql));
-        conexao->executar(
-            S("INSERT INTO RELATORP (SISTEMA, OPCAOMENU, CONFIGLOCAL, PORTA, IMPRESSORA, TAMANHOFORM) "
-              "VALUES (:S, 'FRlResumoOper', '*DEFAULT*', :P, 'pfEpson9pinos', 66)"),
-            {{S("S"), shell::globais().CodSistema}, {S("P"), pasta.filePath(S("impressora.txt"))}});
-        impressao::TelaImp();
-        impressao::conexaoImpressao() = [this] { return conexao.get(); };
-        anterior = impressao::defineApresentadorPreview(
-            [this](impressao::TPrintFast &, const impressao::DadosPreview &d) {
-                previas.push_back(d.texto);
-            });
+        teste::gravaImpressoraDoForm(*conexao, S("FRlResumoOper"), pasta.filePath(S("impressora.txt")));
+        anterior = teste::capturaPrevias([this] { return conexao.get(); }, previas);
     }
     void TearDown() override
     {
         TFRlBase::fabricaPagina() = nullptr;
-        impressao::defineApresentadorPreview(anterior);
-        impressao::conexaoImpressao() = nullptr;
+        teste::restauraPrevias(anterior);
         teste::FormTeste<shell::TFrmChildBasico>::TearDown();
     }
     // Imprimir, and the destination prompt answered.
