@@ -1,6 +1,7 @@
 // Purchases by period on one fixture: the layouts as golden pages, the filters and the ledger
 // option as tables of cases, and the invoices two suppliers numbered alike.
 #include "reports/station/Compras.h"
+#include "reports/station/tests/PaginaGolden.h"
 #include "tests/support/BancoTeste.h"
 
 #include <QFile>
@@ -21,19 +22,10 @@ QDate D(const char *t)
     return QDate::fromString(S(t), S("dd/MM/yyyy"));
 }
 
-// The golden page of the test tree; CORVANE_GRAVA_GOLDEN names a folder to write it into first.
+// The pages carry the engine's heading.
 void comparaGolden(const PaginaGravada &p, const char *nome)
 {
-    if (const QByteArray destino = qgetenv("CORVANE_GRAVA_GOLDEN"); !destino.isEmpty()) {
-        QFile f(QString::fromUtf8(destino) + QLatin1Char('/') + S(nome));
-        if (f.open(QIODevice::WriteOnly))
-            f.write((p.cabecalho().join(QLatin1Char('\n')) + S("\n---\n") + p.texto()).toUtf8());
-    }
-    QFile f(S(CORVANE_GOLDEN_CAIXA) + QLatin1Char('/') + S(nome));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
-    EXPECT_EQ((p.cabecalho().join(QLatin1Char('\n')) + S("\n---\n") + p.texto()).toStdString(),
-              QString::fromUtf8(f.readAll()).toStdString())
-        << nome;
+    teste::comparaGolden(p, nome, true);
 }
 
 class ComprasTest : public ::testing::Test

@@ -2,6 +2,7 @@
 // report's pages against their golden text, then the cases that decide what a section lists.
 #include "reports/station/FechamentoCaixa.h"
 #include "reports/station/MovimentoCaixa.h"
+#include "reports/station/tests/PaginaGolden.h"
 #include "tests/support/BancoTeste.h"
 
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace relatorios;
+using teste::comparaGolden;
 
 namespace {
 
@@ -22,25 +24,6 @@ QString S(const char *t)
 QDate D(const char *t)
 {
     return QDate::fromString(S(t), S("dd/MM/yyyy"));
-}
-
-QString golden(const char *nome)
-{
-    QFile f(S(CORVANE_GOLDEN_CAIXA) + QLatin1Char('/') + S(nome));
-    if (!f.open(QIODevice::ReadOnly))
-        return S("(sem arquivo ") + S(nome) + S(")");
-    return QString::fromUtf8(f.readAll());
-}
-
-// Writes the page where CORVANE_GRAVA_GOLDEN points (to look at a changed layout), then compares.
-void comparaGolden(const PaginaGravada &p, const char *nome)
-{
-    if (const QByteArray destino = qgetenv("CORVANE_GRAVA_GOLDEN"); !destino.isEmpty()) {
-        QFile f(QString::fromUtf8(destino) + QLatin1Char('/') + S(nome));
-        if (f.open(QIODevice::WriteOnly))
-            f.write(p.texto().toUtf8());
-    }
-    EXPECT_EQ(p.texto().toStdString(), golden(nome).toStdString()) << nome;
 }
 
 // One station, branch 01, and its neighbour 02 with the same nozzle, tank and coupon numbers.

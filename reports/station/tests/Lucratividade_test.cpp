@@ -1,6 +1,7 @@
 // Product profitability: the three layouts as golden pages over one fixture, the figures of a line
 // and of a totals line, and the filter cases that decide which closing rows are read.
 #include "reports/station/Lucratividade.h"
+#include "reports/station/tests/PaginaGolden.h"
 #include "tests/support/BancoTeste.h"
 
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace relatorios;
+using teste::comparaGolden;
 
 namespace {
 
@@ -25,25 +27,6 @@ QDate D(const char *t)
 Decimal N(const char *t)
 {
     return Decimal::doTexto(S(t));
-}
-
-QString golden(const char *nome)
-{
-    QFile f(S(CORVANE_GOLDEN_CAIXA) + QLatin1Char('/') + S(nome));
-    if (!f.open(QIODevice::ReadOnly))
-        return S("(sem arquivo ") + S(nome) + S(")");
-    return QString::fromUtf8(f.readAll());
-}
-
-// Writes the page where CORVANE_GRAVA_GOLDEN points (to look at a changed layout), then compares.
-void comparaGolden(const PaginaGravada &p, const char *nome)
-{
-    if (const QByteArray destino = qgetenv("CORVANE_GRAVA_GOLDEN"); !destino.isEmpty()) {
-        QFile f(QString::fromUtf8(destino) + QLatin1Char('/') + S(nome));
-        if (f.open(QIODevice::WriteOnly))
-            f.write(p.texto().toUtf8());
-    }
-    EXPECT_EQ(p.texto().toStdString(), golden(nome).toStdString()) << nome;
 }
 
 // Branch 01's closings of March 2012. Fuel group "001": gasoline 000001 sold on three days (two

@@ -1,6 +1,7 @@
 // The operations summary on one small station: the two pages as golden text, then the cases that
 // decide the factor, the stock, the lines and a stopped run.
 #include "reports/station/ResumoOperacoes.h"
+#include "reports/station/tests/PaginaGolden.h"
 #include "tests/support/BancoTeste.h"
 
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace relatorios;
+using teste::comparaGolden;
 
 namespace {
 
@@ -26,25 +28,6 @@ QDate D(const char *t)
 Decimal N(const char *t)
 {
     return Decimal::doTexto(S(t));
-}
-
-QString golden(const char *nome)
-{
-    QFile f(S(CORVANE_GOLDEN_CAIXA) + QLatin1Char('/') + S(nome));
-    if (!f.open(QIODevice::ReadOnly))
-        return S("(sem arquivo ") + S(nome) + S(")");
-    return QString::fromUtf8(f.readAll());
-}
-
-// Writes the page where CORVANE_GRAVA_GOLDEN points (to look at a changed layout), then compares.
-void comparaGolden(const PaginaGravada &p, const char *nome)
-{
-    if (const QByteArray destino = qgetenv("CORVANE_GRAVA_GOLDEN"); !destino.isEmpty()) {
-        QFile f(QString::fromUtf8(destino) + QLatin1Char('/') + S(nome));
-        if (f.open(QIODevice::WriteOnly))
-            f.write(p.texto().toUtf8());
-    }
-    EXPECT_EQ(p.texto().toStdString(), golden(nome).toStdString()) << nome;
 }
 
 // Branch 01 on 15-16/03/2012, the fuel group "001":
