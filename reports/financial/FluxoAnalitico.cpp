@@ -151,6 +151,29 @@ bool titulos(db::Conexao &conexao, const shell::Sessao &sessao, const db::Result
     return true;
 }
 
+// The cheques received ("C", type "CH") or issued ("F", no type) of a source's query; false when the stop
+// flag was raised.
+bool cheques(const db::Resultado &r, bool recebidos, const Andamento &andamento,
+             std::vector<LinhaFluxo> &linhas)
+{
+    for (const db::Linha &l : r) {
+        if (parou(andamento))
+            return false;
+        LinhaFluxo x;
+        x.data = l.data(u"DT_ENTRADA");
+        x.docCheque = 1;
+        x.cliFor = recebidos ? QStringLiteral("C") : QStringLiteral("F");
+        x.codEmpresa = l.texto(u"CODEMPRESA").trimmed();
+        x.nome = textoCortado(l.texto(u"NOME"), 60);
+        if (recebidos)
+            x.tipoDocto = QStringLiteral("CH");
+        x.codDocto = documentoCheque(l);
+        (recebidos ? x.vlReceber : x.vlPagar) = l.decimal(u"VLRCHEQUE");
+        linhas.push_back(std::move(x));
+    }
+    return true;
+}
+
 } // namespace
 
 bool operator<(const LinhaFluxo &a, const LinhaFluxo &b)
@@ -182,36 +205,9 @@ bool PColetaFonteFluxo(db::Conexao &conexao, const shell::Sessao &sessao, const 
     case FonteFluxo::Pagar:
         return titulos(conexao, sessao, pagar(conexao, f, f.dataIni, f.dataFim), false, andamento, linhas);
     case FonteFluxo::ChequesRecebidos:
-        for (const db::Linha &l : chequesRecebidos(conexao, f)) {
-            if (parou(andamento))
-                return false;
-            LinhaFluxo x;
-            x.data = l.data(u"DT_ENTRADA");
-            x.docCheque = 1;
-            x.cliFor = QStringLiteral("C");
-            x.codEmpresa = l.texto(u"CODEMPRESA").trimmed();
-            x.nome = textoCortado(l.texto(u"NOME"), 60);
-            x.tipoDocto = QStringLiteral("CH");
-            x.codDocto = documentoCheque(l);
-            x.vlReceber = l.decimal(u"VLRCHEQUE");
-            linhas.push_back(std::move(x));
-        }
-        return true;
+        return cheques(chequesRecebidos(conexao, f), true, andamento, linhas);
     case FonteFluxo::ChequesEmitidos:
-        for (const db::Linha &l : chequesEmitidos(conexao, f)) {
-            if (parou(andamento))
-                return false;
-            LinhaFluxo x;
-            x.data = l.data(u"DT_ENTRADA");
-            x.docCheque = 1;
-            x.cliFor = QStringLiteral("F");
-            x.codEmpresa = l.texto(u"CODEMPRESA").trimmed();
-            x.nome = textoCortado(l.texto(u"NOME"), 60);
-            x.codDocto = documentoCheque(l);
-            x.vlPagar = l.decimal(u"VLRCHEQUE");
-            linhas.push_back(std::move(x));
-        }
-        return true;
+        return cheques(chequesEmitidos(conexao, f), false, andamento, linhas);
     }
     return true;
 }
