@@ -2,6 +2,7 @@
 
 #include "registers/AcessoCadastros.h"
 #include "shell/db/Resultado.h"
+#include "shell/ui/Editores.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -69,6 +70,41 @@ void mostraFilialUnica(const std::vector<ItemLista> &filiais, QLabel *nome,
         w->hide();
     nome->setText(filiais.front().descricao);
     nome->show();
+}
+
+Campos criaCampos(QWidget *corpo, QGridLayout *grade, const std::vector<ItemLista> &filiais,
+                  const std::vector<ItemLista> &classes)
+{
+    Campos c;
+    c.codEmpresa1 = campoCodigo(corpo, "CodEmpresa1", 2);
+    c.mostraEmpresa1 = listaCodigos(corpo, "MostraEmpresa1", filiais, true);
+    auto *rotuloA = new QLabel(QStringLiteral(" a "), corpo);
+    c.codEmpresa2 = campoCodigo(corpo, "CodEmpresa2", 2);
+    c.mostraEmpresa2 = listaCodigos(corpo, "MostraEmpresa2", filiais, true);
+    c.editMatriz = new QLabel(corpo);
+    c.editMatriz->setObjectName(QStringLiteral("EditMatriz"));
+    c.editMatriz->hide();
+    c.codClasCli = campoCodigo(corpo, "CodClasCli", 3);
+    c.mostraStatus = listaCodigos(corpo, "MostraStatus", classes, false);
+    c.dataIni = new shell::EditorData(corpo);
+    c.dataIni->setObjectName(QStringLiteral("DataIni"));
+    c.dataFim = new shell::EditorData(corpo);
+    c.dataFim->setObjectName(QStringLiteral("DataFim"));
+    for (shell::EditorData *d : {c.dataIni, c.dataFim})
+        d->setFixedWidth(corpo->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
+    adicionaLinha(grade, 0, QStringLiteral("Empresa"),
+                  {c.codEmpresa1, c.mostraEmpresa1, c.editMatriz, rotuloA, c.codEmpresa2, c.mostraEmpresa2});
+    adicionaLinha(grade, 1, QStringLiteral("Status"), {c.codClasCli, c.mostraStatus});
+    adicionaLinha(grade, 2, QStringLiteral("Período"),
+                  {c.dataIni, new QLabel(QStringLiteral(" a "), corpo), c.dataFim});
+    mostraFilialUnica(filiais, c.editMatriz,
+                      {c.codEmpresa1, c.codEmpresa2, c.mostraEmpresa1, c.mostraEmpresa2, rotuloA});
+    for (auto [l, campo] :
+         {std::pair{c.mostraEmpresa1, c.codEmpresa1}, std::pair{c.mostraEmpresa2, c.codEmpresa2},
+          std::pair{c.mostraStatus, c.codClasCli}})
+        QObject::connect(l, qOverload<int>(&QComboBox::activated), l,
+                         [l, campo](int i) { campo->setText(l->itemData(i).toString()); });
+    return c;
 }
 
 bool listasFiliaisAbertas(db::Conexao &cx)

@@ -99,22 +99,16 @@ TFRlFluAn::TFRlFluAn(db::Conexao &conexao, QWidget *parent) : shell::TFrmChildBa
     grade->setContentsMargins(0, 0, 0, 0);
     externo->addWidget(corpo);
 
-    CodEmpresa1 = fluxo::campoCodigo(corpo, "CodEmpresa1", 2);
-    MostraEmpresa1 = fluxo::listaCodigos(corpo, "MostraEmpresa1", m_filiais, true);
-    auto *rotuloA = new QLabel(QStringLiteral(" a "), corpo);
-    CodEmpresa2 = fluxo::campoCodigo(corpo, "CodEmpresa2", 2);
-    MostraEmpresa2 = fluxo::listaCodigos(corpo, "MostraEmpresa2", m_filiais, true);
-    EditMatriz = new QLabel(corpo);
-    EditMatriz->setObjectName(QStringLiteral("EditMatriz"));
-    EditMatriz->hide();
-    CodClasCli = fluxo::campoCodigo(corpo, "CodClasCli", 3);
-    MostraStatus = fluxo::listaCodigos(corpo, "MostraStatus", m_classes, false);
-    DataIni = new shell::EditorData(corpo);
-    DataIni->setObjectName(QStringLiteral("DataIni"));
-    DataFim = new shell::EditorData(corpo);
-    DataFim->setObjectName(QStringLiteral("DataFim"));
-    for (shell::EditorData *d : {DataIni, DataFim})
-        d->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
+    const fluxo::Campos campos = fluxo::criaCampos(corpo, grade, m_filiais, m_classes);
+    CodEmpresa1 = campos.codEmpresa1;
+    CodEmpresa2 = campos.codEmpresa2;
+    CodClasCli = campos.codClasCli;
+    MostraEmpresa1 = campos.mostraEmpresa1;
+    MostraEmpresa2 = campos.mostraEmpresa2;
+    MostraStatus = campos.mostraStatus;
+    EditMatriz = campos.editMatriz;
+    DataIni = campos.dataIni;
+    DataFim = campos.dataFim;
     ChkNaoListarReceber = new QCheckBox(QStringLiteral("Não mostrar contas a receber"), corpo);
     ChkNaoListarReceber->setObjectName(QStringLiteral("ChkNaoListarReceber"));
     ConsSaldoAnt = new GrupoSimNao(QStringLiteral("ConsSaldoAnt"),
@@ -130,14 +124,7 @@ TFRlFluAn::TFRlFluAn(db::Conexao &conexao, QWidget *parent) : shell::TFrmChildBa
     VisuCheques =
         new GrupoSimNao(QStringLiteral("VisuCheques"), QStringLiteral("Visualizar Cheques"), false, corpo);
 
-    const auto linha = [&](int r, const QString &rotulo, std::initializer_list<QWidget *> campos) {
-        fluxo::adicionaLinha(grade, r, rotulo, campos);
-    };
-    linha(0, QStringLiteral("Empresa"),
-          {CodEmpresa1, MostraEmpresa1, EditMatriz, rotuloA, CodEmpresa2, MostraEmpresa2});
-    linha(1, QStringLiteral("Status"), {CodClasCli, MostraStatus});
-    linha(2, QStringLiteral("Período"), {DataIni, new QLabel(QStringLiteral(" a "), corpo), DataFim});
-    linha(3, QString(), {ChkNaoListarReceber});
+    fluxo::adicionaLinha(grade, 3, QString(), {ChkNaoListarReceber});
     auto *opcoes = new QGridLayout;
     opcoes->addWidget(ConsSaldoAnt, 0, 0);
     opcoes->addWidget(ConsSaldoCxa, 0, 1);
@@ -186,8 +173,6 @@ TFRlFluAn::TFRlFluAn(db::Conexao &conexao, QWidget *parent) : shell::TFrmChildBa
     externo->addWidget(StatusBar1);
 
     // One branch: its name in place of the range, which then covers it alone.
-    fluxo::mostraFilialUnica(m_filiais, EditMatriz,
-                             {CodEmpresa1, CodEmpresa2, MostraEmpresa1, MostraEmpresa2, rotuloA});
     const bool listas = fluxo::listasFiliaisAbertas(conexao);
     MostraEmpresa1->setEnabled(listas);
     MostraEmpresa2->setEnabled(listas);
@@ -202,10 +187,6 @@ TFRlFluAn::TFRlFluAn(db::Conexao &conexao, QWidget *parent) : shell::TFrmChildBa
         CodClasCli->setCursorPosition(pos);
         mostraChave(MostraStatus, t.toUpper());
     });
-    for (auto [lista, campo] : {std::pair{MostraEmpresa1, CodEmpresa1},
-                                std::pair{MostraEmpresa2, CodEmpresa2}, std::pair{MostraStatus, CodClasCli}})
-        connect(lista, qOverload<int>(&QComboBox::activated), this,
-                [lista, campo](int i) { campo->setText(lista->itemData(i).toString()); });
     for (GrupoSimNao *g : {ConsPreData, ChPreData, VisuCheques})
         connect(g, &GrupoSimNao::clicado, this, [this] { PAjustaVisuCheques(); });
     for (QComboBox *c : {MostraEmpresa1, MostraEmpresa2, MostraStatus})

@@ -70,22 +70,16 @@ TFRlFluSi::TFRlFluSi(db::Conexao &conexao, QWidget *parent) : shell::TFrmChildBa
     grade->setContentsMargins(0, 0, 0, 0);
     externo->addWidget(corpo);
 
-    CodEmpresa1 = fluxo::campoCodigo(corpo, "CodEmpresa1", 2);
-    MostraEmpresa1 = fluxo::listaCodigos(corpo, "MostraEmpresa1", m_filiais, true);
-    auto *rotuloA = new QLabel(QStringLiteral(" a "), corpo);
-    CodEmpresa2 = fluxo::campoCodigo(corpo, "CodEmpresa2", 2);
-    MostraEmpresa2 = fluxo::listaCodigos(corpo, "MostraEmpresa2", m_filiais, true);
-    EditMatriz = new QLabel(corpo);
-    EditMatriz->setObjectName(QStringLiteral("EditMatriz"));
-    EditMatriz->hide();
-    CodClasCli = fluxo::campoCodigo(corpo, "CodClasCli", 3);
-    MostraStatus = fluxo::listaCodigos(corpo, "MostraStatus", m_classes, false);
-    DataIni = new shell::EditorData(corpo);
-    DataIni->setObjectName(QStringLiteral("DataIni"));
-    DataFim = new shell::EditorData(corpo);
-    DataFim->setObjectName(QStringLiteral("DataFim"));
-    for (shell::EditorData *d : {DataIni, DataFim})
-        d->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
+    const fluxo::Campos campos = fluxo::criaCampos(corpo, grade, m_filiais, m_classes);
+    CodEmpresa1 = campos.codEmpresa1;
+    CodEmpresa2 = campos.codEmpresa2;
+    CodClasCli = campos.codClasCli;
+    MostraEmpresa1 = campos.mostraEmpresa1;
+    MostraEmpresa2 = campos.mostraEmpresa2;
+    MostraStatus = campos.mostraStatus;
+    EditMatriz = campos.editMatriz;
+    DataIni = campos.dataIni;
+    DataFim = campos.dataFim;
     CheckDblLine = new QCheckBox(QStringLiteral("Espaçamento duplo entre linhas"), corpo);
     CheckDblLine->setObjectName(QStringLiteral("CheckDblLine"));
     ConsPreData = new GrupoSimNao(QStringLiteral("ConsPreData"),
@@ -112,14 +106,7 @@ TFRlFluSi::TFRlFluSi(db::Conexao &conexao, QWidget *parent) : shell::TFrmChildBa
         PrecoCusto->setChecked(true);
     }
 
-    const auto linha = [&](int r, const QString &rotulo, std::initializer_list<QWidget *> campos) {
-        fluxo::adicionaLinha(grade, r, rotulo, campos);
-    };
-    linha(0, QStringLiteral("Empresa"),
-          {CodEmpresa1, MostraEmpresa1, EditMatriz, rotuloA, CodEmpresa2, MostraEmpresa2});
-    linha(1, QStringLiteral("Status"), {CodClasCli, MostraStatus});
-    linha(2, QStringLiteral("Período"), {DataIni, new QLabel(QStringLiteral(" a "), corpo), DataFim});
-    linha(3, QString(), {CheckDblLine});
+    fluxo::adicionaLinha(grade, 3, QString(), {CheckDblLine});
     auto *opcoes = new QGridLayout;
     opcoes->addWidget(ConsPreData, 0, 0);
     opcoes->addWidget(ChPreData, 0, 1);
@@ -161,8 +148,6 @@ TFRlFluSi::TFRlFluSi(db::Conexao &conexao, QWidget *parent) : shell::TFrmChildBa
     externo->addWidget(BarraStatus);
 
     // One branch: its name in place of the range, which the run then fills.
-    fluxo::mostraFilialUnica(m_filiais, EditMatriz,
-                             {CodEmpresa1, CodEmpresa2, MostraEmpresa1, MostraEmpresa2, rotuloA});
     habilitaListasFiliais();
 
     connect(CodEmpresa1, &QLineEdit::textEdited, this,
@@ -175,10 +160,6 @@ TFRlFluSi::TFRlFluSi(db::Conexao &conexao, QWidget *parent) : shell::TFrmChildBa
         CodClasCli->setCursorPosition(pos);
         mostraChave(MostraStatus, t.toUpper());
     });
-    for (auto [l, campo] : {std::pair{MostraEmpresa1, CodEmpresa1}, std::pair{MostraEmpresa2, CodEmpresa2},
-                            std::pair{MostraStatus, CodClasCli}})
-        connect(l, qOverload<int>(&QComboBox::activated), this,
-                [l, campo](int i) { campo->setText(l->itemData(i).toString()); });
     for (QComboBox *c : {MostraEmpresa1, MostraEmpresa2, MostraStatus})
         c->installEventFilter(this);
     connect(ConsSaldoEst, &GrupoSimNao::clicado, this, [this] { ConsSaldoEstClick(); });
