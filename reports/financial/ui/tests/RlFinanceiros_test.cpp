@@ -7,6 +7,7 @@
 #include "shell/inicio/ArvoreMenu.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/MenuPrin.h"
+#include "tests/support/FormDoMenu.h"
 #include "tests/support/FormTeste.h"
 #include "tests/support/PreviasRelatorio.h"
 
@@ -87,25 +88,13 @@ protected:
 TEST_F(RlFinanceirosTest, ItemDoMenuAbreOForm)
 {
     instalaFormsRelatoriosFinanceiros();
-    shell::AmbienteInicio ambiente;
-    ambiente.pastaAtual = pasta.path();
-    ambiente.pastaExecutavel = pasta.path();
-    shell::TMenuPrin janela(ambiente);
-    janela.dados().CnCorvane().conectar(banco.parametros());
+    teste::JanelaDoMenu menu(banco, pasta.path());
     const shell::ItemMenu *item = shell::FItemMenu(QLatin1String("RelS0001"));
     ASSERT_NE(item, nullptr);
     EXPECT_STREQ(item->legenda, "&Movimentação de Cheques");
     EXPECT_STREQ(shell::FItemMenu(QLatin1String(item->pai))->legenda, "C&heques");
-    janela.executaItem(QLatin1String("RelS0001"));
-    QWidget *aberto = janela.formAberto(QLatin1String("FRelMvCheque"));
-    ASSERT_NE(aberto, nullptr);
-    EXPECT_EQ(QByteArray(aberto->metaObject()->className()), QByteArray("relatorios::TFRelMvCheque"));
-    EXPECT_EQ(aberto->windowTitle(), S("Relatório de Movimentação de Cheques"));
-    EXPECT_LE(aberto->sizeHint().width(), 1300);
-    EXPECT_LE(aberto->sizeHint().height(), 700);
-    aberto->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    teste::confereFormDoMenu(menu.janela, {"RelS0001", "FRelMvCheque", "relatorios::TFRelMvCheque",
+                                           "Relatório de Movimentação de Cheques", 1300, 700});
 }
 
 TEST_F(RlFinanceirosTest, ChecagensDosCampos)

@@ -6,6 +6,7 @@
 #include "shell/inicio/ArvoreMenu.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/MenuPrin.h"
+#include "tests/support/FormDoMenu.h"
 #include "tests/support/FormTeste.h"
 
 #include <QAbstractItemView>
@@ -115,23 +116,12 @@ protected:
 TEST_F(RlFluAnTest, ItemDoMenuAbreOForm)
 {
     instalaFormsFluxoCaixa();
-    shell::AmbienteInicio ambiente;
-    ambiente.pastaAtual = pasta.path();
-    ambiente.pastaExecutavel = pasta.path();
-    shell::TMenuPrin janela(ambiente);
-    janela.dados().CnCorvane().conectar(banco.parametros());
+    teste::JanelaDoMenu menu(banco, pasta.path());
     const shell::ItemMenu *item = shell::FItemMenu(QStringLiteral("RelS0003"));
     ASSERT_NE(item, nullptr);
     EXPECT_STREQ(item->legenda, "&Analítico");
-    janela.executaItem(QStringLiteral("RelS0003"));
-    QWidget *aberto = janela.formAberto(QStringLiteral("FRlFluAn"));
-    ASSERT_NE(aberto, nullptr);
-    EXPECT_EQ(QByteArray(aberto->metaObject()->className()), QByteArray("relatorios::TFRlFluAn"));
-    EXPECT_EQ(aberto->windowTitle(), S("Relatório de Fluxo de Caixa Analítico"));
-    EXPECT_LE(aberto->sizeHint().width(), 1300);
-    EXPECT_LE(aberto->sizeHint().height(), 600);
-    aberto->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    teste::confereFormDoMenu(menu.janela, {"RelS0003", "FRlFluAn", "relatorios::TFRlFluAn",
+                                           "Relatório de Fluxo de Caixa Analítico", 1300, 600});
 }
 
 // Each field's check, its message and what it leaves in the fields.

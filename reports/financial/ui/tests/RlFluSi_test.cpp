@@ -6,6 +6,7 @@
 #include "shell/inicio/ArvoreMenu.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/MenuPrin.h"
+#include "tests/support/FormDoMenu.h"
 #include "tests/support/FormTeste.h"
 
 #include <QAbstractItemView>
@@ -107,24 +108,13 @@ protected:
 TEST_F(RlFluSiTest, ItemDoMenuAbreOForm)
 {
     instalaFormsFluxoCaixa();
-    shell::AmbienteInicio ambiente;
-    ambiente.pastaAtual = pasta.path();
-    ambiente.pastaExecutavel = pasta.path();
-    shell::TMenuPrin janela(ambiente);
-    janela.dados().CnCorvane().conectar(banco.parametros());
+    teste::JanelaDoMenu menu(banco, pasta.path());
     const shell::ItemMenu *item = shell::FItemMenu(QStringLiteral("RelS0004"));
     ASSERT_NE(item, nullptr);
     EXPECT_STREQ(item->legenda, "&Sintético");
     EXPECT_STREQ(shell::FItemMenu(QString::fromUtf8(item->pai))->legenda, "&Fluxo de Caixa");
-    janela.executaItem(QStringLiteral("RelS0004"));
-    QWidget *aberto = janela.formAberto(QStringLiteral("FRlFluSi"));
-    ASSERT_NE(aberto, nullptr);
-    EXPECT_EQ(QByteArray(aberto->metaObject()->className()), QByteArray("relatorios::TFRlFluSi"));
-    EXPECT_EQ(aberto->windowTitle(), S("Relatório de Fluxo de Caixa Sintético"));
-    EXPECT_LE(aberto->sizeHint().width(), 1300);
-    EXPECT_LE(aberto->sizeHint().height(), 600);
-    aberto->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    teste::confereFormDoMenu(menu.janela, {"RelS0004", "FRlFluSi", "relatorios::TFRlFluSi",
+                                           "Relatório de Fluxo de Caixa Sintético", 1300, 600});
 }
 
 // Each field's check, its message verbatim and what it leaves in the fields.

@@ -7,6 +7,7 @@
 #include "shell/inicio/ArvoreMenu.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/MenuPrin.h"
+#include "tests/support/FormDoMenu.h"
 #include "tests/support/FormTeste.h"
 
 #include <QComboBox>
@@ -92,18 +93,9 @@ protected:
 TEST_F(RlFluxoCaiTest, ItemDoMenuAbreOForm)
 {
     instalaFormsFluxoCaixa();
-    shell::AmbienteInicio ambiente;
-    ambiente.pastaAtual = pasta.path();
-    ambiente.pastaExecutavel = pasta.path();
-    shell::TMenuPrin janela(ambiente);
-    janela.dados().CnCorvane().conectar(banco.parametros());
-    janela.executaItem(QStringLiteral("RelS0005"));
-    QWidget *aberto = janela.formAberto(QStringLiteral("frfluxocai"));
-    ASSERT_NE(aberto, nullptr);
-    EXPECT_EQ(QByteArray(aberto->metaObject()->className()), QByteArray("relatorios::TFRFluxoCai"));
-    EXPECT_EQ(aberto->windowTitle(), S("Relatório de Fluxo de Caixa"));
-    aberto->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    teste::JanelaDoMenu menu(banco, pasta.path());
+    teste::confereFormDoMenu(
+        menu.janela, {"RelS0005", "frfluxocai", "relatorios::TFRFluxoCai", "Relatório de Fluxo de Caixa"});
 }
 
 // Each check's message and what it leaves.

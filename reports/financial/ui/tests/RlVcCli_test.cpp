@@ -8,6 +8,7 @@
 #include "shell/inicio/ArvoreMenu.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/MenuPrin.h"
+#include "tests/support/FormDoMenu.h"
 #include "tests/support/FormTeste.h"
 #include "tests/support/PreviasRelatorio.h"
 
@@ -101,24 +102,12 @@ protected:
 TEST_F(RlVcCliTest, ItemDoMenuAbreOForm)
 {
     instalaFormsRelatoriosFinanceiros();
-    shell::AmbienteInicio ambiente;
-    ambiente.pastaAtual = pasta.path();
-    ambiente.pastaExecutavel = pasta.path();
-    shell::TMenuPrin janela(ambiente);
-    janela.dados().CnCorvane().conectar(banco.parametros());
+    teste::JanelaDoMenu menu(banco, pasta.path());
     const shell::ItemMenu *item = shell::FItemMenu(QLatin1String("Rel00012"));
     ASSERT_NE(item, nullptr);
     EXPECT_STREQ(item->legenda, "Vencimentos por &Cliente");
-    janela.executaItem(QLatin1String("Rel00012"));
-    QWidget *aberto = janela.formAberto(QLatin1String("FRlVcCli"));
-    ASSERT_NE(aberto, nullptr);
-    EXPECT_EQ(QByteArray(aberto->metaObject()->className()), QByteArray("relatorios::TFRlVcCli"));
-    EXPECT_EQ(aberto->windowTitle(), S("Relatório de Vencimentos Por Cliente"));
-    EXPECT_LE(aberto->sizeHint().width(), 1300);
-    EXPECT_LE(aberto->sizeHint().height(), 700);
-    aberto->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    teste::confereFormDoMenu(menu.janela, {"Rel00012", "FRlVcCli", "relatorios::TFRlVcCli",
+                                           "Relatório de Vencimentos Por Cliente", 1300, 700});
 }
 
 // The sellers' list is in name order; the branches show their trade name.

@@ -6,6 +6,7 @@
 #include "reports/station/ui/RlCompras.h"
 #include "reports/station/ui/RlGerencia.h"
 #include "shell/ui/Editores.h"
+#include "tests/support/FormDoMenu.h"
 #include "tests/support/FormTeste.h"
 #include "tests/support/PreviasRelatorio.h"
 
@@ -90,20 +91,11 @@ protected:
 TEST_F(RlComprasTest, ItemDoMenuAbreOForm)
 {
     instalaFormsRelatoriosGerencia();
-    shell::AmbienteInicio ambiente;
-    ambiente.pastaAtual = pasta.path();
-    ambiente.pastaExecutavel = pasta.path();
-    shell::TMenuPrin janela(ambiente);
-    janela.dados().CnCorvane().conectar(banco.parametros());
-    janela.executaItem(QStringLiteral("Rel00018"));
-    QWidget *aberto = janela.formAberto(S("FRlComprasPer"));
-    ASSERT_NE(aberto, nullptr) << mensagens.textos().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(QByteArray(aberto->metaObject()->className()), QByteArray("relatorios::TFRlComprasPer"));
-    EXPECT_EQ(aberto->windowTitle(), S("Compras por Período"));
-    EXPECT_LE(aberto->sizeHint().width(), 1300);
-    EXPECT_LE(aberto->sizeHint().height(), 600);
-    aberto->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    teste::JanelaDoMenu menu(banco, pasta.path());
+    teste::confereFormDoMenu(
+        menu.janela,
+        {"Rel00018", "FRlComprasPer", "relatorios::TFRlComprasPer", "Compras por Período", 1300, 600},
+        [this] { return mensagens.textos().join(QLatin1Char('|')).toStdString(); });
 }
 
 TEST_F(RlComprasTest, ParesConferidosEVariantesNaPrevia)

@@ -9,6 +9,7 @@
 #include "shell/inicio/ArvoreMenu.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/MenuPrin.h"
+#include "tests/support/FormDoMenu.h"
 #include "tests/support/FormTeste.h"
 #include "tests/support/PreviasRelatorio.h"
 
@@ -101,11 +102,7 @@ protected:
 TEST_F(RlCuponsTest, ItensDoMenuAbremOsForms)
 {
     instalaFormsRelatoriosCupons();
-    shell::AmbienteInicio ambiente;
-    ambiente.pastaAtual = pasta.path();
-    ambiente.pastaExecutavel = pasta.path();
-    shell::TMenuPrin janela(ambiente);
-    janela.dados().CnCorvane().conectar(banco.parametros());
+    teste::JanelaDoMenu menu(banco, pasta.path());
     const struct
     {
         const char *item, *legenda, *nome, *classe, *titulo;
@@ -127,16 +124,7 @@ TEST_F(RlCuponsTest, ItensDoMenuAbremOsForms)
         const shell::ItemMenu *item = shell::FItemMenu(QLatin1String(c.item));
         ASSERT_NE(item, nullptr);
         EXPECT_STREQ(item->legenda, c.legenda);
-        janela.executaItem(QLatin1String(c.item));
-        QWidget *aberto = janela.formAberto(QLatin1String(c.nome));
-        ASSERT_NE(aberto, nullptr);
-        EXPECT_EQ(QByteArray(aberto->metaObject()->className()), QByteArray(c.classe));
-        EXPECT_EQ(aberto->windowTitle(), S(c.titulo));
-        EXPECT_LE(aberto->sizeHint().width(), 1300);
-        EXPECT_LE(aberto->sizeHint().height(), 600);
-        aberto->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        teste::confereFormDoMenu(menu.janela, {c.item, c.nome, c.classe, c.titulo, 1300, 600});
     }
 }
 

@@ -6,6 +6,7 @@
 #include "reports/station/ui/ConsVendaPreco.h"
 #include "reports/station/ui/RlGerencia.h"
 #include "shell/ui/Editores.h"
+#include "tests/support/FormDoMenu.h"
 #include "tests/support/FormTeste.h"
 #include "tests/support/PreviasRelatorio.h"
 
@@ -107,11 +108,7 @@ protected:
 TEST_F(RlGerenciaTest, ItensDoMenuAbremOsForms)
 {
     instalaFormsRelatoriosGerencia();
-    shell::AmbienteInicio ambiente;
-    ambiente.pastaAtual = pasta.path();
-    ambiente.pastaExecutavel = pasta.path();
-    shell::TMenuPrin janela(ambiente);
-    janela.dados().CnCorvane().conectar(banco.parametros());
+    teste::JanelaDoMenu menu(banco, pasta.path());
     const struct
     {
         const char *item, *nome, *classe, *titulo;
@@ -124,18 +121,8 @@ TEST_F(RlGerenciaTest, ItensDoMenuAbremOsForms)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.item);
-        janela.executaItem(QLatin1String(c.item));
-        QWidget *aberto = janela.formAberto(QString::fromUtf8(c.nome));
-        ASSERT_NE(aberto, nullptr) << mensagens.textos().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(QByteArray(aberto->metaObject()->className()), QByteArray(c.classe));
-        EXPECT_EQ(aberto->windowTitle(), S(c.titulo));
-        EXPECT_LE(aberto->sizeHint().width(), 1300);
-        EXPECT_LE(aberto->sizeHint().height(), 600);
-        janela.executaItem(QLatin1String(c.item));
-        EXPECT_EQ(janela.formAberto(QString::fromUtf8(c.nome)), aberto);
-        aberto->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        teste::confereFormDoMenu(menu.janela, {c.item, c.nome, c.classe, c.titulo, 1300, 600, true},
+                                 [this] { return mensagens.textos().join(QLatin1Char('|')).toStdString(); });
     }
 }
 

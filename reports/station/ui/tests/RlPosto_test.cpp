@@ -5,6 +5,7 @@
 #include "printing/ui/TelaImp.h"
 #include "reports/station/ui/RlPosto.h"
 #include "shell/ui/Editores.h"
+#include "tests/support/FormDoMenu.h"
 #include "tests/support/FormTeste.h"
 #include "tests/support/PreviasRelatorio.h"
 
@@ -73,11 +74,7 @@ protected:
 TEST_F(RlPostoTest, ItensDoMenuAbremOsForms)
 {
     instalaFormsRelatoriosPosto();
-    shell::AmbienteInicio ambiente;
-    ambiente.pastaAtual = pasta.path();
-    ambiente.pastaExecutavel = pasta.path();
-    shell::TMenuPrin janela(ambiente);
-    janela.dados().CnCorvane().conectar(banco.parametros());
+    teste::JanelaDoMenu menu(banco, pasta.path());
     const struct
     {
         const char *item, *legenda, *nome, *classe, *titulo;
@@ -102,19 +99,7 @@ TEST_F(RlPostoTest, ItensDoMenuAbremOsForms)
         const shell::ItemMenu *item = shell::FItemMenu(QLatin1String(c.item));
         ASSERT_NE(item, nullptr);
         EXPECT_STREQ(item->legenda, c.legenda);
-        janela.executaItem(QLatin1String(c.item));
-        QWidget *aberto = janela.formAberto(QLatin1String(c.nome));
-        ASSERT_NE(aberto, nullptr);
-        EXPECT_EQ(QByteArray(aberto->metaObject()->className()), QByteArray(c.classe));
-        EXPECT_EQ(aberto->windowTitle(), S(c.titulo));
-        // 1366x768 with the main window's bars: the form fits.
-        EXPECT_LE(aberto->sizeHint().width(), 1300);
-        EXPECT_LE(aberto->sizeHint().height(), 600);
-        janela.executaItem(QLatin1String(c.item));
-        EXPECT_EQ(janela.formAberto(QLatin1String(c.nome)), aberto);
-        aberto->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        teste::confereFormDoMenu(menu.janela, {c.item, c.nome, c.classe, c.titulo, 1300, 600, true});
     }
 }
 

@@ -7,6 +7,7 @@
 #include "reports/station/ui/RlGerencia.h"
 #include "reports/station/ui/RlResumoOper.h"
 #include "shell/ui/Editores.h"
+#include "tests/support/FormDoMenu.h"
 #include "tests/support/FormTeste.h"
 #include "tests/support/PreviasRelatorio.h"
 
@@ -120,20 +121,11 @@ protected:
 TEST_F(RlResumoOperTest, ItemDoMenuAbreOForm)
 {
     instalaFormsRelatoriosGerencia();
-    shell::AmbienteInicio ambiente;
-    ambiente.pastaAtual = pasta.path();
-    ambiente.pastaExecutavel = pasta.path();
-    shell::TMenuPrin janela(ambiente);
-    janela.dados().CnCorvane().conectar(banco.parametros());
-    janela.executaItem(QStringLiteral("Rel00021"));
-    QWidget *aberto = janela.formAberto(S("FRlResumoOper"));
-    ASSERT_NE(aberto, nullptr) << mensagens.textos().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(QByteArray(aberto->metaObject()->className()), QByteArray("relatorios::TFRlResumoOper"));
-    EXPECT_EQ(aberto->windowTitle(), S("Resumo de Operações"));
-    EXPECT_LE(aberto->sizeHint().width(), 1300);
-    EXPECT_LE(aberto->sizeHint().height(), 600);
-    aberto->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    teste::JanelaDoMenu menu(banco, pasta.path());
+    teste::confereFormDoMenu(
+        menu.janela,
+        {"Rel00021", "FRlResumoOper", "relatorios::TFRlResumoOper", "Resumo de Operações", 1300, 600},
+        [this] { return mensagens.textos().join(QLatin1Char('|')).toStdString(); });
 }
 
 TEST_F(RlResumoOperTest, ChecagensPeloTeclado)
