@@ -3,13 +3,13 @@
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/PrintFast.h"
 #include "printing/ui/TelaImp.h"
+#include "reports/common/ui/tests/PreviasRelatorio.h"
 #include "reports/financial/ui/RlFinanceiros.h"
 #include "shell/inicio/ArvoreMenu.h"
 #include "shell/ui/Editores.h"
 #include "shell/ui/MenuPrin.h"
 #include "tests/support/FormDoMenu.h"
 #include "tests/support/FormTeste.h"
-#include "tests/support/PreviasRelatorio.h"
 
 #include <QCheckBox>
 #include <QComboBox>

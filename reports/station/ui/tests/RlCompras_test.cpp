@@ -3,12 +3,12 @@
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/PrintFast.h"
 #include "printing/ui/TelaImp.h"
+#include "reports/common/ui/tests/PreviasRelatorio.h"
 #include "reports/station/ui/RlCompras.h"
 #include "reports/station/ui/RlGerencia.h"
 #include "shell/ui/Editores.h"
 #include "tests/support/FormDoMenu.h"
 #include "tests/support/FormTeste.h"
-#include "tests/support/PreviasRelatorio.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

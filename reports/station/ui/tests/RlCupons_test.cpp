@@ -3,6 +3,7 @@
 #include "printing/ConfiguracaoImpressao.h"
 #include "printing/PrintFast.h"
 #include "printing/ui/TelaImp.h"
+#include "reports/common/ui/tests/PreviasRelatorio.h"
 #include "reports/station/ui/RlCupons.h"
 #include "reports/station/ui/RlCuponsClientes.h"
 #include "reports/station/ui/RlGerencial.h"
@@ -11,7 +12,6 @@
 #include "shell/ui/MenuPrin.h"
 #include "tests/support/FormDoMenu.h"
 #include "tests/support/FormTeste.h"
-#include "tests/support/PreviasRelatorio.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,10 +4,10 @@
 #include "printing/PrintFast.h"
 #include "printing/ui/TelaImp.h"
 #include "products/ui/PesqProduto.h"
+#include "reports/common/ui/tests/PreviasRelatorio.h"
 #include "reports/station/ui/RlLucratividade.h"
 #include "shell/ui/Editores.h"
 #include "tests/support/FormTeste.h"
-#include "tests/support/PreviasRelatorio.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,12 +4,12 @@
 #include "printing/PrintFast.h"
 #include "printing/ui/TelaImp.h"
 #include "registers/ui/FormDoMenu.h"
+#include "reports/common/ui/tests/PreviasRelatorio.h"
 #include "reports/station/ui/RlGerencia.h"
 #include "reports/station/ui/RlResumoOper.h"
 #include "shell/ui/Editores.h"
 #include "tests/support/FormDoMenu.h"
 #include "tests/support/FormTeste.h"
-#include "tests/support/PreviasRelatorio.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
