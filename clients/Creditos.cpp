@@ -818,17 +818,6 @@ void PIntegraCredito(db::Conexao &conexao, const Credito &chave, const QString &
                          camposIntegracao(conexao, chave), QStringLiteral("Creditos"));
 }
 
-QString FRenumeraDocumentoCreditosNoBloco(const QString &empresa, const QString &tipo, const QString &cliente,
-                                          const QString &antigo, const QString &novo)
-{
-    // The uses are found through the client's index (their own document is the credit's).
-    return QStringLiteral("  UPDATE CREDITOS SET DOCUMENTO = %5 WHERE CODEMPRESA = %1 AND TIPODOCUMENTO = %2 "
-                          "AND DOCUMENTO = %4 AND CODCLIENTE = %3 AND TIPOREGISTRO = 'C';\n"
-                          "  UPDATE CREDITOS SET DOCUMENTOBAIXA = %5 WHERE CODCLIENTE = %3 AND CODEMPRESA = "
-                          "%1 AND TIPOREGISTRO = 'M' AND TIPODOCUMENTOBAIXA = %2 AND DOCUMENTOBAIXA = %4;\n")
-        .arg(empresa, tipo, cliente, antigo, novo);
-}
-
 Decimal FSaldoCreditoCliente(db::Conexao &conexao, const QString &codCliente)
 {
     const db::Resultado r = conexao.consultar(

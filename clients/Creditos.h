@@ -160,12 +160,6 @@ Credito PAproveitaCredito(db::Conexao &conexao, const shell::Sessao &sessao, con
 // The MVINTEG row of a CREDITOS row as it now stands (the caller decides whether the area
 // integrates).
 void PIntegraCredito(db::Conexao &conexao, const Credito &chave, const QString &acao);
-// The statements of an EXECUTE BLOCK that give a document's credit rows its final number: the
-// credit it generated ("C" rows of its type and number) and the uses it made ("M" rows written
-// off by it), of one client in one branch. The arguments are the block's expressions (variables
-// or literals); `novo` is the number as the document stores it.
-QString FRenumeraDocumentoCreditosNoBloco(const QString &empresa, const QString &tipo, const QString &cliente,
-                                          const QString &antigo, const QString &novo);
 // A client's balance: its "C" amounts less its "M" amounts, every branch.
 Decimal FSaldoCreditoCliente(db::Conexao &conexao, const QString &codCliente);
 // The same balance within one branch; a blank branch is every branch.

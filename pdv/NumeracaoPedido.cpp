@@ -6,7 +6,6 @@
 #include "shell/nucleo/ErroNegocio.h"
 #include "shell/texto/Funcoes.h"
 
-#include "clients/Creditos.h"
 #include "registers/GenPDV.h"
 
 #include <algorithm>
@@ -309,7 +308,6 @@ void NumeracaoNoFim::inicia(const QString &filial, const QString &numOrd)
     m_movimentos.clear();
     m_auditorias.clear();
     m_bancarios.clear();
-    m_clientesCredito.clear();
 }
 
 void NumeracaoNoFim::movimento(const QString &empresa, const QString &codProd, const QString &codGrade,
@@ -424,14 +422,6 @@ void NumeracaoNoFim::numera(db::Conexao &conexao, const std::vector<shell::Grade
         prm.push_back({QStringLiteral("BC") + n, b.conta});
         prm.push_back({QStringLiteral("BD") + n, b.data});
         prm.push_back({QStringLiteral("BN") + n, b.numOrd});
-    }
-    for (size_t k = 0; k < m_clientesCredito.size(); ++k) {
-        const QString n = QString::number(k);
-        entradas += QStringLiteral(", CC%1 TYPE OF COLUMN CREDITOS.CODCLIENTE = :CC%1").arg(n);
-        renumera += clientes::FRenumeraDocumentoCreditosNoBloco(
-            QStringLiteral(":PCODEMPRESA"), QStringLiteral(":PTIPOPEDIDO"), QStringLiteral(":CC") + n,
-            QStringLiteral(":PPROVISORIO"), QStringLiteral("RIGHT('00000000' || :NUMERO, 8)"));
-        prm.push_back({QStringLiteral("CC") + n, m_clientesCredito[k]});
     }
     // The cheques and the titles with their movements: "55" and the key in NUMDOCORIG, the titles' codes
     // and the cheques' history hold the key, and so do the titles' audit rows, keyed by their codes.

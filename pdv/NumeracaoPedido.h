@@ -6,7 +6,6 @@
 #include <QDate>
 #include <QString>
 
-#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -70,13 +69,6 @@ public:
     {
         m_bancarios.push_back({empresa, banco, agencia, conta, data, numOrd});
     }
-    // A client whose credit rows (a credit the order generated, uses it made) hold the key.
-    void creditos(const QString &codCliente)
-    {
-        if (std::find(m_clientesCredito.begin(), m_clientesCredito.end(), codCliente) ==
-            m_clientesCredito.end())
-            m_clientesCredito.push_back(codCliente);
-    }
     // With the grades its ledger rows will move: they are locked in the same round trip, after the
     // number (a sale takes the row before its grades).
     void numera(db::Conexao &conexao, const std::vector<shell::GradeATravar> &grades = {},
@@ -99,7 +91,6 @@ private:
         QString numOrd;
     };
     std::vector<Bancario> m_bancarios;
-    std::vector<QString> m_clientesCredito;
 };
 
 // The branch's NPDV row, created when missing with its highest type "55" order (0 without one),

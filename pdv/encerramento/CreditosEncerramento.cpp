@@ -1,7 +1,6 @@
 #include "pdv/encerramento/CreditosEncerramento.h"
 
 #include "orders/Pedidos.h"
-#include "pdv/NumeracaoPedido.h"
 #include "pdv/encerramento/ChecagensEncerramento.h"
 #include "pdv/encerramento/RegistroEncerramento.h"
 #include "shell/db/Erros.h"
@@ -154,9 +153,6 @@ void PGravaCredito(const ContextoPassoEncerramento &k, const Decimal &creditoUti
             }
         }
 
-        if (const auto &noFim = k.pedido.gravacao.numeracaoNoFim; noFim && noFim->ativa())
-            noFim->creditos(k.chave.codCliente);
-
         clientes::FiltroCreditos usados;
         usados.codEmpresa = k.chave.codEmpresa;
         usados.codCliente = k.chave.codCliente;
@@ -191,8 +187,6 @@ void PGeraCreditoDoDesconto(const ContextoPassoEncerramento &k)
     cr.valorMovimento = k.pagamento.troco;
     cr.usuAlteracao = k.sessao.UsuarioAtual;
     const clientes::Credito g = clientes::PIncluiCreditoGerado(k.escopo.conexao(), cr);
-    if (const auto &noFim = k.pedido.gravacao.numeracaoNoFim; noFim && noFim->ativa())
-        noFim->creditos(k.chave.codCliente);
     if (FIntegraPdv(k.escopo.conexao(), k.sessao))
         clientes::PIntegraCredito(k.escopo.conexao(), g, QStringLiteral("I"));
 }

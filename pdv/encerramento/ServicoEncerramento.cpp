@@ -329,9 +329,9 @@ int ServicoEncerramento::numOrdDoEncerramento(const PagamentoEncerramento &p, co
 
 // Whether the new order may be numbered at the end (NumeracaoNoFim): only where every row the closing
 // writes with its number is one the renumbering knows (the order's own, the closing record, the
-// delivery log, the audit, the cash entries, the cheques, the receivables' titles, the agreements, the
-// deposit's bank movement and the client's credit rows), so a sale paid in cash, by cheque, on credit, by
-// agreement, deposit or the client's credit, or keeping its change as credit; one financed, with
+// delivery log, the audit, the cash entries, the cheques, the receivables' titles, the agreements and the
+// deposit's bank movement), so a sale paid in cash, by cheque, on credit, by agreement or deposit; one
+// paid otherwise (financing, credits), with
 // instalments of an operation without receivables, billed again, with accounting entries or under an
 // integration takes its number as it is written.
 bool ServicoEncerramento::numeraNoFim(const PagamentoEncerramento &p, const PedidoAEncerrar &pedido)
@@ -339,7 +339,7 @@ bool ServicoEncerramento::numeraNoFim(const PagamentoEncerramento &p, const Pedi
     if (p.pedidoGravado || pedido.refatura || pedido.pedido.dadosTroca.vendaComTroca ||
         m_sessao.UsarIntegracao)
         return false;
-    if (p.financiamentoInformado)
+    if (p.financiamentoInformado || p.creditoInformado || (p.trocoParaCredito && !p.troco.zero()))
         return false;
     const bool receber = p.receberInformado || p.totalReceber > Decimal();
     if (!m_leituras.geraRec && receber)

@@ -119,65 +119,6 @@ TEST(CreditoConcorrente, DuasCaixasGastamUmCredito)
     EXPECT_EQ(linhas(*c, "SELECT VALORAPROVEITADO FROM CREDITOS WHERE TIPOREGISTRO = 'C'"),
               QStringList{S("80.0000")});
     EXPECT_EQ(linhas(*c, "SELECT SUM(DESCCREDITO) FROM PEDIDOC"), QStringList{S("80.0000")});
-    // Numbered at the end: the orders 1 to 8 without a gap, each use naming its own order (the
-    // amount it took off), no provisional key left.
-    EXPECT_EQ(linhas(*c, "SELECT COUNT(*) || ' ' || MIN(CODPEDIDO) || ' ' || MAX(CODPEDIDO) FROM PEDIDOC"),
-              QStringList{S("8 00000001 00000008")});
-    EXPECT_EQ(linhas(*c,
-                     "SELECT COUNT(DISTINCT M.DOCUMENTOBAIXA) FROM CREDITOS M JOIN PEDIDOC P ON "
-                     "P.CODEMPRESA = M.CODEMPRESA AND P.TIPOPEDIDO = M.TIPODOCUMENTOBAIXA AND P.CODPEDIDO = "
-                     "M.DOCUMENTOBAIXA AND P.DESCCREDITO = M.VALORMOVIMENTO WHERE M.TIPOREGISTRO = 'M'"),
-              QStringList{S("8")});
-    EXPECT_EQ(linhas(*c, "SELECT COUNT(*) FROM CREDITOS WHERE DOCUMENTO STARTING WITH 'P' OR DOCUMENTOBAIXA "
-                         "STARTING WITH 'P'"),
-              QStringList{S("0")});
-}
-
-// The late-numbered closing locks the credit before the number row; an order numbered early holds
-// the row first. Crossed over the same credit, the server refuses one of them: the closing runs
-// again by itself and commits, whichever was refused.
-TEST(CreditoConcorrente, NumeroTomadoAntesDoCreditoNaoTravaAsCaixas)
-{
-    TESTE_SO_PELO_SERVIDOR();
-    teste::BancoTeste banco;
-    auto c = banco.conectar();
-    prepara(*c);
-    PGaranteNPDV(*c, S("01"));
-    auto outra = banco.conectar();
-    const shell::Sessao sessao = teste::sessaoDoFilho();
-    bool outraGravou = false;
-    {
-        db::TransacaoDona t(*outra, S("teste"));
-        outra->executar(S("UPDATE NPDV SET NUMEROPDV = NUMEROPDV WHERE CODEMPRESA = '01'"));
-        std::thread filho([&] {
-            teste::rodaFilhos(S("CreditoConcorrente.ProcessoFilho"), banco.parametros().banco, 1, 1);
-        });
-        // The child's closing holds the credit and waits on the number row.
-        QThread::msleep(3000);
-        try {
-            clientes::Credito cr;
-            cr.codEmpresa = S("01");
-            cr.tipoDocumento = S("99");
-            cr.documento = S("00000001");
-            cr.codCliente = S("00000007");
-            clientes::PAproveitaCredito(*outra, sessao, cr, S("55"), S("00000099"), QDate(2026, 3, 10),
-                                        D("5"));
-            t.confirmar();
-            outraGravou = true;
-        } catch (const db::ErroBanco &e) {
-            t.desfazer();
-            SCOPED_TRACE(e.mensagem().toStdString());
-        }
-        filho.join();
-    }
-    const auto r = resultados(banco.parametros().banco, 1);
-    ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].value(0), S("1")) << r[0].join(u'|').toStdString();
-    EXPECT_EQ(linhas(*c, "SELECT VALORAPROVEITADO FROM CREDITOS WHERE TIPOREGISTRO = 'C'"),
-              QStringList{outraGravou ? S("15.0000") : S("10.0000")});
-    EXPECT_EQ(linhas(*c, "SELECT DOCUMENTOBAIXA FROM CREDITOS WHERE TIPOREGISTRO = 'M' AND DOCUMENTOBAIXA <> "
-                         "'00000099'"),
-              QStringList{S("00000001")});
 }
 
 // Another closing holds the credit: the second waits for it and, once it committed, sees the
