@@ -244,7 +244,9 @@ void BM_VendaDezItensEstacoes(benchmark::State &s)
         s.SkipWithError("só pelo servidor (CORVANE_BENCH_PELO_SERVIDOR)");
         return;
     }
-    constexpr int kVendas = 80, kAquecimento = 5;
+    // 400 sales a station: with 80 the four stations' run lasted a fifth of a second and two runs on a
+    // quiet machine differed by a quarter.
+    constexpr int kVendas = 400, kAquecimento = 5;
     const int estacoes = int(s.range(0));
     const bool gerador = s.range(1) != 0;
     const bool bancosProprios = s.range(2) == 2;
