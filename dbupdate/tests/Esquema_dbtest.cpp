@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -200,8 +201,70 @@ struct LinhaAntiga
     std::vector<std::pair<const char *, db::Valor>> migradas = {};
     // Run on the new database before the row is written there (what its references need).
     const char *precisaNoBancoNovo = nullptr;
+    // The generator that numbered the row's id (its column in geradoresComId()), when the
+    // installation had it: advanced past the id, as the program's numbering left it.
+    const char *gerador = nullptr;
 };
 
+// The generators that number a column of a table: after any run each stands at least at the
+// highest id in use, so the next number is new.
+struct GeradorComId
+{
+    const char *gerador, *tabela, *coluna;
+};
+
+const std::vector<GeradorComId> &geradoresComId()
+{
+    static const std::vector<GeradorComId> t = {
+        {"GEN_ID_ENTREGA_C", "ENTREGAC", "IDENTREGAC"},
+        {"GEN_ID_ENTREGA_I", "ENTREGAI", "IDENTREGAI"},
+        {"G_SOL_PROD_IND", "SOL_PROD_IND_C", "NUM_SOLICITACAO"},
+        {"G_LIBERAPEDIDO", "LIBERAPEDIDO", "CODLIBERACAO"},
+        {"G_DESPESASDECOBRANCA", "DESPESASDECOBRANCA", "ID"},
+        {"G_MVGERALMAT", "MVGERALMAT", "SEQUENCIA"},
+        {"G_LOGPEDIDOENTREGA", "LOGPEDIDOENTREGA", "CODLOG"},
+        {"GEN_IDESCOLA", "ESCOLA", "IDESCOLA"},
+        {"GEN_IDTURMA", "TURMA", "IDTURMA"},
+        {"GEN_IDTIPOLISTAESC", "TIPOLISTAESC", "IDTIPOLISTA"},
+    };
+    return t;
+}
+
+// Each generator whose table is there, as "name value" (its current value, or "ausente"), and
+// apart each one behind the highest id of its column.
+QStringList geradores(db::Conexao &cx, QStringList *atrasados = nullptr)
+{
+    dbupdate::Esquema e(cx);
+    QStringList valores;
+    for (const GeradorComId &g : geradoresComId()) {
+        const QString nome = QLatin1String(g.gerador), tabela = QLatin1String(g.tabela);
+        if (!e.existeTabela(tabela))
+            continue;
+        if (!e.existeGerador(nome)) {
+            valores << nome + QStringLiteral(" ausente");
+            if (atrasados)
+                *atrasados << nome + QStringLiteral(" ausente");
+            continue;
+        }
+        const qint64 valor = cx.gerador(nome, 0);
+        valores << QStringLiteral("%1 %2").arg(nome).arg(valor);
+        const qint64 maior =
+            cx.consultar(QStringLiteral("SELECT COALESCE(MAX(CAST(%1 AS BIGINT)), 0) AS M FROM %2")
+                             .arg(QLatin1String(g.coluna), tabela))
+                .primeira()
+                .inteiro(u"M");
+        if (atrasados && maior > valor)
+            *atrasados << QStringLiteral("%1 em %2, abaixo do maior %3.%4 (%5)")
+                              .arg(nome)
+                              .arg(valor)
+                              .arg(tabela, QLatin1String(g.coluna))
+                              .arg(maior);
+    }
+    return valores;
+}
+
+// The backup of an earlier version (tests/dados) holds these rows as they stood when it was made:
+// a row added here later belongs to a cut's own rows instead.
 const std::vector<LinhaAntiga> &linhasAntigas()
 {
     using V = db::Valor;
@@ -299,6 +362,43 @@ const std::vector<LinhaAntiga> &linhasAntigas()
         {"BANCOS",
          "CODBANCO = '001'",
          {{"CODBANCO", V(QStringLiteral("001"))}, {"NOMEBANCO", V(QStringLiteral("Banco Um"))}}},
+        // Rows numbered by a generator.
+        {"ENTREGAC",
+         "IDENTREGAC = 41",
+         {{"CODEMPRESA", V(QStringLiteral("01"))}, {"IDENTREGAC", V(qint64(41))}},
+         {},
+         nullptr,
+         "GEN_ID_ENTREGA_C"},
+        {"ENTREGAI",
+         "IDENTREGAI = 73",
+         {{"CODEMPRESA", V(QStringLiteral("01"))},
+          {"IDENTREGAI", V(qint64(73))},
+          {"IDENTREGAC", V(qint64(41))}},
+         {},
+         nullptr,
+         "GEN_ID_ENTREGA_I"},
+        {"SOL_PROD_IND_C",
+         "NUM_SOLICITACAO = 12",
+         {{"NUM_SOLICITACAO", V(qint64(12))},
+          {"DATA", V(QDate(2023, 6, 1))},
+          {"CODEMPRESA", V(QStringLiteral("01"))},
+          {"CODVENDEDOR", V(QStringLiteral("0001"))},
+          {"OBSERVACAO", V(QStringLiteral("Filtro de óleo"))},
+          {"COD_CLIENTE", V(QStringLiteral("00000001"))},
+          {"NOME_CLIENTE", V(QStringLiteral("Maria Souza"))},
+          {"TEL_CLIENTE", V(QStringLiteral("3433334444"))}},
+         {},
+         nullptr,
+         "G_SOL_PROD_IND"},
+        {"LIBERAPEDIDO",
+         "CODLIBERACAO = '00000029'",
+         {{"CODLIBERACAO", V(QStringLiteral("00000029"))},
+          {"TIPOPEDIDO", V(QStringLiteral("55"))},
+          {"CODEMPRESA", V(QStringLiteral("01"))},
+          {"STATUS", V(QStringLiteral("A"))}},
+         {},
+         nullptr,
+         "G_LIBERAPEDIDO"},
     };
     return t;
 }
@@ -311,6 +411,9 @@ struct Corte
     const char *ultimoPasso;
     std::vector<LinhaAntiga> proprias = {};
     const char *confere = nullptr; // a SELECT that finds one row after the upgrade
+    // Tables the earlier version had made itself, before any step made them (";;" between
+    // statements), run after its steps.
+    const char *tabelasDeAntes = nullptr;
 };
 
 void PrintTo(const Corte &c, std::ostream *os)
@@ -384,6 +487,108 @@ std::string texto(const db::Valor &v)
     return db::ehNulo(v) ? std::string("NULL") : ('"' + db::paraTexto(v).toStdString() + '"');
 }
 
+// The rows an older database held before its upgrade, each with its columns then.
+struct Anteriores
+{
+    std::vector<std::pair<const LinhaAntiga *, QStringList>> escritas; // the row, the columns it had
+    std::map<const LinhaAntiga *, Colunas> antes;
+};
+
+// Reads the rows back as they stand before the upgrade.
+void guardaAntes(db::Conexao &cx, const LinhaAntiga *l, const QStringList &colunas, Anteriores &a)
+{
+    const std::vector<Colunas> lidas = le(cx, *l);
+    ASSERT_EQ(lidas.size(), 1u) << l->tabela << (l->onde ? std::string(" ") + l->onde : std::string());
+    a.escritas.emplace_back(l, colunas);
+    a.antes[l] = lidas.front();
+}
+
+// Everything a second run could change: the schema, the rows, the generators and the register.
+QStringList retrato(db::Conexao &cx, const Anteriores &a)
+{
+    QStringList r = teste::descricaoEsquema(cx);
+    for (const auto &[l, colunas] : a.escritas)
+        for (const Colunas &c : le(cx, *l))
+            for (const auto &[coluna, valor] : c)
+                r << QStringLiteral("%1.%2=%3")
+                         .arg(QLatin1String(l->tabela), coluna, QString::fromStdString(texto(valor)));
+    r << geradores(cx);
+    for (const db::Linha &l : cx.consultar(QStringLiteral(
+             "SELECT NOME || '@' || CAST(EXECUTADO AS VARCHAR(30)) AS X FROM ATUALIZACAOBD ORDER BY NOME")))
+        r << l.texto(u"X");
+    return r;
+}
+
+// Upgrades the older database by every step and checks it ends as a new one: its schema, each row
+// kept, each column added since holding what the same row written into a new database holds
+// (unless a step fills it for old rows), each generator at least at the highest id in use; and a
+// second run finds nothing to do and changes nothing.
+void atualizaEConfere(db::Conexao &cx, const Anteriores &a, const QString &nome, const QStringList &restantes)
+{
+    const std::vector<dbupdate::Passo> &todos = dbupdate::passosDoSistema();
+    const auto r = AtualizadorBanco(cx, todos).executar();
+    ASSERT_TRUE(r.ok()) << textoFalhas(r).toStdString();
+    EXPECT_EQ(r.executados, restantes);
+
+    const QStringList atualizado = teste::descricaoEsquema(cx);
+    if (atualizado != descricaoBancoNovo())
+        ADD_FAILURE() << "Depois da atualização o esquema difere do de um banco novo:\n"
+                      << teste::diferencaDescricoes(descricaoBancoNovo(), atualizado).toStdString()
+                      << "\n\nDescrição gravada em "
+                      << gravaDescricao(QStringLiteral("esquema.atualizado-%1.txt").arg(nome), atualizado)
+                             .toStdString();
+
+    BancoTeste novo;
+    auto cn = novo.conectar();
+    for (const auto &[l, colunas] : a.escritas) {
+        SCOPED_TRACE(std::string(l->tabela) + (l->onde ? std::string(" ") + l->onde : std::string()));
+        LinhaAntiga soAsDeEntao{l->tabela, l->onde, {}};
+        for (const auto &v : l->valores)
+            if (colunas.contains(QLatin1String(v.first)))
+                soAsDeEntao.valores.push_back(v);
+        if (l->precisaNoBancoNovo)
+            cn->executar(QString::fromUtf8(l->precisaNoBancoNovo));
+        escreve(*cn, soAsDeEntao);
+        const std::vector<Colunas> depois = le(cx, *l), comoNovo = le(*cn, *l);
+        ASSERT_EQ(depois.size(), 1u);
+        ASSERT_EQ(comoNovo.size(), 1u);
+        const Colunas &velha = a.antes.at(l);
+        for (const auto &[coluna, valor] : depois.front()) {
+            const auto existia = velha.find(coluna);
+            db::Valor esperado = existia != velha.end() ? existia->second : comoNovo.front().at(coluna);
+            for (const auto &[migrada, valorMigrado] : l->migradas)
+                if (coluna == QLatin1String(migrada))
+                    esperado = valorMigrado;
+            EXPECT_EQ(valor, esperado) << coluna.toStdString() << ": " << texto(valor) << ", esperado "
+                                       << texto(esperado) << (existia != velha.end() ? " (já existia)" : "");
+        }
+    }
+
+    QStringList atrasados;
+    geradores(cx, &atrasados);
+    EXPECT_TRUE(atrasados.isEmpty()) << atrasados.join(QLatin1Char('\n')).toStdString();
+
+    const QStringList antes = retrato(cx, a);
+    AtualizadorBanco segunda(cx, todos);
+    EXPECT_TRUE(segunda.pendentes().isEmpty());
+    const auto r2 = segunda.executar();
+    EXPECT_TRUE(r2.ok()) << textoFalhas(r2).toStdString();
+    EXPECT_TRUE(r2.executados.isEmpty()) << r2.executados.join(QStringLiteral(", ")).toStdString();
+    const QStringList depois = retrato(cx, a);
+    EXPECT_TRUE(depois == antes) << teste::diferencaDescricoes(antes, depois).toStdString();
+}
+
+// The id a row holds in its generator's column, or -1.
+qint64 idDaLinha(const LinhaAntiga &l)
+{
+    for (const GeradorComId &g : geradoresComId())
+        if (l.gerador && QLatin1String(g.gerador) == QLatin1String(l.gerador))
+            for (const auto &[coluna, valor] : l.valores)
+                if (QLatin1String(coluna) == QLatin1String(g.coluna))
+                    return db::paraTexto(valor).trimmed().toLongLong();
+    return -1;
+}
+
 class AtualizacaoInstalacao : public ::testing::TestWithParam<Corte>
 {
 };
@@ -400,76 +605,45 @@ TEST_P(AtualizacaoInstalacao, TerminaComOEsquemaDeUmBancoNovoEGuardaAsLinhas)
     for (const LinhaAntiga &l : GetParam().proprias)
         candidatas.push_back(&l);
 
-    // The earlier version: its steps, then its rows.
+    // The earlier version: its steps, its own tables, then its rows.
     BancoTeste antigo(BancoTeste::Conteudo::Vazio);
-    std::vector<std::pair<const LinhaAntiga *, QStringList>> escritas;
-    std::map<const LinhaAntiga *, Colunas> antes;
+    Anteriores anteriores;
     {
         auto cx = antigo.conectar();
         const auto r = AtualizadorBanco(*cx, {todos.begin(), todos.begin() + corte}).executar();
         ASSERT_TRUE(r.ok()) << textoFalhas(r).toStdString();
+        if (GetParam().tabelasDeAntes)
+            for (const QString &sql :
+                 QString::fromUtf8(GetParam().tabelasDeAntes).split(QStringLiteral(";;")))
+                cx->executarDireto(sql);
+        dbupdate::Esquema e(*cx);
         for (const LinhaAntiga *l : candidatas) {
             const QStringList colunas = escreve(*cx, *l);
             if (colunas.isEmpty())
                 continue;
-            escritas.emplace_back(l, colunas);
-            const std::vector<Colunas> lidas = le(*cx, *l);
-            ASSERT_EQ(lidas.size(), 1u) << l->tabela;
-            antes[l] = lidas.front();
+            // The program took the id from the generator, when there was one.
+            if (const qint64 id = idDaLinha(*l); id > 0 && e.existeGerador(QLatin1String(l->gerador))) {
+                const qint64 atual = cx->gerador(QLatin1String(l->gerador), 0);
+                if (id > atual)
+                    cx->gerador(QLatin1String(l->gerador), id - atual);
+            }
+            guardaAntes(*cx, l, colunas, anteriores);
+            if (::testing::Test::HasFatalFailure())
+                return;
         }
     }
     // Every installation has its company, branches, parameters and users.
     for (const char *t : {"EMPRESA", "FILIAIS", "PARACAD", "CADUSUA"})
-        EXPECT_TRUE(std::any_of(escritas.begin(), escritas.end(), [t](const auto &e) {
+        EXPECT_TRUE(std::any_of(anteriores.escritas.begin(), anteriores.escritas.end(), [t](const auto &e) {
             return QLatin1String(e.first->tabela) == QLatin1String(t);
         })) << t;
 
     // The new version starts on it.
     auto cx = antigo.conectar();
-    const auto r = AtualizadorBanco(*cx, todos).executar();
-    ASSERT_TRUE(r.ok()) << textoFalhas(r).toStdString();
     QStringList restantes;
     for (auto p = todos.begin() + corte; p != todos.end(); ++p)
         restantes << p->nome;
-    EXPECT_EQ(r.executados, restantes);
-
-    const QStringList atualizado = teste::descricaoEsquema(*cx);
-    if (atualizado != descricaoBancoNovo())
-        ADD_FAILURE() << "Depois da atualização o esquema difere do de um banco novo:\n"
-                      << teste::diferencaDescricoes(descricaoBancoNovo(), atualizado).toStdString()
-                      << "\n\nDescrição gravada em "
-                      << gravaDescricao(
-                             QStringLiteral("esquema.atualizado-%1.txt").arg(QLatin1String(GetParam().nome)),
-                             atualizado)
-                             .toStdString();
-
-    // The rows are kept; the columns added since hold what the same row written into a new
-    // database holds, unless a step fills them for old rows.
-    BancoTeste novo;
-    auto cn = novo.conectar();
-    for (const auto &[l, colunas] : escritas) {
-        SCOPED_TRACE(std::string(l->tabela) + (l->onde ? std::string(" ") + l->onde : std::string()));
-        LinhaAntiga soAsDeEntao{l->tabela, l->onde, {}};
-        for (const auto &v : l->valores)
-            if (colunas.contains(QLatin1String(v.first)))
-                soAsDeEntao.valores.push_back(v);
-        if (l->precisaNoBancoNovo)
-            cn->executar(QString::fromUtf8(l->precisaNoBancoNovo));
-        escreve(*cn, soAsDeEntao);
-        const std::vector<Colunas> depois = le(*cx, *l), comoNovo = le(*cn, *l);
-        ASSERT_EQ(depois.size(), 1u);
-        ASSERT_EQ(comoNovo.size(), 1u);
-        const Colunas &velha = antes[l];
-        for (const auto &[coluna, valor] : depois.front()) {
-            const auto existia = velha.find(coluna);
-            db::Valor esperado = existia != velha.end() ? existia->second : comoNovo.front().at(coluna);
-            for (const auto &[migrada, valorMigrado] : l->migradas)
-                if (coluna == QLatin1String(migrada))
-                    esperado = valorMigrado;
-            EXPECT_EQ(valor, esperado) << coluna.toStdString() << ": " << texto(valor) << ", esperado "
-                                       << texto(esperado) << (existia != velha.end() ? " (já existia)" : "");
-        }
-    }
+    atualizaEConfere(*cx, anteriores, QLatin1String(GetParam().nome), restantes);
     if (GetParam().confere) {
         EXPECT_EQ(cx->consultar(QString::fromUtf8(GetParam().confere)).quantidade(), 1) << GetParam().confere;
     }
@@ -477,35 +651,109 @@ TEST_P(AtualizacaoInstalacao, TerminaComOEsquemaDeUmBancoNovoEGuardaAsLinhas)
 
 INSTANTIATE_TEST_SUITE_P(
     Cortes, AtualizacaoInstalacao,
-    ::testing::Values(Corte{"DepoisDoInicio", "Inicio_Impressao"},
-                      // Matrix label layouts before their variants: those of file 3 become
-                      // variant 1.
-                      Corte{"DepoisDasEtiquetas",
-                            "Impressao_ConfigEtiqueta",
-                            {{"TABETQ",
-                              "ARQUIVO = '3' AND POSICAO = 1",
-                              {{"ARQUIVO", db::Valor(QStringLiteral("3"))},
-                               {"POSICAO", db::Valor(qint64(1))},
-                               {"NOME", db::Valor(QStringLiteral("Preço"))}},
-                              {{"MODELO", db::Valor(qint64(1))}},
-                              // A new database has a product layout of its own; the upgraded one
-                              // keeps the installation's instead.
-                              "DELETE FROM TABETQ WHERE ARQUIVO = '3'"}}},
-                      Corte{"DepoisDosMovimentos", "Movimentos_IntegracaoContabil"},
-                      // Carriers before their city was a reference: one names a city nobody
-                      // registered, which the upgrade registers with the carrier's state.
-                      Corte{"AntesDaCidadeDaTransportadora",
-                            "Parceiros_Transportadoras",
-                            {{"TRANSPT",
-                              "CODTRANSPT = '0001'",
-                              {{"CODTRANSPT", db::Valor(QStringLiteral("0001"))},
-                               {"NOME", db::Valor(QStringLiteral("Rápido Goiano"))},
-                               {"CODCIDADE", db::Valor(QStringLiteral("52999"))},
-                               {"ESTADO", db::Valor(QStringLiteral("GO"))}},
-                              {},
-                              "INSERT INTO CIDADES (CODCIDADE, ESTADO) VALUES ('52999', 'GO')"}},
-                            "SELECT 1 FROM CIDADES WHERE CODCIDADE = '52999' AND ESTADO = 'GO'"},
-                      Corte{"UmAntesDoFim", nullptr}),
+    ::testing::Values(
+        Corte{"DepoisDoInicio", "Inicio_Impressao"},
+        // Matrix label layouts before their variants: those of file 3 become
+        // variant 1.
+        Corte{"DepoisDasEtiquetas",
+              "Impressao_ConfigEtiqueta",
+              {{"TABETQ",
+                "ARQUIVO = '3' AND POSICAO = 1",
+                {{"ARQUIVO", db::Valor(QStringLiteral("3"))},
+                 {"POSICAO", db::Valor(qint64(1))},
+                 {"NOME", db::Valor(QStringLiteral("Preço"))}},
+                {{"MODELO", db::Valor(qint64(1))}},
+                // A new database has a product layout of its own; the upgraded one
+                // keeps the installation's instead.
+                "DELETE FROM TABETQ WHERE ARQUIVO = '3'"}}},
+        Corte{"DepoisDosMovimentos", "Movimentos_IntegracaoContabil"},
+        // Carriers before their city was a reference: one names a city nobody
+        // registered, which the upgrade registers with the carrier's state.
+        Corte{"AntesDaCidadeDaTransportadora",
+              "Parceiros_Transportadoras",
+              {{"TRANSPT",
+                "CODTRANSPT = '0001'",
+                {{"CODTRANSPT", db::Valor(QStringLiteral("0001"))},
+                 {"NOME", db::Valor(QStringLiteral("Rápido Goiano"))},
+                 {"CODCIDADE", db::Valor(QStringLiteral("52999"))},
+                 {"ESTADO", db::Valor(QStringLiteral("GO"))}},
+                {},
+                "INSERT INTO CIDADES (CODCIDADE, ESTADO) VALUES ('52999', 'GO')"}},
+              "SELECT 1 FROM CIDADES WHERE CODCIDADE = '52999' AND ESTADO = 'GO'"},
+        // Delivery plans and product requests an earlier version kept in tables of
+        // its own, before the generators that number them: the generators start
+        // past the ids in use.
+        Corte{"TabelasAntesDosGeradores",
+              "EntradaSaida_Numeros",
+              {},
+              nullptr,
+              "CREATE TABLE ENTREGAC (CODEMPRESA VARCHAR2 NOT NULL, IDENTREGAC INTEIRO NOT NULL, "
+              "CONSTRAINT PK_ENTREGAC PRIMARY KEY (CODEMPRESA, IDENTREGAC));;"
+              "CREATE TABLE SOL_PROD_IND_C (NUM_SOLICITACAO INTEIRO NOT NULL, DATA DATA NOT NULL, "
+              "CODEMPRESA CHAR2 NOT NULL, CODVENDEDOR VARCHAR4 NOT NULL, OBSERVACAO VARCHAR60 NOT "
+              "NULL, COD_CLIENTE CHAR8 NOT NULL, NOME_CLIENTE VARCHAR60 NOT NULL, TEL_CLIENTE "
+              "VARCHAR15 NOT NULL, CEL_CLIENTE VARCHAR20, EMAIL_CLIENTE VARCHAR60, EMAIL_CONTATO "
+              "VARCHAR60, STATUS CHAR1, CONSTRAINT PK_SOL_PROD_INDC PRIMARY KEY (NUM_SOLICITACAO, "
+              "CODEMPRESA))"},
+        Corte{"UmAntesDoFim", nullptr}),
     [](const ::testing::TestParamInfo<Corte> &info) { return std::string(info.param.nome); });
+
+// --- An installation's own backup, restored and upgraded -----------------------------------------
+
+// Runs a program to its end; its error output when it fails.
+QString roda(const QString &programa, const QStringList &argumentos, const QString &saida = {})
+{
+    QProcess p;
+    if (!saida.isEmpty())
+        p.setStandardOutputFile(saida);
+    p.start(programa, argumentos);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return programa + QStringLiteral(": ") + QString::fromLocal8Bit(p.readAllStandardError()) +
+               p.errorString();
+    return {};
+}
+
+// The backup of tests/dados (README.md there says how it was made) holds an installation of an
+// earlier version with the rows of linhasAntigas(): restored with gbak (through the server when the
+// tests use one), the steps it lacks run and it ends as a new database.
+TEST(BancoAnterior, CopiaRestauradaTerminaComOEsquemaDeUmBancoNovo)
+{
+    BancoTeste antigo(BancoTeste::Conteudo::Vazio);
+    const QString copia = antigo.pasta() + QStringLiteral("/anterior.fbk");
+    ASSERT_EQ(
+        roda(QStringLiteral("gzip"), {QStringLiteral("-dc"), QStringLiteral(CORVANE_BANCO_ANTERIOR)}, copia),
+        QString());
+    QStringList argumentos{QStringLiteral("-rep"), copia, antigo.parametros().banco, QStringLiteral("-user"),
+                           antigo.parametros().usuario};
+    if (!antigo.parametros().senha.isEmpty())
+        argumentos << QStringLiteral("-password") << antigo.parametros().senha;
+    ASSERT_EQ(roda(QStringLiteral("gbak"), argumentos), QString());
+
+    auto cx = antigo.conectar();
+    QStringList feitos;
+    for (const db::Linha &l : cx->consultar(QStringLiteral("SELECT TRIM(NOME) AS NOME FROM ATUALIZACAOBD")))
+        feitos << l.texto(u"NOME");
+    QStringList restantes;
+    for (const dbupdate::Passo &p : dbupdate::passosDoSistema())
+        if (!feitos.contains(p.nome))
+            restantes << p.nome;
+    ASSERT_LT(restantes.size(), qsizetype(dbupdate::passosDoSistema().size()) / 2)
+        << "não é a cópia esperada";
+
+    Anteriores anteriores;
+    dbupdate::Esquema e(*cx);
+    for (const LinhaAntiga &l : linhasAntigas()) {
+        QStringList colunas;
+        for (const auto &[coluna, valor] : l.valores)
+            if (e.existeCampo(QLatin1String(l.tabela), QLatin1String(coluna)))
+                colunas << QLatin1String(coluna);
+        // Each row was written when the backup was made; one added to the list since is not there.
+        ASSERT_FALSE(colunas.isEmpty()) << l.tabela << " não existia na cópia";
+        guardaAntes(*cx, &l, colunas, anteriores);
+        if (HasFatalFailure())
+            return;
+    }
+    atualizaEConfere(*cx, anteriores, QStringLiteral("copia"), restantes);
+}
 
 } // namespace
