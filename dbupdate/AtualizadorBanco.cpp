@@ -13,6 +13,26 @@
 
 namespace dbupdate {
 
+namespace {
+
+// What the register keeps of a failure: the columns a step adds to it.
+constexpr const char *kColunaFalha = "FALHA";
+constexpr int kTamanhoFalha = 2000;
+
+QString erroDe(const std::exception &e)
+{
+    const auto *b = dynamic_cast<const db::ErroBanco *>(&e);
+    QString erro = b ? b->mensagem() : QString::fromUtf8(e.what());
+    return erro.trimmed().isEmpty() ? QStringLiteral("erro sem descrição") : erro;
+}
+
+} // namespace
+
+QString FalhaPasso::cabecalho() const
+{
+    return QStringLiteral("%1 TAB: %2 CAMP: %3").arg(passo, tabela, campo).trimmed();
+}
+
 QStringList RelatorioAtualizacao::linhasFalhas() const
 {
     QStringList linhas;
@@ -61,31 +81,96 @@ bool AtualizadorBanco::garanteRegistro()
     return true;
 }
 
-std::optional<QSet<QString>> AtualizadorBanco::leRegistrados()
+std::optional<AtualizadorBanco::Registro> AtualizadorBanco::leRegistro()
 {
     db::Resultado linhas;
     try {
-        linhas =
-            m_conexao.consultar(QStringLiteral("SELECT NOME FROM %1").arg(QLatin1String(TabelaRegistro)));
+        // Every column: the failure's are there only once their step ran.
+        linhas = m_conexao.consultar(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(TabelaRegistro)));
     } catch (const db::ErroObjetoInexistente &) {
         if (Esquema(m_conexao).existeTabela(QLatin1String(TabelaRegistro)))
             throw;
         return std::nullopt;
     }
-    QSet<QString> nomes;
-    nomes.reserve(linhas.quantidade());
-    for (const db::Linha &l : linhas)
-        nomes.insert(l.texto(u"NOME").toUpper());
-    return nomes;
+    Registro r;
+    r.feitos.reserve(linhas.quantidade());
+    for (const db::Linha &l : linhas) {
+        const QString nome = l.texto(u"NOME");
+        const QString chave = nome.toUpper();
+        const QDateTime quando = l.dataHora(u"EXECUTADO");
+        r.quando[chave] = quando;
+        if (l.temColuna(u"FALHA") && !l.nulo(u"FALHA"))
+            r.falhas[chave] = FalhaPasso{nome, l.texto(u"FALHA"), l.texto(u"TABELA").trimmed(),
+                                         l.texto(u"CAMPO").trimmed(), quando};
+        else
+            r.feitos.insert(chave);
+    }
+    return r;
 }
 
-QSet<QString> AtualizadorBanco::registrados()
+AtualizadorBanco::Registro AtualizadorBanco::registro()
 {
     // Read first and made only when missing: the catalogue is not read on every start.
-    if (std::optional<QSet<QString>> nomes = leRegistrados())
-        return *std::move(nomes);
+    if (std::optional<Registro> r = leRegistro())
+        return *std::move(r);
     garanteRegistro();
     return {};
+}
+
+void AtualizadorBanco::guardaFalha(const FalhaPasso &falha)
+{
+    try {
+        if (!Esquema(m_conexao).existeCampo(QLatin1String(TabelaRegistro), QLatin1String(kColunaFalha)))
+            return;
+        db::Transacao tx(m_conexao);
+        m_conexao.executar(QStringLiteral("UPDATE OR INSERT INTO %1 (NOME, EXECUTADO, TABELA, CAMPO, %2) "
+                                          "VALUES (:PNOME, CURRENT_TIMESTAMP, :PTABELA, :PCAMPO, :PFALHA) "
+                                          "MATCHING (NOME)")
+                               .arg(QLatin1String(TabelaRegistro), QLatin1String(kColunaFalha)),
+                           {{QStringLiteral("PNOME"), falha.passo},
+                            {QStringLiteral("PTABELA"), falha.tabela.left(63)},
+                            {QStringLiteral("PCAMPO"), falha.campo.left(63)},
+                            {QStringLiteral("PFALHA"), falha.erro.left(kTamanhoFalha)}});
+        tx.confirmar();
+    } catch (const std::exception &) {
+        // The report of this run still says it; the connection may be what failed.
+        desfazAberta();
+    }
+}
+
+std::vector<EstadoPasso> AtualizadorBanco::estados()
+{
+    const Registro r = leRegistro().value_or(Registro{});
+    std::vector<EstadoPasso> lista;
+    lista.reserve(m_passos.size());
+    for (const Passo &p : m_passos) {
+        const QString chave = p.nome.toUpper();
+        EstadoPasso e{p.nome};
+        if (const auto f = r.falhas.find(chave); f != r.falhas.end()) {
+            e.situacao = SituacaoPasso::Falhou;
+            e.falha = f->second;
+        } else if (r.feitos.contains(chave)) {
+            e.situacao = SituacaoPasso::Aplicado;
+        }
+        if (e.situacao != SituacaoPasso::Pendente)
+            e.executado = r.quando.at(chave);
+        lista.push_back(std::move(e));
+    }
+    return lista;
+}
+
+std::vector<FalhaPasso> AtualizadorBanco::falhasGuardadas()
+{
+    std::vector<FalhaPasso> lista;
+    for (const EstadoPasso &e : estados())
+        if (e.falha)
+            lista.push_back(*e.falha);
+    if (!m_rotinas.empty()) {
+        const Registro r = leRegistro().value_or(Registro{});
+        if (const auto f = r.falhas.find(QString::fromLatin1(NomeRotinas).toUpper()); f != r.falhas.end())
+            lista.push_back(f->second);
+    }
+    return lista;
 }
 
 QStringList AtualizadorBanco::pendentesEntre(const QSet<QString> &feitos) const
@@ -105,17 +190,17 @@ bool AtualizadorBanco::temTrabalho(const QSet<QString> &feitos) const
 
 QStringList AtualizadorBanco::pendentes()
 {
-    return pendentesEntre(registrados());
+    return pendentesEntre(registro().feitos);
 }
 
 bool AtualizadorBanco::temPendencias()
 {
     // Reads only: the start asks before it copies the database, and a register made here and
     // killed halfway would leave a damaged file with no copy to go back to.
-    return temTrabalho(leRegistrados().value_or(QSet<QString>()));
+    return temTrabalho(leRegistro().value_or(Registro{}).feitos);
 }
 
-void AtualizadorBanco::aplicaRotinas(RelatorioAtualizacao &relatorio)
+void AtualizadorBanco::aplicaRotinas(RelatorioAtualizacao &relatorio, bool falhaGuardada)
 {
     QElapsedTimer tempo;
     tempo.start();
@@ -141,16 +226,20 @@ void AtualizadorBanco::aplicaRotinas(RelatorioAtualizacao &relatorio)
             m_conexao.executar(
                 QStringLiteral("INSERT INTO %1 (NOME) VALUES (:PNOME)").arg(QLatin1String(TabelaRegistro)),
                 {{QStringLiteral("PNOME"), m_registroRotinas}});
+            if (falhaGuardada)
+                m_conexao.executar(
+                    QStringLiteral("DELETE FROM %1 WHERE NOME = :PNOME").arg(QLatin1String(TabelaRegistro)),
+                    {{QStringLiteral("PNOME"), QLatin1String(NomeRotinas)}});
             tx.confirmar();
             break;
         } catch (const std::exception &e) {
             desfazAberta();
             if (naDefinicao && tentativa == 1)
                 continue;
-            const auto *b = dynamic_cast<const db::ErroBanco *>(&e);
-            const QString erro = b ? b->mensagem() : QString::fromUtf8(e.what());
+            const QString erro = erroDe(e);
             relatorio.falhas.push_back(
-                {QStringLiteral("Rotinas"), rotina.isEmpty() ? erro : rotina + QStringLiteral(": ") + erro});
+                {QLatin1String(NomeRotinas), rotina.isEmpty() ? erro : rotina + QStringLiteral(": ") + erro});
+            guardaFalha(relatorio.falhas.back());
             break;
         }
     }
@@ -184,7 +273,8 @@ AtualizadorBanco::executar(const std::function<void(const QString &passo, int nu
         throw db::ErroUso(
             QStringLiteral("A atualização da base de dados não pode correr dentro de outra transação."));
     RelatorioAtualizacao relatorio;
-    const QSet<QString> feitos = registrados();
+    const Registro reg = registro();
+    const QSet<QString> &feitos = reg.feitos;
     const QStringList lista = pendentesEntre(feitos);
     int numero = 0;
     for (const Passo &passo : m_passos) {
@@ -196,10 +286,11 @@ AtualizadorBanco::executar(const std::function<void(const QString &passo, int nu
         tempo.start();
         // A run killed while committing a step's DDL leaves pages behind that only the undo of a
         // failed attempt releases: a step whose schema part fails is tried once more at once.
+        const bool falhouAntes = reg.falhas.count(passo.nome.toUpper()) > 0;
         for (int tentativa = 1;; ++tentativa) {
             bool noEsquema = true;
+            Esquema esquema(m_conexao);
             try {
-                Esquema esquema(m_conexao);
                 if (passo.esquema) {
                     db::Transacao ddl(m_conexao);
                     passo.esquema(esquema);
@@ -207,10 +298,20 @@ AtualizadorBanco::executar(const std::function<void(const QString &passo, int nu
                 }
                 noEsquema = false;
                 db::Transacao tx(m_conexao);
-                for (const QString &sql : esquema.preenchimentos())
-                    m_conexao.executarDireto(sql);
+                const QStringList &preenchimentos = esquema.preenchimentos();
+                for (qsizetype i = 0; i < preenchimentos.size(); ++i) {
+                    esquema.defineLocal(esquema.locaisPreenchimentos()[size_t(i)]);
+                    m_conexao.executarDireto(preenchimentos[i]);
+                }
+                // The data part names its tables in its own statements.
+                esquema.defineLocal({});
                 if (passo.dados)
                     passo.dados(m_conexao);
+                // The row the last failure left is the step's: it gives way to the record.
+                if (falhouAntes)
+                    m_conexao.executar(QStringLiteral("DELETE FROM %1 WHERE NOME = :PNOME")
+                                           .arg(QLatin1String(TabelaRegistro)),
+                                       {{QStringLiteral("PNOME"), passo.nome}});
                 m_conexao.executar(QStringLiteral("INSERT INTO %1 (NOME) VALUES (:PNOME)")
                                        .arg(QLatin1String(TabelaRegistro)),
                                    {{QStringLiteral("PNOME"), passo.nome}});
@@ -221,8 +322,9 @@ AtualizadorBanco::executar(const std::function<void(const QString &passo, int nu
                 desfazAberta();
                 if (noEsquema && tentativa == 1)
                     continue;
-                const auto *b = dynamic_cast<const db::ErroBanco *>(&e);
-                relatorio.falhas.push_back({passo.nome, b ? b->mensagem() : QString::fromUtf8(e.what())});
+                relatorio.falhas.push_back(
+                    {passo.nome, erroDe(e), esquema.local().tabela, esquema.local().campo});
+                guardaFalha(relatorio.falhas.back());
                 break;
             }
         }
@@ -231,7 +333,7 @@ AtualizadorBanco::executar(const std::function<void(const QString &passo, int nu
     // A failed step may be what a routine reads: the routines wait for the run that completes it.
     if (!m_rotinas.empty() && relatorio.ok() &&
         (!relatorio.executados.isEmpty() || !feitos.contains(m_registroRotinas.toUpper())))
-        aplicaRotinas(relatorio);
+        aplicaRotinas(relatorio, reg.falhas.count(QString::fromLatin1(NomeRotinas).toUpper()) > 0);
     // A step may have made or rebuilt indexes over grown tables, and an update is the one moment
     // the program has the database to itself. A database the run made is empty: nothing to count.
     if (relatorio.ok() && !relatorio.executados.isEmpty() && !feitos.isEmpty())

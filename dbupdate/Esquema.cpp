@@ -1,6 +1,37 @@
 #include "Esquema.h"
 
+#include <QRegularExpression>
+
 namespace dbupdate {
+
+Esquema::Local Esquema::localDoSql(const QString &sql)
+{
+    // The first that matches, in this order: a column is named only by the forms that name one.
+    static const auto forma = [](const char *padrao) {
+        return QRegularExpression(QLatin1String(padrao), QRegularExpression::CaseInsensitiveOption);
+    };
+    static const QRegularExpression formas[] = {
+        forma(R"re(^\s*ALTER\s+TABLE\s+"?(\w+)"?\s+(?:ADD|ALTER|DROP)\s+(?:COLUMN\s+)?"?(\w+))re"),
+        forma(R"re(^\s*UPDATE\s+"?(\w+)"?\s+SET\s+"?(\w+))re"),
+        forma(R"re(^\s*(?:CREATE|ALTER|RECREATE)\s+TABLE\s+"?(\w+))re"),
+        forma(R"re(^\s*CREATE\s+(?:UNIQUE\s+|ASC\w*\s+|DESC\w*\s+)*INDEX\s+\S+\s+ON\s+"?(\w+))re"),
+        forma(R"re(^\s*(?:CREATE|ALTER|RECREATE)(?:\s+OR\s+ALTER)?\s+TRIGGER\s+\S+\s+FOR\s+"?(\w+))re"),
+        forma(R"re(^\s*(?:INSERT\s+INTO|DELETE\s+FROM|UPDATE\s+OR\s+INSERT\s+INTO)\s+"?(\w+))re"),
+    };
+    static const QStringList naoSaoColunas = {QStringLiteral("CONSTRAINT"), QStringLiteral("PRIMARY"),
+                                              QStringLiteral("UNIQUE"), QStringLiteral("FOREIGN"),
+                                              QStringLiteral("CHECK")};
+    for (const QRegularExpression &f : formas) {
+        const QRegularExpressionMatch m = f.match(sql);
+        if (!m.hasMatch())
+            continue;
+        Local l{m.captured(1).toUpper(), m.lastCapturedIndex() >= 2 ? m.captured(2).toUpper() : QString()};
+        if (naoSaoColunas.contains(l.campo))
+            l.campo.clear();
+        return l;
+    }
+    return {};
+}
 
 Esquema::Esquema(db::Conexao &conexao) : m_conexao(conexao) {}
 
@@ -67,12 +98,14 @@ bool Esquema::existeRestricao(const QString &restricao) const
 
 void Esquema::dominio(const QString &nome, const QString &definicao)
 {
+    m_local = {};
     if (!existeDominio(nome))
         m_conexao.executarDireto(QStringLiteral("CREATE DOMAIN %1 AS %2").arg(nome, definicao));
 }
 
 void Esquema::tabela(const QString &nome, const QString &corpo)
 {
+    m_local = {nome.trimmed().toUpper(), {}};
     if (!existeTabela(nome))
         m_conexao.executarDireto(QStringLiteral("CREATE TABLE %1 (%2)").arg(nome, corpo));
 }
@@ -101,6 +134,7 @@ void Esquema::semeia(db::Conexao &conexao, const QString &tabela, const QString 
 void Esquema::campo(const QString &tabela, const QString &campo, const QString &tipo, const QString &padrao,
                     bool naoNulo)
 {
+    m_local = {tabela.trimmed().toUpper(), campo.trimmed().toUpper()};
     if (!existeCampo(tabela, campo)) {
         QString sql = QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(tabela, campo, tipo);
         if (!padrao.isEmpty())
@@ -110,13 +144,16 @@ void Esquema::campo(const QString &tabela, const QString &campo, const QString &
         m_conexao.executarDireto(sql);
     }
     // Also on a rerun: the data part of an earlier, failed run may not have happened.
-    if (!padrao.isEmpty())
+    if (!padrao.isEmpty()) {
         m_preenchimentos
             << QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %2 IS NULL").arg(tabela, campo, padrao);
+        m_locaisPreenchimentos.push_back(m_local);
+    }
 }
 
 void Esquema::indice(const QString &nome, const QString &tabela, const QString &colunas, bool unico)
 {
+    m_local = {tabela.trimmed().toUpper(), {}};
     if (!existeIndice(nome))
         m_conexao.executarDireto(
             QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
@@ -125,6 +162,7 @@ void Esquema::indice(const QString &nome, const QString &tabela, const QString &
 
 void Esquema::chavePrimaria(const QString &tabela, const QString &restricao, const QString &colunas)
 {
+    m_local = {tabela.trimmed().toUpper(), {}};
     if (!existeRestricao(restricao))
         m_conexao.executarDireto(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 PRIMARY KEY (%3)")
                                      .arg(tabela, restricao, colunas));
@@ -132,6 +170,7 @@ void Esquema::chavePrimaria(const QString &tabela, const QString &restricao, con
 
 void Esquema::gerador(const QString &nome, qint64 valorInicial)
 {
+    m_local = {};
     if (!existeGerador(nome))
         m_conexao.executarDireto(
             QStringLiteral("CREATE SEQUENCE %1 START WITH %2").arg(nome).arg(valorInicial));
@@ -139,6 +178,7 @@ void Esquema::gerador(const QString &nome, qint64 valorInicial)
 
 void Esquema::excecao(const QString &nome, const QString &mensagem)
 {
+    m_local = {};
     QString texto = mensagem;
     texto.replace(QLatin1Char('\''), QStringLiteral("''"));
     m_conexao.executarDireto(QStringLiteral("CREATE OR ALTER EXCEPTION %1 '%2'").arg(nome, texto));
@@ -146,11 +186,13 @@ void Esquema::excecao(const QString &nome, const QString &mensagem)
 
 void Esquema::psql(const QString &texto)
 {
+    m_local = localDoSql(texto);
     m_conexao.executarDireto(texto);
 }
 
 void Esquema::executar(const QString &sql)
 {
+    m_local = localDoSql(sql);
     m_conexao.executarDireto(sql);
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace dbupdate {
@@ -27,6 +28,19 @@ class Esquema
 {
 public:
     explicit Esquema(db::Conexao &conexao);
+
+    // The table and column the operation under way names: a failed step is reported with them.
+    struct Local
+    {
+        QString tabela;
+        QString campo;
+    };
+    const Local &local() const { return m_local; }
+    void defineLocal(Local local) { m_local = std::move(local); }
+    // What a statement of the program's own DDL or data names: "ALTER TABLE T ADD C", "CREATE
+    // INDEX I ON T", "CREATE TRIGGER G FOR T", "UPDATE T SET C", "INSERT INTO T"...; empty when it
+    // names no table.
+    static Local localDoSql(const QString &sql);
 
     bool existeTabela(const QString &tabela) const;
     bool existeCampo(const QString &tabela, const QString &campo) const;
@@ -64,6 +78,8 @@ public:
 
     // Data statements queued for the data part (column defaults for existing rows).
     const QStringList &preenchimentos() const { return m_preenchimentos; }
+    // The table and column of each of them, in their order.
+    const std::vector<Local> &locaisPreenchimentos() const { return m_locaisPreenchimentos; }
     db::Conexao &conexao() const { return m_conexao; }
 
 private:
@@ -71,6 +87,8 @@ private:
 
     db::Conexao &m_conexao;
     QStringList m_preenchimentos;
+    std::vector<Local> m_locaisPreenchimentos;
+    Local m_local;
 };
 
 // One named update step. Names are recorded in the database; never rename a step that has shipped.

@@ -7,7 +7,8 @@ const std::vector<Passo> &passosDoSistema()
 {
     static const std::vector<Passo> todos = [] {
         std::vector<Passo> v;
-        for (auto lista : {passosDominios,
+        for (auto lista : {passosAtualizacaoBD,
+                           passosDominios,
                            passosInicio,
                            passosMenu,
                            passosTelas,

@@ -8,6 +8,8 @@ namespace dbupdate {
 
 // The steps of each area, in the order they run. A new step goes at the end of its area's list;
 // an area's list goes after the areas whose tables it needs.
+// What the update register keeps of a failed step; first, so that every later step's failure is kept.
+std::vector<Passo> passosAtualizacaoBD();
 std::vector<Passo> passosDominios();
 std::vector<Passo> passosInicio();
 std::vector<Passo> passosMenu();        // main menu and fiscal-printer parameters
