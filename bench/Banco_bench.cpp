@@ -1,15 +1,20 @@
-// Database benchmarks: the schema from nothing, and ledger-shaped procedure calls through our
+// Database benchmarks: the schema from nothing, older databases upgraded, and ledger-shaped
 // layer against the same calls through the client library's own interface.
 #include "ApiDireta.h"
+#include "BancoGerado.h"
 #include "dbupdate/AtualizadorBanco.h"
 #include "shell/db/Conexao.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <vector>
 
 #include <cstring>
 
@@ -57,15 +62,17 @@ BancoBench &banco()
     return b;
 }
 
-// The first start's schema from nothing; the counters give the steps' count and each area's time.
+// The first start's schema from nothing (through the server in the bench's second pass); the
+// counters give the steps' count, each area's time and the goal every test that makes a database
+// relies on.
 void BM_CriaEsquemaCompleto(benchmark::State &state)
 {
     std::map<QString, qint64> msPorArea;
     qsizetype passos = 0;
     for (auto _ : state) {
         QTemporaryDir pasta;
-        db::Conexao::Parametros p;
-        p.banco = pasta.path() + QStringLiteral("/esquema.fdb");
+        const db::Conexao::Parametros p =
+            bancada::FParametrosBancada(pasta.path() + QStringLiteral("/esquema.fdb"));
         db::Conexao::criarBanco(p);
         db::Conexao c;
         c.conectar(p);
@@ -78,10 +85,85 @@ void BM_CriaEsquemaCompleto(benchmark::State &state)
             msPorArea[area] += ms;
     }
     state.counters["passos"] = double(passos);
+    state.counters["meta_ms"] = 30000;
     for (const auto &[area, ms] : msPorArea)
         state.counters["ms_" + area.toStdString()] = double(ms) / double(state.iterations());
 }
 BENCHMARK(BM_CriaEsquemaCompleto)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The older databases an upgrade starts from, made once (outside the timing) under `pasta`:
+// 0, the backup of an earlier version kept with the schema tests, restored; 1, a database built by
+// the steps up to the first area's last one.
+QString bancoAnterior(const QString &pasta, int qual)
+{
+    const QString arquivo = pasta + QStringLiteral("/anterior%1.fdb").arg(qual);
+    if (QFile::exists(arquivo))
+        return arquivo;
+    db::Conexao::Parametros p;
+    p.banco = arquivo;
+    p.escritaForcada = false;
+    if (qual == 0) {
+        const QString copia = pasta + QStringLiteral("/anterior.fbk");
+        QProcess gzip;
+        gzip.setStandardOutputFile(copia);
+        gzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), QStringLiteral(BANCADA_BANCO_ANTERIOR)});
+        if (!gzip.waitForFinished(60000) || gzip.exitCode() != 0)
+            return {};
+        db::Conexao::restaurarBanco(copia, p);
+        return arquivo;
+    }
+    db::Conexao::criarBanco(p);
+    db::Conexao c;
+    c.conectar(p);
+    std::vector<dbupdate::Passo> passos;
+    for (const dbupdate::Passo &passo : dbupdate::passosDoSistema()) {
+        passos.push_back(passo);
+        if (passo.nome == QLatin1String("Inicio_Impressao"))
+            break;
+    }
+    return dbupdate::AtualizadorBanco(c, passos).executar().ok() ? arquivo : QString();
+}
+
+// An older database brought up to the current steps: each iteration times the run on a fresh copy
+// (through the server in the bench's second pass); the counters give the steps it ran.
+void BM_AtualizaBancoAnterior(benchmark::State &state)
+{
+    static QTemporaryDir pasta;
+    // The server's own user reaches the copies through it.
+    QFile::setPermissions(pasta.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                            QFileDevice::ExeOther | QFileDevice::ReadGroup |
+                                            QFileDevice::ExeGroup);
+    const QString modelo = bancoAnterior(pasta.path(), int(state.range(0)));
+    if (modelo.isEmpty()) {
+        state.SkipWithError("banco anterior não foi feito");
+        return;
+    }
+    qsizetype passos = 0;
+    for (auto _ : state) {
+        QTemporaryDir copia(pasta.path() + QStringLiteral("/copia-XXXXXX"));
+        const QString arquivo = copia.path() + QStringLiteral("/banco.fdb");
+        QFile::copy(modelo, arquivo);
+        const db::Conexao::Parametros p = bancada::FParametrosBancada(arquivo);
+        QElapsedTimer relogio;
+        relogio.start();
+        db::Conexao c;
+        c.conectar(p);
+        const auto r = dbupdate::AtualizadorBanco(c, dbupdate::passosDoSistema()).executar();
+        c.desconectar();
+        state.SetIterationTime(double(relogio.nsecsElapsed()) / 1e9);
+        if (!r.ok())
+            state.SkipWithError("falha num passo de atualização");
+        passos = r.executados.size();
+    }
+    state.counters["passos"] = double(passos);
+}
+BENCHMARK(BM_AtualizaBancoAnterior)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseManualTime();
 
 void BM_ProcedimentoNossaCamada(benchmark::State &state)
 {
