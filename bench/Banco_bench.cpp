@@ -1,5 +1,6 @@
 // Database benchmarks: the schema from nothing, older databases upgraded, and ledger-shaped
-// layer against the same calls through the client library's own interface.
+// procedure calls through our layer against the same calls through the client library's own
+// interface.
 #include "ApiDireta.h"
 #include "BancoGerado.h"
 #include "dbupdate/AtualizadorBanco.h"

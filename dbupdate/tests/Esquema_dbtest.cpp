@@ -695,8 +695,64 @@ INSTANTIATE_TEST_SUITE_P(
               "VARCHAR15 NOT NULL, CEL_CLIENTE VARCHAR20, EMAIL_CLIENTE VARCHAR60, EMAIL_CONTATO "
               "VARCHAR60, STATUS CHAR1, CONSTRAINT PK_SOL_PROD_INDC PRIMARY KEY (NUM_SOLICITACAO, "
               "CODEMPRESA))"},
+        // A seller written before the seller type had its default: the upgrade makes it a seller ("V").
+        Corte{"VendedorSemTipo",
+              "Fornecedores_ColunasVendedor",
+              {{"VENDEND",
+                "CODVENDEDOR = '0007'",
+                {{"CODVENDEDOR", db::Valor(QStringLiteral("0007"))},
+                 {"NOME", db::Valor(QStringLiteral("Carlos Lima"))},
+                 {"TIPOVENDEDOR", db::Valor()}},
+                {{"TIPOVENDEDOR", db::Valor(QStringLiteral("V"))}}}}},
+        // A seller with the fidelity card code a later version dropped.
+        Corte{"ComCartaoFidelidade",
+              "Fornecedores_CartaoFidelidade",
+              {{"VENDEND",
+                "CODVENDEDOR = '0008'",
+                {{"CODVENDEDOR", db::Valor(QStringLiteral("0008"))},
+                 {"NOME", db::Valor(QStringLiteral("Ana Prado"))},
+                 {"CODFID", db::Valor(QStringLiteral("4000123412341234"))}}}}},
         Corte{"UmAntesDoFim", nullptr}),
     [](const ::testing::TestParamInfo<Corte> &info) { return std::string(info.param.nome); });
+
+// An installation of the telephony contracts keeps goals of its own: any one of its tables there,
+// the upgrade makes none of the goal tables, and leaves that table alone.
+class MetasCondicionais : public ::testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(MetasCondicionais, NaoCriaAsMetasAoLadoDasTabelasDeTelefonia)
+{
+    const std::vector<dbupdate::Passo> &todos = dbupdate::passosDoSistema();
+    const auto metas = std::find_if(todos.begin(), todos.end(), [](const dbupdate::Passo &p) {
+        return p.nome == QLatin1String("Fornecedores_Metas");
+    });
+    ASSERT_NE(metas, todos.end());
+    BancoTeste antigo(BancoTeste::Conteudo::Vazio);
+    auto cx = antigo.conectar();
+    ASSERT_TRUE(AtualizadorBanco(*cx, {todos.begin(), metas}).executar().ok());
+    const QString propria = QLatin1String(GetParam());
+    cx->executarDireto(QStringLiteral("CREATE TABLE %1 (CODIGO INTEGER NOT NULL PRIMARY KEY)").arg(propria));
+    cx->executar(QStringLiteral("INSERT INTO %1 (CODIGO) VALUES (5)").arg(propria));
+
+    const auto r = AtualizadorBanco(*cx, todos).executar();
+    ASSERT_TRUE(r.ok()) << textoFalhas(r).toStdString();
+    EXPECT_TRUE(r.executados.contains(QStringLiteral("Fornecedores_Metas")));
+    dbupdate::Esquema e(*cx);
+    for (const char *t : {"META", "METAVENDEDOR", "METACOMISSAO"})
+        EXPECT_FALSE(e.existeTabela(QLatin1String(t))) << t;
+    EXPECT_EQ(
+        cx->consultar(QStringLiteral("SELECT CODIGO FROM %1").arg(propria)).primeira().inteiro(u"CODIGO"), 5);
+    // Without them, as in a new database, the goals are there.
+    EXPECT_TRUE(descricaoBancoNovo().contains(
+        QStringLiteral("TABLE METACOMISSAO COLUMN COMISSAO NUMERICO NOT NULL")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabelas, MetasCondicionais,
+                         ::testing::Values("CONTRATOSTELEFONIA", "CONTESTACAO", "CONTESTACAOITEM"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return std::string(info.param);
+                         });
 
 // --- An installation's own backup, restored and upgraded -----------------------------------------
 
