@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace dbupdate {
 
 Esquema::Local Esquema::localDoSql(const QString &sql)
@@ -34,6 +36,19 @@ Esquema::Local Esquema::localDoSql(const QString &sql)
 }
 
 Esquema::Esquema(db::Conexao &conexao) : m_conexao(conexao) {}
+
+QString identificadorCitado(const QString &nome)
+{
+    QString n = nome;
+    while (n.endsWith(QLatin1Char(' ')))
+        n.chop(1);
+    const bool controle =
+        std::any_of(n.cbegin(), n.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    if (n.isEmpty() || n.size() > 31 || controle)
+        throw db::ErroUso(QStringLiteral("Nome inválido para a atualização da base de dados: %1").arg(nome));
+    n.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + n + QLatin1Char('"');
+}
 
 bool Esquema::conta(const QString &sql, const QString &p1, const QString &p2) const
 {

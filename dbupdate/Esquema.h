@@ -91,6 +91,12 @@ private:
     Local m_local;
 };
 
+// A name read from the catalogue (a constraint, a column), to be written into DDL: checked and quoted
+// as an identifier, so that whatever it holds stays one name. Trailing blanks (the catalogue pads
+// its names) are dropped; an empty name, one longer than 31 characters or one with a control
+// character throws db::ErroUso before any statement.
+QString identificadorCitado(const QString &nome);
+
 // One named update step. Names are recorded in the database; never rename a step that has shipped.
 struct Passo
 {

@@ -6,8 +6,12 @@
 
 namespace dbupdate {
 
-// The steps of each area, in the order they run. A new step goes at the end of its area's list;
-// an area's list goes after the areas whose tables it needs.
+// The steps of each area, in the order they run. A new step goes at the end of its area's list
+// (or just before the step it must precede); an area's list goes after the areas whose tables it
+// needs. A committed step's name and code never change: a database that recorded it never runs it
+// again, so a correction is a new step. Steps write DDL from the program's own texts only; a name
+// read from the database goes in through identificadorCitado (Esquema.h).
+
 // What the update register keeps of a failed step; first, so that every later step's failure is kept.
 std::vector<Passo> passosAtualizacaoBD();
 std::vector<Passo> passosDominios();

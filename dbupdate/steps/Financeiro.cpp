@@ -177,7 +177,8 @@ void leiturasDoGerador(Esquema &e)
 const QString kChaveMoviRec = QStringLiteral("CODEMPRESA, TIPODOCTO, CODDOCTO, CODCLIENTE, TIPOMOV, NUMORD");
 
 // Before the key: a movement without an operation number gets the empty one, and a row written
-// twice over (equal in every column) is kept once.
+// twice over (equal in every column) is kept once. The columns are the table's as the catalogue
+// names them (an installation may have added its own), each quoted.
 void moviRecSemDuplicados(db::Conexao &c)
 {
     c.executar(QStringLiteral("UPDATE MOVIREC SET NUMORD = '' WHERE NUMORD IS NULL"));
@@ -186,7 +187,8 @@ void moviRecSemDuplicados(db::Conexao &c)
              "SELECT TRIM(RF.RDB$FIELD_NAME) AS CAMPO FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON "
              "F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = 'MOVIREC' AND "
              "F.RDB$FIELD_TYPE <> 261 AND F.RDB$COMPUTED_BLR IS NULL")))
-        iguais << QStringLiteral("O.%1 IS NOT DISTINCT FROM M.%1").arg(l.texto(u"CAMPO"));
+        iguais
+            << QStringLiteral("O.%1 IS NOT DISTINCT FROM M.%1").arg(identificadorCitado(l.texto(u"CAMPO")));
     c.executar(QStringLiteral("DELETE FROM MOVIREC M WHERE EXISTS (SELECT 1 FROM MOVIREC O WHERE "
                               "O.RDB$DB_KEY < M.RDB$DB_KEY AND %1)")
                    .arg(iguais.join(QStringLiteral(" AND "))));

@@ -48,6 +48,22 @@ void cartaoFidelidade(Esquema &e)
     e.indice(QStringLiteral("VENDEND_CODFID"), QStringLiteral("VENDEND"), QStringLiteral("CODFID"), true);
 }
 
+// An older installation made the code unique and had the pump dispensings refer to it (MVABAST's
+// FK_CODFID, under any name): the column cannot go while a key of another table refers to it. The
+// dispensings keep their codes as a plain column.
+void semReferenciaCartaoFidelidade(Esquema &e)
+{
+    for (const db::Linha &l : e.conexao().consultar(QStringLiteral(
+             "SELECT TRIM(F.RDB$RELATION_NAME) AS TABELA, TRIM(F.RDB$CONSTRAINT_NAME) AS NOME "
+             "FROM RDB$REF_CONSTRAINTS R "
+             "JOIN RDB$RELATION_CONSTRAINTS F ON F.RDB$CONSTRAINT_NAME = R.RDB$CONSTRAINT_NAME "
+             "JOIN RDB$RELATION_CONSTRAINTS U ON U.RDB$CONSTRAINT_NAME = R.RDB$CONST_NAME_UQ "
+             "WHERE U.RDB$RELATION_NAME = 'VENDEND' AND EXISTS (SELECT 1 FROM RDB$INDEX_SEGMENTS S "
+             "WHERE S.RDB$INDEX_NAME = U.RDB$INDEX_NAME AND S.RDB$FIELD_NAME = 'CODFID')")))
+        e.executar(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2")
+                       .arg(identificadorCitado(l.texto(u"TABELA")), identificadorCitado(l.texto(u"NOME"))));
+}
+
 void semCartaoFidelidade(Esquema &e)
 {
     if (e.existeIndice(QStringLiteral("VENDEND_CODFID")))
@@ -181,6 +197,8 @@ std::vector<Passo> passosFornecedores()
         {QStringLiteral("Fornecedores_ColunasVendedorNovas"), colunasVendedorNovas, tipoVendedorPadrao},
         {QStringLiteral("Fornecedores_CartaoFidelidade"), cartaoFidelidade},
         {QStringLiteral("Fornecedores_ComissaoNivel"), comissaoNivel},
+        // Before the column goes: the reference an older installation kept to it.
+        {QStringLiteral("Fornecedores_SemReferenciaCartaoFidelidade"), semReferenciaCartaoFidelidade},
         {QStringLiteral("Fornecedores_SemCartaoFidelidade"), semCartaoFidelidade},
         {QStringLiteral("Fornecedores_Metas"), metas},
         {QStringLiteral("Fornecedores_Fornecedor"), fornecedor},

@@ -51,6 +51,11 @@ std::vector<Passo> passosMenu()
                       {{"CODIGOLISTASERVICO", "VARCHAR20"}, {"ALIQUOTAISS", "NUMERICO"}});
              e.gerador(QStringLiteral("G_NOSSONUMERO"));
          }},
+        // "S" when the installation is a fuel station: the invoicing offers the pump dispensings.
+        {QStringLiteral("Menu_ModoPosto"),
+         [](Esquema &e) {
+             e.campos(QStringLiteral("PARAMECF"), {{"USAPOSTO", "VARCHAR1"}});
+         }},
     };
 }
 

@@ -34,12 +34,14 @@ void filialReducaoZ(Esquema &e)
         "C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"));
     if (chaves.vazio() || chaves.primeira().inteiro(u"COMFILIAL") == 0) {
         for (const db::Linha &l : chaves)
-            e.executar(QStringLiteral("ALTER TABLE ECFGERAL DROP CONSTRAINT \"%1\"").arg(l.texto(u"NOME")));
+            e.executar(QStringLiteral("ALTER TABLE ECFGERAL DROP CONSTRAINT %1")
+                           .arg(identificadorCitado(l.texto(u"NOME"))));
         for (const db::Linha &l :
              cx.consultar(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) AS CAMPO FROM RDB$RELATION_FIELDS "
                                          "WHERE RDB$RELATION_NAME = 'ECFGERAL' AND "
                                          "RDB$FIELD_NAME IN ('PDV', 'DTULTRED') AND RDB$NULL_FLAG IS NULL")))
-            e.executar(QStringLiteral("ALTER TABLE ECFGERAL ALTER %1 SET NOT NULL").arg(l.texto(u"CAMPO")));
+            e.executar(QStringLiteral("ALTER TABLE ECFGERAL ALTER %1 SET NOT NULL")
+                           .arg(identificadorCitado(l.texto(u"CAMPO"))));
         e.executar(
             QStringLiteral("ALTER TABLE ECFGERAL ADD CONSTRAINT PK_ECFGERAL PRIMARY KEY (CODEMPRESA, PDV, "
                            "DTULTRED)"));

@@ -6,6 +6,19 @@ namespace dbupdate {
 
 namespace {
 
+void chaveChequeTroco(Esquema &e)
+{
+    if (e.existeRestricao(QStringLiteral("PK_CHTROCO001")))
+        return;
+    for (const db::Linha &l : e.conexao().consultar(
+             QStringLiteral("SELECT TRIM(RDB$CONSTRAINT_NAME) AS NOME FROM RDB$RELATION_CONSTRAINTS WHERE "
+                            "RDB$RELATION_NAME = 'CHEQUETROCO' AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'")))
+        e.executar(QStringLiteral("ALTER TABLE CHEQUETROCO DROP CONSTRAINT %1")
+                       .arg(identificadorCitado(l.texto(u"NOME"))));
+    e.chavePrimaria(QStringLiteral("CHEQUETROCO"), QStringLiteral("PK_CHTROCO001"),
+                    QStringLiteral("CODEMPRESA, CODBANCO, CODAGENCIA, CONTA, NUMCHEQUE"));
+}
+
 // The one station parameter row. Columns with a default get it in existing rows too.
 void parametrosPosto(Esquema &e)
 {
@@ -463,6 +476,8 @@ std::vector<Passo> passosPostoMovimento()
                        {"VLRCHEQFECH", "NUMERICO", "0"},
                        {"VLRVALFRETES", "NUMERICO", "0"}});
          }},
+        // The change cheques' key under the name the register gives it, whatever name it had.
+        {QStringLiteral("PostoMovimento_ChaveChequeTroco"), chaveChequeTroco},
     };
 }
 

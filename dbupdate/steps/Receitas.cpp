@@ -1,8 +1,48 @@
 #include "dbupdate/Passos.h"
 
+#include <QRegularExpression>
+
 namespace dbupdate {
 
 namespace {
+
+// The branches whose code can name a prescription sequence (two digits, as the numbering asks).
+QStringList filiaisComReceita(db::Conexao &c)
+{
+    static const QRegularExpression doisDigitos(QStringLiteral("^[0-9]{2}$"));
+    QStringList filiais;
+    for (const db::Linha &l :
+         c.consultar(QStringLiteral("SELECT CODEMPRESA FROM FILIAIS ORDER BY CODEMPRESA"))) {
+        const QString f = l.texto(u"CODEMPRESA").trimmed();
+        if (doisDigitos.match(f).hasMatch())
+            filiais << f;
+    }
+    return filiais;
+}
+
+// Each branch numbers its prescriptions by a sequence of its own. Made here, so that taking a number
+// never makes one (the numbering still does, for a branch registered after the update).
+void geradoresReceita(Esquema &e)
+{
+    for (const QString &f : filiaisComReceita(e.conexao()))
+        e.gerador(QStringLiteral("GEN_RECEITA") + f);
+}
+
+// A branch that numbered prescriptions before goes on past its highest number.
+void numerosReceita(db::Conexao &c)
+{
+    for (const QString &f : filiaisComReceita(c)) {
+        const QString gerador = QStringLiteral("GEN_RECEITA") + f;
+        const qint64 maior = c.consultar(QStringLiteral("SELECT COALESCE(MAX(NUMRECEITA), 0) AS MAIOR FROM "
+                                                        "CAB_RECEITAOFTALMOLOGICA WHERE CODEMPRESA = :PF"),
+                                         {{QStringLiteral("PF"), f}})
+                                 .primeira()
+                                 .inteiro(u"MAIOR");
+        const qint64 atual = c.gerador(gerador, 0);
+        if (maior > atual)
+            c.gerador(gerador, maior - atual);
+    }
+}
 
 void tabelasReceitas(Esquema &e)
 {
@@ -128,6 +168,7 @@ std::vector<Passo> passosReceitas()
     return {
         {QStringLiteral("Receitas_Tabelas"), tabelasReceitas, statusReceita},
         {QStringLiteral("Receitas_DataEntregaPedido"), dataEntregaPedido},
+        {QStringLiteral("Receitas_GeradoresPorFilial"), geradoresReceita, numerosReceita},
     };
 }
 

@@ -163,6 +163,15 @@ void notasEntradaMateriais(Esquema &e)
               {"TIPOFISC", "VARCHAR1"}});
 }
 
+// The fiscal books' single-row parameters, each off while empty: the Z reductions kept by hand
+// (mapa resumo) in 60A, IPI always in the others column of the entries, and the client segments
+// the ST restitution searches.
+void parametrosLivros(Esquema &e)
+{
+    e.tabela(QStringLiteral("PARALIV"), QStringLiteral("EMITEMAPARESUMO VARCHAR1"),
+             {{"IPISEMPREOUTRAS", "VARCHAR1"}, {"SEGMENTOSRESTITUICAO", "VARCHAR250"}});
+}
+
 } // namespace
 
 std::vector<Passo> passosSintegra()
@@ -174,6 +183,7 @@ std::vector<Passo> passosSintegra()
         {QStringLiteral("Sintegra_ReducoesZ"), reducoesZ},
         {QStringLiteral("Sintegra_MateriaisEntradas"), materiaisEntradas},
         {QStringLiteral("Sintegra_NotasEntradaMateriais"), notasEntradaMateriais},
+        {QStringLiteral("Sintegra_ParametrosLivros"), parametrosLivros},
     };
 }
 

@@ -109,6 +109,25 @@ std::vector<Passo> passosTelas()
                   {"GRAU", "INTEIRO"},
                   {"CODEMPRESA", "VARCHAR2"}});
          }},
+        // What the materials search shows beside a material: its stock and prices in the branch and
+        // its group's description.
+        {QStringLiteral("Telas_MateriaisPesquisa"),
+         [](Esquema &e) {
+             e.tabela(QStringLiteral("COMPMATERIAL"),
+                      QStringLiteral("CODMAT CHAR6 NOT NULL, CODEMPRESA VARCHAR2 NOT NULL, "
+                                     "CONSTRAINT PK_COMPMATERIAL PRIMARY KEY (CODMAT, CODEMPRESA)"),
+                      {{"ESTOQUE", "NUMERICO"},
+                       {"PRECOCUSTO", "NUMERICO"},
+                       {"PRECOMEDIO", "NUMERICO"},
+                       {"QUANTBLOQUEADA", "NUMERICO"}});
+             e.tabela(QStringLiteral("GRUPOMATERIAIS"),
+                      QStringLiteral("CODGRUPOMAT VARCHAR3 NOT NULL, "
+                                     "CONSTRAINT PK_GRUPOMATERIAIS PRIMARY KEY (CODGRUPOMAT)"),
+                      {{"CODSUBGRUPOMAT", "VARCHAR3"}, {"DESCRICAO", "VARCHAR60"}});
+             e.tabela(QStringLiteral("MATERIAIS"),
+                      QStringLiteral("CODMAT CHAR6 NOT NULL, CONSTRAINT PK_MATERIAIS PRIMARY KEY (CODMAT)"),
+                      {{"CODGRUPOMAT", "VARCHAR3"}});
+         }},
     };
 }
 

@@ -69,6 +69,15 @@ std::vector<Passo> passosUsuarios()
              Esquema::semeia(c, QStringLiteral("PARAVEN2"), QStringLiteral("RASTREASERIE"),
                              QStringLiteral("'N'"));
          }},
+        // The fiscal-printer front end's operators, each tied to a user: the register does not delete
+        // a user an operator names.
+        {QStringLiteral("Usuarios_Operadores"),
+         [](Esquema &e) {
+             e.tabela(QStringLiteral("OPERADOR"),
+                      QStringLiteral("CODOPERADOR INTEIRO DEFAULT 0 NOT NULL, USUARIO VARCHAR10 NOT NULL, "
+                                     "NOME VARCHAR50 NOT NULL"),
+                      {{"ATIVO", "VARCHAR1", "'S'"}, {"CODCLIENTE", "VARCHAR8"}});
+         }},
     };
 }
 

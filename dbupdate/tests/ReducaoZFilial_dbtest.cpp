@@ -101,7 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "CREATE TABLE ECFGERAL (PDV VARCHAR4 NOT NULL, DTULTRED DATA NOT NULL, NUMULTRED "
                      "VARCHAR4, GRADTOTAL NUMERICO, TOTVENDLIQ NUMERICO, CANCELAMENTO NUMERICO, DESCONTOS "
                      "NUMERICO, SANGRIA NUMERICO, SUPRIMENTO NUMERICO, ACRESCIMOS NUMERICO, ACRESFINAN "
-                     "NUMERICO, CONSTRAINT PK_ECFGERAL PRIMARY KEY (PDV, DTULTRED))"}),
+                     "NUMERICO, CONSTRAINT PK_ECFGERAL PRIMARY KEY (PDV, DTULTRED))"},
+        // A key named by hand, quoted: the name is dropped as the catalogue holds it.
+        TabelaAntiga{"ComChaveDeNomeCitado", "PostoEcf_ReducaoZ",
+                     "CREATE TABLE ECFGERAL (PDV VARCHAR4 NOT NULL, DTULTRED DATA NOT NULL, NUMULTRED "
+                     "VARCHAR4, GRADTOTAL NUMERICO, TOTVENDLIQ NUMERICO, CANCELAMENTO NUMERICO, DESCONTOS "
+                     "NUMERICO, SANGRIA NUMERICO, SUPRIMENTO NUMERICO, ACRESCIMOS NUMERICO, ACRESFINAN "
+                     "NUMERICO, CONSTRAINT \"chave \"\"ecf\"\"\" PRIMARY KEY (PDV, DTULTRED))"}),
     [](const ::testing::TestParamInfo<TabelaAntiga> &info) { return std::string(info.param.nome); });
 
 } // namespace

@@ -43,3 +43,16 @@ TEST(ConfPesquisaDao, AspasNaChaveSaoInofensivas)
               2);
     EXPECT_TRUE(dao.le(chave));
 }
+
+// The materials grid offers the material's stock and prices in the branch and its group's description
+// on a database made by the update, not only the register's own columns.
+TEST(ConfPesquisaDao, MateriaisComEstoqueEGrupo)
+{
+    teste::BancoTeste banco;
+    auto c = banco.conectar();
+    const QStringList campos = FCamposFontePesquisa(*c, QStringLiteral("MATERIAIS"));
+    for (const char *campo :
+         {"CODMAT", "DESCRICAO", "ESTOQUE", "PRECOCUSTO", "QUANTBLOQUEADA", "PRECOMEDIO", "DESCGRUPO"})
+        EXPECT_TRUE(campos.contains(QLatin1String(campo)))
+            << campo << " in " << campos.join(',').toStdString();
+}

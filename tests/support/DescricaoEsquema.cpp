@@ -429,12 +429,20 @@ private:
         }
     }
 
+    static bool porFilial(const QString &gerador)
+    {
+        static const QRegularExpression receita(QStringLiteral("^GEN_RECEITA[0-9]{2}$"));
+        return receita.match(gerador).hasMatch();
+    }
+
     void geradores()
     {
         QStringList nomes;
         for (const db::Linha &l : consulta("SELECT TRIM(RDB$GENERATOR_NAME) AS NOME FROM RDB$GENERATORS "
                                            "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"))
-            if (!gerado(l.texto(u"NOME"))) // those of identity columns come with their column
+            // Those of identity columns come with their column; a branch's own prescription
+            // sequence follows the branches the database holds, not its steps.
+            if (!gerado(l.texto(u"NOME")) && !porFilial(l.texto(u"NOME")))
                 nomes << QStringLiteral("GENERATOR ") + l.texto(u"NOME");
         nomes.sort();
         m_saida << nomes;

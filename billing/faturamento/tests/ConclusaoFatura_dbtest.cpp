@@ -190,6 +190,9 @@ TEST(ConclusaoFatura, CombustivelNaNotaEFacesInstaladas)
 {
     teste::BancoTeste banco;
     auto cx = banco.conectar();
+    EXPECT_FALSE(FUsaPosto(*cx)) << "USAPOSTO empty";
+    // An older installation without the column is no station.
+    cx->executarDireto(S("ALTER TABLE PARAMECF DROP USAPOSTO"));
     EXPECT_FALSE(FUsaPosto(*cx)) << "no USAPOSTO column";
     executa(*cx,
             {"INSERT INTO PARAMECF (CODEMPRESA, GRUPOCOMBUSTIVEL) VALUES ('01', '007')",

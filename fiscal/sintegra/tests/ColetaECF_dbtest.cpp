@@ -206,7 +206,6 @@ TEST_F(ColetaECFBanco, DadosDaImpressoraReducaoZERegistrosGravados)
           "REINICIOOPERACAO, TOTALIZADORGERAL) VALUES ('01', 'ECF01', '2010-03-12', '000100', '000300', "
           "'002', 999)"));
     // Days 13 and 14: the mapa resumo's Z reductions, one without its number.
-    cx->executarDireto(S("CREATE TABLE PARALIV (EMITEMAPARESUMO VARCHAR(1))"));
     cx->executar(S("INSERT INTO PARALIV (EMITEMAPARESUMO) VALUES ('S')"));
     cx->executar(
         S("INSERT INTO REDUCAOZ_C (NUMSERIE, DATAREDUCAO, TOTALIZADORGERAL, MAPARESUMO) VALUES ('ECF01', "
