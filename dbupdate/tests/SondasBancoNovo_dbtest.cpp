@@ -30,7 +30,7 @@ const std::vector<Sondadas> &sondadas()
         {"CADUSUA", {"ATIVO", "PODEMEXERDATA", "TEMPOOCIOSO"}},
         {"PARACXA", {"PERLANCAUT", "DIASANTERIORES", "DIASPOSTERIORES"}},
         {"MEUMENU", {}},
-        {"PARAMECF", {"IMPORTAPEDIDO"}},
+        {"PARAMECF", {"USAPOSTO", "IMPORTAPEDIDO"}},
         {"PARANFE", {}},
         {"TAFCAB", {}},
         {"PARANF", {"UTILIZAREDF"}},
@@ -69,6 +69,7 @@ const std::vector<Sondadas> &sondadas()
         {"PEDIDOC", {"NUMCUPOM"}},
         {"NFSAIDC", {"OBSERVACAO", "DADOSADIC"}},
         {"INTCONTABILI", {"FORMULAHISTPD1", "FORMULAHISTPD2"}},
+        {"PARALIV", {"SEGMENTOSRESTITUICAO"}},
         {"PARAWEB", {}},
     };
     return t;
