@@ -1,6 +1,8 @@
 #include "dbupdate/Passos.h"
 #include "dbupdate/steps/TabulacaoPadrao.h"
 
+#include <QRegularExpression>
+
 namespace dbupdate {
 
 namespace {
@@ -635,6 +637,47 @@ void filaNumeracao(Esquema &e)
     e.gerador(QStringLiteral("G_NPDV_VEZ"));
 }
 
+// The branches whose code can name a pre-sale sequence (GENPDV and the code, two characters).
+QStringList filiaisPreVenda(db::Conexao &c)
+{
+    static const QRegularExpression valido(QStringLiteral("^[0-9A-Z]{1,2}$"));
+    QStringList filiais;
+    for (const db::Linha &l :
+         c.consultar(QStringLiteral("SELECT CODEMPRESA FROM FILIAIS ORDER BY CODEMPRESA"))) {
+        const QString f = l.texto(u"CODEMPRESA").trimmed().toUpper();
+        if (valido.match(f).hasMatch())
+            filiais << f.rightJustified(2, QLatin1Char('0'));
+    }
+    return filiais;
+}
+
+// Each branch numbers its pre-sale orders by a sequence of its own. Made here, so that a sale never
+// makes one (the numbering still does, for a branch registered after the update).
+void geradoresPreVenda(Esquema &e)
+{
+    for (const QString &f : filiaisPreVenda(e.conexao()))
+        e.gerador(QStringLiteral("GENPDV") + f);
+}
+
+// A branch that sold before goes on past its highest pre-sale order.
+void numerosPreVenda(db::Conexao &c)
+{
+    for (const QString &f : filiaisPreVenda(c)) {
+        const QString gerador = QStringLiteral("GENPDV") + f;
+        const qint64 maior =
+            c.consultar(
+                 QStringLiteral("SELECT COALESCE(MAX(CAST(CODPEDIDO AS INTEGER)), 0) AS MAIOR FROM PEDIDOC "
+                                "WHERE CODEMPRESA = :PF AND TIPOPEDIDO = '55' AND CODPEDIDO SIMILAR TO "
+                                "'[0-9]{1,8}'"),
+                 {{QStringLiteral("PF"), f}})
+                .primeira()
+                .inteiro(u"MAIOR");
+        const qint64 atual = c.gerador(gerador, 0);
+        if (maior > atual)
+            c.gerador(gerador, maior - atual);
+    }
+}
+
 } // namespace
 
 std::vector<Passo> passosPdv()
@@ -683,6 +726,7 @@ std::vector<Passo> passosPdv()
         {QStringLiteral("Pdv_LiqReceberChequePreCabec"), cabecalhosLiquidacaoCheques},
         {QStringLiteral("Pdv_TabulacaoPadrao"), [](Esquema &) {}, tabulacaoPdvPadrao},
         {QStringLiteral("Pdv_FilaNumeracao"), filaNumeracao},
+        {QStringLiteral("Pdv_GeradoresPreVenda"), geradoresPreVenda, numerosPreVenda},
     };
 }
 

@@ -189,3 +189,33 @@ TEST(PassosDados, ColunaDeNomeCitadoEntraNaComparacaoDosMovimentos)
     atualizaTudo(*cx);
     EXPECT_EQ(cx->consultar(S("SELECT COUNT(*) AS N FROM MOVIREC")).primeira().inteiro(u"N"), 1);
 }
+
+// Each branch's pre-sale sequence is made with the update and starts past the branch's highest
+// pre-sale order (type "55"); other order types do not count.
+TEST(PassosDados, GeradoresDePreVendaPartemDoMaiorPedidoDaFilial)
+{
+    BancoTeste banco(BancoTeste::Conteudo::Vazio);
+    auto cx = ateAntesDe(banco, "Pdv_GeradoresPreVenda");
+    for (const char *f : {"01", "02"})
+        cx->executar(S("UPDATE OR INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA) VALUES (:F, :F) "
+                       "MATCHING (CODEMPRESA)"),
+                     {{S("F"), QLatin1String(f)}});
+    const struct
+    {
+        const char *filial, *tipo, *pedido;
+    } pedidos[] = {{"01", "55", "00000007"},
+                   {"01", "55", "00000012"},
+                   {"01", "51", "00000099"},
+                   {"02", "51", "00000050"}};
+    for (const auto &p : pedidos)
+        cx->executar(
+            S("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE) VALUES (:F, :T, :P, "
+              "'00000001')"),
+            {{S("F"), QLatin1String(p.filial)},
+             {S("T"), QLatin1String(p.tipo)},
+             {S("P"), QLatin1String(p.pedido)}});
+
+    atualizaTudo(*cx);
+    EXPECT_EQ(cx->gerador(S("GENPDV01"), 0), 12);
+    EXPECT_EQ(cx->gerador(S("GENPDV02"), 0), 0);
+}

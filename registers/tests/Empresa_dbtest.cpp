@@ -120,13 +120,21 @@ TEST(GenPDV, CodigoDeFilialInvalidoNaoViraObjeto)
     teste::BancoTeste banco;
     auto c = banco.conectar();
     TGenPDV g(*c);
+    // The update made the sequences of the branches the database had; no other may appear.
+    const auto geradores = [&] {
+        QStringList nomes;
+        for (const db::Linha &l : c->consultar(QStringLiteral("SELECT TRIM(RDB$GENERATOR_NAME) AS N FROM "
+                                                              "RDB$GENERATORS WHERE RDB$GENERATOR_NAME "
+                                                              "STARTING WITH 'GENPDV' ORDER BY 1")))
+            nomes << l.texto(u"N");
+        return nomes;
+    };
+    const QStringList antes = geradores();
     for (const char *codigo : {"", "001", "0;", "1 OR 1", "é"}) {
         SCOPED_TRACE(codigo);
         EXPECT_THROW(g.FProximoCodPedido(QString::fromUtf8(codigo)), shell::ErroNegocio);
     }
-    EXPECT_TRUE(c->consultar(QStringLiteral("SELECT 1 AS X FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME "
-                                            "STARTING WITH 'GENPDV'"))
-                    .vazio());
+    EXPECT_EQ(geradores(), antes);
 }
 
 TEST(GenPDV, DuasConexoesAoMesmoTempoNuncaRecebemOMesmoNumero)

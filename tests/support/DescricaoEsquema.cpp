@@ -431,8 +431,9 @@ private:
 
     static bool porFilial(const QString &gerador)
     {
-        static const QRegularExpression receita(QStringLiteral("^GEN_RECEITA[0-9]{2}$"));
-        return receita.match(gerador).hasMatch();
+        static const QRegularExpression porFilial(
+            QStringLiteral("^(GEN_RECEITA[0-9]{2}|GENPDV[0-9A-Z]{2})$"));
+        return porFilial.match(gerador).hasMatch();
     }
 
     void geradores()
@@ -440,8 +441,8 @@ private:
         QStringList nomes;
         for (const db::Linha &l : consulta("SELECT TRIM(RDB$GENERATOR_NAME) AS NOME FROM RDB$GENERATORS "
                                            "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"))
-            // Those of identity columns come with their column; a branch's own prescription
-            // sequence follows the branches the database holds, not its steps.
+            // Those of identity columns come with their column; a branch's own prescription and
+            // pre-sale sequences follow the branches the database holds, not its steps.
             if (!gerado(l.texto(u"NOME")) && !porFilial(l.texto(u"NOME")))
                 nomes << QStringLiteral("GENERATOR ") + l.texto(u"NOME");
         nomes.sort();

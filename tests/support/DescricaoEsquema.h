@@ -11,8 +11,8 @@ namespace teste {
 // table or view with its columns, keys and indexes; generators; exceptions; procedures; functions;
 // packages; triggers. Sources are kept line by line, without trailing blanks. Nothing that two
 // databases built by the same steps may differ in appears: no owners, file paths, positions,
-// generator values, the sequences made per branch (GEN_RECEITA<branch>), nor the names Firebird
-// makes up for constraints, their indexes and the columns' own types (a constraint is told by its
+// generator values, the sequences made per branch (GEN_RECEITA<branch>, GENPDV<branch>), nor the names
+// Firebird makes up for constraints, their indexes and the columns' own types (a constraint is told by its
 // table and columns, a column by its type).
 QStringList descricaoEsquema(db::Conexao &conexao);
 
