@@ -110,8 +110,6 @@ ESPERANDO = {
     **_rotinas("station/ui/CdParaPosto.h", "listaConta", "form tests read an account's list through it"),
     **_rotinas("station/ui/GraficosVenda.h", "rotulosPontos", "form tests read the chart's labels through it"),
     **_rotinas("dbupdate/Esquema.h", "existeGatilho", "tests see the steps' triggers made through it"),
-    # the database update: the update form reads the kept failures
-    **_rotinas("dbupdate/AtualizadorBanco.h", "falhasGuardadas", "155"),
 }
 
 

@@ -16,6 +16,7 @@
 #include "clients/ui/DadosOftalmologicos.h"
 #include "clients/ui/InstalaCreditos.h"
 #include "clients/ui/Registros.h"
+#include "dbupdate/ui/AtualizaBD.h"
 #include "deliveries/ui/DefineEntrega.h"
 #include "deliveries/ui/ImprimeEntrega.h"
 #include "deliveries/ui/Registros.h"
@@ -180,6 +181,9 @@ void instalaForms()
         f->PInicializa(menu.dados().CnCorvane());
         return f;
     }};
+    // "Atualiza base de dados" of the utilities: the update steps' states, their run and the report of
+    // failures.
+    dbupdate::instalaFormAtualizaBD();
     // "&Inutilização de NF-e" of the NF-e menu: kept once, for the current branch.
     shell::TMenuPrin::formsDoMenu()[QStringLiteral("InutNFe")] = {
         [](shell::TMenuPrin &menu) -> QWidget * {

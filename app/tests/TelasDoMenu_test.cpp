@@ -446,9 +446,10 @@ protected:
             return;
         confereTela(form);
         // Its level is kept under the hint's form name (the stock documents' form, named FMovEnSai
-        // under the hint FDigEmNF, reads no level; the plain calendar's hint "livre" names no form).
+        // under the hint FDigEmNF, reads no level; the plain calendar's hint "livre" names no form;
+        // the update form reads the level of its own name, FrmAtualizaBD, not of the hint AtualBD).
         if (janela->area()->isAncestorOf(form) && nome != QLatin1String("EntSaid") &&
-            nome != QLatin1String("Calend")) {
+            nome != QLatin1String("Calend") && nome != QLatin1String("AtualzBD")) {
             EXPECT_EQ(form->objectName().toUpper(), chaveDoForm(*shell::FItemMenu(nome)).toUpper());
         }
         if (extra)
