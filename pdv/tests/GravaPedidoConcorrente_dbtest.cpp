@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <iostream>
 #include <set>
 
@@ -109,7 +110,10 @@ void confereRazao(db::Conexao &c, const QString &prod, const Decimal &vendido)
 } // namespace
 
 // What each child process of the test below does; skipped when run on its own. Every save must
-// succeed: a conflict with another workstation is no reason to refuse one.
+// succeed: a conflict with another workstation is no reason to refuse one. The F11 saves bill at
+// once and take their number at their start, the F10 ones at their end, on the same products: a
+// save that waited seconds crossed another's locks (the number's row and a grade taken in opposite
+// orders), which the server does not part quickly, if at all.
 TEST(GravaPedidoConcorrente, ProcessoFilho)
 {
     TESTE_SO_COMO_FILHO_DE("VariosCaixasNosMesmosProdutos");
@@ -120,7 +124,12 @@ TEST(GravaPedidoConcorrente, ProcessoFilho)
     for (int n = 0; n < teste::gravacoesDoFilho(); ++n) {
         PedidoAGravar g = pedidoDoFilho(filho, n, kItens);
         g.gravacao.botao = n % 2 ? BotaoGravacao::Gravar : BotaoGravacao::SoGrava;
+        const auto inicio = std::chrono::steady_clock::now();
         const ResultadoGravacao r = BtGravarClick(*c, sessao, g);
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio)
+                .count();
+        EXPECT_LT(ms, 8000) << "gravação " << n;
         if (r.recusada()) {
             ++recusados;
             ADD_FAILURE() << r.texto.toStdString();
