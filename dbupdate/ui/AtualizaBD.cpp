@@ -263,6 +263,9 @@ void TFrmAtualizaBD::filtraLinhas()
         const QTableWidgetItem *s = GridPassos->item(r, ColSituacao);
         GridPassos->setRowHidden(r, so && s && s->text() == textoSituacao(SituacaoPasso::Aplicado));
     }
+    // The step the clerk was on stays in sight whichever rows show.
+    if (QTableWidgetItem *atual = GridPassos->currentItem())
+        GridPassos->scrollToItem(atual, QAbstractItemView::PositionAtCenter);
 }
 
 void TFrmAtualizaBD::mostraFalhas()
