@@ -12,6 +12,7 @@
 #include "pdv/PedidoBalcao.h"
 #include "shell/db/Erros.h"
 #include "shell/db/EscopoTransacao.h"
+#include "shell/db/SemContagem.h"
 #include "shell/db/TransacaoDistribuida.h"
 #include "shell/db/Transacoes.h"
 #include "shell/estoque/MvGeral.h"
@@ -172,9 +173,11 @@ void passoReceber(Contexto &x)
                             S("E"), nullptr);
         contraLinha(x, x.nf, S("DocuRec"), chaveInteg({x.a.codEmpresa, cliente, tipo, docto}), S("E"),
                     nullptr);
-        x.nf.executar(S("DELETE FROM MOVIREC WHERE CODEMPRESA = :E AND CODCLIENTE = :C AND TIPODOCTO = :T "
-                        "AND CODDOCTO = :D"),
-                      k);
+        db::executarSemContagem(
+            x.nf,
+            S("DELETE FROM MOVIREC WHERE CODEMPRESA = :E AND CODCLIENTE = :C AND TIPODOCTO = :T "
+              "AND CODDOCTO = :D"),
+            k);
         shell::PExcluiTitulo(db::EscopoTransacao(x.nf, S("FCancelaFaturamento")),
                              {x.a.codEmpresa, cliente, tipo, docto});
     }
@@ -182,14 +185,14 @@ void passoReceber(Contexto &x)
 
 void passoCaixa(Contexto &x)
 {
-    x.conexao.executar(S("DELETE FROM MOVIMEN WHERE CODEMPRESA = :E AND NUMDOCORIG = :N"),
-                       {{S("E"), x.a.codEmpresa}, {S("N"), x.numDocOrig}});
+    db::executarSemContagem(x.conexao, S("DELETE FROM MOVIMEN WHERE CODEMPRESA = :E AND NUMDOCORIG = :N"),
+                            {{S("E"), x.a.codEmpresa}, {S("N"), x.numDocOrig}});
 }
 
 void passoCheques(Contexto &x)
 {
-    x.conexao.executar(S("DELETE FROM PRETERC WHERE CODEMPRESA = :E AND NUMDOCORIG = :N"),
-                       {{S("E"), x.a.codEmpresa}, {S("N"), x.numDocOrig}});
+    db::executarSemContagem(x.conexao, S("DELETE FROM PRETERC WHERE CODEMPRESA = :E AND NUMDOCORIG = :N"),
+                            {{S("E"), x.a.codEmpresa}, {S("N"), x.numDocOrig}});
 }
 
 // The counter's closing writes rows of its own beside the billing (credits used, its closing record,
@@ -205,8 +208,8 @@ bool doBalcao(const Contexto &x)
 // is summed again.
 void passoCreditos(Contexto &x)
 {
-    x.conexao.executar(
-        S("DELETE FROM CREDITOS WHERE CODEMPRESA = :E AND TIPODOCUMENTO = :T AND DOCUMENTO = :P"),
+    db::executarSemContagem(
+        x.conexao, S("DELETE FROM CREDITOS WHERE CODEMPRESA = :E AND TIPODOCUMENTO = :T AND DOCUMENTO = :P"),
         {{S("E"), x.a.codEmpresa}, {S("T"), x.a.tipoPedido}, {S("P"), x.codPedido}});
     if (!doBalcao(x))
         return;
@@ -220,9 +223,10 @@ void passoCreditos(Contexto &x)
                             baixa);
     if (usados.vazio())
         return;
-    x.conexao.executar(S("DELETE FROM CREDITOS WHERE CODEMPRESA = :E AND TIPOREGISTRO = 'M' AND "
-                         "TIPODOCUMENTOBAIXA = :T AND DOCUMENTOBAIXA = :D"),
-                       baixa);
+    db::executarSemContagem(x.conexao,
+                            S("DELETE FROM CREDITOS WHERE CODEMPRESA = :E AND TIPOREGISTRO = 'M' AND "
+                              "TIPODOCUMENTOBAIXA = :T AND DOCUMENTOBAIXA = :D"),
+                            baixa);
     for (const db::Linha &u : usados)
         clientes::PAtualizaAproveitado(x.conexao, u.texto(u"CODEMPRESA"), u.texto(u"TIPODOCUMENTO"),
                                        u.texto(u"CODCLIENTE"), u.texto(u"DOCUMENTO"));
@@ -244,17 +248,20 @@ void passoConsignacao(Contexto &x)
     for (const db::Linha &m : mvs) {
         const std::int64_t id = m.inteiro(u"IDCONSIGNACAO"), idMv = m.inteiro(u"IDMVCONSIGNACAO");
         const QString tipo = m.texto(u"TIPOMOV").trimmed();
-        x.conexao.executar(S("DELETE FROM MVCONSIGNACAOLOTE WHERE IDMVCONSIGNACAO = :M"), {{S("M"), idMv}});
-        x.conexao.executar(S("DELETE FROM MVCONSIGNACAO WHERE IDMVCONSIGNACAO = :M"), {{S("M"), idMv}});
+        db::executarSemContagem(x.conexao, S("DELETE FROM MVCONSIGNACAOLOTE WHERE IDMVCONSIGNACAO = :M"),
+                                {{S("M"), idMv}});
+        db::executarSemContagem(x.conexao, S("DELETE FROM MVCONSIGNACAO WHERE IDMVCONSIGNACAO = :M"),
+                                {{S("M"), idMv}});
         const bool fornecedor = tipo == u"06" || tipo == u"07";
         const Decimal q = tipo == u"01" ? Decimal() - m.decimal(u"QUANTIDADE") : m.decimal(u"QUANTIDADE");
-        x.conexao.executar(S("UPDATE COMPPROD SET %1 = COALESCE(%1, 0) + :Q WHERE CODEMPRESA = :E AND "
-                             "CODPROD = :P AND CODGRADE = :G")
-                               .arg(fornecedor ? S("ESTOQUECONSIG") : S("ESTOQUEEMCONSIG")),
-                           {{S("Q"), q},
-                            {S("E"), x.a.codEmpresa},
-                            {S("P"), m.texto(u"CODPROD")},
-                            {S("G"), m.texto(u"CODGRADE")}});
+        db::executarSemContagem(x.conexao,
+                                S("UPDATE COMPPROD SET %1 = COALESCE(%1, 0) + :Q WHERE CODEMPRESA = :E AND "
+                                  "CODPROD = :P AND CODGRADE = :G")
+                                    .arg(fornecedor ? S("ESTOQUECONSIG") : S("ESTOQUEEMCONSIG")),
+                                {{S("Q"), q},
+                                 {S("E"), x.a.codEmpresa},
+                                 {S("P"), m.texto(u"CODPROD")},
+                                 {S("G"), m.texto(u"CODGRADE")}});
         const db::Resultado resto = x.conexao.consultar(
             S("SELECT COUNT(*) AS N, COUNT(CASE WHEN TIPOMOV NOT IN ('01', '05') THEN 1 END) AS BAIXAS FROM "
               "MVCONSIGNACAO WHERE IDCONSIGNACAO = :ID"),
@@ -264,16 +271,19 @@ void passoConsignacao(Contexto &x)
                 throw shell::ErroNegocio(
                     S("A consignação do produto \"%1\" já foi movimentada por outro documento.")
                         .arg(m.texto(u"CODPROD").trimmed()));
-            x.conexao.executar(S("DELETE FROM CONSIGNACAOLOTE WHERE IDCONSIGNACAO = :ID"), {{S("ID"), id}});
-            x.conexao.executar(S("DELETE FROM CONSIGNACAO WHERE IDCONSIGNACAO = :ID"), {{S("ID"), id}});
+            db::executarSemContagem(x.conexao, S("DELETE FROM CONSIGNACAOLOTE WHERE IDCONSIGNACAO = :ID"),
+                                    {{S("ID"), id}});
+            db::executarSemContagem(x.conexao, S("DELETE FROM CONSIGNACAO WHERE IDCONSIGNACAO = :ID"),
+                                    {{S("ID"), id}});
             continue;
         }
         const Decimal saldo = FSaldoConsignacao(x.conexao, int(id));
         const QString situacao = resto.primeira().inteiro(u"BAIXAS") == 0 ? S("0")
                                  : saldo > Decimal()                      ? S("1")
                                                                           : S("2");
-        x.conexao.executar(S("UPDATE CONSIGNACAO SET SITUACAO = :S WHERE IDCONSIGNACAO = :ID"),
-                           {{S("S"), situacao}, {S("ID"), id}});
+        db::executarSemContagem(x.conexao,
+                                S("UPDATE CONSIGNACAO SET SITUACAO = :S WHERE IDCONSIGNACAO = :ID"),
+                                {{S("S"), situacao}, {S("ID"), id}});
     }
 }
 
@@ -284,14 +294,16 @@ void passoEncerramento(Contexto &x)
     if (!doBalcao(x))
         return;
     const db::ListaParametros k = {{S("E"), x.a.codEmpresa}, {S("T"), x.a.tipoPedido}, {S("P"), x.codPedido}};
-    x.conexao.executar(S("DELETE FROM ENCEFAT WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
-                       k);
-    x.conexao.executar(
-        S("DELETE FROM CONVENCEFAT WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"), k);
-    x.conexao.executar(
-        S("DELETE FROM FINANCIAMENTO WHERE CODEMPRESA = :E AND TIPOVENDA = :T AND CODVENDA = :P"), k);
-    x.conexao.executar(S("DELETE FROM MOVIBAN WHERE CODEMPRESA = :E AND NUMDOCORIG = :N"),
-                       {{S("E"), x.a.codEmpresa}, {S("N"), x.numDocOrig}});
+    db::executarSemContagem(
+        x.conexao, S("DELETE FROM ENCEFAT WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"), k);
+    db::executarSemContagem(
+        x.conexao, S("DELETE FROM CONVENCEFAT WHERE CODEMPRESA = :E AND TIPOPEDIDO = :T AND CODPEDIDO = :P"),
+        k);
+    db::executarSemContagem(
+        x.conexao, S("DELETE FROM FINANCIAMENTO WHERE CODEMPRESA = :E AND TIPOVENDA = :T AND CODVENDA = :P"),
+        k);
+    db::executarSemContagem(x.conexao, S("DELETE FROM MOVIBAN WHERE CODEMPRESA = :E AND NUMDOCORIG = :N"),
+                            {{S("E"), x.a.codEmpresa}, {S("N"), x.numDocOrig}});
 }
 
 // The lot exits and entries of the order's items (the lots get their quantities back).
@@ -348,9 +360,11 @@ void passoEstoque(Contexto &x)
 // The sale movements of the reserved serials go: the reservation is their last movement again.
 void passoSeries(Contexto &x)
 {
-    x.conexao.executar(S("DELETE FROM CONTSER WHERE CODEMPRESA = :E AND TIPOMOV = '51' AND DOCUMENTO = :P "
-                         "AND CODIGOAGENTE = :C"),
-                       {{S("E"), x.a.codEmpresa}, {S("P"), x.codPedido}, {S("C"), x.codCliente}});
+    db::executarSemContagem(
+        x.conexao,
+        S("DELETE FROM CONTSER WHERE CODEMPRESA = :E AND TIPOMOV = '51' AND DOCUMENTO = :P "
+          "AND CODIGOAGENTE = :C"),
+        {{S("E"), x.a.codEmpresa}, {S("P"), x.codPedido}, {S("C"), x.codCliente}});
 }
 
 // The entries written at once (LANCCTB, found by the invoice's NUMORDCTB) go through the accounting
@@ -380,7 +394,8 @@ void passoContabil(Contexto &x)
         pedidos::FAltera(db::EscopoTransacao(x.conexao, S("FCancelaFaturamento")), pedidos::Tabela::Cabecalho,
                          chavePedido(x), {{S("NUMORDCTB"), db::Valor()}});
     const QString sep = S("$%$");
-    x.conexao.executar(
+    db::executarSemContagem(
+        x.conexao,
         S("DELETE FROM CONTABILIZACAOFUTURA WHERE CODEMPRESA = :E AND ORIGEMLANCAMENTO = '07' AND "
           "CHAVE = :K"),
         {{S("E"), x.a.codEmpresa},
@@ -409,15 +424,18 @@ void excluiLotesNfse(Contexto &x, const db::Linha &n)
                             S("E"));
         if (complemento) {
             shell::PGravaMovLog(x.nf, x.sessao, S("COMPLNFSE"), x.a.codEmpresa + u';' + lote + u';', S("E"));
-            x.nf.executar(S("DELETE FROM COMPLNFSE WHERE CODEMPRESA = :E AND LOTE = :L"), chave);
+            db::executarSemContagem(x.nf, S("DELETE FROM COMPLNFSE WHERE CODEMPRESA = :E AND LOTE = :L"),
+                                    chave);
         }
-        x.nf.executar(S("DELETE FROM LOTENFSE WHERE CODEMPRESA = :E AND LOTE = :L AND NUMERORPS = :R AND "
-                        "SERIERPS = :S AND TIPORPS = :T"),
-                      {{S("E"), x.a.codEmpresa},
-                       {S("L"), lote},
-                       {S("R"), l.texto(u"NUMERORPS")},
-                       {S("S"), l.texto(u"SERIERPS")},
-                       {S("T"), l.texto(u"TIPORPS")}});
+        db::executarSemContagem(
+            x.nf,
+            S("DELETE FROM LOTENFSE WHERE CODEMPRESA = :E AND LOTE = :L AND NUMERORPS = :R AND "
+              "SERIERPS = :S AND TIPORPS = :T"),
+            {{S("E"), x.a.codEmpresa},
+             {S("L"), lote},
+             {S("R"), l.texto(u"NUMERORPS")},
+             {S("S"), l.texto(u"SERIERPS")},
+             {S("T"), l.texto(u"TIPORPS")}});
     }
 }
 
@@ -430,7 +448,8 @@ void passoNotas(Contexto &x)
             {S("E"), x.a.codEmpresa}, {S("N"), n.texto(u"NUMNF")}, {S("S"), n.texto(u"SERIE")}};
         const QString chaveNota = chaveInteg({x.a.codEmpresa, n.texto(u"NUMNF"), n.texto(u"SERIE")});
         if (x.a.cancelaEletronico && !x.a.devolveNumero) {
-            x.nf.executar(
+            db::executarSemContagem(
+                x.nf,
                 S("UPDATE NFSAIDC SET CANCELADO = 'S' WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
                 k);
             if (x.sessao.UsarIntegracao) {
@@ -455,16 +474,17 @@ void passoNotas(Contexto &x)
         // The electronic tables exist only where their areas created them.
         for (const char *t : {"NFSAIDI", "COMPLNFEI", "COMPLNFE", "TRANSPNF", "NFEPEDI", "NFSAIDC"})
             if (shell::FExisteCampo(x.nf, S(t), S("SERIE")))
-                x.nf.executar(
-                    S("DELETE FROM %1 WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S").arg(S(t)), k);
+                db::executarSemContagem(
+                    x.nf, S("DELETE FROM %1 WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S").arg(S(t)),
+                    k);
         // Two series share numbers: another series' invoice keeps its recipient.
         if (shell::FExisteCampo(x.conexao, S("COMPLNF"), S("SERIE")))
-            x.conexao.executar(
-                S("DELETE FROM COMPLNF WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
+            db::executarSemContagem(
+                x.conexao, S("DELETE FROM COMPLNF WHERE CODEMPRESA = :E AND NUMNF = :N AND SERIE = :S"),
                 {{S("E"), x.a.codEmpresa}, {S("N"), n.texto(u"NUMNF")}, {S("S"), n.texto(u"SERIE")}});
         else if (shell::FExisteCampo(x.conexao, S("COMPLNF"), S("NUMNF")))
-            x.conexao.executar(S("DELETE FROM COMPLNF WHERE CODEMPRESA = :E AND NUMNF = :N"),
-                               {{S("E"), x.a.codEmpresa}, {S("N"), n.texto(u"NUMNF")}});
+            db::executarSemContagem(x.conexao, S("DELETE FROM COMPLNF WHERE CODEMPRESA = :E AND NUMNF = :N"),
+                                    {{S("E"), x.a.codEmpresa}, {S("N"), n.texto(u"NUMNF")}});
     }
 }
 
@@ -480,7 +500,7 @@ void contadores(Contexto &x, db::Conexao &c)
                     {{S("E"), x.a.codEmpresa}, {S("T"), x.a.tipoPedido}, {S("P"), x.codPedido}});
     if (meus.vazio())
         return;
-    c.executar(S("UPDATE PARAFAT SET NUMERDP = NUMERDP"));
+    db::executarSemContagem(c, S("UPDATE PARAFAT SET NUMERDP = NUMERDP"));
     for (const db::Linha &d : meus) {
         const db::Resultado depois =
             c.consultar(S("SELECT COUNT(*) AS N FROM DIARIOFATURA WHERE TABELA = :TB AND COLUNA = :C "
@@ -489,8 +509,8 @@ void contadores(Contexto &x, db::Conexao &c)
                          {S("C"), d.texto(u"COLUNA")},
                          {S("ID"), d.inteiro(u"IDDIARIOFATURA")}});
         if (depois.primeira().inteiro(u"N") > 0)
-            c.executar(S("DELETE FROM DIARIOFATURA WHERE IDDIARIOFATURA = :ID"),
-                       {{S("ID"), d.inteiro(u"IDDIARIOFATURA")}});
+            db::executarSemContagem(c, S("DELETE FROM DIARIOFATURA WHERE IDDIARIOFATURA = :ID"),
+                                    {{S("ID"), d.inteiro(u"IDDIARIOFATURA")}});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "billing/digitacao/SqlPedido.h"
 #include "billing/regras/LeiturasEntrada.h"
 #include "products/Produto.h"
+#include "shell/db/SemContagem.h"
 #include "shell/db/Transacoes.h"
 #include "shell/texto/Funcoes.h"
 
@@ -202,7 +203,8 @@ std::vector<LinhaLoteTmp> PAgrupaLotes(const std::vector<LinhaLoteTmp> &lotes)
 void PExcluiLotes(db::Conexao &c, const QString &codEmpresa, const QString &tipoMov, const QString &codPedido,
                   const QString &codProd)
 {
-    c.executar(
+    db::executarSemContagem(
+        c,
         S("DELETE FROM MVLOTES WHERE CODEMPRESA = :E AND TIPOMOV = :T AND DOCUMENTO = :D AND CODPROD = :P"),
         {{S("E"), codEmpresa}, {S("T"), tipoMov}, {S("D"), codPedido}, {S("P"), codProd}});
 }
@@ -212,7 +214,8 @@ void PGravaLotes(db::Conexao &c, const QString &codEmpresa, const QString &tipoM
 {
     PExcluiLotes(c, codEmpresa, tipoMov, codPedido, codProd);
     for (const LinhaLoteTmp &l : PAgrupaLotes(lotes))
-        c.executar(
+        db::executarSemContagem(
+            c,
             S("INSERT INTO MVLOTES (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, QUANTIDADE, "
               "DT_FABRICACAO, DT_VALIDADE, CODFORNEC, DOCTOORIG) VALUES (:E, :T, :D, :P, :L, :Q, :F, :V, "
               ":CF, :O)"),
@@ -309,7 +312,8 @@ void PGravaLoteMovBaixa(db::Conexao &c, const QString &codEmpresa, const QString
                         const QString &codPedido, const QString &codProd, const QString &codCliente,
                         const QDate &dataPedido, bool saidaConsignacao)
 {
-    c.executar(
+    db::executarSemContagem(
+        c,
         S("DELETE FROM LOTEMOVBAIXA WHERE CODEMPRESA = :E AND TIPOMOV = :T AND DOCUMENTO = :D AND CODPROD = "
           ":P"),
         {{S("E"), codEmpresa}, {S("T"), tipoMov}, {S("D"), codPedido}, {S("P"), codProd}});
@@ -327,7 +331,8 @@ void PGravaLoteMovBaixa(db::Conexao &c, const QString &codEmpresa, const QString
         db::Valor enviada;
         if (saidaConsignacao)
             enviada = q;
-        c.executar(
+        db::executarSemContagem(
+            c,
             S("INSERT INTO LOTEMOVBAIXA (CODEMPRESA, TIPOMOV, DOCUMENTO, CODPROD, CODLOTE, DOCTOORIG, "
               "CODCLIENTE, QUANTIDADE, QUANTENVIADACONS, DT_MOVIMENTO) VALUES (:E, :T, :D, :P, :L, :O, :C, "
               ":Q, :QE, :DT)"),
@@ -350,7 +355,8 @@ void PGravaLoteEntrada(db::Conexao &c, const QString &codEmpresa, const QString 
 {
     // The rows an earlier call entered for the item: the same keys as those inserted below.
     const QString documento = tipoMov + codPedido;
-    c.executar(
+    db::executarSemContagem(
+        c,
         S("DELETE FROM LOTES WHERE CODEMPRESA = :E AND TIPOMOV = '01' AND CODFORNEC = :F AND DOCUMENTO = :D "
           "AND CODPROD = :P"),
         {{S("E"), codEmpresa}, {S("F"), codFornec}, {S("D"), documento}, {S("P"), codProd}});
@@ -367,7 +373,8 @@ void PGravaLoteEntrada(db::Conexao &c, const QString &codEmpresa, const QString 
                                   {S("L"), l.codLote}});
         if (n > 0)
             continue;
-        c.executar(
+        db::executarSemContagem(
+            c,
             S("INSERT INTO LOTES (CODEMPRESA, TIPOMOV, CODFORNEC, DOCUMENTO, CODPROD, CODLOTE, "
               "DT_FABRICACAO, "
               "DT_VALIDADE, DT_ENTRADA, QUANTIDADE, PRECO, QTDEBAIXADA) VALUES (:E, '01', :F, :D, :P, :L, "
@@ -388,10 +395,12 @@ void PGravaLoteEntrada(db::Conexao &c, const QString &codEmpresa, const QString 
 void PExcluiLotesFaturados(db::Conexao &c, const QString &codEmpresa, const QString &tipoMov,
                            const QString &codPedido)
 {
-    c.executar(S("DELETE FROM LOTEMOVBAIXA WHERE CODEMPRESA = :E AND TIPOMOV = :T AND DOCUMENTO = :D"),
-               {{S("E"), codEmpresa}, {S("T"), tipoMov}, {S("D"), codPedido}});
-    c.executar(S("DELETE FROM LOTES WHERE CODEMPRESA = :E AND TIPOMOV = '01' AND DOCUMENTO = :D"),
-               {{S("E"), codEmpresa}, {S("D"), tipoMov + codPedido}});
+    db::executarSemContagem(
+        c, S("DELETE FROM LOTEMOVBAIXA WHERE CODEMPRESA = :E AND TIPOMOV = :T AND DOCUMENTO = :D"),
+        {{S("E"), codEmpresa}, {S("T"), tipoMov}, {S("D"), codPedido}});
+    db::executarSemContagem(
+        c, S("DELETE FROM LOTES WHERE CODEMPRESA = :E AND TIPOMOV = '01' AND DOCUMENTO = :D"),
+        {{S("E"), codEmpresa}, {S("D"), tipoMov + codPedido}});
 }
 
 shell::Recusa FVerificaLotesEntrada(DigitacaoPedido &e, const SenhaLote &senha)

@@ -1,5 +1,6 @@
 #include "DiarioFatura.h"
 
+#include "shell/db/SemContagem.h"
 #include "shell/db/Transacoes.h"
 #include "shell/nucleo/ErroNegocio.h"
 
@@ -92,19 +93,21 @@ void grava(db::Conexao &c, const shell::Sessao &sessao, const PedidoDiario &p, c
     shell::exigeTransacao(c, S("PRegistraDiario"));
     if (!FTabelaNoDiario(tabela))
         throw shell::ErroNegocio(S("A tabela %1 não é guardada no diário do faturamento.").arg(tabela));
-    c.executar(S("INSERT INTO DIARIOFATURA (IDDIARIOFATURA, CODEMPRESA, TIPOPEDIDO, CODPEDIDO, ACAO, TABELA, "
-                 "COLUNA, CHAVE, VALORANTERIOR, USUARIO, DATAHORA) VALUES (GEN_ID(GEN_IDDIARIOFATURA, 1), "
-                 ":E, :T, :P, :A, :TAB, :COL, :CH, :V, :U, :DH)"),
-               {{S("E"), p.codEmpresa},
-                {S("T"), p.tipoPedido},
-                {S("P"), p.codPedido},
-                {S("A"), acao},
-                {S("TAB"), tabela.toUpper()},
-                {S("COL"), coluna.isEmpty() ? db::Nulo : db::Valor(coluna.toUpper())},
-                {S("CH"), chave},
-                {S("V"), anterior},
-                {S("U"), sessao.UsuarioAtual.left(20)},
-                {S("DH"), QDateTime::currentDateTime()}});
+    db::executarSemContagem(
+        c,
+        S("INSERT INTO DIARIOFATURA (IDDIARIOFATURA, CODEMPRESA, TIPOPEDIDO, CODPEDIDO, ACAO, TABELA, "
+          "COLUNA, CHAVE, VALORANTERIOR, USUARIO, DATAHORA) VALUES (GEN_ID(GEN_IDDIARIOFATURA, 1), "
+          ":E, :T, :P, :A, :TAB, :COL, :CH, :V, :U, :DH)"),
+        {{S("E"), p.codEmpresa},
+         {S("T"), p.tipoPedido},
+         {S("P"), p.codPedido},
+         {S("A"), acao},
+         {S("TAB"), tabela.toUpper()},
+         {S("COL"), coluna.isEmpty() ? db::Nulo : db::Valor(coluna.toUpper())},
+         {S("CH"), chave},
+         {S("V"), anterior},
+         {S("U"), sessao.UsuarioAtual.left(20)},
+         {S("DH"), QDateTime::currentDateTime()}});
 }
 
 // A name read back from the journal becomes part of a statement: only a plain identifier that the
@@ -237,8 +240,8 @@ int PRestauraDiario(db::Conexao &conexao, const PedidoDiario &pedido, std::vecto
         for (const auto &[nome, v] : parametros)
             cmd.bind(nome, v);
         cmd.executar();
-        conexao.executar(S("DELETE FROM DIARIOFATURA WHERE IDDIARIOFATURA = :ID"),
-                         {{S("ID"), l.valor(u"IDDIARIOFATURA")}});
+        db::executarSemContagem(conexao, S("DELETE FROM DIARIOFATURA WHERE IDDIARIOFATURA = :ID"),
+                                {{S("ID"), l.valor(u"IDDIARIOFATURA")}});
         if (feitas)
             feitas->push_back(std::move(feita));
         ++restaurados;

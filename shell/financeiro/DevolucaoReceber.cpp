@@ -1,5 +1,6 @@
 #include "DevolucaoReceber.h"
 
+#include "shell/db/SemContagem.h"
 #include "shell/db/Transacoes.h"
 #include "shell/texto/Funcoes.h"
 
@@ -72,13 +73,16 @@ void PEstornaBaixaDevolucao(db::Conexao &conexao, const QString &codEmpresa, con
     for (const db::Linha &l : r) {
         const db::Valor e = l.valor(u"CODEMPRESA"), c = l.valor(u"CODCLIENTE"), t = l.valor(u"TIPODOCTO"),
                         d = l.valor(u"CODDOCTO");
-        conexao.executar(
+        db::executarSemContagem(
+            conexao,
             S("UPDATE DOCUREC SET VALORDEVOL = COALESCE(VALORDEVOL, 0) - :V, SITUACAO = '1' WHERE "
               "CODEMPRESA = :E AND CODCLIENTE = :C AND TIPODOCTO = :T AND CODDOCTO = :D"),
             {{S("V"), l.decimal(u"V")}, {S("E"), e}, {S("C"), c}, {S("T"), t}, {S("D"), d}});
-        conexao.executar(S("DELETE FROM MOVIREC WHERE CODEMPRESA = :E AND CODCLIENTE = :C AND TIPODOCTO = :T "
-                           "AND CODDOCTO = :D AND TIPOMOV = '09' AND NUMORD = :O"),
-                         {{S("E"), e}, {S("C"), c}, {S("T"), t}, {S("D"), d}, {S("O"), numOrd}});
+        db::executarSemContagem(
+            conexao,
+            S("DELETE FROM MOVIREC WHERE CODEMPRESA = :E AND CODCLIENTE = :C AND TIPODOCTO = :T "
+              "AND CODDOCTO = :D AND TIPOMOV = '09' AND NUMORD = :O"),
+            {{S("E"), e}, {S("C"), c}, {S("T"), t}, {S("D"), d}, {S("O"), numOrd}});
     }
 }
 
@@ -121,7 +125,8 @@ bool FAbateReceberOrigem(db::Conexao &conexao, const DevolucaoReceber &d)
         const TituloAberto &t = titulos[i];
         if (!partes[i].sinal())
             continue;
-        conexao.executar(
+        db::executarSemContagem(
+            conexao,
             S("UPDATE DOCUREC SET VALORDEVOL = COALESCE(VALORDEVOL, 0) + :V, SITUACAO = :SIT WHERE "
               "CODEMPRESA = :E AND CODCLIENTE = :C AND TIPODOCTO = :T AND CODDOCTO = :D"),
             {{S("V"), partes[i]},
@@ -130,7 +135,8 @@ bool FAbateReceberOrigem(db::Conexao &conexao, const DevolucaoReceber &d)
              {S("C"), t.codCliente},
              {S("T"), t.tipoDocto},
              {S("D"), t.codDocto}});
-        conexao.executar(
+        db::executarSemContagem(
+            conexao,
             S("INSERT INTO MOVIREC (CODEMPRESA, TIPODOCTO, CODDOCTO, CODCLIENTE, TIPOMOV, NUMORD, "
               "VALORMOV, VALORDESC, JUROSMULTA, DT_MOVIMENTO, DT_VENCIMENTO, DATAHORA, SIST_MANU, "
               "USUARIO, ESTORNADO) VALUES (:E, :T, :D, :C, '09', :O, :V, 0, 0, :DT, :DT, :DH, 'S', "

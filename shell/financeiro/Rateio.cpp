@@ -1,5 +1,6 @@
 #include "Rateio.h"
 
+#include "shell/db/SemContagem.h"
 #include "shell/db/UnidadeTrabalho.h"
 
 #include <algorithm>
@@ -106,7 +107,8 @@ void PGravaRateio(db::Conexao &conexao, const std::vector<TDadosDocRateio> &docu
                    std::tie(b->TipoOrigem, b->CodEmpresa, b->TipoDocto, b->Documento, b->CodAgente);
         });
         for (const TDadosDocRateio *doc : ordem)
-            conexao.executar(
+            db::executarSemContagem(
+                conexao,
                 doc->TipoOrigem == 1
                     ? QStringLiteral(
                           "UPDATE DOCUPAG SET SITUACAO = SITUACAO WHERE CODEMPRESA = :PCODEMPRESA AND "
@@ -120,14 +122,15 @@ void PGravaRateio(db::Conexao &conexao, const std::vector<TDadosDocRateio> &docu
                  {QStringLiteral("PDOCUMENTO"), doc->Documento},
                  {QStringLiteral("PCODAGENTE"), doc->CodAgente}});
         for (const auto &doc : documentos) {
-            conexao.executar(QString::fromLatin1(kExcluiLinhas),
-                             {{QStringLiteral("PCODEMPRESA"), doc.CodEmpresa},
-                              {QStringLiteral("PDOCUMENTO"), doc.Documento},
-                              {QStringLiteral("PTIPODOCTO"), doc.TipoDocto},
-                              {QStringLiteral("PCODAGENTE"), doc.CodAgente},
-                              {QStringLiteral("PTIPOORIGEM"), FLetraOrigem(doc.TipoOrigem)}});
+            db::executarSemContagem(conexao, QString::fromLatin1(kExcluiLinhas),
+                                    {{QStringLiteral("PCODEMPRESA"), doc.CodEmpresa},
+                                     {QStringLiteral("PDOCUMENTO"), doc.Documento},
+                                     {QStringLiteral("PTIPODOCTO"), doc.TipoDocto},
+                                     {QStringLiteral("PCODAGENTE"), doc.CodAgente},
+                                     {QStringLiteral("PTIPOORIGEM"), FLetraOrigem(doc.TipoOrigem)}});
             for (const auto &c : doc.Contas)
-                conexao.executar(
+                db::executarSemContagem(
+                    conexao,
                     QStringLiteral(
                         "INSERT INTO RATEIOCXACENTROCUSTO (CODEMPRESA, DOCUMENTO, TIPODOCTO, "
                         "CODAGENTE, TIPOORIGEM, CENTROCUSTO, CONTACX, VALOR) VALUES (:PCODEMPRESA, "
@@ -162,11 +165,12 @@ void PExcluiRateio(db::Conexao &conexao, const QString &codEmpresa, const QStrin
          {QStringLiteral("PAGENTE"), codAgente},
          {QStringLiteral("PNUMORD"), numOrd}});
     const auto exclui = [&](const QString &doc) {
-        conexao.executar(QString::fromLatin1(kExcluiLinhas), {{QStringLiteral("PCODEMPRESA"), codEmpresa},
-                                                              {QStringLiteral("PDOCUMENTO"), doc},
-                                                              {QStringLiteral("PTIPODOCTO"), tipoDocto},
-                                                              {QStringLiteral("PCODAGENTE"), codAgente},
-                                                              {QStringLiteral("PTIPOORIGEM"), tipoOrigem}});
+        db::executarSemContagem(conexao, QString::fromLatin1(kExcluiLinhas),
+                                {{QStringLiteral("PCODEMPRESA"), codEmpresa},
+                                 {QStringLiteral("PDOCUMENTO"), doc},
+                                 {QStringLiteral("PTIPODOCTO"), tipoDocto},
+                                 {QStringLiteral("PCODAGENTE"), codAgente},
+                                 {QStringLiteral("PTIPOORIGEM"), tipoOrigem}});
     };
     if (docs.vazio()) {
         QString sufixo;

@@ -1,6 +1,7 @@
 #include "shell/financeiro/TitulosReceber.h"
 
 #include "shell/db/Conexao.h"
+#include "shell/db/SemContagem.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -96,16 +97,17 @@ void PRenomeiaTitulosNota(const db::EscopoTransacao &escopo, const QString &codE
           "D.CODCLIENTE = X.CODCLIENTE AND D.TIPODOCTO = X.TIPODOCTO AND D.CODDOCTO = "
           "X.CODDOCTO AND D.CODBANCO <> '9999')");
     for (const char *tabela : {"MOVIREC", "DOCURECPLU", "DOCUPAGPLU"})
-        conexao.executar(S("UPDATE %1 X SET ").arg(QString::fromLatin1(tabela)) + novo + deles + semBanco,
-                         {{S("PNUMNF"), numNF},
-                          {S("PCODPEDIDO"), codPedido},
-                          {S("PCODEMPRESA"), codEmpresa},
-                          {S("PCODCLIENTE"), codCliente}});
-    conexao.executar(S("UPDATE DOCUREC SET ") + novo + deles + S(" AND CODBANCO = '9999'"),
-                     {{S("PNUMNF"), numNF},
-                      {S("PCODPEDIDO"), codPedido},
-                      {S("PCODEMPRESA"), codEmpresa},
-                      {S("PCODCLIENTE"), codCliente}});
+        db::executarSemContagem(
+            conexao, S("UPDATE %1 X SET ").arg(QString::fromLatin1(tabela)) + novo + deles + semBanco,
+            {{S("PNUMNF"), numNF},
+             {S("PCODPEDIDO"), codPedido},
+             {S("PCODEMPRESA"), codEmpresa},
+             {S("PCODCLIENTE"), codCliente}});
+    db::executarSemContagem(conexao, S("UPDATE DOCUREC SET ") + novo + deles + S(" AND CODBANCO = '9999'"),
+                            {{S("PNUMNF"), numNF},
+                             {S("PCODPEDIDO"), codPedido},
+                             {S("PCODEMPRESA"), codEmpresa},
+                             {S("PCODCLIENTE"), codCliente}});
 }
 
 namespace {
@@ -124,7 +126,8 @@ void registraLog(db::Conexao &conexao, const LancamentoPrazo &c, const QString &
 {
     if (!c.log)
         return;
-    conexao.executar(
+    db::executarSemContagem(
+        conexao,
         QStringLiteral("INSERT INTO MOVLOG (NOMETAB, CHAVE, ACAO, USUARIO, DATA, HORA, SISTEMA, OBSERVACAO) "
                        "VALUES (:PNOMETAB, :PCHAVE, :PACAO, :PUSUARIO, CURRENT_TIMESTAMP, :PHORA, :PSISTEMA, "
                        ":POBSERVACAO)"),
@@ -149,7 +152,8 @@ void gravaUm(db::Conexao &conexao, const LancamentoPrazo &c, const TituloPrazo &
     for (const char *tipoMov : {"01", "04"}) {
         if (!liquidado && QLatin1String(tipoMov) == QLatin1String("04"))
             break;
-        conexao.executar(
+        db::executarSemContagem(
+            conexao,
             QStringLiteral(
                 "INSERT INTO MOVIREC (CODEMPRESA, TIPODOCTO, CODDOCTO, CODCLIENTE, TIPOMOV, NUMORD, "
                 "VALORMOV, VALORDESC, JUROSMULTA, DT_MOVIMENTO, DT_VENCIMENTO, CODBANCOPGTO, CODFORMAPGTO, "
@@ -189,7 +193,8 @@ void gravaUm(db::Conexao &conexao, const LancamentoPrazo &c, const TituloPrazo &
         registra(QStringLiteral("MOVIREC"), chaveMov + QLatin1String(tipoMov) + QLatin1Char('1'));
     }
 
-    conexao.executar(
+    db::executarSemContagem(
+        conexao,
         QStringLiteral(
             "INSERT INTO DOCUREC (CODEMPRESA, CODCLIENTE, TIPODOCTO, CODDOCTO, DT_VENDA, DT_EMISSAO, "
             "DT_VENCIMENTO, CODMOEDA, VALORVENDA, VALORDOCTO, VALORDESC, VALORPAGO, VALORDEVOL, NOSSONUMERO, "
