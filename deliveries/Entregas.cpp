@@ -52,6 +52,41 @@ QString primeiroTexto(db::Conexao &conexao, const QString &sql, db::ListaParamet
 
 } // namespace
 
+const std::array<TEventoEntrega, 25> TabelaEventosEntrega = {{
+    {"01", "ENTREGA DE PRODUTOS AO CLIENTE", "EXPEDIÇÃO INTERNA", true},
+    {"02", "SEPARA PRODUTOS PARA ENTREGA", "EXPEDIÇÃO INTERNA", true},
+    {"03", "ESTORNO DE MERCADORIA ENTREGUE", "EXPEDIÇÃO INTERNA", true},
+    {"04", "ESTORNO DE MERCADORIA SEPARADA", "EXPEDIÇÃO INTERNA", true},
+    {"05", "DEFINE ITEM DE COMPRA", "EXPEDIÇÃO INTERNA", true},
+    {"06", "ESTORNA ITEM DE COMPRA", "EXPEDIÇÃO INTERNA", true},
+    {"07", "RETIRADA EM OUTRA FILIAL", "EXPEDIÇÃO INTERNA", true},
+    {"08", "CANCELAMENTO DE ENTREGA", "EXPEDIÇÃO INTERNA", true},
+    {"09", "ESTORNO DE CANCELAMENTO DE ENTREGA", "EXPEDIÇÃO INTERNA", true},
+    {"10", "LIBERA PESO SUPERIOR NO VEÍCULO", "MONTAGEM DE CARGAS", true},
+    {"11", "LIBERA FRETE SUPERIOR", "MONTAGEM DE CARGAS", true},
+    {"12", "DEFINIÇÃO DE VALOR DE FRETE", "MONTAGEM DE CARGAS", true},
+    {"13", "MONTAGEM FÍSICA DE CARGAS", "MONTAGEM DE CARGAS", true},
+    {"14", "DESMONTA CARGAS", "MONTAGEM DE CARGAS", true},
+    {"15", "TROCA DE VEÍCULO", "MONTAGEM DE CARGAS", true},
+    {"16", "LIBERA SAÍDA DE VEÍCULO", "LIBERAÇÃO DE VEÍCULOS", true},
+    {"17", "CANCELA SAÍDA DE VEÍCULOS", "LIBERAÇÃO DE VEÍCULOS", true},
+    {"18", "FINALIZAÇÃO DO TRANPORTE", "FECHAMENTO DE ENTREGAS", true},
+    {"19", "CANCELAMENTO DO TRANSPORTE", "FECHAMENTO DE ENTREGAS", true},
+    {"20", "TROCA DE VEÍCULO LIBERADO", "FECHAMENTO DE ENTREGAS", true},
+    {"21", "REEMISSÃO DE VALE FRETE", "CONTROLE DE ENTREGA", true},
+    {"22", "REDISTRIBUIÇÃO E AGRUPAMENTO DE ITENS", "CONTROLE DE ENTREGA", true},
+    {"23", "IMPRESSÃO DE NOTA FISCAL", "CONTROLE DE ENTREGA", true},
+    {"24", "DEVOLUCAO DE PRODUTOS", "EXPEDIÇÃO INTERNA", true},
+    {"25", "ESTORNO DE DEVOLUCAO DE PRODUTOS", "EXPEDIÇÃO INTERNA", true},
+}};
+
+const TEventoEntrega *FEventoEntregaPadrao(int codEvento)
+{
+    return codEvento >= 1 && codEvento <= int(TabelaEventosEntrega.size())
+               ? &TabelaEventosEntrega[std::size_t(codEvento - 1)]
+               : nullptr;
+}
+
 int TListaProdutosEntrega::FAdiciona(const TProdutoEntrega &produto)
 {
     for (std::size_t i = 0; i < m_produtos.size(); ++i) {
@@ -137,7 +172,8 @@ bool FEventoPedeSenha(db::Conexao &conexao, int codEvento)
         {{QStringLiteral("PCODEVENTO"), std::int64_t(codEvento)}});
     if (!r.vazio() && !r.primeira().texto(u"PEDESENHA").isEmpty())
         return r.primeira().texto(u"PEDESENHA") == QLatin1String("S");
-    return true; // the built-in table asks for every event
+    const TEventoEntrega *padrao = FEventoEntregaPadrao(codEvento);
+    return padrao == nullptr || padrao->PedeSenha;
 }
 
 bool FPerfilPermiteEvento(const QString &eventos, int codEvento)

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -68,7 +69,20 @@ QColor FCorDoTexto(const QString &texto);
 // Status texts and colours, the database row (STATUSCE.EVENTO) first, else the built-in one.
 QString FCorStatus(db::Conexao &conexao, const QString &codStatus);
 QString FDescricaoStatus(db::Conexao &conexao, const QString &codStatus);
-// True when the event asks a release: EVENTOSCE.PEDESENHA when set, else the built-in answer (always).
+// One built-in delivery-control event; texts in UTF-8, kept as the stations know them.
+struct TEventoEntrega
+{
+    const char *Codigo; // "01".."25"
+    const char *Descricao;
+    const char *Grupo;
+    bool PedeSenha;
+};
+// The built-in events "01".."25", in order: entry n - 1 for event n.
+extern const std::array<TEventoEntrega, 25> TabelaEventosEntrega;
+// The built-in entry of an event; nullptr for a number outside the table.
+const TEventoEntrega *FEventoEntregaPadrao(int codEvento);
+// True when the event asks a release: EVENTOSCE.PEDESENHA when set, else the built-in entry's answer.
+// A number the table does not hold still asks, so an unknown event is never let through.
 bool FEventoPedeSenha(db::Conexao &conexao, int codEvento);
 // A profile's event list ("/05/07/") permits the event when its two digits so enclosed occur in it.
 bool FPerfilPermiteEvento(const QString &eventos, int codEvento);

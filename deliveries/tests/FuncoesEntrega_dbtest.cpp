@@ -107,6 +107,30 @@ TEST_F(FuncoesEntregaTest, StatusEEventosDoBancoSobrepoemOsEmbutidos)
     EXPECT_TRUE(FEventoPedeSenha(*cx, 7)); // empty: the built-in answer
 }
 
+TEST_F(FuncoesEntregaTest, EventoPedeSenhaPelaLinhaOuPelaTabelaEmbutida)
+{
+    // (event, EVENTOSCE.PEDESENHA or no row, answer)
+    const struct
+    {
+        int evento;
+        const char *pedeSenha; // nullptr: no row
+        bool esperado;
+    } casos[] = {
+        {5, "N", false},    {7, "S", true},      {12, "", true},      // empty: the built-in entry
+        {1, nullptr, true}, {25, nullptr, true}, {26, nullptr, true}, // no built-in entry: still asks
+        {26, "N", false}, // a row of its own answers even past the table
+    };
+    for (const auto &c : casos) {
+        cx->executar(QStringLiteral("DELETE FROM EVENTOSCE"));
+        if (c.pedeSenha != nullptr)
+            cx->executar(QStringLiteral("INSERT INTO EVENTOSCE (CODEVENTO, PEDESENHA) VALUES (:E, :P)"),
+                         {{QStringLiteral("E"), std::int64_t(c.evento)},
+                          {QStringLiteral("P"), QString::fromLatin1(c.pedeSenha)}});
+        EXPECT_EQ(FEventoPedeSenha(*cx, c.evento), c.esperado)
+            << c.evento << " " << (c.pedeSenha ? c.pedeSenha : "(sem linha)");
+    }
+}
+
 TEST_F(FuncoesEntregaTest, LiberacaoDaStatusPorTipo)
 {
     const auto id = cabecalho(QStringLiteral("01"), QStringLiteral("00000010"));

@@ -54,6 +54,43 @@ TEST(TabelasEntrega, StatusEEventosEmbutidos)
     }
 }
 
+TEST(TabelasEntrega, EventosEmbutidosPorNumero)
+{
+    const struct
+    {
+        int evento;
+        const char *descricao;
+        const char *grupo;
+    } casos[] = {
+        {1, "ENTREGA DE PRODUTOS AO CLIENTE", "EXPEDIÇÃO INTERNA"},
+        {5, "DEFINE ITEM DE COMPRA", "EXPEDIÇÃO INTERNA"},
+        {7, "RETIRADA EM OUTRA FILIAL", "EXPEDIÇÃO INTERNA"},
+        {10, "LIBERA PESO SUPERIOR NO VEÍCULO", "MONTAGEM DE CARGAS"},
+        {17, "CANCELA SAÍDA DE VEÍCULOS", "LIBERAÇÃO DE VEÍCULOS"},
+        {18, "FINALIZAÇÃO DO TRANPORTE", "FECHAMENTO DE ENTREGAS"}, // the stations' own spelling
+        {23, "IMPRESSÃO DE NOTA FISCAL", "CONTROLE DE ENTREGA"},
+        {24, "DEVOLUCAO DE PRODUTOS", "EXPEDIÇÃO INTERNA"}, // back in the first group, unaccented
+        {25, "ESTORNO DE DEVOLUCAO DE PRODUTOS", "EXPEDIÇÃO INTERNA"},
+    };
+    for (const auto &c : casos) {
+        const TEventoEntrega *e = FEventoEntregaPadrao(c.evento);
+        ASSERT_NE(e, nullptr) << c.evento;
+        EXPECT_EQ(QString::fromUtf8(e->Codigo),
+                  QString::number(c.evento).rightJustified(2, QLatin1Char('0')));
+        EXPECT_EQ(QString::fromUtf8(e->Descricao), QString::fromUtf8(c.descricao)) << c.evento;
+        EXPECT_EQ(QString::fromUtf8(e->Grupo), QString::fromUtf8(c.grupo)) << c.evento;
+    }
+    // Every entry sits at its own number and asks a release.
+    for (int n = 1; n <= int(TabelaEventosEntrega.size()); ++n) {
+        ASSERT_NE(FEventoEntregaPadrao(n), nullptr) << n;
+        EXPECT_EQ(QString::fromUtf8(FEventoEntregaPadrao(n)->Codigo).toInt(), n);
+        EXPECT_TRUE(FEventoEntregaPadrao(n)->PedeSenha) << n;
+    }
+    // Past the ends: no entry, never a read outside the table.
+    for (int desconhecido : {0, 26, -1, 99})
+        EXPECT_EQ(FEventoEntregaPadrao(desconhecido), nullptr) << desconhecido;
+}
+
 TEST(TabelasEntrega, CorDoTextoHexadecimalENomes)
 {
     const struct
