@@ -7,6 +7,9 @@
 #include "shell/nucleo/MensagensComuns.h"
 #include "shell/texto/Funcoes.h"
 
+#include "shell/texto/FormatoNumero.h"
+
+#include <initializer_list>
 #include <memory>
 
 namespace seguranca {
@@ -36,14 +39,95 @@ Decimal valorGrade(const QString &texto, int decimais)
     return shell::FValorDigitado(texto, decimais);
 }
 
+// A line laid out by a pattern of "%Ns" (right-aligned) and "%-Ns" (left-aligned) fields; a
+// longer text is not cut.
+QString campos(const char *padrao, std::initializer_list<QString> valores)
+{
+    const QString p = QString::fromUtf8(padrao);
+    QString r;
+    auto v = valores.begin();
+    for (qsizetype i = 0; i < p.size(); ++i) {
+        if (p[i] != QLatin1Char('%')) {
+            r += p[i];
+            continue;
+        }
+        const bool esquerda = p[++i] == QLatin1Char('-');
+        if (esquerda)
+            ++i;
+        int largura = 0;
+        while (p[i].isDigit())
+            largura = largura * 10 + p[i++].digitValue();
+        const QString texto = v != valores.end() ? *v++ : QString();
+        r += esquerda ? esq(texto, largura) : dir(texto, largura);
+    }
+    return r;
+}
+
+QString mascara(const char *m, const Decimal &valor)
+{
+    return shell::formataMascara(QString::fromLatin1(m), valor);
+}
+
+// A share of the sale; a sale worth nothing has none.
+Decimal percentual(const Decimal &parte, const Decimal &venda)
+{
+    return venda.zero() ? Decimal() : parte * Decimal(100) / venda;
+}
+
+const char *const kColunasRentabilidade = "%-37s  %13s   %12s %12s  %10s %10s %11s  %6s %6s  %12s   %12s";
+
 } // namespace
+
+void PLinhasRentabilidadeRequisicao(QStringList &l, const RentabilidadeRequisicao &r)
+{
+    const QString grupos =
+        QStringLiteral("                                        --- Venda ---  ----- Custos Compra -----  "
+                       "-------------- Custos Venda -------------------  -----[ Lucratividade ]------");
+    l << grupos;
+    l << campos(kColunasRentabilidade,
+                {QStringLiteral("Produto"), QStringLiteral("Valor Bruto"), QStringLiteral("Aquisicao"),
+                 QStringLiteral("Operacional"), QStringLiteral("Comissão"), QStringLiteral("Impostos"),
+                 QStringLiteral("Desc. Tx+PV"), QStringLiteral("Tx Fin"), QStringLiteral("Outros"),
+                 QStringLiteral("Mrg Bruta"), QStringLiteral("Mrg Oper.")});
+    l << campos(
+        "\t\t\t\t\t               %12s              %13s                                         %6s    "
+        "      %6s",
+        {QStringLiteral("Custo Parcial"), QStringLiteral("Custo Total"), QStringLiteral("% Bruto"),
+         QStringLiteral("% Op.")});
+    l << QString(grupos.size(), QLatin1Char('-'));
+    for (const LinhaRentabilidadeRequisicao &i : r.linhas) {
+        l << campos(kColunasRentabilidade,
+                    {i.produto.left(37), mascara("##,###,##0.00", i.valorBruto),
+                     mascara("#,###,##0.00", i.aquisicao), mascara("#,###,##0.00", i.operacional),
+                     mascara("###,##0.00", i.comissao), mascara("###,##0.00", i.impostos),
+                     mascara("###,##0.00", i.descontoTxPv), mascara("##0.00", i.txFin),
+                     mascara("##0.00", i.outros), mascara("#,###,##0.00", i.margemBruta),
+                     mascara("#,###,##0.00", i.margemOper)});
+        l << campos("\t\t\t\t\t               %12s              %13s                                   "
+                    "        %6s          %6s",
+                    {mascara("#,###,##0.00", i.custoParcial), mascara("##,###,##0.00", i.custoTotal),
+                     mascara("##0.00", i.percBruto), mascara("##0.00", i.percOper)});
+    }
+    l << QString() << QString();
+    l << QStringLiteral(" == FATURAMENTO ==================  == CUSTOS =======================  == "
+                        "RENTABILIDADE =================================================");
+    const auto total = [](const Decimal &v) { return mascara("##,###,##0.00", v); };
+    const char *const totais = " %-10s %13s           %-12s %13s          %-15s %13s %-15s %13s";
+    l << campos(totais, {QStringLiteral("Venda R$: "), total(r.venda), QStringLiteral("Aquis. (%): "),
+                         total(percentual(r.aquisicao, r.venda)), QStringLiteral("Mrg. Bruta R$: "),
+                         total(r.margemBruta), QStringLiteral("Rtb. Bruta % : "),
+                         total(percentual(r.margemBruta, r.venda))});
+    l << campos(totais, {QStringLiteral("Custo R$: "), total(r.custoTotal), QStringLiteral("Venda  (%): "),
+                         total(percentual(r.custoTotal - r.aquisicao, r.venda)),
+                         QStringLiteral("Mrg. Oper. R$: "), total(r.margemOper),
+                         QStringLiteral("Rtb. Oper. % : "), total(percentual(r.margemOper, r.venda))});
+}
 
 void PLinhasPedidoRequisicao(QStringList &l, const DadosRequisicaoVenda &d)
 {
-    l << QStringLiteral("Vendedor....: ") + esq(d.codVendedor, 8) + QLatin1Char(' ') +
-             esq(d.nomeVendedor, 50);
-    l << QStringLiteral("Data Pedido.: ") + esq(d.dataPedido, 8) + QLatin1Char(' ');
-    l << QStringLiteral("Cliente.....: ") + esq(d.codCliente, 8) + QLatin1Char(' ') + esq(d.nomeCliente, 50);
+    l << campos("Vendedor....: %-8s %-50s", {d.codVendedor, d.nomeVendedor});
+    l << campos("Data Pedido.: %-8s ", {d.dataPedido});
+    l << campos("Cliente.....: %-8s %-50s", {d.codCliente, d.nomeCliente});
     l << QString();
 }
 
@@ -197,11 +281,19 @@ QString FMontaDadosRequis(const DadosRequisicaoVenda &dados)
     l << QStringLiteral("Tipo Venda..: ") + dados.codTVenda + QStringLiteral(" - ") + dados.descTVenda;
     l << QString();
     PLinhasPedidoRequisicao(l, dados);
-    PLinhasItensRequisicao(l, dados, true);
+    if (dados.rentabilidade) {
+        l << QStringLiteral("Itens do Pedido:");
+        PLinhasRentabilidadeRequisicao(l, *dados.rentabilidade);
+    } else {
+        PLinhasItensRequisicao(l, dados, true);
+    }
     l << QString();
     l << QStringLiteral("Valor Pedido...: ") + dir(dados.totalGeral, 12) + QLatin1Char(' ');
+    // The profitability block sums no gross total, so its discount share is 0.
     l << QStringLiteral("% Desconto.....:") + QStringLiteral("   ") +
-             dir(formata(QStringLiteral("##0.00"), FPercDescontoRequisicao(dados)), 10);
+             dir(formata(QStringLiteral("##0.00"),
+                         dados.rentabilidade ? Decimal() : FPercDescontoRequisicao(dados)),
+                 10);
     l << QString();
     return l.join(CrLf);
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // Remote release requests (LIBERAPEDIDO): the clerk's workstation writes a request with a code
@@ -64,6 +65,23 @@ struct ItemRequisicao
     Decimal precoCusto; // the item's own cost price
 };
 
+// One line of the profitability block of a request, as the profitability calculation gives it.
+struct LinhaRentabilidadeRequisicao
+{
+    QString produto;                            // "code - description", or "FRETE"
+    Decimal valorBruto, aquisicao, operacional; // the costs: unit cost x the line's quantity
+    Decimal comissao, impostos, descontoTxPv, txFin, outros;
+    Decimal margemBruta, margemOper;
+    Decimal custoParcial, custoTotal, percBruto, percOper;
+};
+
+// The profitability block: its lines and the totals they add up to.
+struct RentabilidadeRequisicao
+{
+    std::vector<LinhaRentabilidadeRequisicao> linhas;
+    Decimal venda, aquisicao, custoTotal, margemBruta, margemOper;
+};
+
 // What the request text of a counter sale describes.
 struct DadosRequisicaoVenda
 {
@@ -81,6 +99,9 @@ struct DadosRequisicaoVenda
     Decimal valorDesconto; // discount amount
     Decimal percDesconto;  // discount percentage already on the order
     Decimal percMaxDesc;   // PARAFAT.PercMaxDesc (discount requests)
+    // Set while the order is being closed with the profitability on: the items are described by
+    // it instead of the plain item list.
+    std::optional<RentabilidadeRequisicao> rentabilidade;
 };
 
 // Sum of quantity × price of the lines, read in the Brazilian format; unreadable lines count 0.
@@ -94,6 +115,9 @@ Decimal FPercDescontoRequisicao(const DadosRequisicaoVenda &dados);
 // item's cost as a last column).
 void PLinhasPedidoRequisicao(QStringList &linhas, const DadosRequisicaoVenda &dados);
 void PLinhasItensRequisicao(QStringList &linhas, const DadosRequisicaoVenda &dados, bool comCusto);
+
+// The profitability block: headings, two lines a line, the totals; a share of a sale worth 0 is 0.
+void PLinhasRentabilidadeRequisicao(QStringList &linhas, const RentabilidadeRequisicao &rentabilidade);
 
 // The request text of a release of a counter sale (lines joined with CR LF).
 QString FMontaDadosRequis(const DadosRequisicaoVenda &dados);

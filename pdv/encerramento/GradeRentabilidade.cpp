@@ -1,5 +1,6 @@
 #include "pdv/encerramento/GradeRentabilidade.h"
 
+#include "shell/db/Transacoes.h"
 #include "shell/texto/FormatoNumero.h"
 #include "shell/texto/Funcoes.h"
 
@@ -125,6 +126,42 @@ VendaRentabilidade FVendaRentabilidade(const PedidoBalcao &pedido, const QDate &
         if (!i.codProd.trimmed().isEmpty())
             v.linhas.push_back({i.codProd, i.descricao, i.quantidade, i.precoUnit});
     return v;
+}
+
+seguranca::RentabilidadeRequisicao FRentabilidadeRequisicao(const ResultadoRentabilidade &resultado)
+{
+    seguranca::RentabilidadeRequisicao r;
+    for (const LinhaRentabilidade &l : resultado.linhas) {
+        const FigurasRentabilidade &f = l.figuras;
+        r.linhas.push_back(
+            {l.frete ? QStringLiteral("FRETE") : l.codProd + QStringLiteral(" - ") + l.descricao,
+             f.ValorLiquido, f.CustoUnitario * f.Quantidade, f.CustoOperUnitario * f.Quantidade,
+             f.ValorComissao, f.CustosDiretosVenda, f.DescontoFinanceiro, f.EmissaoDocumento, f.OutrosCustos,
+             f.MargemBruta, f.MargemOperacional, f.CustoAquisicao, f.CustoFinal, f.RentabilidadeBruta,
+             f.RentabilidadeOperacional});
+    }
+    const FigurasRentabilidade &t = resultado.totais;
+    r.venda = t.TotalValorLiquido;
+    r.aquisicao = t.TotalCustoAquisicao;
+    r.custoTotal = t.TotalCustoFinal;
+    r.margemBruta = t.TotalMargemBruta;
+    r.margemOper = t.TotalMargemOperacional;
+    return r;
+}
+
+std::optional<seguranca::RentabilidadeRequisicao> FRentabilidadeDaRequisicao(db::Conexao &conexao,
+                                                                             const shell::Sessao &sessao,
+                                                                             const EstadoEncerramento *estado,
+                                                                             VendaRentabilidade venda)
+{
+    if (!estado || !shell::FParametroSim(conexao, "PARARENTABILIDADE", "ATIVARENTABILIDADE"))
+        return std::nullopt;
+    std::erase_if(venda.linhas, [](const VendaRentabilidade::Linha &l) {
+        const QString c = l.codProd.trimmed();
+        return c.isEmpty() || !c.front().isDigit();
+    });
+    return FRentabilidadeRequisicao(
+        FRentabilidadeEncerramento(conexao, sessao, *estado, venda, FLeCustosRentabilidade(conexao)));
 }
 
 } // namespace pdv

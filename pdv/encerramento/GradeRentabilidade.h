@@ -2,6 +2,7 @@
 
 #include "pdv/PedidoBalcao.h"
 #include "pdv/encerramento/Rentabilidade.h"
+#include "security/LiberaPedido.h"
 #include "shell/texto/Decimal.h"
 
 #include <QString>
@@ -70,5 +71,16 @@ QString FCodPedidoRentabilidade(const QString &textoCodPedido);
 // The order being closed as the profitability reads it: the lines with a product code, the
 // header's seller, term, commission, freight and date, the receivables' base date.
 VendaRentabilidade FVendaRentabilidade(const PedidoBalcao &pedido, const QDate &dataReceber);
+
+// What a release request tells of the computed sale: each line's figures ("FRETE" for the freight)
+// and the sale's totals.
+seguranca::RentabilidadeRequisicao FRentabilidadeRequisicao(const ResultadoRentabilidade &resultado);
+// The profitability block of a release request: only with PARARENTABILIDADE.AtivaRentabilidade "S"
+// and an order being closed (estado; null when the release is asked outside the closing). Lines whose
+// code does not begin with a digit are left out.
+std::optional<seguranca::RentabilidadeRequisicao> FRentabilidadeDaRequisicao(db::Conexao &conexao,
+                                                                             const shell::Sessao &sessao,
+                                                                             const EstadoEncerramento *estado,
+                                                                             VendaRentabilidade venda);
 
 } // namespace pdv

@@ -3,6 +3,7 @@
 
 #include "clients/AcessoCliente.h"
 #include "pdv/CabecalhoPedido.h"
+#include "pdv/encerramento/GradeRentabilidade.h"
 #include "registers/AcessoCadastros.h"
 #include "security/Alcada.h"
 #include "security/SenhaLiberacao.h"
@@ -247,31 +248,58 @@ QString FMontaDadosRequis(const DadosRequisicaoFechamento &d)
     return l.join(CrLf);
 }
 
+seguranca::DadosRequisicaoVenda FDadosRequisicaoPedido(db::Conexao &conexao, const QString &usuario,
+                                                       const DadosEncerramento &dados, int codigo)
+{
+    seguranca::DadosRequisicaoVenda d;
+    const CabecalhoPedido &cab = dados.pedido.cabecalho;
+    d.codigo = codigo;
+    d.usuario = usuario;
+    d.codVendedor = cab.codVendedor.trimmed();
+    if (!d.codVendedor.isEmpty())
+        d.nomeVendedor = shell::nomePorCodigo(conexao, shell::pesquisaVendedores(), d.codVendedor);
+    d.codTVenda = cab.codTVenda.trimmed();
+    if (!d.codTVenda.isEmpty()) {
+        const db::Resultado r =
+            conexao.consultar(QStringLiteral("SELECT DESCRICAO FROM TIPOVENDA WHERE CODTVENDA = :C"),
+                              {{QStringLiteral("C"), d.codTVenda}});
+        if (!r.vazio())
+            d.descTVenda = r.primeira().texto(u"DESCRICAO").trimmed();
+    }
+    d.dataPedido = cab.dataPedido.isValid() ? cab.dataPedido.toString(QStringLiteral("dd/MM/yy")) : QString();
+    d.codCliente = dados.codCliente.trimmed();
+    d.nomeCliente = dados.nomeCliente;
+    for (const ItemPedido &i : dados.pedido.itens)
+        if (!i.codProd.trimmed().isEmpty())
+            d.itens.push_back(
+                {i.codProd, i.descricao, i.unidade, i.textoGrade,
+                 shell::FFormataNumero(QStringLiteral("###,###,##0.000"), i.quantidade).trimmed(),
+                 shell::FFormataNumero(QStringLiteral("###,###,##0.00"), i.precoUnit).trimmed(),
+                 shell::FFormataNumero(QStringLiteral("###,###,##0.00"), i.total()).trimmed(), i.referencia,
+                 Decimal()});
+    d.totalGeral = shell::FFormataNumero(QStringLiteral("###,###,##0.00"), dados.totalVenda).trimmed();
+    return d;
+}
+
+QString FMontaDadosRequisVenda(db::Conexao &conexao, const shell::Sessao &sessao,
+                               const DadosEncerramento &dados, const EstadoEncerramento &estado,
+                               const PedidoAEncerrar &pedido, int codigo)
+{
+    seguranca::DadosRequisicaoVenda d = FDadosRequisicaoPedido(conexao, sessao.UsuarioAtual, dados, codigo);
+    d.valorDesconto = estado.Desconto;
+    d.percDesconto = dados.pedido.percDescontoVenda;
+    d.rentabilidade =
+        FRentabilidadeDaRequisicao(conexao, sessao, &estado, FVendaRentabilidade(pedido, sessao));
+    return seguranca::FMontaDadosRequis(d);
+}
+
 DadosRequisicaoFechamento FDadosRequisicaoFechamento(db::Conexao &conexao, const QString &usuario,
                                                      const QDate &dataMovimento,
                                                      const DadosEncerramento &dados,
                                                      const EstadoEncerramento &estado, int codigo)
 {
     DadosRequisicaoFechamento d;
-    const CabecalhoPedido &cab = dados.pedido.cabecalho;
-    d.pedido.codigo = codigo;
-    d.pedido.usuario = usuario;
-    d.pedido.codVendedor = cab.codVendedor.trimmed();
-    if (!d.pedido.codVendedor.isEmpty())
-        d.pedido.nomeVendedor =
-            shell::nomePorCodigo(conexao, shell::pesquisaVendedores(), d.pedido.codVendedor);
-    d.pedido.dataPedido =
-        cab.dataPedido.isValid() ? cab.dataPedido.toString(QStringLiteral("dd/MM/yy")) : QString();
-    d.pedido.codCliente = dados.codCliente.trimmed();
-    d.pedido.nomeCliente = dados.nomeCliente;
-    for (const ItemPedido &i : dados.pedido.itens)
-        if (!i.codProd.trimmed().isEmpty())
-            d.pedido.itens.push_back(
-                {i.codProd, i.descricao, i.unidade, i.textoGrade,
-                 shell::FFormataNumero(QStringLiteral("###,###,##0.000"), i.quantidade).trimmed(),
-                 shell::FFormataNumero(QStringLiteral("###,###,##0.00"), i.precoUnit).trimmed(),
-                 shell::FFormataNumero(QStringLiteral("###,###,##0.00"), i.total()).trimmed(), i.referencia,
-                 Decimal()});
+    d.pedido = FDadosRequisicaoPedido(conexao, usuario, dados, codigo);
     d.valorDesconto = estado.Desconto;
     d.percDesconto = dados.pedido.percDescontoVenda;
     d.codPrazo = dados.codPrazo;

@@ -3,9 +3,11 @@
 #include "pdv/LiberacaoRemotaPdv.h"
 #include "pdv/encerramento/EstadoEncerramento.h"
 #include "pdv/encerramento/PortaEncerramento.h"
+#include "pdv/encerramento/ServicoEncerramento.h"
 #include "security/LiberaPedido.h"
 #include "shell/db/Conexao.h"
 #include "shell/nucleo/Recusa.h"
+#include "shell/nucleo/Sessao.h"
 #include "shell/texto/Decimal.h"
 
 #include <QDate>
@@ -136,6 +138,16 @@ struct AbertoCliente
 };
 AbertoCliente FAbertoCliente(db::Conexao &conexao, const QString &codCliente, const QDate &dataMovimento);
 QString FMontaDadosRequis(const DadosRequisicaoFechamento &dados);
+// The order screen's part of a request (number, user, sale type, seller, date, client, items, total)
+// from the order the closing form holds.
+seguranca::DadosRequisicaoVenda FDadosRequisicaoPedido(db::Conexao &conexao, const QString &usuario,
+                                                       const DadosEncerramento &dados, int codigo);
+// The request text of a release dialog opened by the closing (seguranca::FMontaDadosRequis): the items
+// as the profitability of the order being closed sees them when PARARENTABILIDADE.AtivaRentabilidade is
+// "S", the plain item list otherwise.
+QString FMontaDadosRequisVenda(db::Conexao &conexao, const shell::Sessao &sessao,
+                               const DadosEncerramento &dados, const EstadoEncerramento &estado,
+                               const PedidoAEncerrar &pedido, int codigo);
 // The request data of the order the closing form holds, for the request of that code: seller's name,
 // the client's limit and open amounts read here.
 DadosRequisicaoFechamento FDadosRequisicaoFechamento(db::Conexao &conexao, const QString &usuario,

@@ -1,5 +1,8 @@
 #include "pdv/encerramento/Rentabilidade.h"
 
+#include "pdv/encerramento/GradeRentabilidade.h"
+#include "pdv/encerramento/LiberacaoFechamento.h"
+
 #include "pdv/tests/support/BaseEncerramento.h"
 #include "tests/support/Respondendo.h"
 #include "tests/support/Valores.h"
@@ -326,6 +329,67 @@ TEST_F(Rentabilidade, FinanciamentoGravado)
         EXPECT_EQ(cf.custo, FCustoDesconto(D("980"), FTaxaDiaria(D("0.03")), 30)) << c.nome;
         EXPECT_EQ(cf.taxaUltimaParcela, D("20")) << c.nome;
     }
+}
+
+// A release asked while the order is closed: with the profitability on, the request tells the
+// manager what the sale earns, line by line with its freight; off, or outside the closing, the
+// plain item list stays.
+TEST_F(Rentabilidade, RequisicaoPeloParametroEPeloEncerramento)
+{
+    EstadoEncerramento e;
+    e.TotalGeral = D("65");
+    e.TotalVenda = D("65");
+    PedidoAEncerrar p = pedido();
+    p.pedido.cabecalho.frete = D("5");
+    p.pedido.itens.push_back(itemPedido("000010", "1"));
+    p.pedido.itens.back().codProd = S("X10"); // no code of a product: not a line of the block
+    DadosEncerramento dados;
+    dados.pedido = p.pedido;
+    dados.totalVenda = D("65");
+    struct Caso
+    {
+        const char *ativa;
+        bool encerramento;
+        bool bloco;
+    } casos[] = {{"N", true, false}, {"S", false, false}, {"S", true, true}};
+    for (const Caso &c : casos) {
+        parametro("PARARENTABILIDADE", "ATIVARENTABILIDADE", c.ativa);
+        const auto r = FRentabilidadeDaRequisicao(*cx, sessao, c.encerramento ? &e : nullptr,
+                                                  FVendaRentabilidade(p, sessao));
+        ASSERT_EQ(r.has_value(), c.bloco) << c.ativa << c.encerramento;
+        if (!c.encerramento)
+            continue;
+        const QString texto = FMontaDadosRequisVenda(*cx, sessao, dados, e, p, 7);
+        EXPECT_EQ(texto.contains(S("--- Venda ---")), c.bloco) << c.ativa;
+        EXPECT_EQ(texto.contains(S("Pr.Custo")), !c.bloco) << c.ativa;
+        EXPECT_TRUE(texto.startsWith(S("Nº Liberação: 00000007\r\n"))) << c.ativa;
+        if (!c.bloco)
+            continue;
+        ASSERT_EQ(r->linhas.size(), 3u);
+        EXPECT_TRUE(r->linhas[0].produto.startsWith(S("000010 - ")));
+        EXPECT_EQ(r->linhas[2].produto, S("FRETE"));
+        EXPECT_EQ(r->linhas[2].valorBruto, D("5"));
+        // Acquisition 2 x 4 and 4 x 6; the freight is its own cost.
+        EXPECT_EQ(r->linhas[0].aquisicao + r->linhas[1].aquisicao, D("32"));
+        EXPECT_EQ(r->venda, D("65"));
+        EXPECT_TRUE(texto.contains(S(" Venda R$:          65,00 ")));
+        EXPECT_TRUE(texto.contains(S("% Desconto.....:         0,00")));
+    }
+}
+
+// Each request adds its lines from 0: a second request of the same sale tells the same totals.
+TEST_F(Rentabilidade, RequisicaoSeguinteComecaDoZero)
+{
+    parametro("PARARENTABILIDADE", "ATIVARENTABILIDADE", "S");
+    EstadoEncerramento e;
+    e.TotalGeral = e.TotalVenda = D("60");
+    const PedidoAEncerrar p = pedido();
+    DadosEncerramento dados;
+    dados.pedido = p.pedido;
+    const QString primeira = FMontaDadosRequisVenda(*cx, sessao, dados, e, p, 1);
+    const QString segunda = FMontaDadosRequisVenda(*cx, sessao, dados, e, p, 2);
+    EXPECT_TRUE(primeira.contains(S(" Venda R$:          60,00 ")));
+    EXPECT_EQ(segunda.mid(segunda.indexOf(u'\n')), primeira.mid(primeira.indexOf(u'\n')));
 }
 
 } // namespace

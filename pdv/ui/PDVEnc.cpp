@@ -1224,11 +1224,16 @@ FechaVenda FFechaVendaServico(db::Conexao &conexao)
         RespostasEncerramento respostas;
         // A closing run again with an answer keeps the releases granted before it.
         auto concedidasAntes = std::make_shared<std::set<QString>>();
-        respostas.liberacao = [&conexao, concedidasAntes](const QString &motivo) {
+        // The request tells the manager about the order being closed; both outlive the closing.
+        const auto montaDados = [&conexao, &dados, &estado, &pedido](int codigo) {
+            return FMontaDadosRequisVenda(conexao, shell::sessaoAtual(), dados, estado, pedido, codigo);
+        };
+        respostas.liberacao = [&conexao, concedidasAntes, montaDados](const QString &motivo) {
             if (concedidasAntes->count(motivo))
                 return true;
             seguranca::TFInfSenha dlg(conexao, QApplication::activeWindow());
             dlg.CodSenha = motivo;
+            dlg.MontaDados = montaDados;
             dlg.FSolicitaSenha();
             if (dlg.LiberacaoConcedida)
                 concedidasAntes->insert(motivo);
@@ -1237,12 +1242,14 @@ FechaVenda FFechaVendaServico(db::Conexao &conexao)
         auto concedidas = std::make_shared<std::map<QString, RespostaLiberacao>>();
         respostas.rentabilidade = FRentabilidadeDoEncerramento(conexao, shell::sessaoAtual(), estado, pedido);
         DialogosEncerramento dialogos;
-        dialogos.liberaFormaPagamento = [&conexao, concedidas](const QString &aviso, const QString &motivo) {
+        dialogos.liberaFormaPagamento = [&conexao, concedidas, montaDados](const QString &aviso,
+                                                                           const QString &motivo) {
             if (const auto it = concedidas->find(motivo); it != concedidas->end())
                 return it->second;
             shell::mostraMensagem(shell::TipoMensagem::Aviso, QStringLiteral("Atenção"), aviso);
             seguranca::TFInfSenha dlg(conexao, QApplication::activeWindow());
             dlg.CodSenha = motivo;
+            dlg.MontaDados = montaDados;
             dlg.FSolicitaSenha();
             const RespostaLiberacao r{dlg.LiberacaoConcedida, dlg.SemAlcada};
             if (r.concedida)
