@@ -3,6 +3,7 @@
 #include "pdv/ui/CabecalhoTela.h"
 #include "pdv/ui/PDVEnc.h"
 #include "pdv/ui/PainelCheque.h"
+#include "security/ui/InfSenha.h"
 
 #include "pdv/tests/support/BaseEncerramento.h"
 #include "pdv/tests/support/CaixasConcorrentes.h"
@@ -451,6 +452,41 @@ TEST_F(EncerramentoTelaTest, CreditoDoClienteDoChequeGastoPeloPedido)
               QStringList{S("00000007|90.0000")});
     EXPECT_EQ(linhas("SELECT CODCLIENTE FROM PEDIDOC"), QStringList{S("00000007")});
     EXPECT_EQ(cliente, S("00000007|BETO"));
+}
+
+// The closing's profitability gate asks for a release: the request the clerk writes from the
+// dialog describes what the sale earns, so the manager decides on it.
+TEST_F(EncerramentoTelaTest, RequisicaoDaRentabilidadeDescreveAVenda)
+{
+    exec("INSERT INTO CDOPERC (CODOPER, DESCRICAO, TPOPERACAO, ATIVO) VALUES ('002', 'VENDA', '2', 'S')");
+    parametro("PARAFAT", "TPOPPAD", "002");
+    parametro("PARARENTABILIDADE", "ATIVARENTABILIDADE", "S");
+    parametro("PARARENTABILIDADE", "PERCRENTDESEJADO", "15");
+    exec("UPDATE COMPPROD SET PRECOCUSTO = 44 WHERE CODPROD = '000007'");
+    pelaServico();
+    vendaDeDoisItens();
+    mensagens.limpa();
+    mensagens.resposta = true;
+    bool pediu = false;
+    ASSERT_TRUE(encerraPelaGrade([&pediu](TFPDVEnc &f) {
+        teste::quandoModal([&pediu](QWidget *w) {
+            auto *d = qobject_cast<seguranca::TFInfSenha *>(w);
+            ASSERT_NE(d, nullptr) << "the release dialog was expected";
+            pediu = true;
+            d->BtLiberacao->click();
+            d->BtSair->click();
+        });
+        QTest::keyClicks(f.Entrada, S("100"));
+        QTest::keyClick(f.Entrada, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+        f.reject();
+    }));
+    ASSERT_TRUE(pediu);
+    const QStringList dados = linhas("SELECT DADOS FROM LIBERAPEDIDO WHERE CODSENHA = '11'");
+    ASSERT_EQ(dados.size(), 1);
+    EXPECT_TRUE(dados[0].contains(S("--- Venda ---")));
+    EXPECT_TRUE(dados[0].contains(S("000007 - ITEM 7")));
+    EXPECT_TRUE(dados[0].contains(S(" Venda R$:          90,00 ")));
 }
 
 } // namespace
